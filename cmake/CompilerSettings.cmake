@@ -1,0 +1,40 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# Everything ends up inside a host's process, which must see only what we export on purpose.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+# Rounding decides sample counts and pixel values, so the compiler may not fuse or reorder arithmetic.
+add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -fno-math-errno)
+
+set(FRACTAVO_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
+if(FRACTAVO_SANITIZE)
+    set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
+    add_compile_options(-fsanitize=${FRACTAVO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${FRACTAVO_SANITIZE})
+else()
+    set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+endif()
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # At -O2, GCC 12 vectorises only loops of a known length; it also sees overlaps in std::string that are not there.
+    add_compile_options(-fvect-cost-model=dynamic -Wno-restrict)
+    if(FRACTAVO_SANITIZE)
+        # Instrumentation confuses this analysis; the release build still runs it.
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
+endif()
+
+# Designated initialisers leave out the fields whose default is wanted.
+add_compile_options(-Wno-missing-field-initializers)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # With relative paths, all checkouts on a machine share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
+endif()

@@ -1,0 +1,21 @@
+#include "Support/Common/BuildPaths.h"
+
+namespace Testing
+{
+
+std::string SourceFolder()
+{
+    return FRACTAVO_SOURCE_DIR;
+}
+
+std::string BuildFolder()
+{
+    return FRACTAVO_BUILD_DIR;
+}
+
+std::string BundleFolder()
+{
+    return BuildFolder() + "/Fractavo.lv2";
+}
+
+} // namespace Testing
