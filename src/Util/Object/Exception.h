@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Util/Text/String.h"
+
+#include <concepts>
+#include <source_location>
+
+namespace Exception
+{
+
+/// The root of all our exceptions. Inside a namespace with an `Exception` of its own, write `::Exception::Base`.
+class Base
+{
+public:
+    explicit Base(const String& message) : m_strMessage(message) {}
+    virtual ~Base() = default;
+
+    /// Several lines for a developer to read. A subclass appends its own to these.
+    virtual String GetDescription() const;
+
+    String m_strMessage;
+    String m_strFile;
+    int m_nLine = -1;
+    int m_nCode = -1;
+};
+
+/// Throws `exception` stamped with the caller's file and line: `::Exception::Throw(BadFormat("No data"))`.
+template <std::derived_from<Base> E>
+[[noreturn]] void Throw(E exception, std::source_location site = std::source_location::current())
+{
+    exception.m_strFile = site.file_name();
+    exception.m_nLine = static_cast<int>(site.line());
+    exception.m_nCode = 0;
+    throw exception;
+}
+
+} // namespace Exception

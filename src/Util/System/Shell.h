@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Util/Text/String.h"
+
+#include <span>
+
+namespace Util
+{
+
+struct HelpPage
+{
+    unsigned id;
+    const char* name;
+};
+
+enum class URLKind
+{
+    Text,
+    FilePath
+};
+
+/// Shows the help in the browser, at `page` if `pages` has it. The owner is not used.
+void OpenHelpPage(const void* owner, const String& helpFile, checked_uint page = {},
+                  std::span<const HelpPage> pages = {});
+
+/// Hands a URL or a file to the desktop without waiting for the viewer. False if that could not be done.
+bool OpenURL(const String& target, URLKind kind);
+
+/// Opens the folder that holds `path` in the file manager.
+void RevealInFinder(const String& path);
+
+} // namespace Util
