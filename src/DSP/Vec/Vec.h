@@ -1,0 +1,17 @@
+#pragma once
+
+/// Stateless primitives over plain arrays, safe on the audio thread (but for the allocation functions).
+///
+/// A name is the operation and the element type: 8u, 8s, 16s, 32s, 32u, 32f, 64f, and 32fc or 64fc for complex
+/// pairs. `_I` marks the in-place form. Arguments run count, sources, destination, constants. A count of 0 does
+/// nothing; pointers are the caller's responsibility. The transforms are in FFT.h.
+
+#include "DSP/Vec/Arithmetic.h"
+#include "DSP/Vec/Complex.h"
+#include "DSP/Vec/Convert.h"
+#include "DSP/Vec/Generators.h"
+#include "DSP/Vec/Memory.h"
+#include "DSP/Vec/Pixels.h"
+#include "DSP/Vec/Reductions.h"
+#include "DSP/Vec/Reorder.h"
+#include "DSP/Vec/Windows.h"
