@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace DSP::Fractavo
+{
+
+/// Truncates toward zero. A value that the integer cannot hold gives the nearest one that it can, and NaN gives 0.
+template <class Integer>
+constexpr Integer Truncate(double x)
+{
+    static_assert(sizeof(Integer) <= sizeof(std::uint32_t), "the limits must be exact as doubles");
+    using Limits = std::numeric_limits<Integer>;
+    if (x >= Limits::max())
+        return Limits::max();
+    if (x > Limits::min())
+        return static_cast<Integer>(x);
+    return x < 0.0 ? Limits::min() : 0;
+}
+
+/// x + 0.5, truncated toward zero: -1.7 gives -1.
+constexpr std::int32_t Round(double x)
+{
+    return Truncate<std::int32_t>(x + 0.5);
+}
+
+double DbToLinear(double decibels);
+double LinearToDb(double gain);
+
+/// From `start` at t = 0 to `end` at t = 1, in equal ratios.
+double InterpolateLog(double t, double start, double end);
+double InverseInterpolateLog(double value, double start, double end);
+
+/// Bends a progress from 0 to 1: a positive alpha changes late, a negative one early, and 0 is a straight line.
+double AlphaCurve(double progress, double alpha);
+double StartEndAlphaCurve(double progress, double start, double end, double alpha);
+
+/// The progress at which StartEndAlphaCurve reaches `value`. `end` must differ from `start`.
+double InverseStartEndAlphaCurve(double alpha, double value, double start, double end);
+
+enum class FadeDirection
+{
+    Out,
+    In
+};
+
+/// The gain at t, from 0 to 1, of one half of a crossfade that keeps its power.
+double EqualPowerGain(FadeDirection direction, double t);
+
+/// Both ends are possible. Draws from the C library's generator.
+double Random01();
+
+} // namespace DSP::Fractavo
