@@ -1,0 +1,80 @@
+#include "lv2/PositionReader.h"
+
+#include <lv2/atom/util.h>
+#include <lv2/time/time.h>
+
+#include <cmath>
+
+namespace Host::LV2
+{
+
+PositionReader::PositionReader(const LV2_URID_Map& map)
+{
+    const auto uri = [&](const char* text) { return map.map(map.handle, text); };
+    m_uris = {.object = uri(LV2_ATOM__Object),
+              .blank = uri(LV2_ATOM__Blank),
+              .intType = uri(LV2_ATOM__Int),
+              .longType = uri(LV2_ATOM__Long),
+              .floatType = uri(LV2_ATOM__Float),
+              .doubleType = uri(LV2_ATOM__Double),
+              .position = uri(LV2_TIME__Position),
+              .speed = uri(LV2_TIME__speed),
+              .frame = uri(LV2_TIME__frame),
+              .bar = uri(LV2_TIME__bar),
+              .barBeat = uri(LV2_TIME__barBeat),
+              .beatsPerBar = uri(LV2_TIME__beatsPerBar),
+              .beatUnit = uri(LV2_TIME__beatUnit),
+              .beatsPerMinute = uri(LV2_TIME__beatsPerMinute)};
+}
+
+bool PositionReader::IsPosition(const LV2_Atom& atom) const
+{
+    return (atom.type == m_uris.object || atom.type == m_uris.blank) &&
+           reinterpret_cast<const LV2_Atom_Object&>(atom).body.otype == m_uris.position;
+}
+
+void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
+{
+    const auto updateIfPositive = [&](double& value, LV2_URID key) {
+        if (const auto number = Number(position, key); number && *number > 0.0)
+            value = *number;
+    };
+    updateIfPositive(m_beatsPerMinute, m_uris.beatsPerMinute);
+    updateIfPositive(m_beatsPerBar, m_uris.beatsPerBar);
+    updateIfPositive(m_beatUnit, m_uris.beatUnit);
+
+    const double quartersPerBeat = 4.0 / m_beatUnit;
+    transport.SetTempo(m_beatsPerMinute * quartersPerBeat);
+
+    if (const auto speed = Number(position, m_uris.speed))
+        transport.SetRolling(*speed > 0.0);
+
+    // The frame count says nothing about the beat once the tempo has changed, so it is only the last resort.
+    const auto bar = Number(position, m_uris.bar);
+    const auto barBeat = Number(position, m_uris.barBeat);
+    if (bar && barBeat)
+        transport.LocateToQuarter((*bar * m_beatsPerBar + *barBeat) * quartersPerBeat);
+    else if (const auto frame = Number(position, m_uris.frame))
+        transport.LocateToFrame(*frame);
+}
+
+std::optional<double> PositionReader::Number(const LV2_Atom& position, LV2_URID key) const
+{
+    const LV2_Atom* pValue = nullptr;
+    lv2_atom_object_get(reinterpret_cast<const LV2_Atom_Object*>(&position), key, &pValue, 0);
+    if (!pValue)
+        return std::nullopt;
+
+    double number = NAN;
+    if (pValue->type == m_uris.intType)
+        number = reinterpret_cast<const LV2_Atom_Int*>(pValue)->body;
+    else if (pValue->type == m_uris.longType)
+        number = static_cast<double>(reinterpret_cast<const LV2_Atom_Long*>(pValue)->body);
+    else if (pValue->type == m_uris.floatType)
+        number = reinterpret_cast<const LV2_Atom_Float*>(pValue)->body;
+    else if (pValue->type == m_uris.doubleType)
+        number = reinterpret_cast<const LV2_Atom_Double*>(pValue)->body;
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+} // namespace Host::LV2
