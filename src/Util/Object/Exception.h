@@ -28,9 +28,10 @@ public:
 template <std::derived_from<Base> E>
 [[noreturn]] void Throw(E exception, std::source_location site = std::source_location::current())
 {
-    exception.m_strFile = site.file_name();
-    exception.m_nLine = static_cast<int>(site.line());
-    exception.m_nCode = 0;
+    Base& base = exception; // A subclass may have a file of its own.
+    base.m_strFile = site.file_name();
+    base.m_nLine = static_cast<int>(site.line());
+    base.m_nCode = 0;
     throw exception;
 }
 
