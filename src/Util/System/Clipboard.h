@@ -9,7 +9,7 @@ namespace Util
 class ClipboardBackend
 {
 public:
-    /// An empty block or text is not on offer; at least one of the two is there.
+    /// An empty block or a null text is not on offer; at least one of the two is.
     struct Contents
     {
         String blockType; ///< The format's number in decimal.
