@@ -21,7 +21,7 @@ void DrawBackground(Picture& picture)
     constexpr double kScaleLeft = 158;
     constexpr Font kScaleFont{Weight::Medium, 9, 0.1};
     picture.Text("GLOBAL FILTER", {0, 8}, kTitleFont, kInk);
-    DrawWell(picture, {0, 22, 56, kControlHeight - 1});
+    DrawWell(picture, {0, 22, 56, kControlHeight});
     picture.Text("HIGH-PASS", {kScaleLeft, 8}, kScaleFont, kFaintInk);
     picture.Text("LOW-PASS", {kScaleLeft, 35}, kScaleFont, kFaintInk);
 }
