@@ -30,6 +30,7 @@ void Enter()
 
     SetVariable("HOME", g_home);
     SetVariable("XDG_CONFIG_HOME", PathOf(".config"));
+    SetVariable("XDG_CONFIG_DIRS", PathOf(".system/config"));
     SetVariable("XDG_DATA_HOME", PathOf(".local/share"));
     SetVariable("XDG_DATA_DIRS", PathOf(".system/share"));
     SetVariable("XDG_CACHE_HOME", PathOf(".cache"));
