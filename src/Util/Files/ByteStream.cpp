@@ -13,14 +13,11 @@ ByteStream::ByteStream(unsigned reserve)
     m_buffer.reserve(reserve);
 }
 
-ByteStream::ByteStream(std::span<const unsigned char> bytes) : m_buffer(bytes.begin(), bytes.end())
-{
-}
+ByteStream::ByteStream(std::span<const unsigned char> bytes) : m_buffer(bytes.begin(), bytes.end()) {}
 
 ByteStream::ByteStream(unsigned size, const void* pData)
     : ByteStream(std::span(static_cast<const unsigned char*>(pData), size))
-{
-}
+{}
 
 void ByteStream::Clear()
 {

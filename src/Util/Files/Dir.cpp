@@ -63,7 +63,8 @@ public:
 
     bool Matches(const String& name) const
     {
-        return name.StartsWith(m_prefix, String::Case::Insensitive) && name.EndsWith(m_suffix, String::Case::Insensitive);
+        return name.StartsWith(m_prefix, String::Case::Insensitive) &&
+               name.EndsWith(m_suffix, String::Case::Insensitive);
     }
 
 private:
@@ -162,9 +163,7 @@ private:
 
 } // namespace
 
-Dir::Dir(const String& path) : m_strPath(Path::ToFolderPath(path))
-{
-}
+Dir::Dir(const String& path) : m_strPath(Path::ToFolderPath(path)) {}
 
 bool Dir::IsRoot() const
 {
@@ -194,7 +193,8 @@ void Dir::Create(bool bRecursive) const
 
     const String nativePath = Path::ToNative(m_strPath);
     if (const int error = bRecursive ? MakeFolderAndParents(nativePath) : MakeFolder(nativePath))
-        ::Exception::Throw(FileIO(String("mkdir() failed with %1/%2").Arg(-1).Arg(error), *this, FileIO::WriteError, 0));
+        ::Exception::Throw(
+            FileIO(String("mkdir() failed with %1/%2").Arg(-1).Arg(error), *this, FileIO::WriteError, 0));
 }
 
 void Dir::Remove() const

@@ -7,13 +7,11 @@ namespace Util::Exception
 
 FileIO::FileIO(const String& message, const String& path, unsigned kind, unsigned systemError)
     : Base(message), m_strFile(path), m_nKind(kind), m_nSystemError(systemError)
-{
-}
+{}
 
 FileIO::FileIO(const String& message, const Dir& folder, unsigned kind, unsigned systemError)
     : Base(message), m_dir(folder), m_nKind(kind), m_nSystemError(systemError)
-{
-}
+{}
 
 String FileIO::GetDescription() const
 {

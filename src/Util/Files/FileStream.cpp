@@ -67,8 +67,7 @@ void FileStream::WriteNumber(const void* pSource, unsigned width, NumberText num
 
 void FileStream::ReadRun(void* pDestination, unsigned count, Run run)
 {
-    const auto message = [&]
-    {
+    const auto message = [&] {
         if (run == Run::Text)
             return String("Can't extract string: %2");
         return String(run == Run::Vector ? "Can't extract %1 bytes: %2" : "Can't read %1 bytes: %2").Arg(count);
@@ -78,8 +77,7 @@ void FileStream::ReadRun(void* pDestination, unsigned count, Run run)
 
 void FileStream::WriteRun(const void* pSource, unsigned count, Run run)
 {
-    const auto message = [&]
-    {
+    const auto message = [&] {
         if (run == Run::Text)
             return String("Can't insert %1: %2").Arg(String(static_cast<const char*>(pSource), count));
         return String(run == Run::Vector ? "Can't insert %1 bytes: %2" : "Can't write %1 bytes: %2").Arg(count);

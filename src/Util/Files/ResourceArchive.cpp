@@ -20,11 +20,9 @@ std::vector<unsigned char> ReadArchiveFile(const String& path)
             return Util::File::ReadAll(path);
     }
     catch (const Util::Exception::FileIO&)
-    {
-    }
+    {}
     catch (const std::bad_alloc&)
-    {
-    }
+    {}
     return {};
 }
 

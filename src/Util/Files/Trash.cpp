@@ -36,7 +36,8 @@ String PercentEncodePath(const String& path)
     for (const char byte : path.View())
     {
         const bool bPlain = Ascii::IsLetter(byte) || Ascii::IsDigit(byte) || String("/-._~").Find(byte).IsValid();
-        encoded += bPlain ? String(byte) : "%" + String::FromUInt(static_cast<unsigned char>(byte), String::kHexadecimal, 2);
+        encoded +=
+            bPlain ? String(byte) : "%" + String::FromUInt(static_cast<unsigned char>(byte), String::kHexadecimal, 2);
     }
     return encoded;
 }
@@ -78,15 +79,14 @@ bool Prepare(const fs::path& trash)
     return MakeOwnFolder(trash / "files") && MakeOwnFolder(trash / "info");
 }
 
-/// Empty when the user's main trash is on another volume or cannot be made.
-fs::path PrepareHomeTrash(dev_t device)
+fs::path MakeHomeTrash()
 {
     const fs::path dataHome = GetDataHome().GetCString();
     const fs::path trash = dataHome / "Trash";
     std::error_code ignored;
     fs::create_directories(dataHome, ignored);
     mkdir(trash.c_str(), S_IRWXU);
-    return IsOnDevice(trash, device) && Prepare(trash) ? trash : fs::path();
+    return trash;
 }
 
 /// The user's folder in the trash that an administrator set up for the volume, else one of their own.
@@ -159,8 +159,12 @@ void Put(const String& path)
     if (lstat(item.c_str(), &status) != 0 || stat(item.parent_path().c_str(), &status) != 0)
         return;
 
-    if (const fs::path trash = PrepareHomeTrash(status.st_dev); !trash.empty())
-        return MoveInto(item, trash, MakeRecord(item));
+    if (const fs::path trash = MakeHomeTrash(); IsOnDevice(trash, status.st_dev))
+    {
+        if (Prepare(trash))
+            MoveInto(item, trash, MakeRecord(item));
+        return;
+    }
 
     // A volume may be mounted elsewhere next time, so its own trash records paths from its root.
     const fs::path root = FindVolumeRoot(item.parent_path(), status.st_dev);

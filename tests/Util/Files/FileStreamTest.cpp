@@ -42,7 +42,8 @@ TEST(FileStream, AFailedTextKeepsItsValue)
     WriteFile(Sandbox::PathOf("cut"), "\5\0\0\0ab"sv);
     FileStream stream(String(Sandbox::PathOf("cut")), File::OpenRead);
     String text = "before";
-    EXPECT_TRUE(Thrown<DataStreamIO>([&] { stream.Extract(text); }).m_strMessage.StartsWith("Can't extract string: Base:"));
+    EXPECT_TRUE(
+        Thrown<DataStreamIO>([&] { stream.Extract(text); }).m_strMessage.StartsWith("Can't extract string: Base:"));
     EXPECT_EQ(text, "before");
 }
 

@@ -109,10 +109,12 @@ TEST(File, ShortAndClosedTransfersThrow)
 
     file.Open(File::OpenRead);
     file.Seek(6);
-    EXPECT_EQ(Thrown<FileIO>([&] { file.Read(bytes, 10); }).m_strMessage, "Attempt to read 10 bytes, only read 4 bytes");
+    EXPECT_EQ(Thrown<FileIO>([&] { file.Read(bytes, 10); }).m_strMessage,
+              "Attempt to read 10 bytes, only read 4 bytes");
     EXPECT_STREQ(bytes, "6789");
     EXPECT_TRUE(file.IsEOF());
-    EXPECT_EQ(Thrown<FileIO>([&] { file.Write(bytes, 3); }).m_strMessage, "Attempt to write 3 bytes, only wrote 0 bytes");
+    EXPECT_EQ(Thrown<FileIO>([&] { file.Write(bytes, 3); }).m_strMessage,
+              "Attempt to write 3 bytes, only wrote 0 bytes");
 }
 
 TEST(File, BufferedBytesThatDoNotFitAreReported)
@@ -182,8 +184,7 @@ TEST(File, ReplacingKeepsLinksAndPermissions)
 TEST(File, AFailedReplacementLeavesTheOldFileAndNothingElse)
 {
     const String path = Make("folder/preset", "old");
-    const auto replaceOnFullDisk = [&]
-    {
+    const auto replaceOnFullDisk = [&] {
         const ScopedFileSizeLimit limit(4);
         File::ReplaceAtomically(path, "much too long");
     };

@@ -32,23 +32,46 @@ void ExpectAll(String (*operation)(const String&), std::initializer_list<Case> c
 
 TEST(Path, NormalizingTidiesSeparators)
 {
-    ExpectAll(Normalize, {{{}, "/"}, {"", "/"}, {"///", "/"}, {"/a//b/", "/a/b/"}, {"a\\b\\c.txt", "a/b/c.txt/"},
-                          {"//srv//share", "//srv/share/"}, {"/////a", "///a/"}, {"/a/./b", "/a/./b/"}, {"~/x", "~/x/"}});
+    ExpectAll(Normalize, {{{}, "/"},
+                          {"", "/"},
+                          {"///", "/"},
+                          {"/a//b/", "/a/b/"},
+                          {"a\\b\\c.txt", "a/b/c.txt/"},
+                          {"//srv//share", "//srv/share/"},
+                          {"/////a", "///a/"},
+                          {"/a/./b", "/a/./b/"},
+                          {"~/x", "~/x/"}});
     ExpectAll(ToNativeFile, {{"/a/b/", "/a/b"}, {"\\a\\b.txt", "/a/b.txt"}, {"/", ""}, {"", ""}});
 }
 
 TEST(Path, DotDotRemovesOnlyRealNames)
 {
-    ExpectAll(Normalize, {{"/a/b/../c", "/a/c/"}, {"a/b/../../c", "c/"}, {"/a/b/../..", "/"}, {"/a/b/././../c", "/a/c/"},
-                          {"/../a", "/a/"}, {"/a/../../../b", "/b/"}, {"//a/../../b", "//b/"}, {"../x", "../x/"},
-                          {"../..", "../../"}, {"a/../../b", "../b/"}, {"a/..", "./"}, {"a/./..", "./"}, {"./..", "./../"}});
+    ExpectAll(Normalize, {{"/a/b/../c", "/a/c/"},
+                          {"a/b/../../c", "c/"},
+                          {"/a/b/../..", "/"},
+                          {"/a/b/././../c", "/a/c/"},
+                          {"/../a", "/a/"},
+                          {"/a/../../../b", "/b/"},
+                          {"//a/../../b", "//b/"},
+                          {"../x", "../x/"},
+                          {"../..", "../../"},
+                          {"a/../../b", "../b/"},
+                          {"a/..", "./"},
+                          {"a/./..", "./"},
+                          {"./..", "./../"}});
 }
 
 TEST(Path, HomeAndWorkingFolderMakeItAbsolute)
 {
     setenv("HOME", "/h", true);
-    ExpectAll(MakeAbsolute, {{"~", "/h/"}, {"~/x", "/h/x"}, {"~\\x", "/h/x"}, {"~x", InWorkingFolder("~x")},
-                             {"x/y", InWorkingFolder("x/y")}, {"/x", "/x"}, {"\\x", "\\x"}, {"", ""}});
+    ExpectAll(MakeAbsolute, {{"~", "/h/"},
+                             {"~/x", "/h/x"},
+                             {"~\\x", "/h/x"},
+                             {"~x", InWorkingFolder("~x")},
+                             {"x/y", InWorkingFolder("x/y")},
+                             {"/x", "/x"},
+                             {"\\x", "\\x"},
+                             {"", ""}});
     ExpectAll(AbsolutePath, {{" \t ", {}}, {" x", InWorkingFolder(" x")}});
     ExpectAll(ToFolderPath, {{"/a", "/a/"}, {"/a/", "/a/"}, {"/a\\", "/a\\"}, {"~", "/h/"}, {"", {}}});
     EXPECT_EQ(AbsolutePath("~/a/", "b"), "/h/a/b");
@@ -59,8 +82,14 @@ TEST(Path, HomeAndWorkingFolderMakeItAbsolute)
 
 TEST(Path, SplitsIntoFolderNameAndExtension)
 {
-    ExpectAll(GetFolder, {{"/a/b.txt", "/a/"}, {"/a/b//", "/a/"}, {"/a", "/"}, {"b.txt", InWorkingFolder("./")},
-                          {"/", InWorkingFolder("./")}, {"C:\\x", InWorkingFolder("C:\\")}, {"C:x", InWorkingFolder("C:/")}, {"", {}}});
+    ExpectAll(GetFolder, {{"/a/b.txt", "/a/"},
+                          {"/a/b//", "/a/"},
+                          {"/a", "/"},
+                          {"b.txt", InWorkingFolder("./")},
+                          {"/", InWorkingFolder("./")},
+                          {"C:\\x", InWorkingFolder("C:\\")},
+                          {"C:x", InWorkingFolder("C:/")},
+                          {"", {}}});
     ExpectAll(GetFileName, {{"/a\\b.gz", "b.gz"}, {"/a/b/", "b"}, {"C:x", "x"}, {"C:", {}}, {"/", ""}, {{}, {}}});
     ExpectAll(GetBaseName, {{"/a/b.tar.gz", "b.tar"}, {"/a.d/file", "file"}, {"/a/.profile", ""}, {"name.", "name"}});
     ExpectAll(GetExtension, {{"/a/b.tar.gz", "gz"}, {"/a.d/file", ""}, {"/a/.profile", "profile"}, {"name.", {}}});
