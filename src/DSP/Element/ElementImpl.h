@@ -147,9 +147,12 @@ private:
         String name;
         std::vector<float> data; ///< empty while the item is disabled
         std::uint32_t count = 0;
+        std::uint32_t countAtPull = 0; ///< values that went into earlier blocks of this call
     };
 
     void BuildRouting();
+    void RunWaitingCommands();
+    void FeedReblockBuffer(std::uint32_t frames, float** inputs, float** outputs);
     void ProcessPulledBlock(std::uint32_t frames, std::uint32_t maxFrames, float** outputs);
     float** AssembleBuses(std::vector<float*>& assembly, float** main, float** extra) const;
 

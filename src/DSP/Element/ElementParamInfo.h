@@ -23,6 +23,8 @@ struct ElementParamInfo
         Unregistered
     };
 
+    static constexpr Type kTypes[] = {Type::Float, Type::Bool, Type::UInt};
+
     enum class Persistence : std::uint32_t
     {
         StateChunk,

@@ -29,7 +29,7 @@ public:
     std::uint32_t GetReservedBlockSize() const { return m_reservedBlockSize; }
     std::uint32_t GetLatency() const { return m_blockSize == 0 ? 0 : m_blockSize - 1; }
 
-    /// Without `outputs`, blocks are processed in place. Of exactly two channels, a null second one is left out.
+    /// Without `outputs`, blocks are processed in place. A null channel stays null in the pulled blocks.
     void Feed(std::uint32_t frames, float** inputs, float** outputs, float** sideOutputs, OfflineBlockInfo markers);
 
     /// Fills the pointer arrays, of which `outputs` and `sides` may be null, with the next block.
@@ -56,8 +56,6 @@ private:
         float** inputs = nullptr;
         float** outputs = nullptr;
         float** sideOutputs = nullptr;
-        std::size_t activeInputs = 0;
-        std::size_t activeOutputs = 0;
         std::uint32_t frames = 0;
         std::uint32_t consumed = 0;
     };

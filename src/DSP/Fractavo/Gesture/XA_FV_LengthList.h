@@ -21,7 +21,7 @@ public:
         Yes
     };
 
-    /// The items on either side of a length, each weighted from 0 to 1 by how near it is. Invalid in an empty list.
+    /// The items on either side of a length, invalid in an empty list, each weighted from 0 to 1 by how near it is.
     struct Neighbours
     {
         checked_value<ZevizevLength> longer;

@@ -1,0 +1,83 @@
+#include "DSP/Fractavo/Gesture/Curves.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+constexpr double kNepersPerDecibel = 0.11512925;
+constexpr double kDecibelsPerDecade = 20.0;
+constexpr double kLog10OfE = 0.43429447735640675;
+constexpr double kLog10OfTwo = 0.3010299956639812;
+constexpr double kSilentGain = 1e-36;
+
+// Nearer to 0, the curve's denominator cancels to nothing.
+constexpr double kSmallestAlpha = 1e-6;
+
+bool IsStraight(double alpha)
+{
+    return std::abs(alpha) < kSmallestAlpha;
+}
+
+} // namespace
+
+double DbToLinear(double decibels)
+{
+    return std::exp(decibels * kNepersPerDecibel);
+}
+
+double LinearToDb(double gain)
+{
+    return std::log10(gain) / kLog10OfE / kNepersPerDecibel;
+}
+
+double InterpolateLog(double t, double start, double end)
+{
+    return start * std::exp2(t * std::log10(end / start) / kLog10OfTwo);
+}
+
+double InverseInterpolateLog(double value, double start, double end)
+{
+    return (std::log10(value / start) / kLog10OfTwo) / (std::log10(end / start) / kLog10OfTwo);
+}
+
+double AlphaCurve(double progress, double alpha)
+{
+    if (IsStraight(alpha))
+        return progress;
+    return (1.0 - std::exp(progress * alpha)) * (1.0 / (1.0 - std::exp(alpha)));
+}
+
+double StartEndAlphaCurve(double progress, double start, double end, double alpha)
+{
+    if (IsStraight(alpha))
+        return start + (end - start) * progress;
+    return (end - start) / (1.0 - std::exp(alpha)) * (1.0 - std::exp(progress * alpha)) + start;
+}
+
+double InverseStartEndAlphaCurve(double alpha, double value, double start, double end)
+{
+    if (IsStraight(alpha))
+        return (value - start) / (end - start);
+    return std::log(((1.0 - std::exp(alpha)) * (start - value) + (end - start)) / (end - start)) / alpha;
+}
+
+double EqualPowerGain(FadeDirection direction, double t)
+{
+    if (direction != FadeDirection::Out && direction != FadeDirection::In)
+        return 0.0;
+    const double angle = t * (std::numbers::pi / 2.0);
+    const double gain = direction == FadeDirection::Out ? std::cos(angle) : std::sin(angle);
+    return gain < kSilentGain ? 0.0 : DbToLinear(std::log10(gain) * kDecibelsPerDecade);
+}
+
+double Random01()
+{
+    return std::rand() / static_cast<double>(RAND_MAX);
+}
+
+} // namespace DSP::Fractavo

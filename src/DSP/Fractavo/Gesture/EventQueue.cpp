@@ -1,0 +1,94 @@
+#include "DSP/Fractavo/Gesture/EventQueue.h"
+
+#include "DSP/Fractavo/Gesture/Curves.h"
+
+#include <cmath>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+constexpr double kNever = 99999999.0;
+
+// A position this close behind a grid line is the line's own sample.
+constexpr double kOnTheLine = 0.5;
+
+} // namespace
+
+EventQueue::EventQueue(float sampleRate, std::uint32_t channel) : m_sampleRate(sampleRate), m_channel(channel) {}
+
+GestureEvent* EventQueue::Insert(const GestureEvent& event)
+{
+    Place& place = m_places[static_cast<std::size_t>(event.type)];
+    place.inUse = true;
+
+    GestureEvent& queued = place.event;
+    queued = event;
+    if (queued.timing != GestureEvent::Timing::InSamples)
+        queued.timeUntilDue = 0.0;
+    queued.channel = m_channel;
+    queued.elapsed = 0.0;
+    queued.length = queued.timeUntilDue;
+    queued.cancelled = false;
+    return &queued;
+}
+
+GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samples)
+{
+    GestureEvent* earliest = nullptr;
+    double earliestTime = kNever;
+    for (Place& place : m_places)
+    {
+        if (place.event.cancelled)
+            place.inUse = false;
+        if (!place.inUse)
+            continue;
+
+        const double time = DueTime(place.event, songPosition, tempo);
+        if (time < earliestTime)
+        {
+            earliest = &place.event;
+            earliestTime = time;
+        }
+    }
+
+    if (!earliest || earliestTime >= samples)
+        return nullptr;
+    earliest->timeUntilDue = earliestTime;
+    return earliest;
+}
+
+void EventQueue::Advance(double samples)
+{
+    const double whole = Round(samples);
+    for (Place& place : m_places)
+    {
+        if (place.inUse && place.event.timing == GestureEvent::Timing::InSamples)
+        {
+            place.event.timeUntilDue -= whole;
+            place.event.elapsed += whole;
+        }
+    }
+}
+
+checked_float EventQueue::StopCountdown(double songPosition, double tempo) const
+{
+    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
+    if (!place.inUse)
+        return {};
+    return static_cast<float>(DueTime(place.event, songPosition, tempo));
+}
+
+double EventQueue::DueTime(const GestureEvent& event, double songPosition, double tempo) const
+{
+    if (event.timing != GestureEvent::Timing::OnGrid)
+        return event.timeUntilDue;
+
+    // Before the song begins there is no grid to wait for.
+    const double spacing = NoteValueToSamples(event.noteValue, tempo, m_sampleRate);
+    const double sinceLine = songPosition < 0.0 ? 0.0 : std::fmod(songPosition, spacing);
+    return sinceLine < kOnTheLine ? 0.0 : spacing - sinceLine;
+}
+
+} // namespace DSP::Fractavo
