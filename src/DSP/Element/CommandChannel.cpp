@@ -28,7 +28,8 @@ void Drain(CommandFifo& queue, Handler handle)
 } // namespace
 
 CommandChannel::CommandChannel(ElementHost& host, const String& elementName)
-    : m_host(host), m_processQueue(String("%1 Process FIFO").Arg(elementName), kQueueSlots, CommandFifo::WhenFull::Grow),
+    : m_host(host),
+      m_processQueue(String("%1 Process FIFO").Arg(elementName), kQueueSlots, CommandFifo::WhenFull::Grow),
       m_uiQueue(String("%1 UI FIFO").Arg(elementName), kQueueSlots, CommandFifo::WhenFull::Grow)
 {}
 

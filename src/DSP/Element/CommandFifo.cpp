@@ -4,7 +4,10 @@ namespace DSP
 {
 
 CommandFifo::CommandFifo(const String& name, std::uint32_t slots, WhenFull whenFull)
-    : m_whenFull(whenFull), m_slots(slots), m_ring(slots), m_readLock(String("%1 Read Lock").Arg(name)),
+    : m_whenFull(whenFull),
+      m_slots(slots),
+      m_ring(slots),
+      m_readLock(String("%1 Read Lock").Arg(name)),
       m_writeLock(String("%1 Write Lock").Arg(name))
 {}
 

@@ -7,10 +7,14 @@ std::uint32_t Element::GetNumParams(ElementParamInfo::Type type) const
 {
     switch (type)
     {
-    case ElementParamInfo::Type::Float: return GetNumFloatParams();
-    case ElementParamInfo::Type::Bool: return GetNumBoolParams();
-    case ElementParamInfo::Type::UInt: return GetNumUIntParams();
-    default: return 0;
+    case ElementParamInfo::Type::Float:
+        return GetNumFloatParams();
+    case ElementParamInfo::Type::Bool:
+        return GetNumBoolParams();
+    case ElementParamInfo::Type::UInt:
+        return GetNumUIntParams();
+    default:
+        return 0;
     }
 }
 
@@ -18,10 +22,14 @@ ElementParamInfo Element::GetParamInfo(ElementParamInfo::Type type, std::uint32_
 {
     switch (type)
     {
-    case ElementParamInfo::Type::Float: return GetFloatParamInfo(index);
-    case ElementParamInfo::Type::Bool: return GetBoolParamInfo(index);
-    case ElementParamInfo::Type::UInt: return GetUIntParamInfo(index);
-    default: return {};
+    case ElementParamInfo::Type::Float:
+        return GetFloatParamInfo(index);
+    case ElementParamInfo::Type::Bool:
+        return GetBoolParamInfo(index);
+    case ElementParamInfo::Type::UInt:
+        return GetUIntParamInfo(index);
+    default:
+        return {};
     }
 }
 

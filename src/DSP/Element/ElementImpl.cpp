@@ -34,9 +34,15 @@ void AdvancePointers(std::vector<float*>& channels, std::uint32_t frames)
 
 } // namespace
 
-ElementImpl::ElementImpl(ElementHost& host, const String& name, std::uint32_t channelLayout, float sampleRate, ExtraBuses buses)
-    : m_host(host), m_name(name), m_sampleRate(sampleRate), m_channelLayout(channelLayout),
-      m_numChannels(ChannelCountOfLayout(channelLayout)), m_extraBuses(buses), m_commands(host, name)
+ElementImpl::ElementImpl(ElementHost& host, const String& name, std::uint32_t channelLayout, float sampleRate,
+                         ExtraBuses buses)
+    : m_host(host),
+      m_name(name),
+      m_sampleRate(sampleRate),
+      m_channelLayout(channelLayout),
+      m_numChannels(ChannelCountOfLayout(channelLayout)),
+      m_extraBuses(buses),
+      m_commands(host, name)
 {
     BuildRouting();
     m_pReblockBuffer->Init(MaxBlockSize(), 0);
@@ -148,7 +154,8 @@ void ElementImpl::Process(std::uint32_t frames, float** channels)
     const std::uint32_t maxFrames = GetMaxBlockSize();
     float** blockOutputs = outputs ? m_blockOutputs.data() : nullptr;
     std::uint32_t pulled = 0;
-    while (m_pReblockBuffer->Pull(pulled, m_blockInputs.data(), blockOutputs, m_pulledMarkers, m_itemWritePositions.data()))
+    while (m_pReblockBuffer->Pull(pulled, m_blockInputs.data(), blockOutputs, m_pulledMarkers,
+                                  m_itemWritePositions.data()))
         ProcessPulledBlock(pulled, maxFrames == 0 ? pulled : maxFrames, blockOutputs);
     m_pReblockBuffer->Finish(WritesOutput());
 }
@@ -327,19 +334,23 @@ bool ElementImpl::ProcessRegions(RegionSource* source)
     return renderer && source && renderer->ProcessRegions(*this, *source);
 }
 
-bool ElementImpl::ProcessRegion(RegionSource* source, Region* region, const String& label, float progressFrom, float progressTo)
+bool ElementImpl::ProcessRegion(RegionSource* source, Region* region, const String& label, float progressFrom,
+                                float progressTo)
 {
     const RegionRenderer* renderer = RegionRenderer::GetInstalled();
-    return renderer && source && region && renderer->ProcessRegion(*this, *source, *region, label, progressFrom, progressTo);
+    return renderer && source && region &&
+           renderer->ProcessRegion(*this, *source, *region, label, progressFrom, progressTo);
 }
 
-bool ElementImpl::ReadSourceSpan(std::uint32_t margin, DataTail* tail, RegionSource* source, std::uint64_t* first, std::uint64_t* count)
+bool ElementImpl::ReadSourceSpan(std::uint32_t margin, DataTail* tail, RegionSource* source, std::uint64_t* first,
+                                 std::uint64_t* count)
 {
     const RegionRenderer* renderer = RegionRenderer::GetInstalled();
     return renderer && tail && source && renderer->ReadSourceSpan(*this, margin, *tail, *source, *first, *count);
 }
 
-bool ElementImpl::WriteSourceSpan(std::uint64_t first, std::uint64_t count, std::uint32_t margin, float** channels, RegionSource* destination)
+bool ElementImpl::WriteSourceSpan(std::uint64_t first, std::uint64_t count, std::uint32_t margin, float** channels,
+                                  RegionSource* destination)
 {
     const RegionRenderer* renderer = RegionRenderer::GetInstalled();
     return renderer && destination && renderer->WriteSourceSpan(*this, first, count, margin, channels, *destination);

@@ -121,10 +121,11 @@ bool ElementMetadataImpl::GetFloatParamSecondFlag(std::uint32_t index) const
     return Describe(Type::Float, index).secondFlag;
 }
 
-void ElementMetadataImpl::GetUIntParamValueName(std::uint32_t index, std::uint32_t value, std::uint32_t size, char* buffer) const
+void ElementMetadataImpl::GetUIntParamValueName(std::uint32_t index, std::uint32_t value, std::uint32_t size,
+                                                char* buffer) const
 {
     const std::vector<String>& names = Describe(Type::UInt, index).valueNames;
- CopyName(value < names.size() ? names[value] : String(), size, buffer);
+    CopyName(value < names.size() ? names[value] : String(), size, buffer);
 }
 
 std::vector<ElementMetadataImpl::Description>& ElementMetadataImpl::Table(Type type)

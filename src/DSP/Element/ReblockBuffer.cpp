@@ -69,7 +69,8 @@ void ReblockBuffer::Reset()
         input.clear();
 }
 
-void ReblockBuffer::Feed(std::uint32_t frames, float** inputs, float** outputs, float** sideOutputs, OfflineBlockInfo markers)
+void ReblockBuffer::Feed(std::uint32_t frames, float** inputs, float** outputs, float** sideOutputs,
+                         OfflineBlockInfo markers)
 {
     m_call = {.running = true, .inputs = inputs, .outputs = outputs, .sideOutputs = sideOutputs, .frames = frames};
     m_markers = markers;
@@ -89,7 +90,8 @@ void ReblockBuffer::Feed(std::uint32_t frames, float** inputs, float** outputs, 
     }
 }
 
-bool ReblockBuffer::Pull(std::uint32_t& frames, float** inputs, float** outputs, OfflineBlockInfo& markers, float** sides)
+bool ReblockBuffer::Pull(std::uint32_t& frames, float** inputs, float** outputs, OfflineBlockInfo& markers,
+                         float** sides)
 {
     if (m_blockSize == 0 && m_call.consumed < m_call.frames)
     {

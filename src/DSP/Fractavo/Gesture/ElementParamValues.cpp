@@ -45,10 +45,14 @@ checked_float ElementParamValues::Get(ElementParamInfo::Type type, std::uint32_t
 {
     switch (type)
     {
-    case ElementParamInfo::Type::Float: return Read(floats, index);
-    case ElementParamInfo::Type::Bool: return Read(bools, index);
-    case ElementParamInfo::Type::UInt: return Read(uints, index);
-    default: return {};
+    case ElementParamInfo::Type::Float:
+        return Read(floats, index);
+    case ElementParamInfo::Type::Bool:
+        return Read(bools, index);
+    case ElementParamInfo::Type::UInt:
+        return Read(uints, index);
+    default:
+        return {};
     }
 }
 
@@ -56,10 +60,14 @@ bool ElementParamValues::Set(ElementParamInfo::Type type, std::uint32_t index, f
 {
     switch (type)
     {
-    case ElementParamInfo::Type::Float: return Write(floats, index, value);
-    case ElementParamInfo::Type::Bool: return Write(bools, index, value > 0.0f);
-    case ElementParamInfo::Type::UInt: return Write(uints, index, Truncate<std::uint32_t>(value));
-    default: return false;
+    case ElementParamInfo::Type::Float:
+        return Write(floats, index, value);
+    case ElementParamInfo::Type::Bool:
+        return Write(bools, index, value > 0.0f);
+    case ElementParamInfo::Type::UInt:
+        return Write(uints, index, Truncate<std::uint32_t>(value));
+    default:
+        return false;
     }
 }
 

@@ -6,7 +6,8 @@ namespace
 {
 
 template <class Settings>
-auto FindLane(Settings& settings, ElementType elementType, std::uint32_t element) -> decltype(settings.stutterLanes.data())
+auto FindLane(Settings& settings, ElementType elementType, std::uint32_t element)
+    -> decltype(settings.stutterLanes.data())
 {
     if (elementType == ElementType::Stutter && element < settings.stutterLanes.size())
         return &settings.stutterLanes[element];

@@ -14,8 +14,9 @@ namespace
 constexpr double kBeatsPerBar = 4.0;
 constexpr double kSecondsPerMinute = 60.0;
 
-constexpr std::array<const char*, NoteValue::IndexCount> kTexts = {
-    "8 Bars", "4 Bars", "2 Bars", "1 Bar", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64", "1/128", "1/256", "1/512", "1/1024"};
+constexpr std::array<const char*, NoteValue::IndexCount> kTexts = {"8 Bars", "4 Bars", "2 Bars", "1 Bar", "1/2",
+                                                                   "1/4",    "1/8",    "1/16",   "1/32",  "1/64",
+                                                                   "1/128",  "1/256",  "1/512",  "1/1024"};
 
 bool IsDigit(char c)
 {
@@ -94,9 +95,12 @@ double NoteValueLength(const NoteValue& value)
     const double length = PlainLength(value.index);
     switch (value.modifier)
     {
-    case NoteValue::Dotted: return length * 1.5;
-    case NoteValue::Triplet: return length * 2.0 / 3.0;
-    default: return length;
+    case NoteValue::Dotted:
+        return length * 1.5;
+    case NoteValue::Triplet:
+        return length * 2.0 / 3.0;
+    default:
+        return length;
     }
 }
 

@@ -12,18 +12,34 @@ using enum NoteValue::Index;
 using enum NoteValue::Modifier;
 
 constexpr NoteValue kGrids[Grid::Count] = {
-    {Bar}, {Half}, {Quarter}, {Eighth}, {Eighth, Triplet}, {Sixteenth}, {Sixteenth, Triplet}, {ThirtySecond}, {SixtyFourth}};
+    {Bar},          {Half},       {Quarter}, {Eighth}, {Eighth, Triplet}, {Sixteenth}, {Sixteenth, Triplet},
+    {ThirtySecond}, {SixtyFourth}};
 
 constexpr NoteValue kGridSizes[GridSize::Count] = {{Quarter}, {Eighth}, {Sixteenth}, {ThirtySecond}, {SixtyFourth}};
 
 constexpr NoteValue kGestureLengths[GestureLength::Count] = {
-    {TwoBars}, {Bar, Dotted}, {Bar}, {Half, Dotted}, {Half}, {Quarter, Dotted}, {Quarter}, {Quarter, Triplet},
-    {Eighth, Dotted}, {Eighth}, {Eighth, Triplet}, {Sixteenth}, {Sixteenth, Triplet}};
+    {TwoBars},          {Bar, Dotted},    {Bar},    {Half, Dotted},    {Half},      {Quarter, Dotted},   {Quarter},
+    {Quarter, Triplet}, {Eighth, Dotted}, {Eighth}, {Eighth, Triplet}, {Sixteenth}, {Sixteenth, Triplet}};
 
-constexpr NoteValue kStepTimes[StepTime::Count] = {
-    {Quarter}, {Eighth, Dotted}, {Eighth}, {Eighth, Triplet}, {Sixteenth, Dotted}, {Sixteenth}, {Sixteenth, Triplet},
-    {ThirtySecond, Dotted}, {ThirtySecond}, {ThirtySecond, Triplet}, {SixtyFourth, Dotted}, {SixtyFourth}, {SixtyFourth, Triplet},
-    {Note128, Dotted}, {Note128}, {Note128, Triplet}, {Note256, Dotted}, {Note256}, {Note256, Triplet}};
+constexpr NoteValue kStepTimes[StepTime::Count] = {{Quarter},
+                                                   {Eighth, Dotted},
+                                                   {Eighth},
+                                                   {Eighth, Triplet},
+                                                   {Sixteenth, Dotted},
+                                                   {Sixteenth},
+                                                   {Sixteenth, Triplet},
+                                                   {ThirtySecond, Dotted},
+                                                   {ThirtySecond},
+                                                   {ThirtySecond, Triplet},
+                                                   {SixtyFourth, Dotted},
+                                                   {SixtyFourth},
+                                                   {SixtyFourth, Triplet},
+                                                   {Note128, Dotted},
+                                                   {Note128},
+                                                   {Note128, Triplet},
+                                                   {Note256, Dotted},
+                                                   {Note256},
+                                                   {Note256, Triplet}};
 
 NoteValue ValueOf(std::span<const NoteValue> choices, std::uint32_t choice, NoteValue fallback = {Eighth})
 {

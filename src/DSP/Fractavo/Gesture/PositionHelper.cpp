@@ -35,8 +35,10 @@ std::vector<GridPoint> PositionHelper::BuildGrid(std::uint32_t divisions)
     std::vector<GridPoint> points;
     for (std::uint32_t i = 0; divisions > 1 && i <= divisions; ++i)
     {
-        points.push_back({.index = i, .position = static_cast<float>(i) / static_cast<float>(divisions),
-                          .level = LevelOf(i, divisions), .notLast = i != divisions});
+        points.push_back({.index = i,
+                          .position = static_cast<float>(i) / static_cast<float>(divisions),
+                          .level = LevelOf(i, divisions),
+                          .notLast = i != divisions});
     }
     return points;
 }

@@ -170,7 +170,8 @@ double XA_FV_LengthList::LengthAt(std::uint32_t index, double tempo) const
 
 double XA_FV_LengthList::StepLengthSamples(int step, std::uint32_t& index, double tempo) const
 {
-    index = static_cast<std::uint32_t>(std::clamp<std::int64_t>(std::int64_t{index} + step, LowerIndex(), UpperIndex()));
+    index =
+        static_cast<std::uint32_t>(std::clamp<std::int64_t>(std::int64_t{index} + step, LowerIndex(), UpperIndex()));
     return LengthAt(index, tempo);
 }
 
@@ -198,7 +199,8 @@ double XA_FV_LengthList::GetLengthFraction(double length, double startLength, do
 {
     const double startHz = m_sampleRate / startLength;
     const double ratio = m_sampleRate / length / startHz;
-    const double octaves = std::abs(ratio) < kVanishingRatio ? kLogOfVanishingRatio : std::log(ratio) * std::numbers::log2e;
+    const double octaves =
+        std::abs(ratio) < kVanishingRatio ? kLogOfVanishingRatio : std::log(ratio) * std::numbers::log2e;
     return octaves / (std::log10(m_sampleRate / endLength / startHz) / kLog10OfTwo);
 }
 

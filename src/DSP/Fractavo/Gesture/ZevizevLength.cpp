@@ -16,7 +16,8 @@ constexpr std::uint32_t kNamedOctaves = 11;
 constexpr char kLowestTypedOctave = '2';
 constexpr char kHighestTypedOctave = '5';
 
-constexpr std::array<const char*, kSemitones> kNoteNames = {"C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab", "A", "A#/Bb", "B"};
+constexpr std::array<const char*, kSemitones> kNoteNames = {"C",     "C#/Db", "D",     "D#/Eb", "E",     "F",
+                                                            "F#/Gb", "G",     "G#/Ab", "A",     "A#/Bb", "B"};
 
 // A letter, perhaps a sharp or a flat, and an octave.
 bool LooksLikeMidiNote(std::string_view text)
@@ -24,7 +25,8 @@ bool LooksLikeMidiNote(std::string_view text)
     const bool hasAccidental = text.size() == 3 && (text[1] == '#' || text[1] == 'b');
     if (text.size() != 2 && !hasAccidental)
         return false;
-    return static_cast<signed char>(text.front()) >= 'A' && text.back() >= kLowestTypedOctave && text.back() <= kHighestTypedOctave;
+    return static_cast<signed char>(text.front()) >= 'A' && text.back() >= kLowestTypedOctave &&
+           text.back() <= kHighestTypedOctave;
 }
 
 } // namespace
@@ -54,7 +56,8 @@ bool ZevizevLength::operator==(const ZevizevLength& other) const
 {
     if (kind != other.kind)
         return false;
-    return (kind == Kind::Rhythm && noteValue == other.noteValue) || (kind == Kind::MidiNote && midiNote == other.midiNote);
+    return (kind == Kind::Rhythm && noteValue == other.noteValue) ||
+           (kind == Kind::MidiNote && midiNote == other.midiNote);
 }
 
 String MidiNoteToString(std::uint32_t note)
