@@ -68,7 +68,7 @@ public:
     virtual void SetPresentOffset(const Point& offset) = 0;
     virtual Rect GetClipRect() const = 0;
     virtual void SetClipRect(const Rect& rect) = 0;
-    /// A rectangle that is only handed on to the platform when presenting.
+    /// A rectangle kept for the platform; drawing takes no notice of it.
     virtual Rect GetAuxRect() const = 0;
     virtual void SetAuxRect(const Rect& rect) = 0;
     virtual Point GetOrigin() const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,5 +17,20 @@ std::optional<std::string> EncodeUTF8(std::u32string_view characters);
 std::optional<std::string> EncodeMacRoman(std::u32string_view characters);
 /// The characters must come from one of the decoders above.
 std::u16string EncodeUTF16(std::u32string_view characters);
+
+/// False only for the continuation bytes of UTF-8, before which a text must not be cut.
+constexpr bool IsCharacterStart(char byte)
+{
+    return std::countl_one(static_cast<unsigned char>(byte)) != 1;
+}
+
+/// Where the UTF-8 character at `index` ends.
+constexpr std::size_t NextCharacterStart(std::string_view bytes, std::size_t index)
+{
+    do
+        ++index;
+    while (index < bytes.size() && !IsCharacterStart(bytes[index]));
+    return index;
+}
 
 } // namespace Util::Unicode

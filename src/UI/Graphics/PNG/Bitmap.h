@@ -46,6 +46,8 @@ public:
 
     /// New values are 0.
     void Resize(uint32_t width, uint32_t height, Planes planes);
+    /// Sets the pixel at `index`, counted row after row, from a 0xAARRGGBB word.
+    void SetPixel(size_t index, uint32_t color);
 
     uint32_t GetWidth() const { return m_width; }
     uint32_t GetHeight() const { return m_height; }
