@@ -5,7 +5,8 @@ namespace UI
 namespace
 {
 
-template <typename T> checked_value<T> Find(const std::map<String, T>& values, const String& name)
+template <typename T>
+checked_value<T> Find(const std::map<String, T>& values, const String& name)
 {
     const auto pEntry = values.find(name);
     if (pEntry == values.end())
@@ -13,7 +14,8 @@ template <typename T> checked_value<T> Find(const std::map<String, T>& values, c
     return pEntry->second;
 }
 
-template <typename T> void StoreOrErase(std::map<String, T>& values, const String& name, checked_value<T> value)
+template <typename T>
+void StoreOrErase(std::map<String, T>& values, const String& name, checked_value<T> value)
 {
     if (value.IsValid())
         values[name] = value.Value();
@@ -21,7 +23,8 @@ template <typename T> void StoreOrErase(std::map<String, T>& values, const Strin
         values.erase(name);
 }
 
-template <typename T> void AppendNames(const std::map<String, T>& values, std::vector<String>& names)
+template <typename T>
+void AppendNames(const std::map<String, T>& values, std::vector<String>& names)
 {
     for (const auto& [name, value] : values)
         names.push_back(name);

@@ -43,7 +43,8 @@ int MarginFor(char32_t outermost, TextMode mode)
 }
 
 /// Calls `place(glyph, x)` for each character and returns the width that the text takes.
-template <typename Place> int LayOut(NativeFont& font, std::u32string_view text, TextMode mode, Place place)
+template <typename Place>
+int LayOut(NativeFont& font, std::u32string_view text, TextMode mode, Place place)
 {
     const int phases = mode == TextMode::AntiAliased ? NativeFont::kPhasesPerPixel : 1;
     float pen = 0;

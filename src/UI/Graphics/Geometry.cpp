@@ -18,8 +18,13 @@ float Point::Distance(const Point& a, const Point& b)
 
 String Rect::ToString() const
 {
-    return String("[(%1,%2)-(%3,%4) %5x%6]").Arg(m_left).Arg(m_top).Arg(m_right).Arg(m_bottom).Arg(Width()).Arg(
-        Height());
+    return String("[(%1,%2)-(%3,%4) %5x%6]")
+        .Arg(m_left)
+        .Arg(m_top)
+        .Arg(m_right)
+        .Arg(m_bottom)
+        .Arg(Width())
+        .Arg(Height());
 }
 
 Rect Rect::FromString(const String& text, bool* pOk)

@@ -47,7 +47,8 @@ void MemoryDrawContext::Present(std::span<const Rect> rects, const PresentTarget
 void MemoryDrawContext::PresentRect(const Rect& rect, const PresentTarget& target)
 {
     if (m_pBuffer)
-        Native::PlatformSupportFactory::GetInstance().PresentRect(*m_pBuffer, target.m_nativeView, m_presentOffset, rect);
+        Native::PlatformSupportFactory::GetInstance().PresentRect(*m_pBuffer, target.m_nativeView, m_presentOffset,
+                                                                  rect);
 }
 
 void MemoryDrawContext::Clear()

@@ -26,8 +26,12 @@ Rect SliceOf(const Cuts& columns, size_t column, const Cuts& rows, size_t row)
 } // namespace
 
 StretchableBits::StretchableBits(const String& resourceName, int left, int right, int top, int bottom)
-    : m_pSource(PNG::LoadResourceBitmap(resourceName)), m_pStretched(m_pSource ? m_pSource : DIBits::Create(kNoSize)),
-      m_left(left), m_right(right), m_top(top), m_bottom(bottom)
+    : m_pSource(PNG::LoadResourceBitmap(resourceName)),
+      m_pStretched(m_pSource ? m_pSource : DIBits::Create(kNoSize)),
+      m_left(left),
+      m_right(right),
+      m_top(top),
+      m_bottom(bottom)
 {
     SetSize(GetWidth(), GetHeight());
 }

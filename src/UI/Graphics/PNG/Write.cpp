@@ -113,8 +113,7 @@ public:
     SmallestFileSearch(const char* path, const Bitmap& bitmap, Depth depth, const ProgressCallback& progress,
                        const WriteOptions& options)
         : m_path(path), m_bitmap(bitmap), m_depth(depth), m_progress(progress), m_given(options), m_best(options)
-    {
-    }
+    {}
 
     Status Run()
     {
@@ -169,7 +168,8 @@ private:
     void TryPairOfFilters()
     {
         auto ranked = kPredictors;
-        std::ranges::stable_sort(ranked, {}, [this](Filter filter) { return m_filterSizes[m_best.m_strategy][filter]; });
+        std::ranges::stable_sort(ranked, {},
+                                 [this](Filter filter) { return m_filterSizes[m_best.m_strategy][filter]; });
         if (m_best.m_filter != ranked[0])
             return;
 

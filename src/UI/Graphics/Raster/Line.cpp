@@ -74,8 +74,8 @@ void Shade(const LineParams& line, const Point& point, float distance)
     if (uint32_t* pPixel = PixelAt(line, point))
     {
         const float fallOff = distance * kFallOff;
-        *pPixel = line.m_mode == LineShading::Distance ? ShadeByDistance(fallOff)
-                                                       : ShadeByCoverage(line, *pPixel, fallOff);
+        *pPixel =
+            line.m_mode == LineShading::Distance ? ShadeByDistance(fallOff) : ShadeByCoverage(line, *pPixel, fallOff);
     }
 }
 

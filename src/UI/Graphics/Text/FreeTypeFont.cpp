@@ -17,7 +17,8 @@ namespace UI
 namespace
 {
 
-template <auto Release> struct Releaser
+template <auto Release>
+struct Releaser
 {
     void operator()(auto* pHandle) const { Release(pHandle); }
 };

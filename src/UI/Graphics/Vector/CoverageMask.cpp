@@ -27,10 +27,10 @@ void CombineWithMask(CoverageView mask, const Rect& area, PixelView target, cons
 } // namespace
 
 CoverageMask::CoverageMask(const String& name, const Size& size)
-    : m_name(name), m_size{std::max(size.m_xWidth, 0), std::max(size.m_yHeight, 0)},
+    : m_name(name),
+      m_size{std::max(size.m_xWidth, 0), std::max(size.m_yHeight, 0)},
       m_coverage(static_cast<size_t>(m_size.m_xWidth) * m_size.m_yHeight)
-{
-}
+{}
 
 void CoverageMask::Clear(const Rect& rect)
 {

@@ -89,7 +89,8 @@ double FittingScale(const Contour& line, double period)
 
 } // namespace
 
-template <typename VertexSource> Outline Outline::Stroked(VertexSource& source, const Stroke& stroke)
+template <typename VertexSource>
+Outline Outline::Stroked(VertexSource& source, const Stroke& stroke)
 {
     Outline outline;
     if (AreFinite(stroke.m_width))

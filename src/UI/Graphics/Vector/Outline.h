@@ -49,7 +49,8 @@ private:
     /// Clips in floating point, so that far-off points cannot overflow the fixed-point coordinates.
     using Rasterizer = agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl>;
 
-    template <typename VertexSource> static Outline Stroked(VertexSource& source, const Stroke& stroke);
+    template <typename VertexSource>
+    static Outline Stroked(VertexSource& source, const Stroke& stroke);
 
     void Rasterize(Rasterizer& rasterizer, const Rect& clip);
 
