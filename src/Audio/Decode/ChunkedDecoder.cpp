@@ -88,42 +88,42 @@ void ChunkedDecoder::Seek(unsigned frame)
 
 void ChunkedDecoder::ReadFloatInterleaved(unsigned frames, float* pOut, unsigned* pFramesRead)
 {
-    const unsigned count = BeginRead("ReadFloatInterleaved", frames, pFramesRead);
+    const unsigned count = BeginRead("ReadFloatInterleaved %1 when not sync'd", frames, pFramesRead);
     if (frames > 0)
         ReadConverted(Output::Float, count, pOut);
 }
 
 void ChunkedDecoder::ReadFloatDeinterleaved(unsigned frames, float* const* ppChannels, unsigned* pFramesRead)
 {
-    const unsigned count = BeginRead("ReadFloatDeinterleaved", frames, pFramesRead);
+    const unsigned count = BeginRead("ReadFloatDeinterleaved %1 when not sync'd", frames, pFramesRead);
     if (frames > 0)
         ReadDeinterleaved(Output::Float, count, ppChannels);
 }
 
 void ChunkedDecoder::ReadDoubleInterleaved(unsigned frames, double* pOut, unsigned* pFramesRead)
 {
-    const unsigned count = BeginRead("ReadFloatInterleaved", frames, pFramesRead);
+    const unsigned count = BeginRead("ReadFloatInterleaved %1 when not sync'd", frames, pFramesRead);
     if (frames > 0)
         ReadConverted(Output::Double, count, pOut);
 }
 
 void ChunkedDecoder::ReadInt16Interleaved(unsigned frames, std::int16_t* pOut, unsigned* pFramesRead)
 {
-    const unsigned count = BeginRead("ReadInt16Interleaved", frames, pFramesRead);
+    const unsigned count = BeginRead("ReadInt16Interleaved %1 when not sync'd", frames, pFramesRead);
     if (frames > 0)
         ReadConverted(Output::Int16, count, pOut);
 }
 
 void ChunkedDecoder::ReadInt16Deinterleaved(unsigned frames, std::int16_t* const* ppChannels, unsigned* pFramesRead)
 {
-    const unsigned count = BeginRead("ReadInt16Deinterleaved", frames, pFramesRead);
+    const unsigned count = BeginRead("ReadInt16Deinterleaved %1 when not sync'd", frames, pFramesRead);
     if (frames > 0)
         ReadDeinterleaved(Output::Int16, count, ppChannels);
 }
 
 void ChunkedDecoder::ReadRawInterleaved(unsigned frames, void* pOut, unsigned* pFramesRead)
 {
-    FetchFrames(BeginRead("ReadRawInterleaved", frames, pFramesRead), pOut);
+    FetchFrames(BeginRead("ReadRawInterleaved %1 when not sync'd", frames, pFramesRead), pOut);
 }
 
 void ChunkedDecoder::GetChunkInfo(unsigned index, unsigned* pID, bool* pAfterData) const
@@ -239,11 +239,11 @@ void ChunkedDecoder::ReadDeinterleaved(Output output, unsigned frames, Sample* c
 }
 
 // Returns, and reports to the caller, how many of the frames there are to deliver.
-unsigned ChunkedDecoder::BeginRead(const char* operation, unsigned frames, unsigned* pFramesRead) const
+unsigned ChunkedDecoder::BeginRead(const char* refusal, unsigned frames, unsigned* pFramesRead) const
 {
     *pFramesRead = std::min(frames, GetRemainingFrames());
     if (!m_bSyncd)
-        Fail(String("%1 %2 when not sync'd").Arg(operation).Arg(frames));
+        Fail(String(refusal).Arg(frames));
     return *pFramesRead;
 }
 

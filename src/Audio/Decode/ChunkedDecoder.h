@@ -101,7 +101,7 @@ private:
     template <typename Sample>
     void ReadDeinterleaved(Output output, unsigned frames, Sample* const* ppChannels);
 
-    unsigned BeginRead(const char* operation, unsigned frames, unsigned* pFramesRead) const;
+    unsigned BeginRead(const char* refusal, unsigned frames, unsigned* pFramesRead) const;
     void FetchFrames(unsigned frames, void* pOut);
     void SeekFileToPosition();
 

@@ -1,12 +1,11 @@
 #include "Util/Files/Trash.h"
 
-#include "Util/Files/Path.h"
-#include "Util/Text/Ascii.h"
+#include "Util/System/Xdg.h"
+#include "Util/Text/PercentEncoding.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -23,24 +22,6 @@ namespace fs = std::filesystem;
 
 /// Leaves room for a number and the record's extension within a file name's 255 bytes.
 constexpr unsigned kMaxNameLength = 200;
-
-String GetDataHome()
-{
-    const String configured = std::getenv("XDG_DATA_HOME");
-    return configured.StartsWith("/") ? configured : Path::MakeAbsolute("~/.local/share");
-}
-
-String PercentEncodePath(const String& path)
-{
-    String encoded;
-    for (const char byte : path.View())
-    {
-        const bool bPlain = Ascii::IsLetter(byte) || Ascii::IsDigit(byte) || String("/-._~").Find(byte).IsValid();
-        encoded +=
-            bPlain ? String(byte) : "%" + String::FromUInt(static_cast<unsigned char>(byte), String::kHexadecimal, 2);
-    }
-    return encoded;
-}
 
 /// Absolute and free of links, except that a link which is itself the item stays one. Empty on failure.
 fs::path Locate(fs::path item)
@@ -81,7 +62,7 @@ bool Prepare(const fs::path& trash)
 
 fs::path MakeHomeTrash()
 {
-    const fs::path dataHome = GetDataHome().GetCString();
+    const fs::path dataHome = Xdg::DataHome().GetPath().GetCString();
     const fs::path trash = dataHome / "Trash";
     std::error_code ignored;
     fs::create_directories(dataHome, ignored);
@@ -110,7 +91,7 @@ String MakeRecord(const fs::path& origin)
     localtime_r(&now, &local);
     std::array<char, sizeof "YYYY-MM-DDThh:mm:ss"> date{};
     std::strftime(date.data(), date.size(), "%Y-%m-%dT%H:%M:%S", &local);
-    return "[Trash Info]\nPath=" + PercentEncodePath(origin.c_str()) + "\nDeletionDate=" + date.data() + "\n";
+    return String("[Trash Info]\nPath=" + PercentEncode(origin.native(), "/") + "\nDeletionDate=" + date.data() + "\n");
 }
 
 enum class Outcome
