@@ -60,9 +60,13 @@ bool Prepare(const fs::path& trash)
     return MakeOwnFolder(trash / "files") && MakeOwnFolder(trash / "info");
 }
 
+/// Empty for a user without a home folder.
 fs::path MakeHomeTrash()
 {
     const fs::path dataHome = Xdg::DataHome().GetPath().GetCString();
+    if (dataHome.empty())
+        return {};
+
     const fs::path trash = dataHome / "Trash";
     std::error_code ignored;
     fs::create_directories(dataHome, ignored);
