@@ -41,6 +41,11 @@ void ElementMetadataImpl::SetParamName(Type type, std::uint32_t index, const Str
     Table(type)[index].name = name;
 }
 
+void ElementMetadataImpl::SetFloatParamSecondName(std::uint32_t index, const String& name)
+{
+    Table(ElementParamInfo::Type::Float)[index].secondName = name;
+}
+
 void ElementMetadataImpl::SetUIntParamValueNames(std::uint32_t index, std::span<const char* const> names)
 {
     Table(Type::UInt)[index].valueNames.assign(names.begin(), names.end());

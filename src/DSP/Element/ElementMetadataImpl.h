@@ -19,6 +19,7 @@ public:
     void SetNumBoolParams(std::uint32_t count);
     void SetNumUIntParams(std::uint32_t count);
     void SetParamName(ElementParamInfo::Type type, std::uint32_t index, const String& name);
+    void SetFloatParamSecondName(std::uint32_t index, const String& name);
     void SetUIntParamValueNames(std::uint32_t index, std::span<const char* const> names);
 
     const String& GetParamName(ElementParamInfo::Type type, std::uint32_t index) const override;

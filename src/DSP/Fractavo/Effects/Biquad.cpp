@@ -1,0 +1,87 @@
+#include "DSP/Fractavo/Effects/Biquad.h"
+
+#include "DSP/Fractavo/Effects/SegmentRamp.h"
+#include "DSP/Fractavo/Effects/Silence.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace DSP::Fractavo
+{
+
+namespace
+{
+
+// Beyond half the sample rate the poles would leave the unit circle.
+constexpr double kMaxCutoffPerRate = 0.49;
+constexpr double kMinQ = 0.1;
+
+} // namespace
+
+Biquad::Biquad(Shape shape, double sampleRate)
+    : m_shape(shape), m_radiansPerHz(2.0 * std::numbers::pi / sampleRate), m_maxCutoff(kMaxCutoffPerRate * sampleRate)
+{}
+
+void Biquad::Reset()
+{
+    m_memory = {};
+    m_bRecompute = true;
+}
+
+Biquad::Coefficients Biquad::Design(const Settings& settings) const
+{
+    const double omega = std::min(settings.cutoff, m_maxCutoff) * m_radiansPerHz;
+    const double cosine = std::cos(omega);
+    const double alpha = std::sin(omega) / (2.0 * std::max(settings.q, kMinQ));
+    const double norm = 1.0 / (1.0 + alpha);
+
+    Coefficients c = {.a1 = -2.0 * cosine * norm, .a2 = (1.0 - alpha) * norm};
+    switch (m_shape)
+    {
+    case Shape::Lowpass:
+        c.b1 = (1.0 - cosine) * norm;
+        c.b0 = c.b2 = 0.5 * c.b1;
+        break;
+    case Shape::Highpass:
+        c.b1 = -(1.0 + cosine) * norm;
+        c.b0 = c.b2 = -0.5 * c.b1;
+        break;
+    case Shape::Bandpass:
+        c.b0 = alpha * norm;
+        c.b2 = -c.b0;
+        break;
+    }
+    return c;
+}
+
+void Biquad::UpdateCoefficients(const Settings& settings)
+{
+    m_coefficients = Design(settings);
+    m_bRecompute = false;
+}
+
+void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
+{
+    const Coefficients from = std::exchange(m_coefficients, to);
+    if (m_memory == Memory{} && IsSilent({buffer, frames}))
+        return;
+
+    const SegmentRamp ramp(frames);
+    auto [x1, x2, y1, y2] = m_memory;
+    for (std::uint32_t i = 0; i < frames; ++i)
+    {
+        const double t = ramp.At(i);
+        const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
+        const double x = buffer[i];
+        const double y = now(from.b0, to.b0) * x + now(from.b1, to.b1) * x1 + now(from.b2, to.b2) * x2 -
+                         now(from.a1, to.a1) * y1 - now(from.a2, to.a2) * y2;
+        x2 = std::exchange(x1, FlushTiny(x));
+        y2 = std::exchange(y1, FlushTiny(y));
+        buffer[i] = static_cast<float>(y1);
+    }
+    m_memory = {x1, x2, y1, y2};
+}
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+namespace DSP::Fractavo
+{
+
+/// One channel of a second-order filter after Bristow-Johnson's cookbook, in direct form I and double precision.
+/// Its coefficients glide sample by sample from one segment's end to the next, so that sweeps do not step.
+class Biquad
+{
+public:
+    enum class Shape
+    {
+        Lowpass,
+        Highpass,
+        Bandpass ///< with a gain of 1 at its centre
+    };
+
+    struct Settings
+    {
+        double cutoff = 0.0; ///< Hz; limited to just below half the sample rate
+        double q = 0.0;      ///< at least 0.1 is used
+    };
+
+    Biquad(Shape shape, double sampleRate);
+
+    /// `settingsAt(offset)` gives the Settings that many samples into the segment.
+    template <class SettingsAt>
+    void Process(float* buffer, std::uint32_t frames, SettingsAt settingsAt)
+    {
+        if (m_bRecompute)
+            UpdateCoefficients(settingsAt(0));
+        Glide(buffer, frames, Design(settingsAt(frames)));
+    }
+
+    /// The next segment starts from silence, and from its own settings instead of stale ones.
+    void Reset();
+
+private:
+    struct Coefficients
+    {
+        double b0 = 0.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
+    };
+
+    struct Memory
+    {
+        bool operator==(const Memory&) const = default;
+
+        double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    };
+
+    Coefficients Design(const Settings& settings) const;
+    void UpdateCoefficients(const Settings& settings);
+    void Glide(float* buffer, std::uint32_t frames, const Coefficients& to);
+
+    Shape m_shape;
+    double m_radiansPerHz;
+    double m_maxCutoff;
+    Coefficients m_coefficients;
+    Memory m_memory;
+    bool m_bRecompute = true;
+};
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,155 @@
+#include "DSP/Fractavo/Effects/GoodDelay/Delay.h"
+
+#include "DSP/Element/ChannelLayout.h"
+#include "DSP/Vec/Arithmetic.h"
+
+#include <cmath>
+
+namespace DSP::Fractavo::GoodDelay
+{
+
+namespace
+{
+
+constexpr float kSecondsPerMs = 0.001f;
+constexpr float kMsPerSecond = 1000.0f;
+constexpr float kPerCent = 0.01f;
+constexpr ParamRange<float> kPerCentRange = {0.0f, 100.0f};
+constexpr std::uint32_t kInterpolationMargin = 2;
+
+// A controller moves the progress in jumps, which the delay time follows no faster than this.
+constexpr float kMaxManualGlideMsPerSecond = 1323.0f;
+
+} // namespace
+
+Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t channel, ProgressMaster& progress,
+             float maxDelayMs)
+    : Effect(parent.GetHost(), "Delay", kMonoLayout, parent.GetSampleRate()),
+      m_bandpass(bandpass),
+      m_channel(channel),
+      m_progress(progress),
+      m_maxDelayMs(maxDelayMs),
+      m_msPerSample(kMsPerSecond / GetSampleRate()),
+      m_line(Truncate<std::uint32_t>(std::round(ToSamples(maxDelayMs))) + kInterpolationMargin),
+      m_wet(MaxBlockSize())
+{
+    using namespace DelayLineParam;
+    SetNumParams(this, FloatCount, 0, 0);
+    AddSweepWithUnit(m_mix,
+                     {.startIndex = MixStart,
+                      .names = {"DLY: Mix Start", "DLY: Mix End", "DLY: Mix Alpha"},
+                      .range = kPerCentRange,
+                      .start = 20,
+                      .end = 20},
+                     "%");
+    AddSweepWithUnit(m_time,
+                     {.startIndex = DelayStart,
+                      .names = {"DLY: Delay Start", "DLY: Delay End", "DLY: Delay Alpha"},
+                      .range = {1, maxDelayMs},
+                      .start = 500,
+                      .end = 500},
+                     "ms", &Delay::OnDelayChanged);
+    AddSweepWithUnit(m_feedback,
+                     {.startIndex = FeedbackStart,
+                      .names = {"DLY: Feedback Start", "DLY: Feedback End", "DLY: Feedback Alpha"},
+                      .range = kPerCentRange,
+                      .start = 70,
+                      .end = 70},
+                     "%");
+    ApplyParams();
+
+    m_wetGain = m_mix.start * kPerCent;
+    m_feedbackGain = m_feedback.start * kPerCent;
+    OnReset();
+}
+
+void Delay::ProcessBlock(std::uint32_t frames, float** channels)
+{
+    float* buffer = channels[0];
+    AimAtBlockEnd(frames);
+    UpdateGains();
+    RunLine({buffer, frames});
+
+    Vec::MulC_32f_I(frames, m_wet.data(), m_wetGain);
+    m_bandpass.Process(m_wet.data(), frames, m_channel);
+
+    const float dryGain = 1.0f - m_wetGain;
+    for (std::uint32_t i = 0; i < frames; ++i)
+        buffer[i] = dryGain * buffer[i] + m_wet[i];
+}
+
+void Delay::OnReset()
+{
+    m_currentMs = std::min(m_targetMs, m_maxDelayMs);
+    m_line.Clear();
+    m_line.SetDelay(ToSamples(m_currentMs));
+    m_bandpass.Reset();
+}
+
+void Delay::OnDelayChanged(std::uint32_t, float)
+{
+    m_echoRate = {.start = GetSampleRate() / ToSamples(m_time.start),
+                  .end = GetSampleRate() / ToSamples(m_time.end),
+                  .alpha = m_time.alpha};
+}
+
+void Delay::AddSweepWithUnit(Sweep& sweep, const SweepParams& params, const char* unit, Hook<float> afterChange)
+{
+    AddSweep(sweep, params, afterChange);
+    EditMetadata().SetFloatParamSecondName(params.startIndex + SweepParam::Start, unit);
+    EditMetadata().SetFloatParamSecondName(params.startIndex + SweepParam::End, unit);
+}
+
+float Delay::ToSamples(float milliseconds) const
+{
+    return milliseconds * kSecondsPerMs * GetSampleRate();
+}
+
+void Delay::AimAtBlockEnd(std::uint32_t frames)
+{
+    const checked_float progress = m_progress.GetProgress(m_channel, frames);
+    if (!progress.IsValid())
+        return;
+
+    const auto rate = static_cast<float>(m_echoRate.GeometricAt(progress.Value()));
+    if (std::isnan(rate) || rate <= 0.0f)
+        return;
+
+    m_targetMs = GetSampleRate() / rate * m_msPerSample;
+    m_glideMsPerSample = (m_targetMs - m_currentMs) / static_cast<float>(frames);
+    if (m_progress.IsProgressOverridden())
+    {
+        const float limit = kMaxManualGlideMsPerSecond / GetSampleRate();
+        m_glideMsPerSample = std::clamp(m_glideMsPerSample, -limit, limit);
+    }
+}
+
+void Delay::UpdateGains()
+{
+    const checked_float progress = m_progress.GetProgress(m_channel, 0);
+    if (!progress.IsValid())
+        return;
+
+    m_wetGain = static_cast<float>(m_mix.LinearAt(progress.Value())) * kPerCent;
+    m_feedbackGain = static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent;
+}
+
+void Delay::Glide()
+{
+    const bool arrives = std::abs(m_targetMs - m_currentMs) <= std::abs(m_glideMsPerSample);
+    m_currentMs = std::min(arrives ? m_targetMs : m_currentMs + m_glideMsPerSample, m_maxDelayMs);
+    m_line.SetDelay(ToSamples(m_currentMs));
+}
+
+void Delay::RunLine(std::span<const float> input)
+{
+    std::size_t done = 0;
+    for (; done < input.size() && m_currentMs != m_targetMs; ++done)
+    {
+        Glide();
+        m_wet[done] = m_line.Tick(input[done], m_feedbackGain);
+    }
+    m_line.Run(input.subspan(done), m_wet.data() + done, m_feedbackGain);
+}
+
+} // namespace DSP::Fractavo::GoodDelay

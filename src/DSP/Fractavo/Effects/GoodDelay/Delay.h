@@ -1,0 +1,57 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/Effect.h"
+#include "DSP/Fractavo/Effects/GoodDelay/Line.h"
+#include "DSP/Fractavo/Effects/XA_FV_Bandpass.h"
+
+#include <vector>
+
+namespace DSP::Fractavo::GoodDelay
+{
+
+/// One channel of a delay whose time, balance and feedback sweep. The time glides sample by sample, which bends the
+/// pitch of the echoes instead of clicking. Between gestures it keeps its last settings and rings out.
+///
+/// It is a mono element without switches, and unlike the other effects it can be run through Element::Process.
+class Delay final : public Effect<Delay>
+{
+public:
+    /// `channel` is the owner's channel that this serves. The echoes pass through that channel of `bandpass`.
+    Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t channel, ProgressMaster& progress,
+          float maxDelayMs);
+
+    void ProcessBlock(std::uint32_t frames, float** channels) override;
+
+private:
+    void OnReset() override;
+    void OnDelayChanged(std::uint32_t index, float value);
+    void AddSweepWithUnit(Sweep& sweep, const SweepParams& params, const char* unit, Hook<float> afterChange = nullptr);
+
+    float ToSamples(float milliseconds) const;
+    void AimAtBlockEnd(std::uint32_t frames);
+    void UpdateGains();
+    void Glide();
+    void RunLine(std::span<const float> input);
+
+    XA_FV_Bandpass& m_bandpass;
+    std::uint32_t m_channel;
+    ProgressMaster& m_progress;
+
+    Sweep m_mix;
+    Sweep m_time;
+    Sweep m_feedback;
+    Sweep m_echoRate; ///< m_time as echoes per second
+
+    float m_maxDelayMs;
+    float m_msPerSample;
+    float m_targetMs = 0.0f;
+    float m_currentMs = 0.0f;
+    float m_glideMsPerSample = 0.0f;
+    float m_wetGain;
+    float m_feedbackGain;
+
+    Line m_line;
+    std::vector<float> m_wet;
+};
+
+} // namespace DSP::Fractavo::GoodDelay

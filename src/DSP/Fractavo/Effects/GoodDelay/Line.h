@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace DSP::Fractavo::GoodDelay
+{
+
+/// A circle of samples with a write head, and a read head between samples whose output is fed back.
+/// Distances are in samples. It knows when it holds only silence, and then costs next to nothing.
+class Line
+{
+public:
+    /// `length` must exceed the longest delay by two samples.
+    explicit Line(std::uint32_t length);
+
+    /// Empties the line and puts the write head at its start. SetDelay must follow.
+    void Clear();
+
+    /// The read head trails by this delay and one sample more.
+    void SetDelay(float delay);
+
+    /// Takes one sample in and returns the delayed one.
+    float Tick(float input, float feedback);
+
+    /// The same as one Tick for each input sample.
+    void Run(std::span<const float> input, float* delayed, float feedback);
+
+private:
+    float Length() const { return static_cast<float>(m_samples.size()); }
+    bool HoldsOnlySilence() const { return m_silentRun >= m_samples.size(); }
+    bool IsStraightAhead(std::size_t frames) const;
+    float Read() const;
+
+    std::vector<float> m_samples;
+    std::size_t m_writePosition = 0;
+    float m_readPosition = 0.0f;
+    std::size_t m_silentRun; ///< at least so many of the newest samples are zero
+};
+
+} // namespace DSP::Fractavo::GoodDelay

@@ -1,0 +1,57 @@
+#include "DSP/Fractavo/Effects/Noise/NoiseSound.h"
+
+#include "Audio/Decode/DecoderFactory.h"
+
+#include <map>
+#include <mutex>
+
+namespace DSP::Fractavo
+{
+
+namespace
+{
+
+std::shared_ptr<const NoiseSound> Decode(const String& path)
+try
+{
+    const auto stream = Audio::Decode::CreateDecoder(path);
+    if (!stream || stream->ReadHeader().m_nChannels != NoiseSound::kChannels || stream->GetTotalFrames() == 0)
+        return nullptr;
+
+    const unsigned frames = stream->GetTotalFrames();
+    auto sound = std::make_shared<NoiseSound>();
+    auto& [left, right] = sound->channels;
+    left.resize(frames);
+    right.resize(frames);
+
+    unsigned framesRead = 0;
+    stream->ReadFloatDeinterleaved(frames, std::array{left.data(), right.data()}.data(), &framesRead);
+    if (framesRead == 0 || framesRead > frames)
+        return nullptr;
+
+    left.resize(framesRead);
+    right.resize(framesRead);
+    return sound;
+}
+catch (const Audio::Decode::Exception::BadFormat&)
+{
+    return nullptr;
+}
+
+} // namespace
+
+// Sounds stay for as long as the module does, since a change of format may destroy the only instance's elements
+// before it builds the new ones.
+std::shared_ptr<const NoiseSound> NoiseSound::Get(const String& path)
+{
+    static std::mutex mutex;
+    static std::map<String, std::shared_ptr<const NoiseSound>> sounds;
+
+    const std::scoped_lock lock(mutex);
+    auto& sound = sounds[path];
+    if (!sound)
+        sound = Decode(path);
+    return sound;
+}
+
+} // namespace DSP::Fractavo

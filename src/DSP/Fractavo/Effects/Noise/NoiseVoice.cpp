@@ -1,0 +1,73 @@
+#include "DSP/Fractavo/Effects/Noise/NoiseVoice.h"
+
+#include <algorithm>
+
+namespace DSP::Fractavo
+{
+
+void NoiseVoice::Start(const GestureEvent* endEvent)
+{
+    m_pEndEvent = endEvent;
+    m_bPlaying = true;
+    m_bReleasing = false;
+    m_fadedIn = 0;
+}
+
+void NoiseVoice::Release()
+{
+    if (!m_bPlaying || m_bReleasing)
+        return;
+    m_bReleasing = true;
+    m_leftToFadeOut = m_fadeLength;
+}
+
+void NoiseVoice::Clear()
+{
+    m_bPlaying = false;
+    m_pEndEvent = nullptr;
+}
+
+checked_float NoiseVoice::GetProgress(std::uint32_t offset)
+{
+    if (m_bReleasing)
+        return m_frozenProgress;
+    if (!m_pEndEvent || m_pEndEvent->length == 0.0)
+        return {};
+
+    const double elapsed = m_pEndEvent->length - m_pEndEvent->timeUntilDue;
+    m_frozenProgress = std::min(static_cast<float>((offset + elapsed) / m_pEndEvent->length), 1.0f);
+    return m_frozenProgress;
+}
+
+void NoiseVoice::FadeIn(float* buffer, std::uint32_t frames)
+{
+    const std::uint32_t faded = std::min(frames, m_fadeLength - m_fadedIn);
+    for (std::uint32_t i = 0; i < faded; ++i)
+        buffer[i] *= FadeGain(m_fadedIn + i);
+    m_fadedIn += faded;
+}
+
+void NoiseVoice::FadeOut(float* buffer, std::uint32_t frames)
+{
+    if (!m_bReleasing)
+        return;
+
+    const std::uint32_t faded = std::min(frames, m_leftToFadeOut);
+    for (std::uint32_t i = 0; i < faded; ++i)
+        buffer[i] *= FadeGain(m_leftToFadeOut - i);
+    std::fill(buffer + faded, buffer + frames, 0.0f);
+
+    m_leftToFadeOut -= faded;
+    if (m_leftToFadeOut == 0)
+    {
+        m_bReleasing = false;
+        Clear();
+    }
+}
+
+float NoiseVoice::FadeGain(std::uint32_t steps) const
+{
+    return static_cast<float>(steps) / static_cast<float>(m_fadeLength);
+}
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DSP/Fractavo/Gesture/GestureEvent.h"
+#include "Util/Object/checked_value.h"
+
+#include <cstdint>
+
+namespace DSP::Fractavo
+{
+
+/// The life of a generator's sound on one channel: it fades in, plays until its end event or its release, and fades
+/// out.
+class NoiseVoice
+{
+public:
+    explicit NoiseVoice(std::uint32_t fadeLength) : m_fadeLength(fadeLength) {}
+
+    /// Starts anew, whatever went before. The queued `endEvent` is the clock of the progress.
+    void Start(const GestureEvent* endEvent);
+
+    /// Begins the fade-out, unless there is nothing to fade or it is under way.
+    void Release();
+
+    /// Falls silent at once, except for a fade-out that is under way.
+    void Clear();
+
+    bool IsPlaying() const { return m_bPlaying; }
+    bool IsReleasing() const { return m_bReleasing; }
+    bool IsIdle() const { return !m_bPlaying && !m_bReleasing; }
+
+    /// During the fade-out it stays at its last answer.
+    checked_float GetProgress(std::uint32_t offset);
+
+    /// Each moves its fade on, and leaves the buffer alone outside it. The end of the fade-out ends the sound.
+    void FadeIn(float* buffer, std::uint32_t frames);
+    void FadeOut(float* buffer, std::uint32_t frames);
+
+private:
+    float FadeGain(std::uint32_t steps) const;
+
+    std::uint32_t m_fadeLength;
+    const GestureEvent* m_pEndEvent = nullptr;
+    bool m_bPlaying = false;
+    bool m_bReleasing = false;
+    std::uint32_t m_fadedIn = 0;
+    std::uint32_t m_leftToFadeOut = 0;
+    float m_frozenProgress = 0.0f;
+};
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,232 @@
+#include "DSP/Fractavo/Effects/Noise/XA_FV_Noise.h"
+
+#include "DSP/Fractavo/Effects/Noise/NoiseTableNames.h"
+#include "DSP/Fractavo/Gesture/NoteValueChoices.h"
+#include "DSP/Vec/Arithmetic.h"
+
+#include <cmath>
+
+namespace DSP::Fractavo
+{
+
+namespace
+{
+
+constexpr double kFadeSeconds = 0.12;
+constexpr double kShortestLength = 100.0; // samples
+constexpr float kBandpassMakeUpGain = 3.0f;
+constexpr std::uint32_t kBeatsPerBar = 4;
+
+constexpr std::array<const char*, EndMeasure::Count> kEndMeasureNames = {"Next", "+1", "+2", "+3"};
+constexpr std::array<const char*, NoiseReleaseMode::Count> kReleaseModeNames = {"On Grid", "Full Gesture", "Instant"};
+
+} // namespace
+
+XA_FV_Noise::XA_FV_Noise(const ElementImpl& parent, NoiseHost& host)
+    : Effect(parent, "Noise"),
+      m_noiseHost(host),
+      m_sounds(GetSampleRate()),
+      m_bandpass(parent, *this),
+      m_lofi(parent, *this),
+      m_gate(parent, *this),
+      m_delay(parent, *this),
+      m_voices(std::min(GetNumChannels(), NoiseSound::kChannels),
+               NoiseVoice(Truncate<std::uint32_t>(GetSampleRate() * kFadeSeconds)))
+{
+    AddChild(m_lofi);
+    AddChild(m_gate);
+    AddChild(m_bandpass);
+    AddChild(m_delay);
+
+    SetNumParams(this, NoiseParam::FloatCount, NoiseParam::BoolCount, NoiseParam::UIntCount);
+    AddSweep(m_level, {.startIndex = NoiseParam::LevelStart,
+                       .names = {"Noise Start", "Noise End", "Noise Alpha"},
+                       .range = {-20, 0},
+                       .start = -20,
+                       .end = 0});
+    AddSweep(m_pitch, {.startIndex = NoiseParam::PitchStart,
+                       .names = {"Noise Pitch Start", "Noise Pitch End", "Noise Pitch Alpha"},
+                       .range = {-6000, 6000},
+                       .start = 6000,
+                       .end = -6000});
+    AddSwitch(NoiseParam::Active, "Noise Active", Default::On);
+    AddSwitch(NoiseParam::PitchActive, "Noise Pitch Active");
+    AddSwitch(NoiseParam::LevelLock, "Noise Start/End Lock");
+    AddSwitch(NoiseParam::PitchLock, "Noise Pitch Start/End Lock");
+    AddChoiceParams();
+    ApplyParams();
+}
+
+void XA_FV_Noise::AddChoiceParams()
+{
+    const auto add = [this](Param<std::uint32_t> param) {
+        param.member = &m_choices[param.index];
+        param.clamp = Clamp::Yes;
+        AddUIntParam(param);
+    };
+    add({.index = NoiseParam::Table, .name = "Noise Table", .range = {0, NoiseTable::Count - 1}});
+    add({.index = NoiseParam::EndBeat, .name = "End Beat", .range = {0, kBeatsPerBar - 1}});
+    add({.index = NoiseParam::EndMeasure,
+         .name = "End Measure",
+         .range = {0, EndMeasure::Count - 1},
+         .valueNames = kEndMeasureNames});
+    add({.index = NoiseParam::Grid,
+         .name = "Grid",
+         .range = {0, Grid::Count - 1},
+         .defaultValue = Grid::Eighth,
+         .valueNames = kGridNames});
+    add({.index = NoiseParam::ReleaseMode,
+         .name = "Release Mode",
+         .range = {0, NoiseReleaseMode::Count - 1},
+         .valueNames = kReleaseModeNames});
+}
+
+void XA_FV_Noise::NoteEvent(const NoteMessage& message)
+{
+    using Action = GestureEvent::Action;
+    using Timing = GestureEvent::Timing;
+
+    const std::uint32_t releaseMode = m_choices[NoiseParam::ReleaseMode];
+    if (message.on)
+    {
+        m_currentNote = message.note;
+        ScheduleStartStop(Action::Start, Timing::OnGrid);
+    }
+    else if (message.note == m_currentNote && releaseMode != NoiseReleaseMode::FullGesture)
+    {
+        ScheduleStartStop(Action::Stop, releaseMode == NoiseReleaseMode::OnGrid ? Timing::OnGrid : Timing::InSamples);
+    }
+}
+
+void XA_FV_Noise::ApplyEvent(GestureEvent* event)
+{
+    using Type = GestureEvent::Type;
+    if (!event || (event->type != Type::NoiseStartStop && event->type != Type::NoiseEnd))
+        return;
+
+    event->cancelled = true;
+    if (event->type == Type::NoiseStartStop && event->action == GestureEvent::Action::Start)
+        Start(event->slot, event->channel);
+    else
+        PostStopEvent(event->channel);
+}
+
+void XA_FV_Noise::PostStopEvent(std::uint32_t channel)
+{
+    if (channel < m_voices.size())
+        m_voices[channel].Release();
+}
+
+void XA_FV_Noise::ClearChannel(std::uint32_t channel)
+{
+    if (channel < m_voices.size())
+        m_voices[channel].Clear();
+}
+
+void XA_FV_Noise::Process(float* out, std::uint32_t frames, std::uint32_t channel)
+{
+    if (frames == 0 || channel >= m_voices.size())
+        return;
+
+    const bool idle = m_voices[channel].IsIdle();
+    if (idle && !m_delay.IsActive())
+        return;
+
+    const float level = idle ? m_heldLevel : std::min(GetLevelGain(channel), 1.0f);
+    if (!idle)
+        RenderSound(out, frames, channel);
+    if (m_delay.IsActive())
+        m_delay.Process(out, frames, channel);
+    Vec::MulC_32f_I(frames, out, level);
+}
+
+checked_float XA_FV_Noise::GetProgress(std::uint32_t channel, std::uint32_t offset)
+{
+    return channel < m_voices.size() ? m_voices[channel].GetProgress(offset) : checked_float{};
+}
+
+std::uint32_t XA_FV_Noise::NoteValueToGridIndex(const NoteValue& value)
+{
+    return GridIndexFromNoteValue(value);
+}
+
+void XA_FV_Noise::OnReset()
+{
+    m_bandpass.Reset();
+    m_delay.Reset();
+    m_lofi.Reset();
+}
+
+void XA_FV_Noise::ScheduleStartStop(GestureEvent::Action action, GestureEvent::Timing timing)
+{
+    for (std::uint32_t channel = 0; channel < m_voices.size(); ++channel)
+    {
+        m_noiseHost.ScheduleEvent({.type = GestureEvent::Type::NoiseStartStop,
+                                   .timing = timing,
+                                   .noteValue = GridToNoteValue(m_choices[NoiseParam::Grid]),
+                                   .channel = channel,
+                                   .action = action,
+                                   .slot = m_currentNote});
+    }
+}
+
+void XA_FV_Noise::Start(std::uint32_t slot, std::uint32_t channel)
+{
+    if (channel >= m_voices.size())
+        return;
+
+    // This loads the slot's settings, on which the length depends.
+    m_noiseHost.TriggerSlot(slot, channel == 0 ? ResetNoise::Yes : ResetNoise::No);
+
+    const double length = LengthFrom(m_noiseHost.GetSongPosition(channel));
+    m_sounds.ResetPositions(channel);
+    m_voices[channel].Start(m_noiseHost.ScheduleEvent({.type = GestureEvent::Type::NoiseEnd,
+                                                       .timing = GestureEvent::Timing::InSamples,
+                                                       .timeUntilDue = length,
+                                                       .channel = channel,
+                                                       .length = length}));
+}
+
+// An end beat that has passed, or is about to, is taken in a later bar.
+double XA_FV_Noise::LengthFrom(double songPosition) const
+{
+    const double bar = NoteValueToSamples({NoteValue::Bar, NoteValue::Plain}, m_tempo, GetSampleRate());
+    const double beat = bar / kBeatsPerBar;
+    const double toEndBeat = m_choices[NoiseParam::EndBeat] * beat - std::fmod(songPosition, bar);
+    const double barsToWait = std::ceil((kShortestLength - toEndBeat) / bar);
+    return toEndBeat + (barsToWait + m_choices[NoiseParam::EndMeasure]) * bar;
+}
+
+double XA_FV_Noise::GetPitchCents(std::uint32_t channel)
+{
+    return m_pitch.LinearAt(GetProgress(channel, 0).Value());
+}
+
+float XA_FV_Noise::GetLevelGain(std::uint32_t channel)
+{
+    if (!m_voices[channel].IsReleasing())
+        m_heldLevel = static_cast<float>(DbToLinear(m_level.LinearAt(GetProgress(channel, 0).Value())));
+    return m_heldLevel;
+}
+
+void XA_FV_Noise::RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel)
+{
+    const std::uint32_t table = m_choices[NoiseParam::Table];
+    m_sounds.Render(buffer, frames, channel, table,
+                    {.pitchCents = IsPitchActive() ? GetPitchCents(channel) : 0.0, .loop = NoiseTableLoops(table)});
+    m_voices[channel].FadeIn(buffer, frames);
+
+    if (m_bandpass.IsActive())
+    {
+        m_bandpass.Process(buffer, frames, channel);
+        Vec::MulC_32f_I(frames, buffer, kBandpassMakeUpGain);
+    }
+    if (m_lofi.IsActive())
+        m_lofi.Process(buffer, frames, channel);
+    if (m_gate.IsActive() && m_noiseHost.IsGesturing(channel) && m_noiseHost.GetMicroValue())
+        m_gate.Process(buffer, frames, channel, m_noiseHost.GetMicroAmpStateField());
+
+    m_voices[channel].FadeOut(buffer, frames);
+}
+
+} // namespace DSP::Fractavo

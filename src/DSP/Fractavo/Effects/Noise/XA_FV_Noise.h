@@ -1,0 +1,85 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/Effect.h"
+#include "DSP/Fractavo/Effects/Noise/NoiseHost.h"
+#include "DSP/Fractavo/Effects/Noise/NoiseVoice.h"
+#include "DSP/Fractavo/Effects/Noise/XA_FV_NoiseBufferList.h"
+#include "DSP/Fractavo/Effects/Noise/XA_FV_NoiseLofi.h"
+#include "DSP/Fractavo/Effects/Noise/XA_FV_NoiseMicroAmp.h"
+#include "DSP/Fractavo/Effects/NoteMessage.h"
+#include "DSP/Fractavo/Effects/XA_FV_Bandpass.h"
+#include "DSP/Fractavo/Effects/XA_FV_Delay.h"
+
+namespace DSP::Fractavo
+{
+
+/// The source of generator gestures: plays one sound from a grid line to a chosen beat, sweeping its level and pitch,
+/// through a band-pass, a lo-fi, a gate and a delay of its own, which follow its progress.
+///
+/// It serves channels 0 and 1, and sounds whatever its own switch says. All but construction is the audio thread's.
+class XA_FV_Noise final : public Effect<XA_FV_Noise>, public ProgressMaster
+{
+public:
+    /// Loads the sounds. Does not call `host` yet.
+    XA_FV_Noise(const ElementImpl& parent, NoiseHost& host);
+
+    /// Schedules a start on the grid, or the release that "Release Mode" asks for.
+    void NoteEvent(const NoteMessage& message);
+
+    /// Handles a due event of one of the two noise types, and ignores any other.
+    void ApplyEvent(GestureEvent* event);
+
+    /// Begins the channel's fade-out at once.
+    void PostStopEvent(std::uint32_t channel);
+
+    /// Silences the channel without a fade.
+    void ClearChannel(std::uint32_t channel);
+
+    /// `out` must have been cleared.
+    void Process(float* out, std::uint32_t frames, std::uint32_t channel);
+
+    void SetTempo(double tempo) { m_tempo = tempo; }
+    bool IsPlaying(std::uint32_t channel) const { return channel < m_voices.size() && m_voices[channel].IsPlaying(); }
+
+    checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override;
+    bool IsProgressOverridden() const override { return false; }
+    float GetTempo() const override { return static_cast<float>(m_tempo); }
+
+    XA_FV_NoiseMicroAmp& GetMicroAmp() { return m_gate; }
+    XA_FV_NoiseLofi& GetLofi() { return m_lofi; }
+    XA_FV_Bandpass& GetBandpass() { return m_bandpass; }
+    XA_FV_Delay& GetDelay() { return m_delay; }
+
+    static std::uint32_t NoteValueToGridIndex(const NoteValue& value);
+
+private:
+    void OnReset() override;
+    void AddChoiceParams();
+
+    void ScheduleStartStop(GestureEvent::Action action, GestureEvent::Timing timing);
+    void Start(std::uint32_t slot, std::uint32_t channel);
+    double LengthFrom(double songPosition) const;
+
+    bool IsPitchActive() const { return IsOn(NoiseParam::PitchActive); }
+    double GetPitchCents(std::uint32_t channel);
+    float GetLevelGain(std::uint32_t channel);
+    void RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel);
+
+    NoiseHost& m_noiseHost;
+    double m_tempo = kDefaultTempo; // the delay asks for it while it is built
+    XA_FV_NoiseBufferList m_sounds;
+    XA_FV_Bandpass m_bandpass;
+    XA_FV_NoiseLofi m_lofi;
+    XA_FV_NoiseMicroAmp m_gate;
+    XA_FV_Delay m_delay;
+
+    Sweep m_level;
+    Sweep m_pitch;
+    std::array<std::uint32_t, NoiseParam::UIntCount> m_choices{};
+
+    std::vector<NoiseVoice> m_voices;
+    std::uint32_t m_currentNote = 0;
+    float m_heldLevel = 1.0f; ///< lasts through the fade-out and the delay's tail
+};
+
+} // namespace DSP::Fractavo

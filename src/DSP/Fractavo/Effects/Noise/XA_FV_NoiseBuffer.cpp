@@ -1,0 +1,117 @@
+#include "DSP/Fractavo/Effects/Noise/XA_FV_NoiseBuffer.h"
+
+#include "DSP/Fractavo/Effects/Noise/NoiseTableNames.h"
+#include "DSP/Fractavo/Gesture/Curves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace DSP::Fractavo
+{
+
+namespace
+{
+
+constexpr std::int32_t kCentsPerOctave = 1200;
+constexpr unsigned kFractionBits = 32;
+constexpr unsigned kRowBits = 8;
+constexpr std::size_t kRows = 1 << kRowBits;
+constexpr float kPlaybackGain = 0.7f;
+
+const auto kOctave = [] {
+    std::array<float, kCentsPerOctave> ratios;
+    for (std::size_t cents = 0; cents < ratios.size(); ++cents)
+        ratios[cents] = std::pow(2.0f, static_cast<float>(cents) / kCentsPerOctave);
+    return ratios;
+}();
+
+struct Weights
+{
+    float before, at, after, twoAfter;
+};
+
+constexpr auto kCatmullRom = [] {
+    std::array<Weights, kRows> rows{};
+    for (std::size_t row = 0; row < kRows; ++row)
+    {
+        const double t = static_cast<double>(row) / kRows;
+        rows[row] = {.before = static_cast<float>(((1 - t / 2) * t - 0.5) * t),
+                     .at = static_cast<float>((1.5 * t - 2.5) * t * t + 1),
+                     .after = static_cast<float>(((2 - 1.5 * t) * t + 0.5) * t),
+                     .twoAfter = static_cast<float>((t - 1) * t * t / 2)};
+    }
+    return rows;
+}();
+
+// Where a neighbour lies outside the sound, the frame itself stands in for it.
+float Interpolate(const std::vector<float>& samples, std::size_t frame, const Weights& weights)
+{
+    const auto neighbour = [&](std::size_t index) { return samples[index < samples.size() ? index : frame]; };
+    return weights.before * neighbour(frame - 1) + weights.at * samples[frame] + weights.after * neighbour(frame + 1) +
+           weights.twoAfter * neighbour(frame + 2);
+}
+
+float RateOffsetCents(float sampleRate)
+{
+    return static_cast<float>(kCentsPerOctave * (std::log(kNoiseSampleRate / sampleRate) * std::numbers::log2e));
+}
+
+} // namespace
+
+float CentsToFrequency(std::int32_t cents)
+{
+    constexpr std::int64_t kLowestA = 900;
+    constexpr float kLowestAHz = 13.75f;
+    const std::int64_t aboveA = cents - kLowestA;
+    const std::int64_t inOctave = (aboveA % kCentsPerOctave + kCentsPerOctave) % kCentsPerOctave;
+    return std::ldexp(kOctave[inOctave] * kLowestAHz, static_cast<int>((aboveA - inOctave) / kCentsPerOctave));
+}
+
+XA_FV_NoiseBuffer::XA_FV_NoiseBuffer(const String& path, float sampleRate)
+    : m_rateOffsetCents(RateOffsetCents(sampleRate))
+{
+    Load(path);
+}
+
+bool XA_FV_NoiseBuffer::Load(const String& path)
+{
+    m_pSound = NoiseSound::Get(path);
+    return m_pSound != nullptr;
+}
+
+void XA_FV_NoiseBuffer::Render(float* out, std::uint32_t frames, std::uint32_t channel, const NoisePlayback& playback)
+{
+    std::uint32_t done = 0;
+    if (m_pSound)
+    {
+        const std::vector<float>& samples = m_pSound->channels[channel];
+        const std::size_t lastFrame = samples.size() - 1;
+        const Position step = StepFor(playback.pitchCents);
+        Position position = m_positions[channel];
+        for (; done < frames; ++done)
+        {
+            const std::size_t frame = std::min<std::size_t>(position >> kFractionBits, lastFrame);
+            if (frame == lastFrame && !playback.loop)
+                break;
+            const Weights& weights = kCatmullRom[(position >> (kFractionBits - kRowBits)) % kRows];
+            out[done] = Interpolate(samples, frame, weights) * kPlaybackGain;
+            position = frame == lastFrame ? 0 : position + step;
+        }
+        m_positions[channel] = position;
+    }
+    std::fill(out + done, out + frames, 0.0f);
+}
+
+XA_FV_NoiseBuffer::Position XA_FV_NoiseBuffer::StepFor(double pitchCents) const
+{
+    constexpr std::int32_t kUnisonCents = 12000;
+    const auto cents = Truncate<std::int32_t>(kUnisonCents + std::trunc(m_rateOffsetCents + pitchCents));
+    const double ratio = CentsToFrequency(cents) * (1.0f / CentsToFrequency(kUnisonCents));
+
+    const auto whole = static_cast<Position>(Truncate<std::int32_t>(ratio));
+    const double fraction = (ratio - static_cast<double>(whole)) * (Position{1} << kFractionBits);
+    return (whole << kFractionBits) | Truncate<std::uint32_t>(fraction);
+}
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/Noise/NoiseSound.h"
+
+namespace DSP::Fractavo
+{
+
+/// The frequency of a pitch, at 100 cents to the MIDI note: 6900 is 440 Hz.
+float CentsToFrequency(std::int32_t cents);
+
+struct NoisePlayback
+{
+    double pitchCents = 0.0; ///< is played in whole cents
+    bool loop = false;
+};
+
+/// Plays one sound at any pitch, each channel from a position of its own. Without a sound it plays silence.
+class XA_FV_NoiseBuffer
+{
+public:
+    XA_FV_NoiseBuffer(const String& path, float sampleRate);
+
+    /// Not on the audio thread.
+    bool Load(const String& path);
+
+    /// Overwrites `out`. `channel` is 0 or 1. A sound that does not loop stays silent from its last frame on.
+    void Render(float* out, std::uint32_t frames, std::uint32_t channel, const NoisePlayback& playback);
+
+    void ResetPosition(std::uint32_t channel) { m_positions[channel] = 0; }
+
+private:
+    /// Frames, with 32 bits of fraction.
+    using Position = std::uint64_t;
+
+    Position StepFor(double pitchCents) const;
+
+    std::shared_ptr<const NoiseSound> m_pSound;
+    std::array<Position, NoiseSound::kChannels> m_positions{};
+    float m_rateOffsetCents; ///< makes up for a sample rate other than the sounds' own
+};
+
+} // namespace DSP::Fractavo

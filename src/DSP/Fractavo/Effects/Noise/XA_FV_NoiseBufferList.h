@@ -1,0 +1,30 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/Noise/XA_FV_NoiseBuffer.h"
+#include "Util/Files/Dir.h"
+
+namespace DSP::Fractavo
+{
+
+/// The name of a NoiseTable choice, or "Unknown".
+String NoiseTableName(unsigned index);
+
+/// One player for each NoiseTable choice. All of them load on construction.
+class XA_FV_NoiseBufferList
+{
+public:
+    explicit XA_FV_NoiseBufferList(float sampleRate);
+
+    static Util::Dir GetNoiseFolder();
+
+    /// Overwrites `out`, unless there is no such table.
+    void Render(float* out, std::uint32_t frames, std::uint32_t channel, std::uint32_t table,
+                const NoisePlayback& playback);
+
+    void ResetPositions(std::uint32_t channel);
+
+private:
+    std::vector<XA_FV_NoiseBuffer> m_buffers;
+};
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,43 @@
+#include "DSP/Fractavo/Effects/XA_FV_AmpEnvelope.h"
+
+#include "DSP/Fractavo/Effects/SegmentRamp.h"
+
+#include <utility>
+
+namespace DSP::Fractavo
+{
+
+XA_FV_AmpEnvelope::XA_FV_AmpEnvelope(const ElementImpl& parent, ProgressMaster& progress)
+    : Effect(parent, "AmpEnvelope"), m_progress(progress)
+{
+    SetNumParams(this, AmpEnvelopeParam::FloatCount, AmpEnvelopeParam::BoolCount, 0);
+    AddSweep(m_level, {.names = {"Amp Start", "Amp End", "Amp Alpha"}, .range = {-20, 12}, .start = -10, .end = 0});
+    AddSwitch(AmpEnvelopeParam::Active, "Amp Active");
+    AddSwitch(AmpEnvelopeParam::Lock, "Amp Start/End Lock");
+    ApplyParams();
+
+    m_previousGains.assign(GetNumChannels(), static_cast<float>(DbToLinear(m_level.start)));
+}
+
+void XA_FV_AmpEnvelope::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
+{
+    const float gain = GainAt(channel, frames);
+    const float previous = std::exchange(m_previousGains[channel], gain);
+    const SegmentRamp ramp(frames);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        buffer[i] *= ramp.Between(previous, gain, i);
+}
+
+void XA_FV_AmpEnvelope::OnReset()
+{
+    for (std::uint32_t channel = 0; channel < GetNumChannels(); ++channel)
+        m_previousGains[channel] = GainAt(channel, 0);
+}
+
+float XA_FV_AmpEnvelope::GainAt(std::uint32_t channel, std::uint32_t offset) const
+{
+    const auto curve = static_cast<float>(m_level.CurveAt(m_progress.GetProgress(channel, offset).Value()));
+    return static_cast<float>(DbToLinear(m_level.start + (m_level.end - m_level.start) * curve));
+}
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/Effect.h"
+
+#include <vector>
+
+namespace DSP::Fractavo
+{
+
+/// Sweeps the level of the gesture's output, in dB.
+class XA_FV_AmpEnvelope final : public Effect<XA_FV_AmpEnvelope>
+{
+public:
+    XA_FV_AmpEnvelope(const ElementImpl& parent, ProgressMaster& progress);
+
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
+
+private:
+    void OnReset() override;
+    float GainAt(std::uint32_t channel, std::uint32_t offset) const;
+
+    ProgressMaster& m_progress;
+    Sweep m_level;
+    std::vector<float> m_previousGains;
+};
+
+} // namespace DSP::Fractavo

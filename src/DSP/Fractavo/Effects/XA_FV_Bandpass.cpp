@@ -1,0 +1,65 @@
+#include "DSP/Fractavo/Effects/XA_FV_Bandpass.h"
+
+#include "DSP/Fractavo/Effects/ResonantFilter.h"
+
+namespace DSP::Fractavo
+{
+
+XA_FV_Bandpass::XA_FV_Bandpass(const ElementImpl& parent, ProgressMaster& progress)
+    : Effect(parent, "Bandpass"),
+      m_progress(progress),
+      m_channels(GetNumChannels(), {.biquad = Biquad(Biquad::Shape::Bandpass, GetSampleRate())})
+{
+    using namespace BandpassParam;
+    SetNumParams(this, FloatCount, BoolCount, 0);
+    AddSweep(m_left.cutoff, {.startIndex = LeftCutoffStart,
+                             .names = {"Left Cutoff Start", "Left Cutoff End", "Left Cutoff Alpha"},
+                             .range = kCutoffRange,
+                             .start = 120,
+                             .end = 10572});
+    AddSweep(m_right.cutoff, {.startIndex = RightCutoffStart,
+                              .names = {"Right Cutoff Start", "Right Cutoff End", "Right Cutoff Alpha"},
+                              .range = kCutoffRange,
+                              .start = 120,
+                              .end = 10572});
+    AddSweep(
+        m_left.q,
+        {.startIndex = LeftQStart, .names = {"Left Q Start", "Left Q End", "Left Q Alpha"}, .start = 1, .end = 0.5f});
+    AddSweep(m_right.q, {.startIndex = RightQStart,
+                         .names = {"Right Q Start", "Right Q End", "Right Q Alpha"},
+                         .start = 1,
+                         .end = 0.5f});
+    AddSwitch(Active, "Delay Bandpass Active");
+    AddSwitch(LeftRightLock, "Delay Bandpass Lock", Default::On);
+    AddSwitch(LeftCutoffLock, "Delay Bandpass Left Start/End Lock");
+    AddSwitch(RightCutoffLock, "Delay Bandpass Right Start/End Lock");
+    AddSwitch(LeftQLock, "Delay Bandpass Left Resonance Start/End Lock");
+    AddSwitch(RightQLock, "Delay Bandpass Right Resonance Start/End Lock");
+    ApplyParams();
+}
+
+void XA_FV_Bandpass::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
+{
+    if (IsActive() && channel < GetNumChannels())
+        m_channels[channel].biquad.Process(buffer, frames,
+                                           [&](std::uint32_t offset) { return SettingsAt(channel, offset); });
+}
+
+void XA_FV_Bandpass::OnReset()
+{
+    for (Channel& channel : m_channels)
+        channel.biquad.Reset();
+}
+
+Biquad::Settings XA_FV_Bandpass::SettingsAt(std::uint32_t channel, std::uint32_t offset)
+{
+    Biquad::Settings& settings = m_channels[channel].last;
+    if (const checked_float progress = m_progress.GetProgress(channel, offset); progress.IsValid())
+    {
+        const Side& side = channel == 0 ? m_left : m_right;
+        settings = {.cutoff = side.cutoff.GeometricAt(progress.Value()), .q = side.q.LinearAt(progress.Value())};
+    }
+    return settings;
+}
+
+} // namespace DSP::Fractavo

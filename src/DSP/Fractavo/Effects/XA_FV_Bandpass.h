@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/Biquad.h"
+#include "DSP/Fractavo/Effects/Effect.h"
+
+#include <vector>
+
+namespace DSP::Fractavo
+{
+
+/// The band-pass of a delay's echoes, and of the noise layer. Left and right sweep separately.
+/// Between gestures it stays where the last one left it; before the first it passes nothing.
+class XA_FV_Bandpass final : public Effect<XA_FV_Bandpass>
+{
+public:
+    XA_FV_Bandpass(const ElementImpl& parent, ProgressMaster& progress);
+
+    /// Does nothing while the filter is off. Every channel but 0 takes the Right settings.
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
+
+private:
+    struct Side
+    {
+        Sweep cutoff;
+        Sweep q;
+    };
+
+    struct Channel
+    {
+        Biquad biquad;
+        Biquad::Settings last;
+    };
+
+    void OnReset() override;
+    Biquad::Settings SettingsAt(std::uint32_t channel, std::uint32_t offset);
+
+    ProgressMaster& m_progress;
+    Side m_left;
+    Side m_right;
+    std::vector<Channel> m_channels;
+};
+
+} // namespace DSP::Fractavo

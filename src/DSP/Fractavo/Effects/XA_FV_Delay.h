@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/Effect.h"
+#include "DSP/Fractavo/Effects/GoodDelay/Delay.h"
+#include "DSP/Fractavo/Effects/XA_FV_Bandpass.h"
+#include "DSP/Fractavo/Gesture/NoteValue.h"
+
+namespace DSP::Fractavo
+{
+
+/// The stereo delay of a gesture: turns note values and fractions into the settings of two delay lines.
+///
+/// The times are worked out when a choice changes and at every reset. They do not follow the tempo in between,
+/// which would bend the pitch of the echoes. The switch is the owner's to read: the tail rings whatever it says.
+class XA_FV_Delay final : public Effect<XA_FV_Delay>
+{
+public:
+    /// Asks `progress` for the tempo at once.
+    XA_FV_Delay(const ElementImpl& parent, ProgressMaster& progress);
+
+    /// Replaces the buffer with the balance of it and its echoes. `channel` is 0 or 1.
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
+
+    void OnTempoChanged(double /*tempo*/) {}
+
+    /// The filter of the echoes. It is not among this element's children.
+    XA_FV_Bandpass& GetBandpass() { return m_bandpass; }
+
+    /// Between DelayTime choices and note values. A note value that is not on offer gives the first choice.
+    static NoteValue TimeIndexToNoteValue(std::uint32_t time);
+    static std::uint32_t NoteValueToTimeIndex(const NoteValue& value);
+
+private:
+    void OnReset() override;
+    void OnTimeChanged(std::uint32_t index, std::uint32_t time);
+    void OnSweepChanged(std::uint32_t index, float value);
+    void AddTimeParams();
+    void AddSweepParams();
+
+    ProgressMaster& m_progress;
+    XA_FV_Bandpass m_bandpass;
+    GoodDelay::Delay m_left;
+    GoodDelay::Delay m_right;
+
+    std::array<std::uint32_t, DelayParam::UIntCount> m_times{};
+    float m_leftTimeAlpha = 0.0f;
+    float m_rightTimeAlpha = 0.0f;
+    Sweep m_feedback;
+    Sweep m_balance;
+
+    // Gestures store these, but both lines follow the Left ones above.
+    Sweep m_rightFeedback;
+    Sweep m_rightBalance;
+};
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,73 @@
+#include "DSP/Fractavo/Effects/XA_FV_Lofi.h"
+
+#include <utility>
+
+namespace DSP::Fractavo
+{
+
+XA_FV_Lofi::XA_FV_Lofi(const ElementImpl& parent, ProgressMaster& progress)
+    : XA_FV_Lofi(parent, progress,
+                 {.name = "Lofi",
+                  .activeName = "Lo-Fi Active",
+                  .lockName = "Lo-Fi Start/End Lock Active",
+                  .startRate = 1024,
+                  .endRate = 20000})
+{}
+
+XA_FV_Lofi::XA_FV_Lofi(const ElementImpl& parent, ProgressMaster& progress, const Variant& variant)
+    : Effect(parent, variant.name), m_progress(progress), m_holds(GetNumChannels())
+{
+    SetNumParams(this, LofiParam::FloatCount, LofiParam::BoolCount, 0);
+    AddSweep(m_rate, {.names = {"Lofi Start", "Lofi End", "Lofi Alpha"},
+                      .range = {20, 20000},
+                      .start = variant.startRate,
+                      .end = variant.endRate});
+    AddSwitch(LofiParam::Active, variant.activeName, Default::Off, &XA_FV_Lofi::OnActiveChanged);
+    AddSwitch(LofiParam::Lock, variant.lockName);
+    ApplyParams();
+}
+
+void XA_FV_Lofi::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
+{
+    if (frames == 0)
+        return;
+
+    const double period = PeriodOf(channel);
+    Hold hold = m_holds[channel];
+    if (std::exchange(hold.capturePending, false))
+        hold.sample = buffer[0];
+
+    for (std::uint32_t i = 0; i < frames; ++i)
+    {
+        if (hold.phase > period)
+        {
+            hold.sample = buffer[i];
+            hold.phase -= period;
+        }
+        buffer[i] = hold.sample;
+        hold.phase += 1.0;
+    }
+    m_holds[channel] = hold;
+}
+
+void XA_FV_Lofi::OnReset()
+{
+    for (Hold& hold : m_holds)
+        hold = {.capturePending = hold.capturePending};
+}
+
+// Switched on in mid-gesture, the effect would otherwise begin by holding a sample from long ago.
+void XA_FV_Lofi::OnActiveChanged(std::uint32_t, bool active)
+{
+    for (Hold& hold : m_holds)
+        hold.capturePending |= active;
+}
+
+double XA_FV_Lofi::PeriodOf(std::uint32_t channel) const
+{
+    constexpr double kPeriodWithoutRate = 1024.0;
+    const double rate = m_rate.GeometricAt(m_progress.GetProgress(channel, 0).Value());
+    return rate > 0.0 ? GetSampleRate() / rate : kPeriodWithoutRate;
+}
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/Effect.h"
+
+#include <vector>
+
+namespace DSP::Fractavo
+{
+
+/// Lowers the sample rate by holding samples, unfiltered. The rate sweeps in Hz.
+class XA_FV_Lofi : public Effect<XA_FV_Lofi>
+{
+public:
+    XA_FV_Lofi(const ElementImpl& parent, ProgressMaster& progress);
+
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
+
+protected:
+    /// What tells one layer's lo-fi from the other's.
+    struct Variant
+    {
+        const char* name;
+        const char* activeName;
+        const char* lockName;
+        float startRate;
+        float endRate;
+    };
+
+    XA_FV_Lofi(const ElementImpl& parent, ProgressMaster& progress, const Variant& variant);
+
+private:
+    struct Hold
+    {
+        double phase = 0.0; ///< samples since the last capture
+        float sample = 0.0f;
+        bool capturePending = false;
+    };
+
+    void OnReset() override;
+    void OnActiveChanged(std::uint32_t index, bool active);
+    double PeriodOf(std::uint32_t channel) const;
+
+    ProgressMaster& m_progress;
+    Sweep m_rate;
+    std::vector<Hold> m_holds;
+};
+
+} // namespace DSP::Fractavo

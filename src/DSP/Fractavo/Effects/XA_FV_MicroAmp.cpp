@@ -1,0 +1,70 @@
+#include "DSP/Fractavo/Effects/XA_FV_MicroAmp.h"
+
+namespace DSP::Fractavo
+{
+
+namespace
+{
+
+constexpr float kDeclickSeconds = 0.00045351475f; // 20 samples at 44100 Hz
+constexpr std::int64_t kDeclicksPerRepeat = 10;   // a very short repeat gives up only a tenth of itself
+
+} // namespace
+
+XA_FV_MicroAmp::XA_FV_MicroAmp(const ElementImpl& parent, ProgressMaster& progress)
+    : Effect(parent, "MicroAmp"),
+      m_progress(progress),
+      m_declickLength(Truncate<std::int32_t>(GetSampleRate() * kDeclickSeconds))
+{
+    m_gateGains.fill(1.0);
+
+    SetNumParams(this, MicroAmpParam::FloatCount, MicroAmpParam::BoolCount, 0);
+    AddSweep(m_openShare, {.names = {"MicroAmp Start", "MicroAmp End", "MicroAmp Alpha"}, .start = 0, .end = 1});
+    AddFloatParam({.index = MicroAmpParam::Tail,
+                   .name = "MicroAmp Tail",
+                   .range = kUnitRange,
+                   .defaultValue = 0.3f,
+                   .member = &m_tailShare});
+    AddSwitch(MicroAmpParam::Active, "Micro Amp Active");
+    AddSwitch(MicroAmpParam::Lock, "Micro Start/End Lock");
+    ApplyParams();
+}
+
+void XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
+                             std::uint32_t left)
+{
+    const std::int64_t length = std::int64_t{position} + left;
+    if (IsActive())
+        Gate(buffer, frames, m_progress.GetProgress(channel, 0).Value(), position, length);
+    else
+        Declick(buffer, frames, left, length);
+}
+
+void XA_FV_MicroAmp::Gate(float* buffer, std::uint32_t frames, float progress, std::int64_t position,
+                          std::int64_t length)
+{
+    const std::int64_t open = Round(m_openShare.LinearAt(progress) * static_cast<double>(length));
+    const std::int64_t tail = Round(static_cast<float>(length - open) * m_tailShare);
+
+    for (std::uint32_t i = 0; i < frames; ++i)
+    {
+        const std::int64_t intoTail = position + i - open;
+        float gain = intoTail < tail ? 1.0f : 0.0f;
+        if (intoTail > 0 && intoTail < tail)
+            gain -= static_cast<float>(intoTail) / static_cast<float>(tail);
+        buffer[i] *= gain;
+        m_gateGains[i] = gain;
+    }
+}
+
+void XA_FV_MicroAmp::Declick(float* buffer, std::uint32_t frames, std::int64_t left, std::int64_t length) const
+{
+    const std::int64_t fade = std::min(length / kDeclicksPerRepeat, m_declickLength);
+    if (fade <= 0)
+        return;
+
+    for (std::int64_t i = std::max<std::int64_t>(left - fade + 1, 0); i < frames; ++i)
+        buffer[i] *= static_cast<float>(std::max<std::int64_t>(left - i, 0)) / static_cast<float>(fade);
+}
+
+} // namespace DSP::Fractavo
