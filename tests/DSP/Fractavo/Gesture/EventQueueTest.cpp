@@ -1,0 +1,59 @@
+#include "DSP/Fractavo/Gesture/EventQueue.h"
+
+#include "DSP/Fractavo/Gesture/RepeatTimer.h"
+
+#include <gtest/gtest.h>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+using Type = GestureEvent::Type;
+
+TEST(EventQueue, AGridEventWaitsForTheNextLine)
+{
+    EventQueue queue(44100.0f, 0);
+    EXPECT_FALSE(queue.StopCountdown(0.0, 120.0).IsValid());
+    queue.Insert({.type = Type::StartStop, .timing = GestureEvent::Timing::OnGrid, .noteValue = {NoteValue::Eighth}});
+
+    for (const auto& [position, wait] :
+         {std::pair{22050.0, 0.0}, {22050.4, 0.0}, {22051.0, 11024.0}, {-77.0, 0.0}, {11025e8 + 25, 11000.0}})
+    {
+        EXPECT_EQ(queue.StopCountdown(position, 120.0).m_val, wait);
+        EXPECT_EQ(queue.NextDue(position, 120.0, wait), nullptr);
+        EXPECT_EQ(queue.NextDue(position, 120.0, wait + 1.0)->timeUntilDue, wait);
+    }
+}
+
+TEST(EventQueue, ATypeHoldsOneEventAndTiesGoToTheEarlierType)
+{
+    EventQueue queue(44100.0f, 1);
+    GestureEvent* step = queue.Insert({.type = Type::Step, .timeUntilDue = 3.0});
+    GestureEvent* end = queue.Insert({.type = Type::LengthEnd, .timeUntilDue = 10.0});
+    EXPECT_EQ(queue.Insert({.type = Type::Step, .timeUntilDue = 10.0}), step);
+
+    queue.Advance(2.5);
+    EXPECT_EQ(end->elapsed, 3.0);
+    EXPECT_EQ(end->channel, 1u);
+    EXPECT_EQ(queue.NextDue(0.0, 120.0, 7.0), nullptr);
+    EXPECT_EQ(queue.NextDue(0.0, 120.0, 8.0), end);
+    end->cancelled = true;
+    EXPECT_EQ(queue.NextDue(0.0, 120.0, 8.0), step);
+}
+
+TEST(RepeatTimer, CountsDownUntilACancelledEventEmptiesIt)
+{
+    RepeatTimer timer;
+    const RepeatEvent* boundary = timer.Push({.timeUntilDue = 40.0});
+    timer.Advance(8.0);
+    EXPECT_EQ(timer.NextDue(32.0), nullptr);
+    EXPECT_EQ(timer.NextDue(33.0), boundary);
+    EXPECT_EQ(boundary->length - boundary->elapsed, 32.0);
+
+    timer.Push({.cancelled = true});
+    EXPECT_EQ(timer.NextDue(33.0), nullptr);
+}
+
+} // namespace
+} // namespace DSP::Fractavo
