@@ -1,0 +1,141 @@
+#pragma once
+
+#include "DSP/Fractavo/Engine/EngineLimits.h"
+#include "DSP/Fractavo/Engine/PendingParamRing.h"
+#include "DSP/Fractavo/Gesture/EventQueue.h"
+#include "DSP/Fractavo/Gesture/XA_FV_LengthList.h"
+#include "Util/Object/noncopyable.h"
+#include "Util/Object/uint_range.h"
+
+#include <memory>
+#include <vector>
+
+namespace DSP
+{
+class ElementImpl;
+}
+
+namespace DSP::Fractavo
+{
+
+class Fractavo;
+class GestureElements;
+class XA_FV_MacroProcessor;
+
+/// Keeps the 128 gesture slots, turns notes into starts and stops, and applies every event at its exact sample.
+///
+/// One set of elements plays all gestures: a slot's settings are loaded into them when its gesture starts.
+/// Audio thread, unless an operation says otherwise. Slots and notes above 127 are ignored.
+class GestureEngine : noncopyable
+{
+public:
+    explicit GestureEngine(Fractavo& owner);
+    ~GestureEngine();
+
+    /// Any thread; null for an element that does not exist. A UI-side write to one of these changes only its UI-side
+    /// value: the audio side is fed by SetGestureParam.
+    ElementImpl* GetElement(ElementType type, std::uint32_t index) const;
+    ElementImpl* GetElementType0(std::uint32_t index) const { return GetElement(ElementType::Stutter, index); }
+    ElementImpl* GetElementType1(std::uint32_t index) const { return GetElement(ElementType::Generator, index); }
+
+    /// Any thread. An empty gesture whose lanes hold every element's defaults, and whose length list has no items.
+    GestureRecord MakeElementDefaults() const;
+
+    /// Before any audio runs. What the note of an empty slot loads is this gesture with its effects switched off.
+    void SetPreviewGesture(const GestureSettings& defaultGesture);
+
+    void NoteOn(std::uint32_t note);
+    void NoteOff(std::uint32_t note);
+    void StopGesturing();
+
+    /// Before every block. The position is in samples, the tempo in beats per minute.
+    void SetTransport(bool playing, double position, double tempo);
+
+    /// At most kMaxSegmentFrames of one channel. Input and output may be the same buffer.
+    void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
+
+    /// As EventQueue::Insert; null for a channel that the engine does not process.
+    GestureEvent* ScheduleEvent(const GestureEvent& event);
+
+    /// Makes sure that the elements hold the slot's settings.
+    void TriggerSlot(std::uint32_t slot, bool resetNoise);
+
+    /// Trades banks with the caller, who is left to free the old one off the audio thread. Ignores any size but 128.
+    void SetBank(std::vector<GestureRecord>& records);
+    void SetGesture(std::uint32_t slot, const GestureSettings& gesture);
+    const GestureSettings& GetGesture(std::uint32_t slot) const { return m_slots[slot]; }
+
+    /// Changes the slot and, at once, the live element, whichever slot that is playing.
+    void SetGestureParam(const GestureParamChange& change);
+
+    /// UI thread. False when too many changes are waiting already.
+    bool QueueGestureParam(const GestureParamChange& change) { return m_pendingParams.Push(change); }
+
+    /// Stores the oldest queued change in its slot. The live element follows at the next repeat.
+    void AdmitQueuedGestureParam();
+    void ApplyQueuedGestureParams();
+
+    void AddZevizevLength(std::uint32_t slot, const ZevizevLength& length);
+    void RemoveZevizevLength(std::uint32_t slot, const ZevizevLength& length);
+    void SoloZevizevLength(std::uint32_t slot, const ZevizevLength& length);
+    void SetZevizevLengthIndexRange(std::uint32_t slot, const uint_range& range);
+
+    void SetCurrentGestureIndex(std::uint32_t slot);
+
+    /// Tells what notes did since the last call. `changed` is also true when `current` comes in invalid.
+    void GetGestureMeter(checked_uint& current, bool& changed, bool& triggered);
+
+    XA_FV_MacroProcessor& GetMacroProcessor() const { return *m_pMacroProcessor; }
+
+private:
+    struct Channel
+    {
+        EventQueue events;
+        double songPosition = 0.0;
+        bool justStarted = false; ///< the transport started, and the channel has not run since
+    };
+
+    /// What is left of a chunk.
+    struct Piece
+    {
+        const float* input;
+        float* output;
+        std::uint32_t frames;
+        std::uint32_t channel;
+    };
+
+    void ApplyDueEvents(Piece& piece);
+    void Render(Piece& piece, std::uint32_t frames);
+    void LoadSlot(std::uint32_t slot);
+    void RefreshLengthList();
+
+    /// The slot's value of a choice parameter, or the live one if the slot's lane is too short to hold it.
+    std::uint32_t ChoiceOf(std::uint32_t slot, ElementType type, std::uint32_t element, std::uint32_t param) const;
+
+    template <class Edit>
+    void EditLengths(std::uint32_t slot, Edit edit);
+
+    std::unique_ptr<XA_FV_MacroProcessor> m_pMacroProcessor;
+    std::unique_ptr<GestureElements> m_pElements;
+    std::vector<Channel> m_channels;
+
+    std::vector<GestureRecord> m_slots;
+    GestureSettings m_neutralGesture;
+    XA_FV_LengthList m_editedLengths;
+    PendingParamRing m_pendingParams;
+    std::uint32_t m_loadedSlot = 0;
+    bool m_bLoadedSlotStale = false;
+
+    /// What each note started when it was last struck. Its slot may have been replaced by the time it is released.
+    std::array<KeyType, kSlotCount> m_struckTypes{};
+
+    bool m_bPlaying = false;
+    float m_tempo = kDefaultTempo;
+    float m_sampleRate;
+
+    std::uint32_t m_currentGesture = 0;
+    bool m_bCurrentChanged = false;
+    bool m_bTriggered = false;
+};
+
+} // namespace DSP::Fractavo
