@@ -4,6 +4,7 @@
 #include "Util/Object/checked_value.h"
 
 #include <compare>
+#include <concepts>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -127,8 +128,11 @@ public:
     [[nodiscard]] String Arg(unsigned long value, unsigned base = kDecimal, checked_uint width = {}) const;
     [[nodiscard]] String Arg(long long value, unsigned base = kDecimal, checked_uint width = {}) const;
     [[nodiscard]] String Arg(unsigned long long value, unsigned base = kDecimal, checked_uint width = {}) const;
-    [[nodiscard]] String Arg(float value, int precision = kDefaultPrecision, char format = 'f') const;
-    [[nodiscard]] String Arg(double value, int precision = kDefaultPrecision, char format = 'f') const;
+    template <std::floating_point Real>
+    [[nodiscard]] String Arg(Real value, int precision = kDefaultPrecision, char format = 'f') const
+    {
+        return Arg(Number(value, precision, format));
+    }
 
     // Numbers to text. `width` pads the digits with zeros; the sign stands outside it.
 
@@ -147,8 +151,12 @@ public:
     static String Number(unsigned long value, unsigned base = kDecimal, checked_uint width = {});
     static String Number(long long value, unsigned base = kDecimal, checked_uint width = {});
     static String Number(unsigned long long value, unsigned base = kDecimal, checked_uint width = {});
-    static String Number(float value, int precision = kDefaultPrecision, char format = 'f');
-    static String Number(double value, int precision = kDefaultPrecision, char format = 'f');
+    /// A template, so that it does not compete for an integer with a base. A float's negative zero loses its sign.
+    template <std::floating_point Real>
+    static String Number(Real value, int precision = kDefaultPrecision, char format = 'f')
+    {
+        return FromDouble(std::same_as<Real, float> ? value + 0.0 : value, precision, format);
+    }
 
     /// Reads the user's separator from the locale that the environment names. Runs once at load.
     static void InitDecimalSeparator();

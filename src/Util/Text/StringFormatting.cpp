@@ -129,16 +129,6 @@ String String::Arg(unsigned long long value, unsigned base, checked_uint width) 
     return Arg(FromUInt64(value, base, width));
 }
 
-String String::Arg(float value, int precision, char format) const
-{
-    return Arg(Number(value, precision, format));
-}
-
-String String::Arg(double value, int precision, char format) const
-{
-    return Arg(FromDouble(value, precision, format));
-}
-
 String String::FromInt(int value, unsigned base, checked_uint width)
 {
     return FormatSigned(value, base, width);
@@ -202,17 +192,6 @@ String String::Number(long long value, unsigned base, checked_uint width)
 String String::Number(unsigned long long value, unsigned base, checked_uint width)
 {
     return FromUInt64(value, base, width);
-}
-
-String String::Number(float value, int precision, char format)
-{
-    // Adding zero takes the sign off a negative zero.
-    return FromDouble(static_cast<double>(value) + 0.0, precision, format);
-}
-
-String String::Number(double value, int precision, char format)
-{
-    return FromDouble(value, precision, format);
 }
 
 void String::InitDecimalSeparator()
