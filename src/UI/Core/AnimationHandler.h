@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Core/IdMap.h"
 #include "UI/Graphics/Geometry.h"
 #include "Util/Object/Object.h"
 #include "Util/Object/checked_value.h"
@@ -7,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 
 namespace UI
 {
@@ -89,7 +89,7 @@ public:
     void CancelGroup(const checked_uint& group);
     void CancelWindow(const Window* pWindow);
 
-    uint32_t NextFreeId() const;
+    uint32_t NextFreeId() const { return m_animations.NextFreeId(); }
 
 private:
     /// One animated property of a window.
@@ -102,30 +102,32 @@ private:
 
     struct AnimationRecord
     {
+        bool WaitsFor(uint32_t uId) const { return uId != 0 && uChainedAfter == uId; }
+
         Window* pTarget;
         std::vector<Track> tracks;
         checked_uint group;
-        checked_uint chainedAfter;
+        uint32_t uChainedAfter; ///< 0 once it runs.
         uint32_t uStart;
         uint32_t uDuration;
         WeakGuard<Object> pReceiver;
         const char* pszMember;
-        uint64_t uSerial; ///< Ids are reused; this is not.
         bool bStopping = false;
     };
 
-    static Track AlphaTrack(Window* pWindow, uint8_t from, uint8_t to, AlphaScope scope);
+    using Handle = IdMap<AnimationRecord>::Handle;
+
+    static Track AlphaTrack(Window* pWindow, uint8_t from, uint8_t to, AlphaScope scope = AlphaScope::Window);
     static Track GeometryTrack(Window* pWindow, const Rect& from, const Rect& to);
     template <class Label>
     static Track TextTrack(Label* pLabel, const String& strFrom, const String& strTo);
 
     uint32_t Animate(Window* pWindow, std::vector<Track> tracks, const AnimationOptions& options);
-    bool IsAlive(uint32_t uId, uint64_t uSerial) const;
+    void Step(const Handle& handle, uint32_t now);
 
     Frame& m_frame;
     bool m_bEnabled = true;
-    std::map<uint32_t, AnimationRecord> m_animations;
-    uint64_t m_uNextSerial = 0;
+    IdMap<AnimationRecord> m_animations;
 };
 
 } // namespace UI

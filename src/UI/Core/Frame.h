@@ -227,8 +227,11 @@ private:
     bool DispatchKeyToDialog(const KeyStroke& stroke);
     bool DispatchKeyToFocus(const KeyStroke& stroke);
 
+    void MoveFocus(Window* pTarget);
+    void DeferFocus(Window* pTarget);
     Window* FindNextTabWindow(bool bForward) const;
     void AutoHideFocusIndicator(uint32_t now);
+    void SetIndicatorShownSince(const checked_uint& time);
 
     static constexpr uint32_t kDefaultAutoHideMs = 3000;
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
+#include "UI/Core/IdMap.h"
 
 namespace UI
 {
@@ -23,7 +22,7 @@ public:
     explicit FrameTimers(Frame& frame) : m_frame(frame) {}
 
     uint32_t Set(Window* pTarget, uint32_t uIntervalMs, Mode mode);
-    void Kill(uint32_t uId) { m_timers.erase(uId); }
+    void Kill(uint32_t uId) { m_timers.Remove(m_timers.HandleOf(uId)); }
     void KillAllOf(const Window* pTarget);
 
     /// Fires the timers that are due, in the order of their ids. One that is set meanwhile waits for the next tick.
@@ -36,15 +35,16 @@ private:
         uint32_t uInterval;
         uint32_t uStart;
         Mode mode;
-        uint64_t uSerial; ///< Ids are reused; this is not.
         bool bFiring = false;
     };
 
-    void FinishFiring(uint32_t uId, uint64_t uSerial, uint32_t now);
+    using Handle = IdMap<Timer>::Handle;
+
+    void Fire(const Handle& handle, uint32_t now);
+    void FinishFiring(const Handle& handle, uint32_t now);
 
     Frame& m_frame;
-    std::map<uint32_t, Timer> m_timers;
-    uint64_t m_uNextSerial = 0;
+    IdMap<Timer> m_timers;
 };
 
 using TimerMode = FrameTimers::Mode;

@@ -27,11 +27,16 @@ class Window;
 class LayoutFile
 {
 public:
-    /// Hears of what loading passes over in silence: an entry that finds no window, or a layout that is missing or
-    /// unreadable. It is given the name of either.
+    /// Hears of what loading passes over in silence: an entry that finds no window, one whose inner entries are
+    /// skipped for its type, or a layout that is missing or unreadable. It is given the entry's or the file's name.
     using MismatchObserver = std::function<void(const String& strName)>;
 
     static String RootElementName();
+
+    /// By layout name, in the canvas's layout folder: from the resource archive, and to below the working folder.
+    /// Saving is for developers and needs QVROOT to be set. A window's name may begin with "$winonly$" to forbid it.
+    static bool Load(const String& strLayoutName, Frame* pFrame, Window* pWindow);
+    static bool Save(const String& strLayoutName, const Frame* pFrame, const Window* pWindow, bool bOwnGeometry);
 
     /// With `bOwnGeometry` the file also places `pWindow` itself.
     static bool Write(const Util::Dir& folder, const String& strFileName, const Frame* pFrame, const Window* pWindow,
@@ -48,6 +53,7 @@ public:
     static MismatchObserver SetMismatchObserver(MismatchObserver observer);
 
 private:
+    static void ReadChildren(Frame* pFrame, Window* pParent, const TiXmlElement& element);
     static void ReadChild(Frame* pFrame, Window* pParent, const TiXmlElement& element);
     static void ReadGeometry(Window& window, const TiXmlElement& element);
 };

@@ -61,7 +61,6 @@ struct OpenParams
     NativeView parentView{};
     std::vector<CheckboxWidget> checkboxes;
     std::function<void(const String& strPath)> onSelectionChanged;
-    bool bTreatPackagesAsFolders = false;
 };
 
 /// A dialog of any kind, as the platform is asked to show it.

@@ -226,12 +226,12 @@ protected:
 private:
     friend class UI::UpdateTimer;
 
-    bool OpenNative(const HostWindowParams& params);
+    void OpenNative(const HostWindowParams& params);
     void BindFrame();
+    void UnbindFrame();
     Rect FitToScreens(const Rect& rect, const HostWindowParams& params) const;
     Rect ReadSavedRect(const HostWindowParams& params) const;
     String GeometryKey(const char* pszValueName) const;
-    void EmitUserClosed();
     void RunIdleHook();
 
     Canvas* m_pCanvas;

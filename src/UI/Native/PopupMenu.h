@@ -85,6 +85,7 @@ public:
 private:
     friend class Menu;
 
+    void SetTitle(const String& strTitle);
     void SetOwner(Menu* pOwner);
 
     std::vector<ItemInfo> m_items;

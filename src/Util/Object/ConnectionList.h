@@ -22,6 +22,17 @@ public:
     bool IsEmpty() const { return m_connections.empty(); }
     void Add(const Connection& connection) { m_connections.push_back(connection); }
 
+    /// The oldest connection that is not cut, or null.
+    const Connection* First() const
+    {
+        for (const Connection& connection : m_connections)
+        {
+            if (connection.receiver)
+                return &connection;
+        }
+        return nullptr;
+    }
+
     /// Cuts each connection for which `cut` returns true.
     template <class Predicate>
     void CutIf(Predicate cut)
