@@ -215,7 +215,8 @@ void AnimationHandler::Stop(uint32_t uId, Chained chained)
 
 void AnimationHandler::StartChained(uint32_t uId)
 {
-    for (const Handle& handle : m_animations.Select([&](const AnimationRecord& record) { return record.WaitsFor(uId); }))
+    for (const Handle& handle :
+         m_animations.Select([&](const AnimationRecord& record) { return record.WaitsFor(uId); }))
     {
         AnimationRecord& record = *m_animations.Find(handle);
         record.uChainedAfter = 0;
@@ -225,7 +226,8 @@ void AnimationHandler::StartChained(uint32_t uId)
 
 void AnimationHandler::RemoveChained(uint32_t uId)
 {
-    for (const Handle& handle : m_animations.RemoveIf([&](const AnimationRecord& record) { return record.WaitsFor(uId); }))
+    for (const Handle& handle :
+         m_animations.RemoveIf([&](const AnimationRecord& record) { return record.WaitsFor(uId); }))
         RemoveChained(handle.uId);
 }
 

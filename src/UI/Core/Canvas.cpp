@@ -48,8 +48,12 @@ Canvas::InputBlock::~InputBlock()
 
 Canvas::Canvas(const String& strName, int version, uint32_t uRevision, const String& strDescription,
                const String& strLayoutFolder)
-    : m_strName(strName), m_version(version), m_uRevision(uRevision), m_strDescription(strDescription),
-      m_strLayoutFolder(strLayoutFolder), m_pPalette(std::make_unique<Palette>()),
+    : m_strName(strName),
+      m_version(version),
+      m_uRevision(uRevision),
+      m_strDescription(strDescription),
+      m_strLayoutFolder(strLayoutFolder),
+      m_pPalette(std::make_unique<Palette>()),
       m_pToolTips(std::make_unique<ToolTipTracker>(*this))
 {
     if (const ApplicationContext* pApplication = ApplicationContext::GetCurrent())

@@ -19,8 +19,13 @@ namespace UI
 
 Frame::Frame(Canvas* pCanvas, NativeView view, DrawContext* pDrawContext, const Point& origin, const String& strName,
              const Rect& clientRect)
-    : Object(strName), m_pCanvas(pCanvas), m_nativeView(view), m_pDrawContext(pDrawContext), m_origin(origin),
-      m_clientRect(clientRect), m_pAnimationHandler(std::make_unique<AnimationHandler>(*this))
+    : Object(strName),
+      m_pCanvas(pCanvas),
+      m_nativeView(view),
+      m_pDrawContext(pDrawContext),
+      m_origin(origin),
+      m_clientRect(clientRect),
+      m_pAnimationHandler(std::make_unique<AnimationHandler>(*this))
 {
     m_pCanvas->AddFrame(this);
     m_dirtyRects.Append(m_clientRect);

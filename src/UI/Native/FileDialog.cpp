@@ -65,8 +65,8 @@ String RunSavePanel(const FileDialog::SaveParams& params)
                 .strFileName = params.strFileName,
                 .strTitle = params.strTitle,
                 .parentView = params.parentView,
-                .allowedTypes =
-                    bHasChoices ? TypesOfChoice(options, options.uInitialType) : TypesOfPattern(params.strFilterPattern),
+                .allowedTypes = bHasChoices ? TypesOfChoice(options, options.uInitialType)
+                                            : TypesOfPattern(params.strFilterPattern),
                 .outputOptions = options,
                 .checkboxes = params.checkboxes};
     return FirstOf(Run(panel));
@@ -99,7 +99,8 @@ String ShowOpenFileDialog(const Util::Dir& folder, const String& strFileName, co
                           const String& strTitle, std::vector<String>* pAllPaths)
 {
     return RunOpenPanel(
-        {.folder = folder, .strFileName = strFileName, .strFilterList = strFilterList, .strTitle = strTitle}, pAllPaths);
+        {.folder = folder, .strFileName = strFileName, .strFilterList = strFilterList, .strTitle = strTitle},
+        pAllPaths);
 }
 
 Util::Dir ShowFolderDialog(const Util::Dir& folder)

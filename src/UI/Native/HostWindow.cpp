@@ -43,7 +43,10 @@ bool CallFirstReceiver(const Object& sender, const char* pszSignature, Object::A
 } // namespace
 
 HostWindow::HostWindow(Canvas* pCanvas, const String& strName, scoped_ptr<Frame> pFrame, Util::Preferences* pConfigFile)
-    : Object(strName), m_pCanvas(pCanvas), m_pConfigFile(pConfigFile), m_pUICodeToken(pCanvas->GetUICodeToken()),
+    : Object(strName),
+      m_pCanvas(pCanvas),
+      m_pConfigFile(pConfigFile),
+      m_pUICodeToken(pCanvas->GetUICodeToken()),
       m_pFrame(std::move(pFrame))
 {
     if (ApplicationContext* pApplication = ApplicationContext::GetCurrent(); pApplication && !m_pConfigFile)
