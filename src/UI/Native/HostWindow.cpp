@@ -117,8 +117,14 @@ void HostWindow::OpenNative(const HostWindowParams& params)
 
 void HostWindow::SaveGeometry()
 {
-    sigPreDestroy();
-    sigPreDestroy(this);
+    if (!std::exchange(m_bAnnouncingEnd, true))
+    {
+        const Util::ScopeExit done([this] { m_bAnnouncingEnd = false; });
+        sigPreDestroy();
+        sigPreDestroy(this);
+    }
+    if (!HasNativeView())
+        return;
 
     if (m_bSaveGeometry)
     {

@@ -64,7 +64,7 @@ public:
 
     ~HostWindow() override;
 
-    /// The native view is about to go.
+    /// The native view is about to go. A receiver must not delete the host window.
     SIGNAL(sigPreDestroy);
     SIGNAL(sigPreDestroy, Native::HostWindow* pInstance);
     /// The user wants to close the window; see VetoClose.
@@ -209,7 +209,8 @@ protected:
     virtual void UpdateClientRect();
     virtual void OnDestroyingNative() {}
 
-    /// Announces the view's end, saves its place if that is wanted, stops the timer and detaches the frame.
+    /// Announces the view's end, saves its place if that is wanted, stops the timer and detaches the frame. If a
+    /// receiver closes the window meanwhile, there is no view afterwards.
     void SaveGeometry();
     /// Keeps the top left corner.
     Rect ClampToSizeLimits(Rect content) const;
@@ -243,6 +244,7 @@ private:
     scoped_ptr<UpdateTimer> m_pUpdateTimer;
 
     bool m_bCloseVetoed = false;
+    bool m_bAnnouncingEnd = false;
     bool m_bSaveGeometry = false;
     bool m_bAccessible = true;
 
