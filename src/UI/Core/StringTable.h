@@ -22,6 +22,7 @@ class StringTable
 public:
     /// A code that names no language selects English.
     void SetLanguage(const String& code);
+    Language::LanguageIndex GetLanguage() const { return m_language; }
 
     /// Adds the entries of a resource. One that is missing or lacks the byte-order mark adds none.
     void LoadResource(const String& resourceName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Util/Object/checked_value.h"
+#include "Util/Object/noncopyable.h"
 
 #include <cstdint>
 
@@ -17,6 +18,17 @@ checked_value<int> GetThreadPriority(bool depressedAware = false);
 /// One word for the whole process, in which the plug-in core notes who is at work.
 std::uint64_t GetThreadTag();
 void SetThreadTag(std::uint64_t tag);
+
+/// Sets the tag for the length of a scope.
+class [[nodiscard]] ScopedThreadTag : noncopyable
+{
+public:
+    explicit ScopedThreadTag(std::uint64_t tag) { SetThreadTag(tag); }
+    ~ScopedThreadTag() { SetThreadTag(m_previous); }
+
+private:
+    std::uint64_t m_previous = GetThreadTag();
+};
 
 bool AreMessageBoxesAllowed();
 

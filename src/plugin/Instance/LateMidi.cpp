@@ -1,0 +1,40 @@
+#include "plugin/Instance/LateMidi.h"
+
+#include "DSP/Element/ElementImpl.h"
+#include "plugin/TransformBase.h"
+
+constexpr uint32_t kChunkFrames = DSP::ElementImpl::MaxBlockSize();
+
+void LateMidi::Receive(uint32_t count, const uint32_t* events, const uint32_t* offsets, DSP::TransformBase& transform)
+{
+    m_due.count = 0;
+    for (uint32_t i = 0; i < count; ++i)
+        (offsets[i] < kChunkFrames ? m_due : m_held).Add(events[i], offsets[i]);
+    m_due.SendTo(transform);
+}
+
+void LateMidi::SendChunk(uint32_t chunkStart, DSP::TransformBase& transform)
+{
+    m_due.count = 0;
+    for (uint32_t i = 0; i < m_held.count; ++i)
+    {
+        if (m_held.offsets[i] >= chunkStart && m_held.offsets[i] - chunkStart < kChunkFrames)
+            m_due.Add(m_held.words[i], m_held.offsets[i] - chunkStart);
+    }
+    m_due.SendTo(transform);
+}
+
+void LateMidi::Events::Add(uint32_t word, uint32_t offset)
+{
+    if (count == kCapacity)
+        return;
+    words[count] = word;
+    offsets[count] = offset;
+    ++count;
+}
+
+void LateMidi::Events::SendTo(DSP::TransformBase& transform) const
+{
+    if (count > 0)
+        transform.ProcessEvents(count, words.data(), offsets.data());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace DSP
+{
+class TransformBase;
+}
+
+/// Elements see a long host block as several chunks, and keep MIDI for one chunk only. This holds the events of the
+/// later chunks until each has its turn. Audio thread; it never allocates, and drops what it has no room for.
+class LateMidi
+{
+public:
+    /// Keeps the events that lie beyond the first chunk and sends the others on at once.
+    void Receive(uint32_t count, const uint32_t* events, const uint32_t* offsets, DSP::TransformBase& transform);
+
+    /// Sends the events of the chunk that begins at that frame of the block, with offsets from there.
+    void SendChunk(uint32_t chunkStart, DSP::TransformBase& transform);
+
+    void Clear() { m_held.count = 0; }
+
+private:
+    struct Events
+    {
+        static constexpr uint32_t kCapacity = 8192;
+
+        void Add(uint32_t word, uint32_t offset);
+        void SendTo(DSP::TransformBase& transform) const;
+
+        std::array<uint32_t, kCapacity> words;
+        std::array<uint32_t, kCapacity> offsets;
+        uint32_t count = 0;
+    };
+
+    Events m_held;
+    Events m_due;
+};
