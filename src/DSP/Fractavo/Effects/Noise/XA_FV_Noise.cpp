@@ -183,8 +183,7 @@ void XA_FV_Noise::Start(std::uint32_t slot, std::uint32_t channel)
     m_voices[channel].Start(m_noiseHost.ScheduleEvent({.type = GestureEvent::Type::NoiseEnd,
                                                        .timing = GestureEvent::Timing::InSamples,
                                                        .timeUntilDue = length,
-                                                       .channel = channel,
-                                                       .length = length}));
+                                                       .channel = channel}));
 }
 
 // An end beat that has passed, or is about to, is taken in a later bar.

@@ -1,0 +1,56 @@
+#include "DSP/Fractavo/Effects/GoodDelay/Line.h"
+
+#include "Support/Effects/EffectRig.h"
+
+namespace
+{
+
+using namespace DSP::Fractavo;
+using namespace Testing;
+
+TEST(DelayLine, RunsGiveExactlyWhatSingleTicksGive)
+{
+    // Bursts with enough silence between them for the line to empty.
+    Samples input = WhiteNoise(40000);
+    std::fill(input.begin() + 1500, input.end() - 3000, 0.0f);
+
+    for (const float delay : {0.0f, 0.3f, 7.5f, 31.0f, 32.7f, 34.0f, 333.333f, 990.1f, 997.9f, 998.0f})
+    {
+        GoodDelay::Line ticking(1000);
+        GoodDelay::Line running(1000);
+        ticking.SetDelay(delay);
+        running.SetDelay(delay);
+
+        Samples delayed(input.size());
+        for (std::size_t at = 0, frames = 0; at < input.size(); at += frames)
+        {
+            frames = std::min(1 + at % 37, input.size() - at);
+            running.Run({&input[at], frames}, &delayed[at], 0.3f);
+        }
+        for (std::size_t i = 0; i < input.size(); ++i)
+            ASSERT_EQ(delayed[i], ticking.Tick(input[i], 0.3f)) << delay << " at " << i;
+    }
+}
+
+TEST(DelayLine, InterpolatesBetweenSamplesAcrossItsSeam)
+{
+    GoodDelay::Line line(10);
+    line.SetDelay(3.5f);
+    for (int i = 0; i < 40; ++i)
+    {
+        const float delayed = line.Tick(0.25f * static_cast<float>(i), 0);
+        EXPECT_TRUE(i < 6 || delayed == 0.25f * (static_cast<float>(i) - 4.5f)) << i;
+    }
+}
+
+TEST(DelayLine, NeitherFullFeedbackNorBadInputRunsAway)
+{
+    GoodDelay::Line line(100);
+    line.SetDelay(20.5f);
+    line.Tick(NAN, 1);
+    line.Tick(INFINITY, 1);
+    for (const float sample : WhiteNoise(100000))
+        ASSERT_LE(std::abs(line.Tick(sample, 1)), 24.0f);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "DSP/Fractavo/Effects/Noise/XA_FV_NoiseBuffer.h"
+
+#include "Support/Common/Sandbox.h"
+#include "Support/Effects/EffectRig.h"
+#include "Support/Effects/SoundFile.h"
+
+namespace
+{
+
+using namespace DSP::Fractavo;
+using namespace Testing;
+
+/// A file whose left channel counts up from 1, and whose right counts down from -1.
+String CountingSound(std::size_t frames)
+{
+    Samples interleaved;
+    for (const float count : Counting(frames))
+        interleaved.insert(interleaved.end(), {count, -count});
+    const std::string path = Sandbox::PathOf(std::to_string(frames) + ".wav");
+    WriteSound(path, interleaved);
+    return String(path);
+}
+
+Samples Play(XA_FV_NoiseBuffer& buffer, std::uint32_t frames, const NoisePlayback& playback = {},
+             std::uint32_t channel = 0)
+{
+    Samples out(frames, 99.0f);
+    buffer.Render(out.data(), frames, channel, playback);
+    return out;
+}
+
+Samples AtPlaybackGain(Samples samples)
+{
+    for (float& sample : samples)
+        sample *= 0.7f;
+    return samples;
+}
+
+TEST(NoiseBuffer, LoopsOrPlaysOnceWithAPositionForEachChannel)
+{
+    XA_FV_NoiseBuffer buffer(CountingSound(4), 44100);
+    EXPECT_EQ(Play(buffer, 6, {.loop = true}), AtPlaybackGain({1, 2, 3, 4, 1, 2}));
+    EXPECT_EQ(Play(buffer, 5, {}, 1), AtPlaybackGain({-1, -2, -3, 0, 0}));
+    EXPECT_EQ(Play(buffer, 2, {}, 1), Samples(2));
+    buffer.ResetPosition(1);
+    EXPECT_EQ(Play(buffer, 1, {}, 1), AtPlaybackGain({-1}));
+    EXPECT_EQ(Play(buffer, 1, {.loop = true}), AtPlaybackGain({3}));
+
+    XA_FV_NoiseBuffer oneFrame(CountingSound(1), 44100);
+    EXPECT_EQ(Play(oneFrame, 2, {.loop = true}), AtPlaybackGain({1, 1}));
+}
+
+TEST(NoiseBuffer, SpeedFollowsThePitchAndTheSampleRateInWholeCents)
+{
+    const String path = CountingSound(20000);
+    const struct
+    {
+        float sampleRate;
+        double pitch, cents;
+    } cases[] = {
+        {48000, 0, -146}, {22050, 0, 1200}, {44100, -1200.9, -1200}, {22050, 6000, 7200}, {192000, -6000, -8546}};
+    for (const auto& c : cases)
+    {
+        XA_FV_NoiseBuffer buffer(path, c.sampleRate);
+        EXPECT_NEAR(Play(buffer, 301, {.pitchCents = c.pitch})[300] / 0.7, 1 + 300 * std::exp2(c.cents / 1200), 0.01)
+            << c.cents;
+    }
+
+    XA_FV_NoiseBuffer buffer(path, 44100);
+    for (const double absurd : {1e30, -1e30, double{NAN}})
+        EXPECT_TRUE(std::ranges::all_of(Play(buffer, 8, {.pitchCents = absurd, .loop = true}),
+                                        [](float x) { return std::isfinite(x); }));
+}
+
+TEST(NoiseBuffer, AnUnusableFileIsSilence)
+{
+    WriteSound(Sandbox::PathOf("mono.wav"), Counting(8), 1);
+    WriteSound(Sandbox::PathOf("empty.wav"), {});
+    WriteFile(Sandbox::PathOf("damaged.wav"), ReadFile(CountingSound(8).GetCString()).substr(0, 30));
+    for (const char* name : {"mono.wav", "empty.wav", "damaged.wav", "missing.wav"})
+    {
+        XA_FV_NoiseBuffer buffer(String(Sandbox::PathOf(name)), 44100);
+        EXPECT_EQ(Play(buffer, 4, {.loop = true}), Samples(4)) << name;
+    }
+}
+
+TEST(NoiseBuffer, ASecondPlayerReadsNoFileAndKeepsItsOwnPosition)
+{
+    const String path = CountingSound(8);
+    {
+        XA_FV_NoiseBuffer first(path, 48000);
+        Play(first, 3);
+    }
+    WriteFile(path.GetCString(), "gone");
+    XA_FV_NoiseBuffer second(path, 44100);
+    EXPECT_EQ(Play(second, 2), AtPlaybackGain({1, 2}));
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+#include "DSP/Fractavo/Effects/Noise/XA_FV_Noise.h"
+
+#include "DSP/Fractavo/Effects/Noise/NoiseTableNames.h"
+#include "DSP/Fractavo/Gesture/EventQueue.h"
+#include "Support/Common/HeapCallCounter.h"
+#include "Support/Common/Sandbox.h"
+#include "Support/Effects/EffectRig.h"
+#include "Support/Effects/SoundFile.h"
+
+namespace
+{
+
+using namespace DSP::Fractavo;
+using namespace Testing;
+
+constexpr std::size_t kFade = 5292;
+constexpr std::size_t kEighth = 11025;
+constexpr std::size_t kBar = 88200;
+constexpr std::size_t kSoundFrames = 20000;
+constexpr std::uint32_t kNote = 60;
+
+/// A mono engine at 120 BPM. The first loop and the first hit are constants that play at a level of 1.
+struct Noise : testing::Test, NoiseHost
+{
+    Noise() { SetSweep(noise, NoiseParam::LevelStart, 0, 0); }
+
+    static const DSP::ElementImpl& WithSounds(const DSP::ElementImpl& parent)
+    {
+        for (const std::uint32_t table : {NoiseTable::Compress, NoiseTable::HissCrash})
+        {
+            const std::string name = kNoiseTableNames[table];
+            WriteSound(std::getenv("XDG_DATA_HOME") + ("/Qvortex/Fractavo/Noise/" + name + ".wav"),
+                       Samples(2 * kSoundFrames, 1 / 0.7f));
+        }
+        return parent;
+    }
+
+    GestureEvent* ScheduleEvent(const GestureEvent& event) override { return queue.Insert(event); }
+    void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override
+    {
+        triggered = slot;
+        if (resetNoise == ResetNoise::Yes)
+            noise.Reset();
+    }
+    double GetSongPosition(std::uint32_t) const override { return position; }
+    bool IsGesturing(std::uint32_t) const override { return stuttering; }
+    bool GetMicroValue() const override { return gating; }
+    const double* GetMicroAmpStateField() const override { return gateGains.data(); }
+
+    void Press() { noise.NoteEvent({.on = true, .note = kNote}); }
+    void Release(std::uint32_t note = kNote) { noise.NoteEvent({.on = false, .note = note}); }
+
+    void StartNow()
+    {
+        GestureEvent start = {.type = GestureEvent::Type::NoiseStartStop, .action = GestureEvent::Action::Start};
+        noise.ApplyEvent(&start);
+    }
+
+    void PlayInto(std::span<float> out)
+    {
+        for (float& sample : out)
+        {
+            while (GestureEvent* event = queue.NextDue(position, 120, 0.5))
+                noise.ApplyEvent(event);
+            noise.Process(&sample, 1, 0);
+            queue.Advance(1);
+            ++position;
+        }
+    }
+
+    Samples Play(std::size_t frames)
+    {
+        Samples out(frames);
+        PlayInto(out);
+        return out;
+    }
+
+    EffectRig rig{44100, DSP::kMonoLayout};
+    EventQueue queue{44100, 0};
+    double position = 0;
+    std::uint32_t triggered = 0;
+    bool stuttering = false;
+    bool gating = false;
+    std::vector<double> gateGains = std::vector(32, 0.25);
+    XA_FV_Noise noise{WithSounds(rig.parent), *this};
+};
+
+TEST_F(Noise, FadesInFromTheGridLineAndOutFromTheBarLine)
+{
+    position = 100;
+    Press();
+    EXPECT_EQ(Peak(Play(kEighth - 100)), 0);
+    EXPECT_FALSE(noise.GetProgress(0, 0).IsValid());
+
+    const Samples sound = Play(kBar - kEighth);
+    EXPECT_EQ(triggered, kNote);
+    for (std::size_t i = 0; i < sound.size(); ++i)
+        ASSERT_NEAR(sound[i], std::min(1.0, 1.0 * i / kFade), 1e-6) << i;
+
+    const Samples release = Play(kFade);
+    for (std::size_t i = 0; i < kFade; ++i)
+        ASSERT_NEAR(release[i], 1 - 1.0 * i / kFade, 1e-6) << i;
+    EXPECT_FALSE(noise.IsPlaying(0));
+}
+
+TEST_F(Noise, LastsUntilTheChosenBeatThatLiesFarEnoughAhead)
+{
+    const struct
+    {
+        double position;
+        std::uint32_t beat, measure;
+        double length;
+    } cases[] = {
+        {30000, 0, EndMeasure::Next, 58200},
+        {30000, 2, EndMeasure::Next, 14100},
+        {30000, 2, EndMeasure::PlusOne, 14100 + kBar},
+        {0, 0, EndMeasure::Next, kBar},
+        {22000, 1, EndMeasure::Next, 50 + kBar},
+        {kBar - 0.25, 0, EndMeasure::Next, 0.25 + kBar},
+        {1e9 * kBar + 30000, 0, EndMeasure::Next, 58200},
+        {-80000, 1, EndMeasure::Next, 13850},
+    };
+    for (const auto& c : cases)
+    {
+        position = c.position;
+        SetChoice(noise, NoiseParam::EndBeat, c.beat);
+        SetChoice(noise, NoiseParam::EndMeasure, c.measure);
+        StartNow();
+        EXPECT_DOUBLE_EQ(queue.NextDue(position, 120, 1e7)->length, c.length) << c.position;
+    }
+}
+
+TEST_F(Noise, EachReleaseModeBeginsTheFadeAtItsOwnMoment)
+{
+    const std::pair<std::uint32_t, std::size_t> cases[] = {
+        {NoiseReleaseMode::Instant, 8000}, {NoiseReleaseMode::OnGrid, kEighth}, {NoiseReleaseMode::FullGesture, kBar}};
+    for (const auto& [mode, fadeStart] : cases)
+    {
+        position = 0;
+        SetChoice(noise, NoiseParam::ReleaseMode, mode);
+        Press();
+        Play(4000);
+        Release(kNote + 1);
+        Play(4000);
+        Release();
+        EXPECT_NEAR(Play(fadeStart + kFade - 8000)[fadeStart + kFade / 2 - 8000], 0.5, 1e-6) << mode;
+    }
+}
+
+TEST_F(Noise, ANoteReleasedBeforeItsGridLineNeverSounds)
+{
+    position = 100;
+    Press();
+    Release();
+    EXPECT_EQ(Peak(Play(2 * kEighth)), 0);
+}
+
+TEST_F(Noise, LevelFollowsTheProgressAndBothFreezeInTheRelease)
+{
+    SetSweep(noise, NoiseParam::LevelStart, -20, 0);
+    Press();
+    EXPECT_NEAR(Play(kBar / 2 + 1).back(), 0.316228, 1e-5);
+    noise.PostStopEvent(0);
+    EXPECT_NEAR(Play(kFade / 2 + 1).back(), 0.316228 / 2, 1e-5);
+    EXPECT_EQ(noise.GetProgress(0, 0), checked_float(0.5f));
+}
+
+TEST_F(Noise, AHitPlaysOnceAtItsPitchAndAgainFromTheTop)
+{
+    SetChoice(noise, NoiseParam::Table, NoiseTable::HissCrash);
+    SetSweep(noise, NoiseParam::PitchStart, 1200, 1200);
+    for (const bool pitched : {false, true})
+    {
+        noise.SetBoolParam(DSP::ParamSide::Audio, NoiseParam::PitchActive, pitched);
+        StartNow();
+        const Samples out = Play(kSoundFrames + 100);
+        const std::size_t end = pitched ? kSoundFrames / 2 : kSoundFrames;
+        EXPECT_NEAR(out[end - 2], 1, 1e-6);
+        EXPECT_EQ(Peak(std::span(out).subspan(end)), 0);
+        EXPECT_TRUE(noise.IsPlaying(0));
+    }
+}
+
+TEST_F(Noise, PulsesOnlyWithAStutterGestureThatIsGated)
+{
+    Press();
+    Play(kFade);
+    for (const bool isStuttering : {false, true})
+    {
+        for (const bool isGating : {false, true})
+        {
+            stuttering = isStuttering;
+            gating = isGating;
+            EXPECT_NEAR(Play(1)[0], stuttering && gating ? 0.25 : 1, 1e-6);
+        }
+    }
+}
+
+TEST_F(Noise, ClearingSilencesTheSoundButLeavesTheEchoesAtTheHeldLevel)
+{
+    SetSweep(noise, NoiseParam::LevelStart, -20, -20);
+    SetSweep(noise.GetDelay(), DelayParam::LeftBalanceStart, 0.5f, 0.5f);
+    SetActive(noise.GetDelay());
+    Press();
+    Play(8000);
+    noise.ClearChannel(0);
+    const Samples tail = Play(kEighth);
+    EXPECT_EQ(tail[0], 0);
+    EXPECT_NEAR(tail[kEighth - 1000], 0.05, 1e-6);
+}
+
+TEST_F(Noise, TheWholeChainMakesNoHeapCall)
+{
+    SetActive(noise.GetBandpass());
+    SetActive(noise.GetLofi());
+    SetActive(noise.GetDelay());
+    stuttering = gating = true;
+    Samples out(2 * kEighth);
+
+    const HeapCallCounter heapCalls;
+    Press();
+    PlayInto(out);
+    Release();
+    noise.Reset();
+    EXPECT_EQ(heapCalls.Count(), 0u);
+    EXPECT_GT(Peak(out), 0);
+}
+
+TEST_F(Noise, AChannelThatTheElementLacksIsIgnored)
+{
+    Press();
+    Play(1);
+    noise.PostStopEvent(1);
+    noise.ClearChannel(1);
+    EXPECT_FALSE(noise.IsPlaying(1));
+    EXPECT_FALSE(noise.GetProgress(1, 0).IsValid());
+    EXPECT_TRUE(noise.IsPlaying(0));
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "DSP/Fractavo/Effects/XA_FV_Highpass.h"
+#include "DSP/Fractavo/Effects/XA_FV_Lowpass.h"
+#include "Support/Effects/EffectRig.h"
+
+namespace
+{
+
+using namespace DSP::Fractavo;
+using namespace Testing;
+
+void Tune(ResonantFilter& filter, float cutoff, float q)
+{
+    SetSweep(filter, FilterParam::CutoffStart, cutoff, cutoff);
+    SetSweep(filter, FilterParam::QStart, q, q);
+    SetActive(filter);
+    filter.Reset();
+}
+
+double GainAt(ResonantFilter& filter, double hz)
+{
+    return SettledAmplitude(Through(filter, Sine(hz)));
+}
+
+TEST(ResonantFilter, PassesItsSideAndHasTheGainQAtTheCutoff)
+{
+    EffectRig rig;
+    XA_FV_Lowpass lowpass(rig.parent, rig.progress);
+    Tune(lowpass, 1000, 4);
+    EXPECT_NEAR(GainAt(lowpass, 1000), 4.0, 0.005);
+    EXPECT_NEAR(GainAt(lowpass, 40), 1.0, 0.005);
+    EXPECT_LT(GainAt(lowpass, 10000), 0.01);
+
+    XA_FV_Highpass highpass(rig.parent, rig.progress);
+    Tune(highpass, 1000, 4);
+    EXPECT_NEAR(GainAt(highpass, 1000), 4.0, 0.005);
+    EXPECT_NEAR(GainAt(highpass, 16000), 1.0, 0.005);
+    EXPECT_LT(GainAt(highpass, 80), 0.01);
+
+    Tune(highpass, 1000, 0);
+    EXPECT_NEAR(GainAt(highpass, 1000), 0.1, 0.001);
+}
+
+TEST(ResonantFilter, CutoffAndQSweepGeometrically)
+{
+    EffectRig rig;
+    XA_FV_Lowpass lowpass(rig.parent, rig.progress);
+    SetActive(lowpass);
+    SetSweep(lowpass, FilterParam::CutoffStart, 100, 10000);
+    SetSweep(lowpass, FilterParam::QStart, 0, 9);
+    rig.progress.value = 0.5f;
+    EXPECT_NEAR(GainAt(lowpass, 1000), 0.3, 0.001);
+}
+
+TEST(ResonantFilter, CoefficientsGlideAcrossASegment)
+{
+    // From silence, an impulse comes out scaled by the first coefficient of that moment.
+    const auto firstOutput = [](float progress, float perSample, std::size_t at) {
+        EffectRig rig;
+        rig.progress.value = progress;
+        rig.progress.perSample = perSample;
+        XA_FV_Lowpass lowpass(rig.parent, rig.progress);
+        SetActive(lowpass);
+        return Through(lowpass, Impulse(32, at))[at];
+    };
+    const float atStart = firstOutput(0, 0, 0);
+    const float atEnd = firstOutput(1, 0, 0);
+    EXPECT_NEAR(firstOutput(0, 1.0f / 32, 7), std::lerp(atStart, atEnd, 0.25f), 1e-6);
+    EXPECT_EQ(firstOutput(0, 1.0f / 32, 31), atEnd);
+}
+
+TEST(ResonantFilter, StaysStableWithACutoffAboveHalfTheSampleRate)
+{
+    EffectRig rig(32000);
+    rig.progress.value = 1.0f;
+    XA_FV_Lowpass lowpass(rig.parent, rig.progress);
+    SetActive(lowpass);
+    EXPECT_NEAR(GainAt(lowpass, 1000), 1.0, 0.01);
+}
+
+TEST(ResonantFilter, RingsOutToExactSilenceAndForgetsWhenSwitched)
+{
+    EffectRig rig;
+    XA_FV_Lowpass lowpass(rig.parent, rig.progress);
+    EXPECT_EQ(Through(lowpass, Impulse(4)), Impulse(4));
+    SetActive(lowpass);
+    EXPECT_EQ(Through(lowpass, Impulse(4), 2), Impulse(4));
+
+    Through(lowpass, Impulse(32));
+    EXPECT_EQ(Peak(Through(lowpass, Samples(32), 1)), 0);
+    EXPECT_GT(Peak(Through(lowpass, Samples(32))), 0);
+    EXPECT_EQ(Through(lowpass, Samples(44100)).back(), 0);
+
+    Through(lowpass, Impulse(32));
+    SetActive(lowpass, false);
+    SetActive(lowpass);
+    EXPECT_EQ(Peak(Through(lowpass, Samples(32))), 0);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "DSP/Fractavo/Effects/XA_FV_JumpPan.h"
+
+#include "Support/Effects/EffectRig.h"
+
+namespace
+{
+
+using namespace DSP::Fractavo;
+using namespace Testing;
+
+Samples Gains(XA_FV_JumpPan& pan)
+{
+    return {Through(pan, {1}, 0)[0], Through(pan, {1}, 1)[0]};
+}
+
+TEST(JumpPan, RepeatsAlternateAroundTheCentreByTheSweptWidth)
+{
+    const struct
+    {
+        float progress, centre;
+        Samples first, second;
+    } cases[] = {
+        {0, 0.5f, {1, 0}, {0, 1}}, {0.5f, 0.5f, {1, 0.5f}, {0.5f, 1}},    {1, 0.5f, {1, 1}, {1, 1}},
+        {1, 0, {1, 0}, {1, 0}},    {0.5f, 0.75f, {1, 0.75f}, {0.25f, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        EffectRig rig;
+        XA_FV_JumpPan pan(rig.parent, rig.progress);
+        SetFloat(pan, JumpPanParam::Pan, c.centre);
+        rig.progress.value = c.progress;
+        EXPECT_EQ(Gains(pan), c.first);
+        pan.NextRepeat(0);
+        pan.NextRepeat(1);
+        EXPECT_EQ(Gains(pan), c.second);
+    }
+}
+
+TEST(JumpPan, RestartingOrSwitchingOnReturnsToTheLeft)
+{
+    EffectRig rig;
+    XA_FV_JumpPan pan(rig.parent, rig.progress);
+    pan.NextRepeat(0);
+    pan.Restart(1);
+    EXPECT_EQ(Gains(pan), (Samples{1, 0}));
+    pan.NextRepeat(0);
+    SetActive(pan);
+    EXPECT_EQ(Gains(pan), (Samples{1, 0}));
+}
+
+} // namespace
