@@ -40,9 +40,12 @@ XA_FV_Bandpass::XA_FV_Bandpass(const ElementImpl& parent, ProgressMaster& progre
 
 void XA_FV_Bandpass::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
-    if (IsActive() && channel < GetNumChannels())
-        m_channels[channel].biquad.Process(buffer, frames,
-                                           [&](std::uint32_t offset) { return SettingsAt(channel, offset); });
+    if (!IsActive() || channel >= GetNumChannels())
+        return;
+
+    m_channels[channel].biquad.Process(buffer, frames, [&](std::uint32_t offset) {
+        return Biquad::Settings{.cutoff = GetCutoff(channel, offset), .q = GetQ(channel, offset)};
+    });
 }
 
 void XA_FV_Bandpass::OnReset()
@@ -51,15 +54,18 @@ void XA_FV_Bandpass::OnReset()
         channel.biquad.Reset();
 }
 
-Biquad::Settings XA_FV_Bandpass::SettingsAt(std::uint32_t channel, std::uint32_t offset)
+double XA_FV_Bandpass::GetCutoff(std::uint32_t channel, std::uint32_t offset)
 {
-    Biquad::Settings& settings = m_channels[channel].last;
     if (const checked_float progress = m_progress.GetProgress(channel, offset); progress.IsValid())
-    {
-        const Side& side = channel == 0 ? m_left : m_right;
-        settings = {.cutoff = side.cutoff.GeometricAt(progress.Value()), .q = side.q.LinearAt(progress.Value())};
-    }
-    return settings;
+        m_channels[channel].last.cutoff = SideOf(channel).cutoff.GeometricAt(progress.Value());
+    return m_channels[channel].last.cutoff;
+}
+
+double XA_FV_Bandpass::GetQ(std::uint32_t channel, std::uint32_t offset)
+{
+    if (const checked_float progress = m_progress.GetProgress(channel, offset); progress.IsValid())
+        m_channels[channel].last.q = SideOf(channel).q.LinearAt(progress.Value());
+    return m_channels[channel].last.q;
 }
 
 } // namespace DSP::Fractavo

@@ -32,7 +32,9 @@ private:
     };
 
     void OnReset() override;
-    Biquad::Settings SettingsAt(std::uint32_t channel, std::uint32_t offset);
+    const Side& SideOf(std::uint32_t channel) const { return channel == 0 ? m_left : m_right; }
+    double GetCutoff(std::uint32_t channel, std::uint32_t offset);
+    double GetQ(std::uint32_t channel, std::uint32_t offset);
 
     ProgressMaster& m_progress;
     Side m_left;
