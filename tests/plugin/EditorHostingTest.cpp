@@ -1,0 +1,138 @@
+#include "Support/Common/Sandbox.h"
+#include "UI/Core/CanvasUICodeToken.h"
+#include "plugin/Editor/PluginFrame.h"
+#include "plugin/TestProduct.h"
+
+#include <thread>
+
+using namespace Testing;
+using ProductFiles = PluginRig;
+
+class EditorHosting : public PluginRig
+{
+protected:
+    shared_ptr<UI::CanvasUICodeToken> Token()
+    {
+        return plugin->GetMainWindow()->GetFrame()->GetCanvas()->GetUICodeToken();
+    }
+};
+using EditorHostingThreads = EditorHosting;
+
+TEST_F(EditorHosting, OpensOnceAndFailsWithoutADisplay)
+{
+    platform.bHasDisplay = false;
+    EXPECT_EQ(Editor(FRACTAVO_EDITOR_CREATE), FRACTAVO_EDITOR_FAILED);
+    EXPECT_EQ(journal.windowsAlive, 0);
+
+    platform.bHasDisplay = true;
+    EXPECT_EQ(Editor(FRACTAVO_EDITOR_CREATE), FRACTAVO_OK);
+    EXPECT_EQ(Editor(FRACTAVO_EDITOR_CREATE), FRACTAVO_EDITOR_FAILED);
+    EXPECT_EQ(plugin->GetEditorView(), platform.GetWindows().at(0)->GetNativeView());
+    EXPECT_EQ(plugin->GetMainWindow()->GetFrame()->GetSize(), (UI::Size{1000, 704}));
+
+    Editor(FRACTAVO_EDITOR_CLOSE);
+    EXPECT_FALSE(plugin->IsEditorOpen());
+    EXPECT_TRUE(platform.GetWindows().empty());
+}
+
+TEST_F(EditorHosting, AFormatChangeRebuildsItInTheSameView)
+{
+    Editor(FRACTAVO_EDITOR_CREATE);
+    Editor(FRACTAVO_EDITOR_SET_ORIGIN);
+    const UI::NativeView view = plugin->GetEditorView();
+    SetRate(96000);
+
+    EXPECT_EQ(journal.windowsMade, 2);
+    EXPECT_EQ(plugin->GetEditorView(), view);
+    EXPECT_EQ(plugin->GetMainWindow()->GetFramePosition(), (UI::Point{3, 4}));
+    EXPECT_EQ(plugin->GetMainWindow()->GetHostWindowTag(), 99u);
+}
+
+TEST_F(EditorHosting, ACloseFromInsideUICodeFreesNothingUntilThatHasReturned)
+{
+    Editor(FRACTAVO_EDITOR_CREATE);
+    {
+        const UI::UICodeScope prompt(Token());
+        Editor(FRACTAVO_EDITOR_CLOSE);
+        Wait(50);
+        EXPECT_TRUE(platform.GetWindows().empty());
+        EXPECT_EQ(journal.windowsAlive, 1);
+    }
+    Wait(50);
+    EXPECT_EQ(journal.windowsAlive, 0);
+}
+
+TEST_F(EditorHosting, AFormatChangeFromInsideUICodeKeepsTheEditedElementsAlive)
+{
+    Editor(FRACTAVO_EDITOR_CREATE);
+    const auto edited = journal.amplifier;
+    {
+        const UI::UICodeScope prompt(Token());
+        SetRate(96000);
+        Wait(50);
+        EXPECT_EQ(journal.amplifier.lock()->GetSampleRate(), 96000);
+        EXPECT_FALSE(edited.expired());
+    }
+    Wait(50);
+    EXPECT_TRUE(edited.expired());
+    EXPECT_EQ(journal.windowsMade, 2);
+    EXPECT_EQ(journal.windowsAlive, 1);
+}
+
+TEST_F(EditorHostingThreads, TheWindowsOwnThreadRebuildsItAfterAnotherChangedTheFormat)
+{
+    const Util::RunLoop::ThreadClaim claim;
+    Editor(FRACTAVO_EDITOR_CREATE);
+    std::jthread([&] { SetRate(96000, FRACTAVO_THREAD_AUDIO); }).join();
+    EXPECT_EQ(journal.windowsMade, 1);
+    Tick();
+    EXPECT_EQ(journal.windowsMade, 2);
+}
+
+TEST_F(EditorHosting, TheWrapperHearsOfUICodeOnlyWhileTheInstanceLives)
+{
+    Editor(FRACTAVO_EDITOR_CREATE);
+    const auto pToken = Token();
+    TakeHostCalls(FRACTAVO_HOST_LEAVE_UI_CODE);
+    {
+        const UI::UICodeScope outer(pToken);
+        const UI::UICodeScope inner(pToken);
+        Destroy();
+    }
+    {
+        const UI::UICodeScope later(pToken);
+    }
+    EXPECT_EQ(TakeHostCalls(FRACTAVO_HOST_LEAVE_UI_CODE).size(), 1u);
+}
+
+TEST_F(ProductFiles, TheVersionNamesPlatformAndFormat)
+{
+    EXPECT_EQ(plugin->VersionString(), "v1.05.593.Linux64.Intel.AU");
+}
+
+TEST_F(ProductFiles, ThePresetFolderIsTheChosenOneWhileThatExists)
+{
+    const std::string home = Sandbox::PathOf("100%2 mine");
+    setenv("HOME", home.c_str(), 1);
+    const String standard(home + "/Documents/Qvortex Fractavo Presets");
+    EXPECT_EQ(ResolvePresetFolder(*plugin), standard);
+
+    plugin->SetPresetFolder(String(home + "/Banks"));
+    EXPECT_EQ(ResolvePresetFolder(*plugin), standard);
+    WriteFile(home + "/Banks/a.xml", "");
+    EXPECT_EQ(ResolvePresetFolder(*plugin), String(home + "/Banks/"));
+
+    // A support folder that cannot be made is no obstacle.
+    setenv("XDG_DATA_HOME", (home + "/Banks/a.xml/data").c_str(), 1);
+    EXPECT_EQ(ResolvePresetFolder(*plugin), String(home + "/Banks/"));
+}
+
+TEST_F(ProductFiles, MissingHelpIsToldToTheUserWithItsPath)
+{
+    WriteFile(Sandbox::PathOf(".local/share/Qvortex/Fractavo/Noise/any.wav"), "");
+    Editor(FRACTAVO_EDITOR_CREATE);
+    EXPECT_FALSE(plugin->LaunchHelp({}, {}));
+    EXPECT_EQ(platform.alerts.at(0).strMessage,
+              String("The help file (" + Sandbox::PathOf(".local/share/Qvortex/Fractavo/Help/en_mac/index.html") +
+                     ") was not found. Please reinstall Fractavo in order to access its help file."));
+}
