@@ -1,0 +1,189 @@
+#pragma once
+
+#include "DSP/Fractavo/Gesture/XA_FV_LengthList.h"
+#include "Model/Bank.h"
+#include "Util/Object/Object.h"
+#include "Util/Object/uint_range.h"
+
+#include <span>
+
+namespace Util
+{
+class DataStream;
+}
+
+namespace DSP
+{
+class ElementImpl;
+namespace Fractavo
+{
+class Fractavo;
+}
+} // namespace DSP
+
+namespace Model
+{
+
+class Fractavo;
+
+/// Keeps the bank that the editor shows. Every change is stored here, sent to the engine and announced, so that the
+/// engine always plays what the views show. Slots are MIDI notes; an operation on a slot above 127 does nothing.
+class GestureManager : public Object
+{
+    OBJECT(Model::GestureManager, Object);
+
+public:
+    /// Yes marks a change that a left/right lock made, and which must not set off the lock again.
+    enum class Linked
+    {
+        No,
+        Yes
+    };
+
+    enum class Sources
+    {
+        Move,
+        Keep
+    };
+
+    template <class Value>
+    struct Range
+    {
+        Value min = 1;
+        Value max = 0;
+    };
+
+    static constexpr uint32_t kInitialSlot = 60;
+
+    GestureManager(Fractavo& owner, DSP::Fractavo::Fractavo& topElement);
+
+    /// Something about the current gesture, or which one that is, has changed.
+    SIGNAL(sigCurrentGestureChanged, uint iGesture);
+    SIGNAL(sigGestureTriggered, uint iGesture);
+    /// A slot was replaced or renamed.
+    SIGNAL(sigGestureChanged, uint iGesture);
+    SIGNAL(sigBankLoaded);
+    SIGNAL(sigZevizevLengthListChanged);
+    SIGNAL(sigGlobalFilterPositionChanged, float fPosition);
+    /// A module's on/off switch was set.
+    SIGNAL(sigEnableParameterChanged, DSP::Fractavo::ElementType typeElement, uint iElement,
+           DSP::ElementParamInfo::Type typeParam, uint iParam, float fValue);
+    SIGNAL(sigPositionModuleChanged);
+    SIGNAL(sigKeyTypeChanged, DSP::Fractavo::KeyType typeKey);
+    /// Gestures are about to be lost. Nothing happens unless a receiver sets `bConfirm`.
+    SIGNAL(sigConfirmGestureDeletion, bool& bConfirm, const String& strCaption, const String& strText);
+    SIGNAL(sigScrollPresetManager, uint iGesture);
+
+    SLOT(slotCurrentGestureChanged, uint iGesture);
+    SLOT(slotGestureTriggered, uint iGesture) { sigGestureTriggered(iGesture); }
+    SLOT(slotGlobalFilterPositionChanged, float fPosition);
+
+    /// From now on the current slot follows the last note played.
+    void PollGestureMeter();
+
+    // Slots
+
+    /// Always valid and below 128.
+    checked_uint GetCurrentSlot() const { return m_currentSlot; }
+    /// Null above 127.
+    const GestureRecord* GetGesture(uint32_t slot) const;
+    /// What every emptied slot holds.
+    const GestureRecord& GetDefaultGesture() const { return m_defaultGesture; }
+    KeyType GetGestureType(uint32_t slot) const;
+    String GetGestureName(uint32_t slot) const;
+
+    /// Unlike every other edit, this does not mark the preset as changed.
+    void SetGesture(uint32_t slot, const GestureRecord& record);
+    void SetGestureName(uint32_t slot, const String& name);
+    /// Also gives the slot its type's standard name, and stops what is playing.
+    void SetGestureType(uint32_t slot, KeyType type);
+    /// Back to how it was when the bank was loaded.
+    void RevertCurrentGesture();
+
+    // Parameters of the current gesture. Bools and choices are floats too. Editing an empty slot makes it a stutter.
+
+    /// 0 for a parameter that does not exist.
+    float GetGestureParam(const GestureParamAddress& address) const;
+    /// The value is limited to the parameter's range; a NaN is ignored.
+    void SetGestureParam(const GestureParamAddress& address, float value, Linked linked = Linked::No);
+    void ResetGestureParam(const GestureParamAddress& address);
+    /// Swaps the value with that of another parameter of the same element and type.
+    void FlipGestureParamRange(const GestureParamAddress& address, uint32_t otherParam);
+    Range<float> GetFloatParamRange(ElementType type, uint32_t element, uint32_t param) const;
+    Range<uint32_t> GetUIntParamRange(ElementType type, uint32_t element, uint32_t param) const;
+
+    // The current gesture's stutter lengths
+
+    DSP::Fractavo::XA_FV_LengthList* GetLengthList() { return &m_lengthList; }
+    uint_range GetZevizevLengthIndexRange() const;
+    void AddZevizevLength(const ZevizevLength& length);
+    void RemoveZevizevLength(const ZevizevLength& length);
+    void SoloZevizevLength(const ZevizevLength& length);
+    void SetZevizevLengthIndexRange(uint_range range);
+    void LoadLengthListFromCurrentGesture();
+    void StoreLengthListInCurrentGesture();
+
+    // The global filter
+
+    /// A DSP::Fractavo::GlobalFilterStyle. It is kept in the preferences.
+    uint32_t GetGlobalFilterStyle() const { return m_globalFilterStyle; }
+    void SetGlobalFilterStyle(uint32_t style);
+    float GetGlobalFilterPosition() const;
+    void SetGlobalFilterPosition(float position);
+
+    // Whole banks
+
+    /// Takes only a bank of 128. The current slot stays.
+    void SetBank(Bank bank);
+    const Bank& GetBank() const { return m_bank; }
+    /// Makes the present bank the one that LoadDefaultBank brings back.
+    void SnapshotBank() { m_defaultBank = m_bank; }
+    void LoadDefaultBank() { SetBank(m_defaultBank); }
+    void LoadEmptyBank() { SetBank(MakeEmptyBank()); }
+    Bank MakeEmptyBank() const;
+
+    /// The bank and the current slot, in binary form. A read that fails changes nothing.
+    bool WriteState(Util::DataStream& stream) const;
+    bool ReadState(Util::DataStream& stream);
+
+    // Several slots at once. Each asks before it replaces a gesture. The last of the list lands on `target`, and
+    // those before it on the slots below.
+
+    void DeleteGestures(std::vector<uint32_t> slots);
+    void CopyGestures(std::vector<uint32_t> sources, uint32_t target, Sources mode);
+    void CopyGesturesToPasteboard(std::span<const uint32_t> slots);
+    /// Never writes slot 0, and takes no more bytes than this manager's own last copy had.
+    void PasteGestures(uint32_t target);
+
+private:
+    GestureRecord MakeDefaultGesture() const;
+    GestureRecord& Current() { return m_bank[m_currentSlot]; }
+    void MakeCurrentSlotPlayable();
+    void MarkDirty();
+
+    /// Null for a parameter that does not exist.
+    DSP::ElementImpl* FindElementWith(const GestureParamAddress& address) const;
+    bool WaitsForNextRepeat(const GestureParamAddress& address) const;
+    void ApplyLeftRightLock(const GestureParamAddress& address, float value);
+
+    template <class Command, class Argument, class Edit>
+    void EditLengthList(const Argument& argument, Edit edit);
+
+    bool ConfirmLossOf(std::span<const uint32_t> slots, const char* caption, const char* text);
+    bool ConfirmOverwriteOf(std::span<const uint32_t> slots);
+    void FinishMultiSlotEdit();
+
+    Fractavo& m_owner;
+    DSP::Fractavo::Fractavo& m_top;
+    GestureRecord m_defaultGesture;
+    Bank m_bank;
+    Bank m_defaultBank;
+    Bank m_revertBank;
+    uint32_t m_currentSlot = kInitialSlot;
+    DSP::Fractavo::XA_FV_LengthList m_lengthList;
+    uint32_t m_pasteboardFormat;
+    uint32_t m_lastCopySize = 0;
+    uint32_t m_globalFilterStyle = DSP::Fractavo::GlobalFilterStyle::Aggressive;
+};
+
+} // namespace Model

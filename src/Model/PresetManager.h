@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Util/Object/Object.h"
+
+namespace Model
+{
+
+class Fractavo;
+
+namespace BuiltInBank
+{
+enum Number : uint32_t
+{
+    Default,
+    Empty,
+    Count
+};
+} // namespace BuiltInBank
+
+/// Where the bank came from. Exactly one of the two is valid, unless nothing is loaded.
+struct LoadedPresetInfo
+{
+    checked_value<String> m_path;
+    checked_uint m_builtInBank;
+};
+
+/// Saves and loads presets, and knows which one is loaded and whether it has been changed since.
+/// It shows no message: what fails answers false and changes neither bank nor file.
+class PresetManager : public Object
+{
+    OBJECT(Model::PresetManager, Object);
+
+public:
+    /// Loads the built-in default bank.
+    explicit PresetManager(Fractavo& model);
+
+    SIGNAL(sigDirtyChanged, bool bDirty);
+    SIGNAL(sigLoadedPresetChanged, const Model::LoadedPresetInfo& loadedPresetInfo);
+    SIGNAL(sigRefreshPresetFileList);
+
+    /// Makes the preset folder if the file lies directly in it.
+    bool WritePreset(String path);
+    bool ReadPreset(String path);
+    /// With a built-in bank loaded there is nothing to write, which counts as success.
+    bool SaveCurrentPreset();
+    void LoadBuiltInBank(uint32_t number);
+
+    LoadedPresetInfo GetLoadedPresetInfo() const { return m_loadedPresetInfo; }
+    /// The loaded file has been moved.
+    void SetLoadedPresetPath(const String& path);
+    /// The loaded file is gone. The bank stays, as a changed default bank.
+    void SetUntitledPreset();
+    /// Takes back the identity that the host's project holds, if it holds one.
+    void RestoreLoadedPreset();
+    /// The host has loaded a project, so the bank no longer comes from the preset that was loaded before.
+    void FollowLoadedProject();
+
+    bool IsDirty() const { return m_bDirty; }
+    void SetDirty(bool bDirty);
+    /// With a "*" in front while there are unsaved changes.
+    String DisplayName() const;
+
+    /// With its closing slash. It need not exist.
+    String PresetRootFolder() const;
+    /// A free path beside that one, numbered from 2.
+    static String MakeUniqueFileName(const String& path);
+    void RefreshPresetFileList() { sigRefreshPresetFileList(); }
+
+    /// For developers: the bank in the binary form that the built-in default has.
+    bool DumpEmbeddedDefault(const String& path);
+    bool LoadEmbeddedDefaultFile(const String& path);
+
+private:
+    void AdoptCleanPreset(const LoadedPresetInfo& info);
+    void SetLoadedPresetInfo(const LoadedPresetInfo& info);
+    void PublishLoadedPreset();
+
+    Fractavo* m_pModel;
+    LoadedPresetInfo m_loadedPresetInfo;
+    bool m_bDirty = false;
+};
+
+} // namespace Model
