@@ -1,6 +1,8 @@
 #include "DSP/Vec/Pixels.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 
 namespace Vec
@@ -8,27 +10,25 @@ namespace Vec
 namespace
 {
 
-constexpr std::uint32_t kChannelMax = 0xFF;
-constexpr int kRedShift = 16;
-constexpr int kGreenShift = 8;
-constexpr int kBlueShift = 0;
+constexpr std::uint8_t kChannelMax = 0xFF;
+constexpr std::uint32_t kColourBits = 0x00FFFFFF;
+constexpr std::uint32_t kOneInEachColour = 0x00010101;
 
-constexpr std::uint32_t Channel(std::uint32_t pixel, int shift)
-{
-    return (pixel >> shift) & kChannelMax;
-}
+using Channels = std::array<std::uint8_t, sizeof(std::uint32_t)>;
 
-/// Replaces each colour channel by operation(value, shift of the channel).
+/// Replaces each byte by operation(value, its place in the pixel). Working on bytes lets the compiler take sixteen
+/// at a time.
 template <class Operation>
 void MapChannels(std::uint32_t* pixels, std::ptrdiff_t stride, int width, int height, Operation operation)
 {
     for (int y = 0; y < height; ++y)
     {
-        std::uint32_t* row = pixels + y * stride;
-        for (int x = 0; x < width; ++x)
+        auto* bytes = reinterpret_cast<std::uint8_t*>(pixels + y * stride);
+        for (int x = 0; x < width; ++x, bytes += sizeof(Channels))
         {
-            const auto mapped = [&](int shift) { return operation(Channel(row[x], shift), shift) << shift; };
-            row[x] = mapped(kRedShift) | mapped(kGreenShift) | mapped(kBlueShift);
+#pragma GCC unroll 4
+            for (std::size_t channel = 0; channel < sizeof(Channels); ++channel)
+                bytes[channel] = static_cast<std::uint8_t>(operation(bytes[channel], channel));
         }
     }
 }
@@ -37,15 +37,19 @@ void MapChannels(std::uint32_t* pixels, std::ptrdiff_t stride, int width, int he
 
 void AddC_ARGB_Sat(std::uint32_t colour, std::uint32_t* pixels, int stride, int width, int height)
 {
-    MapChannels(pixels, stride, width, height, [colour](std::uint32_t value, int shift) {
-        return std::min(value + Channel(colour, shift), kChannelMax);
+    const auto added = std::bit_cast<Channels>(colour & kColourBits);
+    const auto room = std::bit_cast<Channels>(~colour & kColourBits);
+    MapChannels(pixels, stride, width, height, [added, room](std::uint8_t value, std::size_t channel) {
+        return std::min(value, room[channel]) + added[channel];
     });
 }
 
 void ScaleC_ARGB(std::uint32_t factor, std::uint32_t* pixels, int stride, int width, int height)
 {
-    MapChannels(pixels, stride, width, height,
-                [factor](std::uint32_t value, int) { return value * (factor & kChannelMax) / kChannelMax; });
+    const auto factors = std::bit_cast<Channels>((factor & kChannelMax) * kOneInEachColour);
+    MapChannels(pixels, stride, width, height, [factors](std::uint8_t value, std::size_t channel) {
+        return static_cast<std::uint16_t>(value * factors[channel]) / kChannelMax;
+    });
 }
 
 } // namespace Vec

@@ -19,17 +19,65 @@ constexpr uint32_t kDitherSeed = 1;
 constexpr float kDitherAmplitude = 128.0f;
 constexpr float kRandomToUnit = 1.0f / 32767.0f;
 
+/// The rows may overlap, as they do when a context copies from itself.
+void CopyRow(std::span<const uint32_t> from, std::span<uint32_t> to)
+{
+    std::memmove(to.data(), from.data(), to.size_bytes());
+}
+
 void CopyRows(ConstPixelView source, PixelView destination)
 {
     for (int y = 0; y < destination.m_size.m_yHeight; ++y)
-        std::memmove(destination.Row(y).data(), source.Row(y).data(), destination.Row(y).size_bytes());
+        CopyRow(source.Row(y), destination.Row(y));
+}
+
+/// Four pixels, and the same bytes as eight 16-bit lanes.
+using Quad = uint32_t __attribute__((vector_size(16)));
+using QuadLanes = uint16_t __attribute__((vector_size(16)));
+
+constexpr size_t kQuadSize = sizeof(Quad) / sizeof(uint32_t);
+
+Quad LoadQuad(const uint32_t* pPixels)
+{
+    Quad quad;
+    std::memcpy(&quad, pPixels, sizeof quad);
+    return quad;
+}
+
+// `Blend`, spelt out: left to itself the compiler multiplies in 32 bits, which is several times slower.
+Quad BlendQuad(Quad source, Quad target, Quad weights)
+{
+    const auto weight = std::bit_cast<QuadLanes>(weights | weights << 16);
+    const auto sum = [weight](QuadLanes from, QuadLanes to) { return from * weight + to * (kOpaque - weight) + kHalf; };
+    const auto from = std::bit_cast<QuadLanes>(source);
+    const auto to = std::bit_cast<QuadLanes>(target);
+    const QuadLanes redBlue = sum(from & 0xFF, to & 0xFF) >> 8;
+    const QuadLanes alphaGreen = sum(from >> 8, to >> 8) & 0xFF00;
+    const Quad blended = std::bit_cast<Quad>(redBlue | alphaGreen) | kAlphaMask;
+    return weights == kOpaque ? source : weights == kTransparent ? target : blended;
+}
+
+template <typename WeightOf> void BlendRow(std::span<const uint32_t> from, std::span<uint32_t> to, WeightOf weightOf)
+{
+    size_t x = 0;
+    for (; x + kQuadSize <= to.size(); x += kQuadSize)
+    {
+        const Quad source = LoadQuad(&from[x]);
+        const Quad weights{weightOf(source[0]), weightOf(source[1]), weightOf(source[2]), weightOf(source[3])};
+        const Quad blended = BlendQuad(source, LoadQuad(&to[x]), weights);
+        std::memcpy(&to[x], &blended, sizeof blended);
+    }
+    for (; x < to.size(); ++x)
+        to[x] = Blend(from[x], to[x], weightOf(from[x]));
 }
 
 void BlendFaded(ConstPixelView source, PixelView destination, uint8_t alpha)
 {
-    CombinePixels(source, destination, [fade = static_cast<float>(alpha)](uint32_t from, uint32_t to) {
-        return Blend(from, to, RoundToEven(static_cast<float>(AlphaOf(from)) * kFadeScale * fade));
-    });
+    const auto weightOf = [fade = static_cast<float>(alpha)](uint32_t pixel) -> uint32_t {
+        return RoundToEven(static_cast<float>(AlphaOf(pixel)) * kFadeScale * fade);
+    };
+    for (int y = 0; y < destination.m_size.m_yHeight; ++y)
+        BlendRow(source.Row(y), destination.Row(y), weightOf);
 }
 
 // Most rows of most images are wholly opaque or wholly clear, and finding that out costs far less than blending.
@@ -45,12 +93,10 @@ void BlendByAlpha(ConstPixelView source, PixelView destination)
             inAny |= pixel;
         }
 
-        const Rect row = Rect::FromXYWH(0, y, destination.m_size.m_xWidth, 1);
         if (AlphaOf(inAll) == kOpaque)
-            CopyRows(source.Crop(row), destination.Crop(row));
+            CopyRow(source.Row(y), destination.Row(y));
         else if (AlphaOf(inAny) != kTransparent)
-            CombinePixels(source.Crop(row), destination.Crop(row),
-                          [](uint32_t from, uint32_t to) { return Blend(from, to, AlphaOf(from)); });
+            BlendRow(source.Row(y), destination.Row(y), [](uint32_t pixel) -> uint32_t { return AlphaOf(pixel); });
     }
 }
 
