@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <utility>
 
 namespace UI
@@ -55,6 +56,21 @@ ShortRect Rect::ToShortRect() const
 Rect Rect::FromShortRect(const ShortRect& rect)
 {
     return {rect.m_left, rect.m_right - 1, rect.m_top, rect.m_bottom - 1};
+}
+
+std::ostream& operator<<(std::ostream& stream, const Point& point)
+{
+    return stream << '(' << point.m_x << ',' << point.m_y << ')';
+}
+
+std::ostream& operator<<(std::ostream& stream, const Size& size)
+{
+    return stream << size.m_xWidth << 'x' << size.m_yHeight;
+}
+
+std::ostream& operator<<(std::ostream& stream, const Rect& rect)
+{
+    return stream << rect.ToString();
 }
 
 } // namespace UI

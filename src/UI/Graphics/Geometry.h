@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iosfwd>
 
 class String;
 
@@ -123,5 +124,9 @@ struct Rect
 };
 
 inline constexpr Rect kEmptyRect{};
+
+std::ostream& operator<<(std::ostream& stream, const Point& point);
+std::ostream& operator<<(std::ostream& stream, const Size& size);
+std::ostream& operator<<(std::ostream& stream, const Rect& rect);
 
 } // namespace UI

@@ -57,7 +57,8 @@ Quad BlendQuad(Quad source, Quad target, Quad weights)
     return weights == kOpaque ? source : weights == kTransparent ? target : blended;
 }
 
-template <typename WeightOf> void BlendRow(std::span<const uint32_t> from, std::span<uint32_t> to, WeightOf weightOf)
+template <typename WeightOf>
+void BlendRow(std::span<const uint32_t> from, std::span<uint32_t> to, WeightOf weightOf)
 {
     size_t x = 0;
     for (; x + kQuadSize <= to.size(); x += kQuadSize)
