@@ -13,6 +13,12 @@ class SandboxPerTest : public testing::EmptyTestEventListener
 
 } // namespace
 
+// Fontconfig keeps parts of its configuration behind offsets, which the leak checker does not take for pointers.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() // NOLINT: the checker's own name
+{
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
