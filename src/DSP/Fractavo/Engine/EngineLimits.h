@@ -7,8 +7,10 @@ namespace DSP::Fractavo
 
 /// Further channels pass the engine by.
 inline constexpr std::uint32_t kMaxChannels = 2;
+inline constexpr std::uint32_t kLeft = 0;
+inline constexpr std::uint32_t kRight = 1;
 
-/// Effects follow a gesture's progress in segments of at most this many samples.
-inline constexpr std::uint32_t kMaxSegmentFrames = 32;
+/// Effects follow a gesture's progress in chunks of at most this many samples.
+inline constexpr std::uint32_t kMaxChunkFrames = 32;
 
 } // namespace DSP::Fractavo

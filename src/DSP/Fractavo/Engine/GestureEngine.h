@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DSP/Fractavo/Effects/Noise/NoiseHost.h"
 #include "DSP/Fractavo/Engine/EngineLimits.h"
 #include "DSP/Fractavo/Engine/PendingParamRing.h"
 #include "DSP/Fractavo/Gesture/EventQueue.h"
@@ -51,14 +52,16 @@ public:
     /// Before every block. The position is in samples, the tempo in beats per minute.
     void SetTransport(bool playing, double position, double tempo);
 
-    /// At most kMaxSegmentFrames of one channel. Input and output may be the same buffer.
+    /// At most kMaxChunkFrames of one channel. Input and output may be the same buffer.
     void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
+
+    double GetSongPosition(std::uint32_t channel) const { return m_channels[channel].songPosition; }
 
     /// As EventQueue::Insert; null for a channel that the engine does not process.
     GestureEvent* ScheduleEvent(const GestureEvent& event);
 
     /// Makes sure that the elements hold the slot's settings.
-    void TriggerSlot(std::uint32_t slot, bool resetNoise);
+    void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise);
 
     /// Trades banks with the caller, who is left to free the old one off the audio thread. Ignores any size but 128.
     void SetBank(std::vector<GestureRecord>& records);
@@ -104,10 +107,11 @@ private:
         std::uint32_t channel;
     };
 
-    void ApplyDueEvents(Piece& piece);
+    void ApplyDueEvents(Piece& piece, bool justStarted);
     void Render(Piece& piece, std::uint32_t frames);
     void LoadSlot(std::uint32_t slot);
     void RefreshLengthList();
+    void PassNote(std::uint32_t note, bool on);
 
     /// The slot's value of a choice parameter, or the live one if the slot's lane is too short to hold it.
     std::uint32_t ChoiceOf(std::uint32_t slot, ElementType type, std::uint32_t element, std::uint32_t param) const;

@@ -1,0 +1,211 @@
+#include "DSP/Fractavo/Engine/Fractavo.h"
+
+#include "DSP/Fractavo/Engine/Commands/EditCommands.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
+#include "DSP/Fractavo/Engine/StateProvider.h"
+#include "DSP/GlobalFilter/GlobalFilter.h"
+
+#include <cmath>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+/// Holds a queued change's place among the commands.
+class AdmitQueuedParamCommand final : public ElementCommand
+{
+public:
+    explicit AdmitQueuedParamCommand(GestureEngine& engine) : m_engine(engine) {}
+
+    bool Execute() override
+    {
+        m_engine.AdmitQueuedGestureParam();
+        return false;
+    }
+
+private:
+    GestureEngine& m_engine;
+};
+
+// A pitch wheel at rest sends 8192 of 16383, a hair off the middle.
+float SnapToCentre(float position)
+{
+    constexpr float kCentre = GlobalFilter::GlobalFilter::kCentre;
+    constexpr float kTolerance = 0.0001f;
+    return std::abs(position - kCentre) < kTolerance ? kCentre : position;
+}
+
+} // namespace
+
+Fractavo::Fractavo(StateProvider* model, ElementHost& host, std::uint32_t channelLayout, float sampleRate)
+    : ElementDispatcher(host, "Fractavo", channelLayout, sampleRate), m_pModel(model), m_pEngine(std::make_unique<GestureEngine>(*this)),
+      m_pGlobalFilter(std::make_unique<GlobalFilter::GlobalFilter>(*this))
+{
+    SetNumParams(this, 0, 0, 0);
+    m_injectedMessages.reserve(kMaxPendingMidi);
+    AddChildren();
+}
+
+Fractavo::~Fractavo() = default;
+
+void Fractavo::AddChildren()
+{
+    using namespace StutterElement;
+    for (const Index index : {AmpEnvelope, Delay, Bandpass, Crusher, GestureProcessor, Highpass, JumpPan, Lofi, Lowpass, MicroAmp, Position})
+        AddChild(*m_pEngine->GetElementType0(index));
+    AddChild(*m_pEngine->GetElementType1(GeneratorElement::Noise));
+    AddChild(*m_pGlobalFilter);
+}
+
+std::uint32_t Fractavo::GetStateSize()
+{
+    return m_pModel ? m_pModel->StateSize() : 0;
+}
+
+bool Fractavo::GetState(std::uint32_t size, std::uint8_t* bytes)
+{
+    return m_pModel && m_pModel->GetState(size, bytes);
+}
+
+bool Fractavo::SetState(std::uint32_t size, const std::uint8_t* bytes)
+{
+    return m_pModel && m_pModel->SetState(size, bytes);
+}
+
+void Fractavo::QueueGestureParam(const GestureParamChange& change)
+{
+    if (m_pEngine->QueueGestureParam(change))
+        PostCommand(std::make_unique<AdmitQueuedParamCommand>(*m_pEngine));
+    else
+        PostCommand(std::make_unique<SetGestureParamCommand>(*this, change));
+}
+
+void Fractavo::SetHostTransport(bool playing, double songPosition, double tempo)
+{
+    const auto singleTempo = static_cast<float>(tempo);
+    if (!std::isfinite(songPosition) || !std::isnormal(singleTempo) || tempo < 0.0)
+        return;
+    m_tempo.store(singleTempo, std::memory_order_relaxed);
+    m_pEngine->SetTransport(playing, songPosition, tempo);
+}
+
+void Fractavo::MidiInput(std::uint32_t count, const std::uint32_t* words, const std::uint32_t* offsets)
+{
+    for (std::uint32_t i = 0; i < count; ++i)
+        m_hostMessages.Add(MIDIMessage::FromWord(words[i], offsets[i]));
+}
+
+void Fractavo::BangMidi(const MIDIMessage& message)
+{
+    if (m_injectedMessages.size() < kMaxPendingMidi)
+        m_injectedMessages.push_back(message);
+}
+
+void Fractavo::SetMidiAssignment(std::uint32_t control, const MidiAssignment& assignment)
+{
+    if (control < m_assignments.size())
+        m_assignments[control] = assignment;
+}
+
+Fractavo::ProgressValues Fractavo::GetProgressValues() const
+{
+    XA_FV_MacroProcessor& macro = m_pEngine->GetMacroProcessor();
+    return {.gesture = macro.GetGestureProcessor().GetProgress(kLeft, 0), .noise = macro.GetNoise().GetProgress(kLeft, 0),
+            .repeatLength = macro.GetGestureProcessor().GetMicroProcessor().GetLastRepeatLength()};
+}
+
+void Fractavo::TakeTriggeredPositions(std::vector<checked_TriggeredPosition>& positions, std::uint32_t channel)
+{
+    m_pEngine->GetMacroProcessor().GetGestureProcessor().GetMicroProcessor().TakeTriggeredPositions(positions, channel);
+}
+
+checked_value<MIDIMessage> Fractavo::TakeLastMidiMessage()
+{
+    return std::exchange(m_lastMessage, {});
+}
+
+void Fractavo::OnMidi(std::uint32_t count, const std::uint32_t* words, const std::uint32_t* offsets)
+{
+    MidiInput(count, words, offsets);
+}
+
+void Fractavo::OnReset()
+{
+    m_pEngine->StopGesturing();
+    m_hostMessages.Clear();
+    m_bResetPending = true;
+}
+
+void Fractavo::ProcessBlock(std::uint32_t frames, float** channels)
+{
+    if (std::exchange(m_bResetPending, false))
+    {
+        m_pEngine->GetElementType0(StutterElement::Delay)->Reset();
+        m_pEngine->GetElementType1(GeneratorElement::Delay)->Reset();
+    }
+
+    for (const MIDIMessage& message : m_injectedMessages)
+        ApplyEvent(message);
+    m_injectedMessages.clear();
+
+    std::span<const MIDIMessage> messages = m_hostMessages.InPlayingOrder();
+    for (std::uint32_t first = 0; first < frames; first += kMaxChunkFrames)
+        ProcessChunk(channels, first, std::min(first + kMaxChunkFrames, frames), messages);
+    m_hostMessages.Clear();
+
+    m_pGlobalFilter->Process(frames, channels);
+}
+
+void Fractavo::ProcessChunk(float** channels, std::uint32_t first, std::uint32_t end, std::span<const MIDIMessage>& messages)
+{
+    std::uint32_t done = first;
+    for (; !messages.empty() && messages.front().sampleOffset < end; messages = messages.subspan(1))
+    {
+        MIDIMessage message = messages.front();
+        ProcessStretch(channels, done, message.sampleOffset);
+        done = message.sampleOffset;
+
+        message.sampleOffset -= first;
+        ApplyEvent(message);
+    }
+    ProcessStretch(channels, done, end);
+}
+
+// A start or stop changes what both channels share, so both must have faded out before either goes on.
+void Fractavo::ProcessStretch(float** channels, std::uint32_t first, std::uint32_t end)
+{
+    const checked_uint fadeOut = m_pEngine->GetMacroProcessor().GetFadeOutSamples(kLeft);
+    if (fadeOut.IsValid() && fadeOut.Value() < end - first)
+    {
+        ProcessPiece(channels, first, fadeOut.Value());
+        first += fadeOut.Value();
+    }
+    ProcessPiece(channels, first, end - first);
+}
+
+void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::uint32_t frames)
+{
+    for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
+    {
+        if (float* samples = channels[channel])
+            m_pEngine->ProcessChunk(samples + first, samples + first, frames, channel);
+    }
+}
+
+void Fractavo::ApplyEvent(const MIDIMessage& message)
+{
+    if (message.type == MIDIMessage::NoteOn && message.data2 != 0)
+        m_pEngine->NoteOn(message.data1);
+    else if (message.type == MIDIMessage::NoteOn || message.type == MIDIMessage::NoteOff)
+        m_pEngine->NoteOff(message.data1);
+
+    if (const MidiAssignment& filter = m_assignments[MidiControl::GlobalFilter]; filter.Matches(message))
+        m_pGlobalFilter->SetFloatParam(ParamSide::Audio, GlobalFilterParam::Position, SnapToCentre(filter.ValueOf(message)));
+    if (const MidiAssignment& progress = m_assignments[MidiControl::ProgressOverride]; progress.Matches(message))
+        m_pEngine->GetMacroProcessor().GetGestureProcessor().SetManualProgress(progress.ValueOf(message));
+
+    m_lastMessage = message;
+}
+
+} // namespace DSP::Fractavo

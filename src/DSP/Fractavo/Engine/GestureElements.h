@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DSP/Fractavo/Gesture/GestureRecord.h"
+
+namespace DSP
+{
+class ElementImpl;
+}
+
+namespace DSP::Fractavo
+{
+
+class XA_FV_MacroProcessor;
+
+/// The 17 elements whose parameters a gesture stores, in the order of its lanes, and the loading of a gesture into them.
+///
+/// Gestures come from files, so every value is limited to its parameter's range, and lanes may have any length.
+class GestureElements
+{
+public:
+    explicit GestureElements(XA_FV_MacroProcessor& processor);
+
+    /// Null for an element that does not exist. Any thread.
+    ElementImpl* Get(ElementType type, std::uint32_t index) const;
+
+    /// A gesture with all its effects switched off, but for a delay that runs on without echoes.
+    static GestureSettings MakeNeutral(const GestureSettings& gesture);
+
+    // Audio thread.
+    void SetParam(const GestureParamAddress& address, float value) const;
+    void ApplyStutterSettings(const GestureSettings& gesture, float tempo) const;
+    void ApplyGeneratorSettings(const GestureSettings& gesture) const;
+    void SilenceNoiseDelay() const;
+
+private:
+    void ApplyLanes(const GestureSettings& gesture, ElementType type, std::uint32_t delayIndex) const;
+
+    XA_FV_MacroProcessor& m_processor;
+    std::array<ElementImpl*, StutterElement::Count> m_stutter;
+    std::array<ElementImpl*, GeneratorElement::Count> m_generator;
+};
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,341 @@
+#include "DSP/Fractavo/Engine/GestureEngine.h"
+
+#include "DSP/Fractavo/Engine/Fractavo.h"
+#include "DSP/Fractavo/Engine/GestureElements.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
+
+#include <bitset>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+using Type = ElementParamInfo::Type;
+
+constexpr GestureParamAddress kGestureDelaySwitch = {ElementType::Stutter, StutterElement::Delay, Type::Bool, DelayParam::Active};
+constexpr GestureParamAddress kNoiseDelaySwitch = {ElementType::Generator, GeneratorElement::Delay, Type::Bool, DelayParam::Active};
+
+// In samples. An event that re-armed itself for the present moment would never let time move on.
+constexpr double kShortestDuration = 1.0;
+
+} // namespace
+
+GestureEngine::GestureEngine(Fractavo& owner)
+    : m_pMacroProcessor(std::make_unique<XA_FV_MacroProcessor>(owner, *this)),
+      m_pElements(std::make_unique<GestureElements>(*m_pMacroProcessor)), m_slots(kSlotCount),
+      m_editedLengths(owner.GetSampleRate()), m_sampleRate(owner.GetSampleRate())
+{
+    for (std::uint32_t channel = 0; channel < kMaxChannels; ++channel)
+        m_channels.push_back({EventQueue(m_sampleRate, channel)});
+}
+
+GestureEngine::~GestureEngine() = default;
+
+ElementImpl* GestureEngine::GetElement(ElementType type, std::uint32_t index) const
+{
+    return m_pElements->Get(type, index);
+}
+
+GestureRecord GestureEngine::MakeElementDefaults() const
+{
+    GestureRecord record;
+    for (const ElementType type : {ElementType::Stutter, ElementType::Generator})
+    {
+        for (std::uint32_t index = 0; const ElementImpl* element = GetElement(type, index); ++index)
+            *record.GetLane(type, index) = ElementParamValues::DefaultsOf(*element);
+    }
+    return record;
+}
+
+void GestureEngine::SetPreviewGesture(const GestureSettings& defaultGesture)
+{
+    m_neutralGesture = GestureElements::MakeNeutral(defaultGesture);
+}
+
+void GestureEngine::NoteOn(std::uint32_t note)
+{
+    if (note >= kSlotCount)
+        return;
+    m_bCurrentChanged |= note != m_currentGesture;
+    m_bTriggered = true;
+    m_currentGesture = note;
+
+    m_struckTypes[note] = m_slots[note].type;
+    if (m_slots[note].type == KeyType::Empty)
+        TriggerSlot(note, ResetNoise::No);
+    else
+        PassNote(note, true);
+}
+
+void GestureEngine::NoteOff(std::uint32_t note)
+{
+    if (note < kSlotCount)
+        PassNote(note, false);
+}
+
+// The elements may still hold another gesture, so a key brings its own grid and release mode.
+void GestureEngine::PassNote(std::uint32_t note, bool on)
+{
+    const NoteMessage message = {.on = on, .note = note};
+    if (m_struckTypes[note] == KeyType::Stutter)
+    {
+        const auto choice = [&](std::uint32_t param) { return ChoiceOf(note, ElementType::Stutter, StutterElement::GestureProcessor, param); };
+        m_pMacroProcessor->GetGestureProcessor().NoteEvent(message, {.grid = choice(GestureParam::Grid), .releaseMode = choice(GestureParam::ReleaseMode)});
+    }
+    else if (m_struckTypes[note] == KeyType::Generator)
+    {
+        XA_FV_Noise& noise = m_pMacroProcessor->GetNoise();
+        for (const std::uint32_t param : {NoiseParam::Grid, NoiseParam::ReleaseMode})
+            noise.SetUIntParam(ParamSide::Audio, param, ChoiceOf(note, ElementType::Generator, GeneratorElement::Noise, param));
+        noise.NoteEvent(message);
+    }
+}
+
+std::uint32_t GestureEngine::ChoiceOf(std::uint32_t slot, ElementType type, std::uint32_t element, std::uint32_t param) const
+{
+    const ElementImpl& live = *GetElement(type, element);
+    const ParamArray<std::uint32_t>& stored = m_slots[slot].GetLane(type, element)->uints;
+    if (param >= stored.size())
+        return live.GetUIntParam(ParamSide::Audio, param);
+    return std::min(stored[param], static_cast<std::uint32_t>(live.GetUIntParamInfo(param).maximum));
+}
+
+void GestureEngine::StopGesturing()
+{
+    for (std::uint32_t channel = 0; channel < kMaxChannels; ++channel)
+    {
+        m_pMacroProcessor->GetGestureProcessor().StopChannel(channel);
+        m_pMacroProcessor->GetNoise().PostStopEvent(channel);
+    }
+}
+
+void GestureEngine::SetTransport(bool playing, double position, double tempo)
+{
+    for (Channel& channel : m_channels)
+    {
+        channel.songPosition = position;
+        channel.justStarted = playing && !m_bPlaying;
+    }
+    m_bPlaying = playing;
+    m_tempo = static_cast<float>(tempo);
+    m_pMacroProcessor->SetTransport(playing, tempo);
+}
+
+void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+{
+    if (!m_bPlaying)
+    {
+        m_pMacroProcessor->ProcessStopped(input, output, frames, channel);
+        return;
+    }
+
+    Piece piece = {input, output, frames, channel};
+    ApplyDueEvents(piece, std::exchange(m_channels[channel].justStarted, false));
+
+    const checked_uint fadeOut = m_pMacroProcessor->GetFadeOutSamples(channel);
+    if (fadeOut.IsValid() && fadeOut.Value() < piece.frames)
+        Render(piece, fadeOut.Value());
+    Render(piece, piece.frames);
+}
+
+// When the transport has just started, what is due in the piece happens at its very start. That holds once for each
+// type of event: a step that is shorter than the piece would otherwise come due again for ever.
+void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted)
+{
+    Channel& channel = m_channels[piece.channel];
+    const auto nextDue = [&] { return channel.events.NextDue(channel.songPosition, m_tempo, piece.frames); };
+
+    GestureEvent* event = nextDue();
+    m_pMacroProcessor->GetGestureProcessor().SetFadeOut(piece.channel, channel.events.StopCountdown(channel.songPosition, m_tempo));
+
+    std::bitset<static_cast<std::size_t>(GestureEvent::Type::Count)> fired;
+    for (; event; event = nextDue())
+    {
+        const auto type = static_cast<std::size_t>(event->type);
+        if (!justStarted || fired[type])
+            Render(piece, Truncate<std::uint32_t>(event->timeUntilDue));
+        fired[type] = true;
+        m_pMacroProcessor->ApplyEvent(*event);
+    }
+}
+
+void GestureEngine::Render(Piece& piece, std::uint32_t frames)
+{
+    if (frames == 0)
+        return;
+    Channel& channel = m_channels[piece.channel];
+    m_pMacroProcessor->Process(piece.input, piece.output, frames, piece.channel, channel.songPosition);
+    channel.songPosition += frames;
+    channel.events.Advance(frames);
+
+    piece.input += frames;
+    piece.output += frames;
+    piece.frames -= frames;
+}
+
+GestureEvent* GestureEngine::ScheduleEvent(const GestureEvent& event)
+{
+    if (event.channel >= m_channels.size())
+        return nullptr;
+
+    GestureEvent scheduled = event;
+    if (event.timing == GestureEvent::Timing::AfterNoteValue)
+    {
+        scheduled.timing = GestureEvent::Timing::InSamples;
+        scheduled.timeUntilDue = std::max(kShortestDuration, NoteValueToSamples(event.noteValue, m_tempo, m_sampleRate));
+    }
+    return m_channels[event.channel].events.Insert(scheduled);
+}
+
+void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
+{
+    if (slot >= kSlotCount)
+        return;
+    if (slot != m_loadedSlot || m_bLoadedSlotStale)
+    {
+        LoadSlot(slot);
+        return;
+    }
+
+    // The first repeat must already hear the switches that were waiting for one.
+    ApplyQueuedGestureParams();
+    m_pMacroProcessor->GetGestureProcessor().SetManualProgress({});
+    if (m_slots[slot].type == KeyType::Generator && resetNoise == ResetNoise::Yes)
+        m_pMacroProcessor->GetNoise().Reset();
+}
+
+void GestureEngine::LoadSlot(std::uint32_t slot)
+{
+    m_loadedSlot = slot;
+    m_bLoadedSlotStale = false;
+    m_pendingParams.DropAdmitted();
+
+    switch (m_slots[slot].type)
+    {
+    case KeyType::Stutter:
+        m_pElements->ApplyStutterSettings(m_slots[slot], m_tempo);
+        break;
+    case KeyType::Generator:
+        m_pElements->ApplyGeneratorSettings(m_slots[slot]);
+        m_pMacroProcessor->GetNoise().Reset();
+        break;
+    case KeyType::Empty:
+        m_pElements->ApplyStutterSettings(m_neutralGesture, m_tempo);
+        m_pElements->SilenceNoiseDelay();
+        StopGesturing();
+        break;
+    }
+}
+
+void GestureEngine::SetBank(std::vector<GestureRecord>& records)
+{
+    if (records.size() != kSlotCount)
+        return;
+    m_slots.swap(records);
+    m_bLoadedSlotStale = true;
+    m_pendingParams.DropAdmitted();
+    RefreshLengthList();
+}
+
+void GestureEngine::SetGesture(std::uint32_t slot, const GestureSettings& gesture)
+{
+    if (slot >= kSlotCount)
+        return;
+    static_cast<GestureSettings&>(m_slots[slot]) = gesture;
+    m_bLoadedSlotStale = true;
+    RefreshLengthList();
+}
+
+void GestureEngine::RefreshLengthList()
+{
+    m_pMacroProcessor->GetGestureProcessor().GetLengthList().Load(m_slots[m_currentGesture].lengths, m_tempo);
+}
+
+void GestureEngine::SetGestureParam(const GestureParamChange& change)
+{
+    const auto& [slot, address, value] = change;
+    if (slot >= kSlotCount || !GetElement(address.elementType, address.element))
+        return;
+    m_pElements->SetParam(address, value);
+    m_slots[slot].SetParam(address, value);
+    m_bLoadedSlotStale |= slot != m_loadedSlot;
+
+    // A delay's other values were not loaded while it was off.
+    if (address == kGestureDelaySwitch)
+        m_pElements->ApplyStutterSettings(m_slots[slot], m_tempo);
+    else if (address == kNoiseDelaySwitch)
+        m_pElements->ApplyGeneratorSettings(m_slots[slot]);
+}
+
+void GestureEngine::AdmitQueuedGestureParam()
+{
+    const checked_value<GestureParamChange> admitted = m_pendingParams.AdmitNext();
+    const auto [slot, address, value] = admitted.Value();
+    if (!admitted.IsValid() || slot >= kSlotCount)
+        return;
+    m_slots[slot].SetParam(address, value);
+    m_bLoadedSlotStale |= slot != m_loadedSlot;
+}
+
+void GestureEngine::ApplyQueuedGestureParams()
+{
+    // The slot has the last word: a later command may have changed the parameter again.
+    for (GestureParamChange change; m_pendingParams.PopAdmitted(change);)
+    {
+        if (change.slot < kSlotCount)
+            SetGestureParam({change.slot, change.address, m_slots[change.slot].GetParam(change.address).ValueOr(change.value)});
+    }
+}
+
+template <class Edit>
+void GestureEngine::EditLengths(std::uint32_t slot, Edit edit)
+{
+    if (slot >= kSlotCount)
+        return;
+    LengthSnapshot& stored = m_slots[slot].lengths;
+    m_editedLengths.Load(stored, m_tempo);
+    edit(m_editedLengths);
+    m_editedLengths.Store(stored);
+
+    if (slot == m_loadedSlot && m_slots[slot].type == KeyType::Stutter)
+        m_pMacroProcessor->GetGestureProcessor().GetLengthList().Load(stored, m_tempo);
+}
+
+void GestureEngine::AddZevizevLength(std::uint32_t slot, const ZevizevLength& length)
+{
+    EditLengths(slot, [&](XA_FV_LengthList& list) { list.Add(length, XA_FV_LengthList::Sort::Yes, m_tempo); });
+}
+
+void GestureEngine::RemoveZevizevLength(std::uint32_t slot, const ZevizevLength& length)
+{
+    EditLengths(slot, [&](XA_FV_LengthList& list) { list.Remove(length, m_tempo); });
+}
+
+void GestureEngine::SoloZevizevLength(std::uint32_t slot, const ZevizevLength& length)
+{
+    EditLengths(slot, [&](XA_FV_LengthList& list) { list.Solo(length, m_tempo); });
+}
+
+void GestureEngine::SetZevizevLengthIndexRange(std::uint32_t slot, const uint_range& range)
+{
+    EditLengths(slot, [&](XA_FV_LengthList& list) {
+        list.SetStartIndex(range.start);
+        list.SetEndIndex(range.end);
+    });
+}
+
+void GestureEngine::SetCurrentGestureIndex(std::uint32_t slot)
+{
+    if (slot < kSlotCount)
+        m_currentGesture = slot;
+}
+
+void GestureEngine::GetGestureMeter(checked_uint& current, bool& changed, bool& triggered)
+{
+    changed = std::exchange(m_bCurrentChanged, false) || !current.IsValid();
+    triggered = std::exchange(m_bTriggered, false);
+    current = m_currentGesture;
+}
+
+} // namespace DSP::Fractavo

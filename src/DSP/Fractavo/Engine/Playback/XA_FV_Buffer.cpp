@@ -1,0 +1,111 @@
+#include "DSP/Fractavo/Engine/Playback/XA_FV_Buffer.h"
+
+#include "DSP/Fractavo/Gesture/Curves.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+constexpr std::uint32_t kInitialLength = 44100;
+
+// Into 0 to 1, where a positive whole number of turns stays at 1.
+double WrapPhase(double phase)
+{
+    return phase > 0.0 ? phase - (std::ceil(phase) - 1.0) : phase - std::floor(phase);
+}
+
+} // namespace
+
+std::uint32_t MaxBufferLength(float sampleRate)
+{
+    constexpr std::uint32_t kLeast = 16 * 44100;
+    constexpr float kSecondsPerMinute = 60.0f;
+    constexpr float kMinutesPerSlowestBeat = 0.05263158f;
+    constexpr float kBeatsPerBar = 4.0f;
+    return std::max(kLeast, Truncate<std::uint32_t>(sampleRate * kSecondsPerMinute * kMinutesPerSlowestBeat * kBeatsPerBar));
+}
+
+XA_FV_Buffer::XA_FV_Buffer(std::uint32_t channels, float sampleRate)
+    : m_maxLength(MaxBufferLength(sampleRate)), m_length(kInitialLength), m_tracks(channels)
+{
+    for (Track& track : m_tracks)
+    {
+        track.samples.resize(m_maxLength);
+        track.replaced.resize(kMaxWriteFrames);
+    }
+}
+
+void XA_FV_Buffer::SetLength(std::uint32_t length)
+{
+    m_length = std::min(length, m_maxLength);
+}
+
+void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel)
+{
+    if (m_length == 0)
+        return;
+    Track& track = m_tracks[channel];
+    const auto frames = static_cast<std::uint32_t>(source.size());
+    const std::uint32_t stored = std::min(frames, kMaxWriteFrames);
+
+    std::uint32_t index = position % m_length;
+    for (std::uint32_t done = 0; done < stored; index = 0)
+    {
+        const std::uint32_t run = std::min(stored - done, m_length - index);
+        std::copy_n(track.samples.data() + index, run, track.replaced.data() + done);
+        std::copy_n(source.data() + done, run, track.samples.data() + index);
+        done += run;
+    }
+    track.writeStart = position;
+    track.writeEnd = (position + frames) % m_length;
+}
+
+void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const
+{
+    if (destination.empty())
+        return;
+    const Track& track = m_tracks[channel];
+    const auto length = static_cast<std::int32_t>(m_length);
+    const auto frames = static_cast<double>(destination.size());
+
+    // In turns of the buffer per sample. A bar that is longer than the buffer is read more slowly than it was written.
+    const double step = (frames / read.period) * (1.0 / frames) * (read.direction == Direction::Backward ? -1.0 : 1.0);
+    if (length == 0 || !(std::abs(step) <= 1.0))
+    {
+        std::ranges::fill(destination, 0.0f);
+        return;
+    }
+
+    const std::int64_t start = Round(length * WrapPhase(read.position / read.period));
+    const std::size_t copied = CopyReplaced(track, start, start + Round(frames * step * length), destination);
+    const auto base = static_cast<double>(start + static_cast<std::int64_t>(copied));
+
+    const float* samples = track.samples.data();
+    std::int32_t i = 0;
+    for (float& out : destination.subspan(copied))
+    {
+        const double x = length * (i++ * step) + base;
+        const auto whole = static_cast<std::int32_t>(x);
+        const std::int32_t left = whole < length ? whole : whole - length;
+        const std::int32_t right = left + 1;
+        const bool recorded = left > 0 && right < length;
+        out = recorded ? static_cast<float>(samples[left] + (x - whole) * (samples[right] - samples[left])) : 0.0f;
+    }
+}
+
+std::size_t XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t start, std::int64_t end, std::span<float> destination) const
+{
+    const std::int64_t writeEnd = track.writeEnd < track.writeStart ? track.writeEnd + m_length : track.writeEnd;
+    if (start < track.writeStart || start >= writeEnd || writeEnd >= end || writeEnd - track.writeStart > kMaxWriteFrames)
+        return 0;
+
+    const std::size_t count = std::min(static_cast<std::size_t>(writeEnd - start), destination.size());
+    std::copy_n(track.replaced.begin() + (start - track.writeStart), count, destination.begin());
+    return count;
+}
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "DSP/Fractavo/Gesture/NoteValue.h"
+
+#include <span>
+#include <vector>
+
+namespace DSP::Fractavo
+{
+
+enum class Direction
+{
+    Forward,
+    Backward
+};
+
+/// Where, in samples, and which way to read. `period` is the exact length that the buffer holds in whole samples.
+struct SliceRead
+{
+    double position = 0.0;
+    double period = 0.0;
+    Direction direction = Direction::Forward;
+};
+
+/// One bar at 19 beats per minute, and never less than 16 seconds at 44100 Hz.
+std::uint32_t MaxBufferLength(float sampleRate);
+
+/// A circular recording of the input whose length follows the tempo, so that an index is a place in the bar.
+class XA_FV_Buffer
+{
+public:
+    /// A longer write stores only this much.
+    static constexpr std::uint32_t kMaxWriteFrames = 4096;
+
+    XA_FV_Buffer(std::uint32_t channels, float sampleRate);
+
+    void SetNoteValue(const NoteValue& value) { m_noteValue = value; }
+    const NoteValue& GetNoteValue() const { return m_noteValue; }
+
+    /// In samples, limited to MaxBufferLength.
+    void SetLength(std::uint32_t length);
+
+    void Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel);
+
+    /// Index 0 reads as silence, and so does all before it: a backward read does not wrap.
+    /// A read that begins inside the last write gets what that write replaced.
+    void ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const;
+
+private:
+    struct Track
+    {
+        std::vector<float> samples;
+        std::vector<float> replaced; ///< by the last write
+        std::int64_t writeStart = 0;
+        std::int64_t writeEnd = 0;
+    };
+
+    /// Returns how many samples it copied.
+    std::size_t CopyReplaced(const Track& track, std::int64_t start, std::int64_t end, std::span<float> destination) const;
+
+    std::uint32_t m_maxLength;
+    std::uint32_t m_length;
+    NoteValue m_noteValue;
+    std::vector<Track> m_tracks;
+};
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,401 @@
+#include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
+
+#include "DSP/Fractavo/Engine/Fractavo.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
+#include "DSP/Fractavo/Gesture/NoteValueChoices.h"
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+constexpr std::array<const char*, ReleaseMode::Count> kReleaseModeNames = {"On Grid", "Full Gesture", "Latch", "Instant", "Stick"};
+constexpr std::array<const char*, StepMode::Count> kStepModeNames = {"Free", "Closest", "Walk", "Skip", "Stagger", "Random"};
+
+constexpr double kSmallestTempoChange = 0.0001;
+constexpr int kMaxRepeatsPerSegment = 151;
+
+// In samples. An event that re-armed itself for the present moment would never let time move on.
+constexpr float kShortestStep = 1.0f;
+constexpr double kFallbackStepTime = 256.0;
+constexpr double kFallbackFreeLength = 1024.0;
+
+// A step that falls exactly between two lengths takes the one that the gesture is heading for.
+constexpr double kClosestLookAhead = 0.01;
+
+// Below any curve, so that the walk's first move is forwards.
+constexpr double kBelowCurve = -1.0;
+
+bool RunsOnAfterRelease(std::uint32_t releaseMode)
+{
+    return releaseMode == ReleaseMode::Latch || releaseMode == ReleaseMode::Stick;
+}
+
+} // namespace
+
+XA_FV_GestureProcessor::XA_FV_GestureProcessor(Fractavo& parent, XA_FV_MacroProcessor& owner, const XA_FV_BufferList& buffers)
+    : Effect(parent, "GestureProcessor"), m_owner(owner), m_buffers(buffers),
+      m_channels{Channel(GetSampleRate()), Channel(GetSampleRate())}, m_lengths(GetSampleRate()),
+      m_microProcessor(parent, *this, buffers), m_ampEnvelope(parent, *this), m_crusher(parent, *this), m_lofi(parent, *this),
+      m_lowpass(parent, *this), m_highpass(parent, *this), m_position(parent, *this)
+{
+    AddParams();
+}
+
+void XA_FV_GestureProcessor::AddParams()
+{
+    SetNumParams(this, GestureParam::FloatCount, GestureParam::BoolCount, GestureParam::UIntCount);
+    AddFloatParam({.index = GestureParam::StepTimeAlpha, .name = "Step Time Alpha", .range = kAlphaRange, .member = &m_stepTimeAlpha});
+    AddFloatParam({.index = GestureParam::ZevizevLengthAlpha, .name = "Zevizev Length Alpha", .range = kAlphaRange, .member = &m_lengthAlpha});
+
+    AddSwitch(GestureParam::ZevizevActive, "Zevizev Active", Default::On);
+    AddSwitch(GestureParam::StepActive, "Step Active");
+    AddSwitch(GestureParam::DryActive, "Dry Active", Default::Off, &XA_FV_GestureProcessor::OnDryActiveChanged);
+    AddSwitch(GestureParam::Palindrome, "Palindrome", Default::On, &XA_FV_GestureProcessor::OnPalindromeChanged);
+    AddSwitch(GestureParam::StepTimeLock, "Step Time Start/End Lock");
+    AddSwitch(GestureParam::ZevizevLengthLock, "Zevizev Length Start/End Lock");
+
+    const auto addChoice = [this](std::uint32_t index, const char* name, std::span<const char* const> valueNames, std::uint32_t defaultValue) {
+        AddUIntParam({.index = index, .name = name, .range = {0, static_cast<std::uint32_t>(valueNames.size() - 1)},
+                      .defaultValue = defaultValue, .member = &m_choices[index], .clamp = Clamp::Yes, .valueNames = valueNames});
+    };
+    addChoice(GestureParam::StepTimeStart, "Step Time Start", kStepTimeNames, StepTime::Eighth);
+    addChoice(GestureParam::StepTimeEnd, "Step Time End", kStepTimeNames, StepTime::Eighth);
+    addChoice(GestureParam::GestureLength, "Gesture Length", kGestureLengthNames, GestureLength::OneBar);
+    addChoice(GestureParam::ReleaseMode, "Release Mode", kReleaseModeNames, ReleaseMode::OnGrid);
+    addChoice(GestureParam::Grid, "Grid", kGridNames, Grid::Eighth);
+    addChoice(GestureParam::StepMode, "Step Mode", kStepModeNames, StepMode::Walk);
+}
+
+void XA_FV_GestureProcessor::OnDryActiveChanged(std::uint32_t, bool active)
+{
+    m_owner.GetDry().SetBoolParam(ParamSide::Audio, DryParam::Active, active);
+}
+
+void XA_FV_GestureProcessor::OnPalindromeChanged(std::uint32_t, bool palindrome)
+{
+    for (Channel& channel : m_channels)
+        channel.backward &= palindrome;
+}
+
+void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
+{
+    if (frames == 0)
+        return;
+    if (IsOn(GestureParam::ZevizevActive))
+        RenderRepeats(buffer, frames, channel);
+    RunEffects(buffer, frames, channel);
+}
+
+void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel)
+{
+    RepeatTimer& timer = m_channels[channel].repeatTimer;
+    const auto render = [&](std::uint32_t run) {
+        if (run == 0)
+            return;
+        m_microProcessor.Process(buffer, run, channel);
+        timer.Advance(run);
+        buffer += run;
+        frames -= run;
+    };
+
+    for (int repeats = 0; repeats < kMaxRepeatsPerSegment; ++repeats)
+    {
+        const RepeatEvent* boundary = timer.NextDue(frames);
+        if (!boundary)
+            break;
+        render(Truncate<std::uint32_t>(boundary->timeUntilDue));
+        m_microProcessor.NewRepeat(channel);
+    }
+    render(frames);
+}
+
+void XA_FV_GestureProcessor::RunEffects(float* buffer, std::uint32_t frames, std::uint32_t channel)
+{
+    const auto run = [&](auto& effect) {
+        if (effect.IsActive())
+            effect.Process(buffer, frames, channel);
+    };
+    run(m_lofi);
+    run(m_crusher);
+    run(m_ampEnvelope);
+    run(m_lowpass);
+    run(m_highpass);
+}
+
+void XA_FV_GestureProcessor::NoteEvent(const NoteMessage& message, const KeySettings& key)
+{
+    if (message.on)
+        OnKeyDown(message.note, key);
+    else if (message.note == m_currentNote)
+        OnKeyUp(key);
+}
+
+void XA_FV_GestureProcessor::OnKeyDown(std::uint32_t note, const KeySettings& key)
+{
+    if (IsGesturing(kLeft) && note == m_currentNote && RunsOnAfterRelease(key.releaseMode))
+    {
+        ScheduleStop(key.grid);
+    }
+    else
+    {
+        SetStopAtLengthEnd(false);
+        ScheduleStart(note, key.grid);
+    }
+    m_currentNote = note;
+    m_bNoteHeld = true;
+}
+
+void XA_FV_GestureProcessor::OnKeyUp(const KeySettings& key)
+{
+    if (key.releaseMode == ReleaseMode::OnGrid)
+        ScheduleStop(key.grid);
+    else if (key.releaseMode == ReleaseMode::Instant)
+        ScheduleStop({});
+    else
+        SetStopAtLengthEnd(key.releaseMode == ReleaseMode::FullGesture);
+    m_bNoteHeld = false;
+}
+
+void XA_FV_GestureProcessor::SetStopAtLengthEnd(bool stop)
+{
+    for (Channel& channel : m_channels)
+        channel.stopAtLengthEnd = stop;
+}
+
+void XA_FV_GestureProcessor::ScheduleStart(std::uint32_t note, std::uint32_t grid)
+{
+    ScheduleOnAllChannels({.timing = GestureEvent::Timing::OnGrid, .noteValue = GridToNoteValue(grid), .action = GestureEvent::Action::Start, .slot = note});
+}
+
+void XA_FV_GestureProcessor::ScheduleStop(checked_uint grid)
+{
+    ScheduleOnAllChannels({.timing = grid.IsValid() ? GestureEvent::Timing::OnGrid : GestureEvent::Timing::InSamples,
+                           .noteValue = GridToNoteValue(grid.Value()),
+                           .timeUntilDue = static_cast<double>(DeclickLength(GetSampleRate())),
+                           .action = GestureEvent::Action::Stop, .slot = m_currentNote});
+}
+
+void XA_FV_GestureProcessor::ScheduleOnAllChannels(GestureEvent event)
+{
+    for (event.channel = 0; event.channel < ChannelsInUse().size(); ++event.channel)
+        m_owner.ScheduleEvent(event);
+}
+
+void XA_FV_GestureProcessor::SetTransport(bool playing, double tempo)
+{
+    if (std::abs(tempo - m_tempo) > kSmallestTempoChange)
+        m_lengths.SortByDuration(tempo);
+    if (m_bPlaying && !playing)
+        ScheduleStop({});
+
+    m_tempo = tempo;
+    m_bPlaying = playing;
+    m_position.SetTempoAndSampleRate(tempo, GetSampleRate());
+}
+
+void XA_FV_GestureProcessor::ApplyEvent(GestureEvent& event)
+{
+    if (event.type == GestureEvent::Type::StartStop)
+        OnStartStopEvent(event);
+    else if (event.type == GestureEvent::Type::LengthEnd)
+        OnLengthEvent(event);
+    else if (event.type == GestureEvent::Type::Step)
+        OnStepEvent(event.channel);
+}
+
+void XA_FV_GestureProcessor::OnStartStopEvent(GestureEvent& event)
+{
+    event.cancelled = true;
+    if (event.action == GestureEvent::Action::Start)
+        StartChannel(event.channel, event.slot);
+    else
+        StopChannel(event.channel);
+}
+
+void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t slot)
+{
+    Channel& state = m_channels[channel];
+    state.crossfade.BeginFadeIn();
+    state.gesturing = true;
+    state.backward = false;
+    m_bStuck = false;
+
+    // From here on the parameters are those of the gesture that starts.
+    m_owner.TriggerSlot(slot, ResetNoise::No);
+    for (Element* effect : std::initializer_list<Element*>{&m_lowpass, &m_highpass, &m_ampEnvelope, &m_lofi, &m_owner.GetDry()})
+        effect->Reset();
+
+    state.stopAtLengthEnd = !m_bNoteHeld && m_choices[GestureParam::ReleaseMode] == ReleaseMode::FullGesture;
+    ScheduleLengthEnd(channel);
+    state.walk.Restart(LengthWalk::Origin::Start, 0.0);
+    BeginCycle(channel);
+
+    if (std::ranges::none_of(m_channels, &Channel::masterCandidate))
+    {
+        m_masterChannel = channel;
+        state.masterCandidate = true;
+    }
+}
+
+void XA_FV_GestureProcessor::StopChannel(std::uint32_t channel)
+{
+    if (channel >= ChannelsInUse().size())
+        return;
+    Channel& state = m_channels[channel];
+    if (state.lengthEvent)
+        state.lengthEvent->cancelled = true;
+    state.crossfade.EndFadeIn();
+    EndChannel(channel);
+}
+
+void XA_FV_GestureProcessor::EndChannel(std::uint32_t channel)
+{
+    Channel& state = m_channels[channel];
+    state.ended = true;
+    state.gesturing = false;
+    state.masterCandidate = false;
+    if (!std::ranges::all_of(ChannelsInUse(), &Channel::ended))
+        return;
+
+    for (Element* effect : std::initializer_list<Element*>{&m_lofi, &m_crusher, &m_ampEnvelope, &m_lowpass, &m_highpass})
+        effect->Reset();
+    for (Channel& each : m_channels)
+        each.ended = false;
+}
+
+void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
+{
+    const std::uint32_t channel = event.channel;
+    if (m_channels[channel].stopAtLengthEnd)
+    {
+        event.cancelled = true;
+        EndChannel(channel);
+        return;
+    }
+
+    if (m_choices[GestureParam::ReleaseMode] == ReleaseMode::Stick)
+        m_bStuck = true;
+    ScheduleLengthEnd(channel);
+
+    if (IsOn(GestureParam::Palindrome))
+    {
+        TurnAround(channel);
+    }
+    else
+    {
+        m_channels[channel].walk.Restart(LengthWalk::Origin::Start, kBelowCurve);
+        BeginCycle(channel);
+    }
+}
+
+void XA_FV_GestureProcessor::ScheduleLengthEnd(std::uint32_t channel)
+{
+    m_channels[channel].lengthEvent = m_owner.ScheduleEvent(
+        {.type = GestureEvent::Type::LengthEnd, .timing = GestureEvent::Timing::AfterNoteValue, .noteValue = GetGestureLength(), .channel = channel});
+}
+
+// All three clocks start together.
+void XA_FV_GestureProcessor::BeginCycle(std::uint32_t channel)
+{
+    OnStepEvent(channel);
+    m_microProcessor.StartCounting(channel);
+    m_microProcessor.ResetResidue(channel);
+    m_microProcessor.NewRepeat(channel);
+    m_microProcessor.GetJumpPan().Restart(channel);
+}
+
+// Only the progress turns; the running step and the running repeat go on.
+void XA_FV_GestureProcessor::TurnAround(std::uint32_t channel)
+{
+    Channel& state = m_channels[channel];
+    m_microProcessor.StartCounting(channel);
+    state.backward = !state.backward;
+    if (state.backward)
+        state.walk.Restart(LengthWalk::Origin::End, 1.0);
+    else
+        state.walk.Restart(LengthWalk::Origin::Start, kBelowCurve);
+}
+
+void XA_FV_GestureProcessor::OnStepEvent(std::uint32_t channel)
+{
+    Channel& state = m_channels[channel];
+    const float duration = state.stepRounder.Next(static_cast<float>(StepDuration(channel)), kShortestStep);
+    m_owner.ScheduleEvent({.type = GestureEvent::Type::Step, .timeUntilDue = duration, .channel = channel});
+    state.stutterLength = ChooseStutterLength(channel);
+}
+
+double XA_FV_GestureProcessor::ChooseStutterLength(std::uint32_t channel)
+{
+    const double progress = GetProgress(channel, 0).Value();
+    const std::uint32_t stepMode = m_choices[GestureParam::StepMode];
+    switch (stepMode)
+    {
+    case StepMode::Free:
+        return FreeStepLength(channel);
+    case StepMode::Closest:
+    {
+        const double ahead = progress + (IsReversed(channel) ? -kClosestLookAhead : kClosestLookAhead);
+        return m_lengths.GetClosestLengthSamples(AlphaCurve(ahead, m_lengthAlpha), m_tempo);
+    }
+    case StepMode::Random:
+        return channel == m_masterChannel ? m_lengths.GetLengthAtFraction(Random01(), m_tempo) : m_channels[m_masterChannel].stutterLength;
+    default:
+        return m_channels[channel].walk.Step(m_lengths, stepMode, AlphaCurve(progress, m_lengthAlpha), m_tempo);
+    }
+}
+
+double XA_FV_GestureProcessor::StepDuration(std::uint32_t channel)
+{
+    const auto samplesOf = [this](std::uint32_t param) {
+        const double samples = NoteValueToSamples(StepTimeToNoteValue(m_choices[param]), m_tempo, GetSampleRate());
+        return samples > 0.0 ? samples : kFallbackStepTime;
+    };
+    return SweepLength(AlphaCurve(GetProgress(channel, 0).Value(), m_stepTimeAlpha), samplesOf(GestureParam::StepTimeStart), samplesOf(GestureParam::StepTimeEnd));
+}
+
+double XA_FV_GestureProcessor::FreeStepLength(std::uint32_t channel)
+{
+    const checked_float progress = GetProgress(channel, 0);
+    if (!progress.IsValid())
+        return 0.0;
+
+    const auto startLength = static_cast<float>(m_lengths.GetStartLengthSamples(GetTempo()));
+    const auto endLength = static_cast<float>(m_lengths.GetEndLengthSamples(GetTempo()));
+    if (startLength == 0.0f || endLength == 0.0f)
+        return kFallbackFreeLength;
+    return SweepLength(AlphaCurve(progress.Value(), m_lengthAlpha), startLength, endLength);
+}
+
+// Rates sweep geometrically, so equal stretches of a gesture sound like equal intervals.
+double XA_FV_GestureProcessor::SweepLength(double curveValue, double startLength, double endLength) const
+{
+    const double sampleRate = GetSampleRate();
+    return sampleRate / InterpolateLog(curveValue, sampleRate / startLength, sampleRate / endLength);
+}
+
+double XA_FV_GestureProcessor::CurrentRepeatLength(std::uint32_t channel)
+{
+    return IsOn(GestureParam::StepActive) ? m_channels[channel].stutterLength : FreeStepLength(channel);
+}
+
+checked_float XA_FV_GestureProcessor::GetProgress(std::uint32_t channel, std::uint32_t offset)
+{
+    if (m_bStuck)
+        return 1.0f;
+    if (m_manualProgress.IsValid())
+        return m_manualProgress;
+    if (!IsGesturing(channel) || !m_channels[channel].lengthEvent)
+        return {};
+
+    const GestureEvent& cycle = *m_channels[channel].lengthEvent;
+    const float progress = std::min(static_cast<float>((offset + cycle.elapsed) / cycle.length), 1.0f);
+    return IsReversed(channel) ? 1.0f - progress : progress;
+}
+
+NoteValue XA_FV_GestureProcessor::GetGestureLength() const
+{
+    return GestureLengthToNoteValue(m_choices[GestureParam::GestureLength]);
+}
+
+} // namespace DSP::Fractavo

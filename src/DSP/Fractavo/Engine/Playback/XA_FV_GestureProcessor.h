@@ -1,0 +1,167 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/NoteMessage.h"
+#include "DSP/Fractavo/Effects/XA_FV_AmpEnvelope.h"
+#include "DSP/Fractavo/Effects/XA_FV_Crusher.h"
+#include "DSP/Fractavo/Effects/XA_FV_Highpass.h"
+#include "DSP/Fractavo/Effects/XA_FV_Lofi.h"
+#include "DSP/Fractavo/Effects/XA_FV_Lowpass.h"
+#include "DSP/Fractavo/Engine/Playback/Crossfade.h"
+#include "DSP/Fractavo/Engine/Playback/LengthWalk.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_MicroProcessor.h"
+#include "DSP/Fractavo/Gesture/GestureEvent.h"
+#include "DSP/Fractavo/Gesture/ProgressMaster.h"
+#include "DSP/Fractavo/Gesture/XA_FV_LengthList.h"
+
+namespace DSP::Fractavo
+{
+
+class XA_FV_MacroProcessor;
+
+/// Runs stutter gestures, and tells their effects the progress.
+///
+/// Each channel has three clocks. The gesture's length paces the progress; steps choose the stutter length; and at
+/// every repeat boundary the micro processor begins a repeat of whichever length is current. Times are samples.
+/// Audio thread.
+class XA_FV_GestureProcessor final : public Effect<XA_FV_GestureProcessor>, public ProgressMaster
+{
+public:
+    /// How the key's own gesture starts and stops. Until it has started, the parameters are still another gesture's.
+    struct KeySettings
+    {
+        std::uint32_t grid = Grid::Eighth;
+        std::uint32_t releaseMode = ReleaseMode::OnGrid;
+    };
+
+    /// Does not call `owner` yet.
+    XA_FV_GestureProcessor(Fractavo& parent, XA_FV_MacroProcessor& owner, const XA_FV_BufferList& buffers);
+
+    /// Replaces the live input in `buffer` with the repeats, then runs the effects. Only while the channel gestures.
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
+
+    void NoteEvent(const NoteMessage& message, const KeySettings& key);
+    void ApplyEvent(GestureEvent& event);
+
+    /// At once, without a fade.
+    void StopChannel(std::uint32_t channel);
+
+    void SetTransport(bool playing, double tempo);
+
+    // The crossfade with the live input; see Crossfade.
+    void SetFadeOut(std::uint32_t channel, checked_float untilEvent) { m_channels[channel].crossfade.SetFadeOut(untilEvent); }
+    checked_float GetFadeOut(std::uint32_t channel) const { return m_channels[channel].crossfade.GetFadeOut(); }
+    bool IsCrossfading(std::uint32_t channel, std::uint32_t frames) const { return m_channels[channel].crossfade.IsFading(frames); }
+    void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames) { m_channels[channel].crossfade.Advance(frames); }
+    float CrossfadeGain(std::uint32_t channel, std::uint32_t offset) const
+    {
+        return m_channels[channel].crossfade.GainAt(offset, IsGesturing(channel) ? 1.0f : 0.0f);
+    }
+
+    /// A valid value takes the place of the progress until an invalid one releases it.
+    void SetManualProgress(const checked_float& progress) { m_manualProgress = progress; }
+    const checked_float& GetManualProgress() const { return m_manualProgress; }
+
+    checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override;
+    bool IsProgressOverridden() const override { return m_manualProgress.IsValid(); }
+    float GetTempo() const override { return static_cast<float>(m_tempo); }
+
+    bool IsGesturing(std::uint32_t channel) const { return channel < kMaxChannels && m_channels[channel].gesturing; }
+    bool IsReversed(std::uint32_t channel) const { return m_channels[channel].backward; }
+    bool IsDryActive() const { return IsOn(GestureParam::DryActive); }
+    NoteValue GetGestureLength() const;
+
+    // For the micro processor and the position element.
+    double CurrentRepeatLength(std::uint32_t channel);
+    RepeatEvent* PushRepeatEvent(const RepeatEvent& event) { return m_channels[event.channel].repeatTimer.Push(event); }
+    Slice ChooseSliceStart(std::uint32_t channel) const { return m_position.ChooseSliceStart(channel); }
+    const NoteValue& GetBufferLengthNoteValue(std::uint32_t channel) const { return m_buffers.GetChannelNoteValue(channel); }
+
+    const double* GetMicroAmpStateField() const { return m_microProcessor.GetMicroAmpStateField(); }
+    bool IsMicroAmpActive() const { return m_microProcessor.IsMicroAmpActive(); }
+
+    XA_FV_LengthList& GetLengthList() { return m_lengths; }
+    XA_FV_MicroProcessor& GetMicroProcessor() { return m_microProcessor; }
+    XA_FV_Position& GetPosition() { return m_position; }
+    XA_FV_AmpEnvelope& GetAmpEnvelope() { return m_ampEnvelope; }
+    XA_FV_Crusher& GetCrusher() { return m_crusher; }
+    XA_FV_Lofi& GetLofi() { return m_lofi; }
+    XA_FV_Lowpass& GetLowpass() { return m_lowpass; }
+    XA_FV_Highpass& GetHighpass() { return m_highpass; }
+
+private:
+    struct Channel
+    {
+        explicit Channel(float sampleRate) : crossfade(DeclickLength(sampleRate)) {}
+
+        bool gesturing = false;
+        bool backward = false; ///< a palindrome on its way back
+        bool stopAtLengthEnd = false;
+        bool ended = false; ///< and waiting for the other channel, before the effects are reset
+        bool masterCandidate = false;
+        GestureEvent* lengthEvent = nullptr; ///< in the engine's queue, which counts it down
+        double stutterLength = 100.0;
+        LengthWalk walk;
+        CarryRounder stepRounder;
+        RepeatTimer repeatTimer;
+        Crossfade crossfade;
+    };
+
+    void AddParams();
+    void OnDryActiveChanged(std::uint32_t index, bool active);
+    void OnPalindromeChanged(std::uint32_t index, bool palindrome);
+
+    void RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel);
+    void RunEffects(float* buffer, std::uint32_t frames, std::uint32_t channel);
+
+    void OnKeyDown(std::uint32_t note, const KeySettings& key);
+    void OnKeyUp(const KeySettings& key);
+    void SetStopAtLengthEnd(bool stop);
+    void ScheduleStart(std::uint32_t note, std::uint32_t grid);
+
+    /// Without a grid, as soon as the crossfade allows.
+    void ScheduleStop(checked_uint grid);
+    void ScheduleOnAllChannels(GestureEvent event);
+
+    void OnStartStopEvent(GestureEvent& event);
+    void OnLengthEvent(GestureEvent& event);
+    void OnStepEvent(std::uint32_t channel);
+    void StartChannel(std::uint32_t channel, std::uint32_t slot);
+    void EndChannel(std::uint32_t channel);
+    void ScheduleLengthEnd(std::uint32_t channel);
+    void BeginCycle(std::uint32_t channel);
+    void TurnAround(std::uint32_t channel);
+
+    double ChooseStutterLength(std::uint32_t channel);
+    double StepDuration(std::uint32_t channel);
+    double FreeStepLength(std::uint32_t channel);
+    double SweepLength(double curveValue, double startLength, double endLength) const;
+
+    std::span<Channel> ChannelsInUse() { return std::span(m_channels).first(std::min(GetNumChannels(), kMaxChannels)); }
+
+    XA_FV_MacroProcessor& m_owner;
+    const XA_FV_BufferList& m_buffers;
+    double m_tempo = kDefaultTempo;
+    bool m_bPlaying = false;
+
+    float m_stepTimeAlpha = 0.0f;
+    float m_lengthAlpha = 0.0f;
+    std::array<std::uint32_t, GestureParam::UIntCount> m_choices{};
+
+    std::array<Channel, kMaxChannels> m_channels;
+    std::uint32_t m_masterChannel = kLeft; ///< draws the random lengths for both
+    std::uint32_t m_currentNote = 0;
+    bool m_bNoteHeld = false;
+    bool m_bStuck = false; ///< at full progress, until the next start
+    checked_float m_manualProgress;
+
+    XA_FV_LengthList m_lengths;
+    XA_FV_MicroProcessor m_microProcessor;
+    XA_FV_AmpEnvelope m_ampEnvelope;
+    XA_FV_Crusher m_crusher;
+    XA_FV_Lofi m_lofi;
+    XA_FV_Lowpass m_lowpass;
+    XA_FV_Highpass m_highpass;
+    XA_FV_Position m_position;
+};
+
+} // namespace DSP::Fractavo

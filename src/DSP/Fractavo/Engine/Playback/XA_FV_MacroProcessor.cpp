@@ -1,0 +1,144 @@
+#include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
+
+#include "DSP/Fractavo/Engine/Fractavo.h"
+
+#include <cmath>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+constexpr std::uint32_t kBarBuffer = 0;
+
+} // namespace
+
+XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engine)
+    : m_engine(engine), m_buffers(std::min(owner.GetNumChannels(), kMaxChannels), owner.GetSampleRate()),
+      m_gestureProcessor(owner, *this, m_buffers), m_delay(owner, m_gestureProcessor), m_dry(owner, m_gestureProcessor),
+      m_noise(owner, *this)
+{}
+
+void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint32_t frames, std::uint32_t channel, double songPosition)
+{
+    if (frames > kMaxChunkFrames)
+        return;
+    Capture({input, frames}, channel, songPosition);
+
+    Segment delayed{};
+    if (IsGesturing(channel))
+    {
+        Segment direct;
+        RunGesture(input, frames, channel, direct, delayed);
+        AddTails(direct.data(), delayed, output, frames, channel);
+    }
+    else
+    {
+        AddTails(input, delayed, output, frames, channel);
+    }
+    m_gestureProcessor.AdvanceCrossfade(channel, frames);
+}
+
+void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+{
+    static constexpr Segment kSilence{};
+    if (frames > kMaxChunkFrames)
+        return;
+
+    Segment delayed{};
+    const bool throughDelay = m_delay.IsActive() && IsGesturing(channel);
+    if (throughDelay)
+        std::copy_n(input, frames, delayed.begin());
+    AddTails(throughDelay ? kSilence.data() : input, delayed, output, frames, channel);
+}
+
+void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition)
+{
+    const double intoBar = std::fmod(std::abs(songPosition), m_barLength);
+    m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel);
+}
+
+void XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct, Segment& delayed)
+{
+    std::copy_n(input, frames, direct.begin());
+    m_gestureProcessor.Process(direct.data(), frames, channel);
+
+    const bool fading = m_gestureProcessor.IsCrossfading(channel, frames);
+    if (m_delay.IsActive())
+    {
+        for (std::uint32_t i = 0; i < frames; ++i)
+            delayed[i] = fading ? direct[i] * m_gestureProcessor.CrossfadeGain(channel, i) : direct[i];
+        direct.fill(0.0f);
+    }
+    if (m_gestureProcessor.IsDryActive())
+        m_dry.Process(direct.data(), input, frames, channel);
+
+    for (std::uint32_t i = 0; fading && i < frames; ++i)
+    {
+        const float gain = m_gestureProcessor.CrossfadeGain(channel, i);
+        direct[i] = gain * direct[i] + (1.0f - gain) * input[i];
+    }
+}
+
+void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, float* output, std::uint32_t frames, std::uint32_t channel)
+{
+    Segment noise{};
+    m_delay.Process(delayed.data(), frames, channel);
+    m_noise.Process(noise.data(), frames, channel);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        output[i] = direct[i] + delayed[i] + noise[i];
+}
+
+void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)
+{
+    if (event.type == GestureEvent::Type::NoiseStartStop || event.type == GestureEvent::Type::NoiseEnd)
+        m_noise.ApplyEvent(&event);
+    else
+        m_gestureProcessor.ApplyEvent(event);
+}
+
+void XA_FV_MacroProcessor::SetTransport(bool playing, double tempo)
+{
+    m_barLength = NoteValueToSamples(m_buffers.GetNoteValue(kBarBuffer), tempo, m_gestureProcessor.GetSampleRate());
+    m_buffers.SetLength(kBarBuffer, Truncate<std::uint32_t>(m_barLength));
+    m_gestureProcessor.SetTransport(playing, tempo);
+    m_noise.SetTempo(tempo);
+
+    if (playing == std::exchange(m_bPlaying, playing))
+        return;
+    if (playing)
+    {
+        m_delay.Reset();
+        m_noise.Reset();
+    }
+    else
+    {
+        for (std::uint32_t channel = 0; channel < kMaxChannels; ++channel)
+            m_noise.ClearChannel(channel);
+    }
+}
+
+checked_uint XA_FV_MacroProcessor::GetFadeOutSamples(std::uint32_t channel) const
+{
+    const checked_float fadeOut = m_gestureProcessor.GetFadeOut(channel);
+    if (!fadeOut.IsValid())
+        return {};
+    return Truncate<std::uint32_t>(fadeOut.Value() + 0.5);
+}
+
+GestureEvent* XA_FV_MacroProcessor::ScheduleEvent(const GestureEvent& event)
+{
+    return m_engine.ScheduleEvent(event);
+}
+
+void XA_FV_MacroProcessor::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
+{
+    m_engine.TriggerSlot(slot, resetNoise);
+}
+
+double XA_FV_MacroProcessor::GetSongPosition(std::uint32_t channel) const
+{
+    return m_engine.GetSongPosition(channel);
+}
+
+} // namespace DSP::Fractavo

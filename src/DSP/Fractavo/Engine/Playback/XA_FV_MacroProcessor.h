@@ -1,0 +1,69 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/Noise/NoiseHost.h"
+#include "DSP/Fractavo/Effects/Noise/XA_FV_Noise.h"
+#include "DSP/Fractavo/Effects/XA_FV_Delay.h"
+#include "DSP/Fractavo/Effects/XA_FV_Dry.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
+
+namespace DSP::Fractavo
+{
+
+class GestureEngine;
+
+/// The signal path of one segment of one channel: captures the input, runs the gesture, and mixes
+///
+///     output = crossfade(input, gesture + dry) + delay + noise
+///
+/// An active delay takes the gesture's output in place of the direct path. A segment has at most kMaxChunkFrames,
+/// and may be processed in place. Audio thread.
+class XA_FV_MacroProcessor final : public NoiseHost
+{
+public:
+    /// Does not call `engine` yet.
+    XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engine);
+
+    void Process(const float* input, float* output, std::uint32_t frames, std::uint32_t channel, double songPosition);
+
+    /// While the transport stands still, nothing is captured or repeated, but tails ring out.
+    void ProcessStopped(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
+
+    void ApplyEvent(GestureEvent& event);
+    void SetTransport(bool playing, double tempo);
+
+    /// The whole samples until the channel's pending start or stop.
+    checked_uint GetFadeOutSamples(std::uint32_t channel) const;
+
+    GestureEvent* ScheduleEvent(const GestureEvent& event) override;
+    void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override;
+    double GetSongPosition(std::uint32_t channel) const override;
+    bool IsGesturing(std::uint32_t channel) const override { return m_gestureProcessor.IsGesturing(channel); }
+    bool GetMicroValue() const override { return m_gestureProcessor.IsMicroAmpActive(); }
+    const double* GetMicroAmpStateField() const override { return m_gestureProcessor.GetMicroAmpStateField(); }
+
+    XA_FV_GestureProcessor& GetGestureProcessor() { return m_gestureProcessor; }
+    XA_FV_Delay& GetDelay() { return m_delay; }
+    XA_FV_Dry& GetDry() { return m_dry; }
+    XA_FV_Noise& GetNoise() { return m_noise; }
+
+private:
+    using Segment = std::array<float, kMaxChunkFrames>;
+
+    void Capture(std::span<const float> input, std::uint32_t channel, double songPosition);
+    void RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct, Segment& delayed);
+
+    /// Runs the delay over `delayed` and the noise layer, and adds both to the direct path.
+    void AddTails(const float* direct, Segment& delayed, float* output, std::uint32_t frames, std::uint32_t channel);
+
+    GestureEngine& m_engine;
+    XA_FV_BufferList m_buffers;
+    XA_FV_GestureProcessor m_gestureProcessor;
+    XA_FV_Delay m_delay;
+    XA_FV_Dry m_dry;
+    XA_FV_Noise m_noise;
+
+    bool m_bPlaying = false;
+    double m_barLength = 0.0; ///< samples
+};
+
+} // namespace DSP::Fractavo

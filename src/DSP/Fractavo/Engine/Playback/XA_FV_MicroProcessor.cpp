@@ -1,0 +1,124 @@
+#include "DSP/Fractavo/Engine/Playback/XA_FV_MicroProcessor.h"
+
+#include "DSP/Fractavo/Engine/Fractavo.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+constexpr float kShortestRepeat = 10.0f; // samples
+
+// A logarithmic rise from 0 to 1, which lets more of an attack through than a line would.
+std::vector<float> MakeFadeIn(std::uint32_t length)
+{
+    constexpr float kEMinusOne = 1.7182819f;
+    std::vector<float> gains(length);
+    for (std::uint32_t i = 1; i < length; ++i)
+        gains[i] = std::log(1.0f + kEMinusOne * static_cast<float>(i) / static_cast<float>(length - 1));
+    return gains;
+}
+
+} // namespace
+
+XA_FV_MicroProcessor::XA_FV_MicroProcessor(Fractavo& parent, XA_FV_GestureProcessor& processor, const XA_FV_BufferList& buffers)
+    : m_parent(parent), m_processor(processor), m_buffers(buffers), m_jumpPan(parent, processor), m_microAmp(parent, processor),
+      m_fadeIn(MakeFadeIn(DeclickLength(parent.GetSampleRate())))
+{}
+
+void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel)
+{
+    Channel& state = m_channels[channel];
+    if (!state.repeat)
+        return;
+    const RepeatEvent& repeat = *state.repeat;
+
+    double position = state.slice.start + (state.slice.direction == Direction::Forward ? repeat.elapsed : repeat.length - repeat.elapsed);
+    if (position >= 1.0)
+        position -= 1.0;
+    m_buffers.ReadInterpolated({output, frames},
+                               {.position = std::trunc(position), .period = ToSamples(m_buffers.GetChannelNoteValue(channel)), .direction = state.slice.direction},
+                               channel);
+
+    const auto played = Truncate<std::uint32_t>(repeat.elapsed);
+    FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length));
+    if (state.gestureCounter.IsValid())
+        state.gestureCounter = state.gestureCounter.Value() + frames;
+
+    m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue));
+    if (m_jumpPan.IsActive())
+        m_jumpPan.Process(output, frames, channel);
+}
+
+void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const
+{
+    const std::size_t fadeLength = m_fadeIn.size();
+    const std::size_t end = played + run.size();
+    for (std::size_t x = played; x < std::min(end, fadeLength); ++x)
+        run[x - played] *= m_fadeIn[x];
+
+    // A repeat that is over before it has faded in is not faded out.
+    if (length <= fadeLength)
+        return;
+    const std::size_t fadeOutStart = length - fadeLength;
+    for (std::size_t x = std::max<std::size_t>(played, fadeOutStart); x < std::min<std::size_t>(end, length); ++x)
+        run[x - played] *= 1.0f - m_fadeIn[x - fadeOutStart];
+}
+
+void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
+{
+    Channel& state = m_channels[channel];
+    const auto length = static_cast<float>(m_processor.CurrentRepeatLength(channel));
+    state.repeat = m_processor.PushRepeatEvent({.timeUntilDue = state.rounder.Next(length, kShortestRepeat), .channel = channel});
+    m_lastRepeatLength = length;
+
+    const bool followsLeft = channel == kRight && m_processor.GetPosition().JumpsTogether();
+    state.slice = followsLeft ? m_channels[kLeft].slice : m_processor.ChooseSliceStart(channel);
+    RememberForMeter(channel);
+
+    if (m_jumpPan.IsActive())
+        m_jumpPan.NextRepeat(channel);
+    m_parent.ApplyQueuedGestureParams();
+}
+
+void XA_FV_MicroProcessor::RememberForMeter(std::uint32_t channel)
+{
+    const double barLength = ToSamples(m_buffers.GetChannelNoteValue(channel));
+    if (barLength == 0.0)
+        return;
+    Channel& state = m_channels[channel];
+    state.triggered[state.nextTriggered] = {.start = static_cast<float>(state.slice.start / barLength),
+                                            .length = static_cast<float>(state.repeat->length / barLength), .valid = true};
+    state.nextTriggered = (state.nextTriggered + 1) % state.triggered.size();
+}
+
+checked_float XA_FV_MicroProcessor::GetCountedProgress(std::uint32_t channel) const
+{
+    const checked_uint counter = m_channels[channel].gestureCounter;
+    const auto gestureLength = static_cast<float>(ToSamples(m_processor.GetGestureLength()));
+    if (!counter.IsValid() || gestureLength == 0.0f)
+        return {};
+    const float progress = std::min(static_cast<float>(counter.Value() + 1) / gestureLength, 1.0f);
+    return m_processor.IsReversed(channel) ? 1.0f - progress : progress;
+}
+
+checked_float XA_FV_MicroProcessor::GetLastRepeatLength() const
+{
+    return m_processor.IsGesturing(kLeft) ? m_lastRepeatLength : checked_float();
+}
+
+void XA_FV_MicroProcessor::TakeTriggeredPositions(std::vector<checked_TriggeredPosition>& positions, std::uint32_t channel)
+{
+    if (positions.size() != kTriggeredPositionCount || channel >= m_channels.size())
+        return;
+    std::ranges::copy(m_channels[channel].triggered, positions.begin());
+    m_channels[channel].triggered.fill({});
+}
+
+double XA_FV_MicroProcessor::ToSamples(const NoteValue& value) const
+{
+    return NoteValueToSamples(value, m_processor.GetTempo(), m_processor.GetSampleRate());
+}
+
+} // namespace DSP::Fractavo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "DSP/Fractavo/Effects/XA_FV_JumpPan.h"
+#include "DSP/Fractavo/Effects/XA_FV_MicroAmp.h"
+#include "DSP/Fractavo/Engine/Playback/CarryRounder.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_BufferList.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_Position.h"
+#include "DSP/Fractavo/Engine/TriggeredPosition.h"
+#include "DSP/Fractavo/Gesture/RepeatTimer.h"
+
+namespace DSP::Fractavo
+{
+
+class Fractavo;
+
+/// Plays the repeats of a stutter gesture: reads each slice from the capture buffer, softens its edges, and runs the
+/// two effects that act repeat by repeat. Audio thread.
+class XA_FV_MicroProcessor
+{
+public:
+    XA_FV_MicroProcessor(Fractavo& parent, XA_FV_GestureProcessor& processor, const XA_FV_BufferList& buffers);
+
+    /// Renders more of the current repeat, no further than its end.
+    void Process(float* output, std::uint32_t frames, std::uint32_t channel);
+
+    /// Fixes the length and the slice of the next repeat, and schedules its end.
+    void NewRepeat(std::uint32_t channel);
+
+    void StartCounting(std::uint32_t channel) { m_channels[channel].gestureCounter = 0u; }
+    void ResetResidue(std::uint32_t channel) { m_channels[channel].rounder.Reset(); }
+
+    /// The gesture's progress by the samples rendered since StartCounting.
+    checked_float GetCountedProgress(std::uint32_t channel) const;
+
+    /// In samples, before rounding; invalid while the first channel has no gesture.
+    checked_float GetLastRepeatLength() const;
+
+    /// Fills a vector of exactly kTriggeredPositionCount entries, and forgets them.
+    void TakeTriggeredPositions(std::vector<checked_TriggeredPosition>& positions, std::uint32_t channel);
+
+    XA_FV_MicroAmp& GetMicroAmp() { return m_microAmp; }
+    XA_FV_JumpPan& GetJumpPan() { return m_jumpPan; }
+    const double* GetMicroAmpStateField() const { return m_microAmp.GetStateField(); }
+    bool IsMicroAmpActive() const { return m_microAmp.IsActive(); }
+
+private:
+    struct Channel
+    {
+        const RepeatEvent* repeat = nullptr; ///< in the channel's timer, which counts it down
+        Slice slice;
+        CarryRounder rounder;
+        checked_uint gestureCounter;
+        std::array<checked_TriggeredPosition, kTriggeredPositionCount> triggered;
+        std::size_t nextTriggered = 0;
+    };
+
+    double ToSamples(const NoteValue& value) const;
+    void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const;
+    void RememberForMeter(std::uint32_t channel);
+
+    Fractavo& m_parent;
+    XA_FV_GestureProcessor& m_processor;
+    const XA_FV_BufferList& m_buffers;
+    XA_FV_JumpPan m_jumpPan;
+    XA_FV_MicroAmp m_microAmp;
+    std::vector<float> m_fadeIn;
+    checked_float m_lastRepeatLength;
+    std::array<Channel, kMaxChannels> m_channels;
+};
+
+} // namespace DSP::Fractavo
