@@ -79,7 +79,7 @@ protected:
     }
 
 private:
-    static constexpr std::size_t kMaxSwitches = 6;
+    static constexpr std::size_t kMaxSwitches = PositionParam::BoolCount;
 
     std::array<bool, kMaxSwitches> m_switches{};
 };
