@@ -1,0 +1,210 @@
+#include "DSP/Fractavo/Engine/GestureEngine.h"
+
+#include "DSP/Fractavo/Engine/Commands/EditCommands.h"
+#include "Support/Engine/EngineRig.h"
+#include "Support/Engine/GestureBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+using Testing::EngineRig;
+using Testing::GestureBuilder;
+using Times = std::vector<std::uint32_t>;
+using Type = ElementParamInfo::Type;
+
+constexpr std::uint8_t kNote = 60;
+constexpr std::uint8_t kOtherNote = 61;
+constexpr GestureParamAddress kAmpSwitch = {ElementType::Stutter, StutterElement::AmpEnvelope, Type::Bool, kActiveParam};
+
+/// Two slots of 1/16 repeats over DC, in which switching the amplitude envelope on takes the level from 1 to 0.1.
+struct Slots : testing::Test
+{
+    Slots()
+    {
+        rig.input = [](std::uint32_t) { return 1.0f; };
+        LoadBank();
+    }
+
+    void LoadBank()
+    {
+        const GestureRecord gesture = GestureBuilder::Stutter()
+                                          .Float(StutterElement::AmpEnvelope, AmpEnvelopeParam::Start, -20.0f)
+                                          .Float(StutterElement::AmpEnvelope, AmpEnvelopeParam::End, -20.0f);
+        rig.Post<SetBankCommand>(Testing::MakeBank({{kNote, gesture}, {kOtherNote, gesture}}));
+    }
+
+    void StartGesture()
+    {
+        rig.NoteOn(12000, kNote);
+        rig.RunTo(13000);
+    }
+
+    bool AmpIsHeardAt(std::uint32_t time)
+    {
+        rig.RunTo(time + 1);
+        return rig.Output()[time] < 0.5f;
+    }
+
+    bool AmpIsStoredIn(std::uint32_t slot) { return rig.Top().GetEngine().GetGesture(slot).GetParam(kAmpSwitch).Value() > 0.0f; }
+
+    EngineRig rig;
+};
+
+using QueuedSwitches = Slots;
+
+TEST_F(Slots, AnEditOfAnotherSlotIsHeardAtOnceButDoesNotStay)
+{
+    StartGesture();
+    rig.Post<SetGestureParamCommand>(GestureParamChange{kOtherNote, kAmpSwitch, 1.0f});
+    EXPECT_TRUE(AmpIsHeardAt(14000));
+    EXPECT_TRUE(AmpIsStoredIn(kOtherNote) && !AmpIsStoredIn(kNote));
+
+    rig.NoteOn(24000, kNote);
+    EXPECT_FALSE(AmpIsHeardAt(25000));
+}
+
+TEST_F(Slots, LengthEditsGoToTheirOwnSlotAndAreHeardOnlyIfItIsLoaded)
+{
+    const ZevizevLength eighth(NoteValue{NoteValue::Eighth});
+    const ZevizevLength thirtySecond(NoteValue{NoteValue::ThirtySecond});
+    StartGesture();
+    rig.Post<AddZevizevLengthCommand>(kOtherNote, thirtySecond);
+    rig.Post<AddZevizevLengthCommand>(kOtherNote, eighth);
+    rig.Post<SetZevizevLengthIndexRangeCommand>(kOtherNote, uint_range{0, 9});
+    rig.Post<RemoveZevizevLengthCommand>(kOtherNote, ZevizevLength(NoteValue{NoteValue::Sixteenth}));
+    rig.RunTo(20000);
+    rig.Post<SoloZevizevLengthCommand>(kNote, thirtySecond);
+    rig.RunTo(31000);
+
+    EXPECT_EQ(rig.RepeatStarts(13000, 30500), (Times{18000, 24000, 27000, 30000}));
+    const GestureEngine& engine = rig.Top().GetEngine();
+    EXPECT_TRUE(engine.GetGesture(kOtherNote).lengths == GestureBuilder::Stutter().Lengths({"1/8", "1/32"}).Record().lengths);
+    EXPECT_TRUE(engine.GetGesture(kNote).lengths == GestureBuilder::Stutter().Lengths({"1/32"}).Record().lengths);
+}
+
+TEST_F(Slots, TheNoteOfAnEmptySlotAndTheStopCommandEndTheGestureAtOnce)
+{
+    StartGesture();
+    rig.NoteOn(17950, 10);
+    rig.NoteOn(24000, kNote);
+    rig.RunTo(29950);
+    rig.Post<StopGesturingCommand>();
+    rig.RunTo(40000);
+
+    for (const std::uint32_t stop : {17950, 29950})
+    {
+        EXPECT_LT(rig.Output()[stop - 1], 0.5f);
+        EXPECT_EQ(std::count(rig.Output().begin() + stop, rig.Output().begin() + stop + 6000, 1.0f), 6000);
+    }
+}
+
+TEST_F(Slots, AddressesThatDoNotExistAreIgnored)
+{
+    StartGesture();
+    const GestureSettings before = rig.Top().GetEngine().GetGesture(kNote);
+    rig.SetGesture(130, GestureBuilder::Generator());
+    rig.Post<SetBankCommand>(std::vector<GestureRecord>(127));
+    rig.Post<SoloZevizevLengthCommand>(128, ZevizevLength());
+    rig.Post<SetCurrentGestureIndexCommand>(128);
+    rig.Post<SetMidiAssignmentCommand>(2, MidiAssignment());
+    rig.NoteOn(14000, 200);
+    const GestureParamChange changes[] = {{128, kAmpSwitch, 1.0f}, {kNote, {ElementType{2}, 0, Type::Bool, 0}}, {kNote, {ElementType::Generator, 5, Type::Bool, 0}},
+        {kNote, {ElementType::Stutter, 0, Type::Unregistered, 0}}, {kNote, {ElementType::Stutter, 0, Type::Float, 40}}};
+    for (const GestureParamChange& change : changes)
+    {
+        rig.Post<SetGestureParamCommand>(change);
+        rig.Top().QueueGestureParam(change);
+    }
+
+    EXPECT_FALSE(AmpIsHeardAt(25000));
+    EXPECT_EQ(rig.RepeatStarts(13000, 25000), (Times{18000, 24000}));
+    EXPECT_TRUE(rig.Top().GetEngine().GetGesture(kNote) == before);
+}
+
+TEST_F(QueuedSwitches, ReachTheSlotAtOnceAndTheEarAtTheNextRepeat)
+{
+    StartGesture();
+    rig.Top().QueueGestureParam({kNote, kAmpSwitch, 1.0f});
+    EXPECT_FALSE(AmpIsHeardAt(17000));
+    EXPECT_TRUE(AmpIsStoredIn(kNote));
+    EXPECT_TRUE(AmpIsHeardAt(19000));
+}
+
+TEST_F(QueuedSwitches, NeverOverwriteALaterCommand)
+{
+    StartGesture();
+    rig.Top().QueueGestureParam({kNote, kAmpSwitch, 1.0f});
+    rig.Post<SetGestureParamCommand>(GestureParamChange{kNote, kAmpSwitch, 0.0f});
+    EXPECT_FALSE(AmpIsHeardAt(19000));
+
+    rig.Top().QueueGestureParam({kNote, kAmpSwitch, 1.0f});
+    LoadBank();
+    EXPECT_FALSE(AmpIsHeardAt(25000));
+    EXPECT_FALSE(AmpIsStoredIn(kNote));
+}
+
+TEST_F(QueuedSwitches, AreDroppedWhenAnotherSlotIsLoadedFirst)
+{
+    rig.Top().QueueGestureParam({kOtherNote, kAmpSwitch, 1.0f});
+    StartGesture();
+    EXPECT_FALSE(AmpIsHeardAt(19000));
+
+    rig.NoteOn(24000, kOtherNote);
+    EXPECT_TRUE(AmpIsHeardAt(25000));
+}
+
+TEST_F(QueuedSwitches, GoAsOrdinaryCommandsWhenTheRingIsFull)
+{
+    StartGesture();
+    for (std::uint32_t i = 0; i < PendingParamRing::kCapacity; ++i)
+        rig.Top().QueueGestureParam({kNote, kAmpSwitch, 0.0f});
+    rig.Top().QueueGestureParam({kNote, kAmpSwitch, 1.0f});
+    EXPECT_TRUE(AmpIsHeardAt(14000));
+    EXPECT_TRUE(AmpIsHeardAt(19000));
+}
+
+TEST(EngineAcrossThreads, EditsAndQueuedSwitchesEndInTheLastValueSent)
+{
+    Testing::FakeElementHost host;
+    Fractavo top(nullptr, host, kStereoLayout, 48000.0f);
+    top.PostCommand(std::make_unique<SetGestureCommand>(top, kNote, GestureBuilder::Stutter().Lengths({"B5"}).Record()));
+    top.PostCommand(std::make_unique<BangMidiCommand>(top, MIDIMessage{.type = MIDIMessage::NoteOn, .data1 = kNote, .data2 = 1}));
+    host.audioRunning = true;
+
+    std::jthread audio([&](const std::stop_token& stop) {
+        float left[64] = {}, right[64] = {};
+        float* channels[] = {left, right};
+        for (double position = 0.0; !stop.stop_requested(); position += 64)
+        {
+            top.SetHostTransport(true, position, 120.0);
+            top.Process(64, channels);
+        }
+    });
+    for (int i = 0; i <= 3001; ++i)
+    {
+        const GestureParamChange change = {kNote, kAmpSwitch, static_cast<float>(i % 2)};
+        if (i % 3 == 0)
+            top.PostCommand(std::make_unique<SetGestureParamCommand>(top, change));
+        else
+            top.QueueGestureParam(change);
+        top.GetEngine().GetElementType0(StutterElement::AmpEnvelope)->SetBoolParam(ParamSide::UI, kActiveParam, i % 2);
+        top.SyncParamsToUI();
+        top.Idle();
+    }
+    while (!host.liveCommands.empty())
+        top.Idle();
+    audio = {};
+
+    top.ApplyQueuedGestureParams();
+    EXPECT_EQ(top.GetEngine().GetGesture(kNote).GetParam(kAmpSwitch).Value(), 1.0f);
+    EXPECT_TRUE(top.GetEngine().GetElementType0(StutterElement::AmpEnvelope)->GetBoolParam(ParamSide::Audio, kActiveParam));
+}
+
+} // namespace
+} // namespace DSP::Fractavo

@@ -1,0 +1,50 @@
+#include "DSP/Fractavo/Engine/Playback/XA_FV_Buffer.h"
+
+#include <gtest/gtest.h>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+using Samples = std::vector<float>;
+
+struct CaptureBuffer : testing::Test
+{
+    CaptureBuffer()
+    {
+        buffer.SetLength(8);
+        buffer.Write(Samples{16, 17, 10, 11, 12, 13, 14, 15}, 6, 1);
+    }
+
+    Samples Read(double position, Direction direction = Direction::Forward, double period = 8.0) const
+    {
+        Samples samples(4, -1.0f);
+        buffer.ReadInterpolated(samples, {position, period, direction}, 1);
+        return samples;
+    }
+
+    XA_FV_Buffer buffer{2, 44100.0f};
+};
+
+TEST_F(CaptureBuffer, ReadsWrapForwardsOnlyAndIndexZeroIsSilent)
+{
+    EXPECT_EQ(Read(6), (Samples{16, 0, 0, 11}));
+    EXPECT_EQ(Read(8), (Samples{0, 11, 12, 13}));
+    EXPECT_EQ(Read(-6), (Samples{12, 13, 14, 15}));
+    EXPECT_EQ(Read(2, Direction::Backward), (Samples{12, 11, 0, 0}));
+    EXPECT_EQ(Read(4, Direction::Forward, 16.0), (Samples{12, 12.5, 13, 13.5}));
+
+    buffer.SetLength(0);
+    EXPECT_EQ(Read(2), Samples(4));
+}
+
+TEST_F(CaptureBuffer, AReadThatRunsOutOfTheLastWriteGetsWhatItReplaced)
+{
+    buffer.Write(Samples{21, 22, 23, 24}, 1, 1);
+    EXPECT_EQ(Read(1), (Samples{21, 22, 23, 24}));
+    EXPECT_EQ(Read(2), (Samples{12, 13, 14, 15}));
+}
+
+} // namespace
+} // namespace DSP::Fractavo

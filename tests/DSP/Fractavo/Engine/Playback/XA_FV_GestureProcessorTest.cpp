@@ -1,0 +1,291 @@
+#include "DSP/Fractavo/Engine/Commands/EditCommands.h"
+#include "Support/Engine/EngineRig.h"
+#include "Support/Engine/GestureBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+using Testing::EngineRig;
+using Testing::GestureBuilder;
+using Times = std::vector<std::uint32_t>;
+
+// At 48 kHz and 120 BPM a bar is 96000 samples, an eighth 12000 and a sixteenth 6000.
+constexpr std::uint8_t kNote = 60;
+constexpr std::uint32_t kBar = 96000;
+constexpr std::uint32_t kFade = 144;
+
+float Dc(std::uint32_t)
+{
+    return 1.0f;
+}
+
+void TapFrom13000To37000(EngineRig& rig, const GestureRecord& gesture = GestureBuilder::Stutter())
+{
+    rig.SetGesture(kNote, gesture);
+    rig.NoteOn(13000, kNote);
+    rig.NoteOff(37000, kNote);
+}
+
+/// The frame after the last one that differs from the input.
+std::uint32_t EndOfGesture(const EngineRig& rig)
+{
+    auto time = static_cast<std::uint32_t>(rig.Output().size());
+    while (time > 0 && rig.Output()[time - 1] == rig.input(time - 1))
+        --time;
+    return time;
+}
+
+/// Holds the note from the second bar on, and gives the lengths of the repeats that follow.
+Times RepeatLengths(const GestureRecord& gesture, std::uint32_t duration, std::uint32_t channel = 0)
+{
+    EngineRig rig;
+    rig.input = Dc;
+    rig.SetGesture(kNote, gesture);
+    rig.NoteOn(kBar, kNote);
+    rig.RunTo(kBar + duration + 10);
+
+    // A repeat ends with a silent sample.
+    Times lengths;
+    std::uint32_t start = kBar;
+    for (std::uint32_t time = kBar + kFade; time < kBar + duration; ++time)
+    {
+        if (rig.Output(channel)[time] == 0.0f && rig.Output(channel)[time - 1] != 0.0f)
+            lengths.push_back(time + 1 - std::exchange(start, time + 1));
+    }
+    return lengths;
+}
+
+/// Steps every quarter note through lengths that divide it, and gives the length heard in each step.
+Times LengthOfEachStep(std::uint32_t stepMode, std::uint32_t steps, std::uint32_t channel = 0)
+{
+    constexpr std::uint32_t kStep = 24000;
+    const Times lengths = RepeatLengths(GestureBuilder::Stutter()
+                                            .Lengths({"1/4", "1/8", "1/16", "1/32", "1/64"})
+                                            .Bool(GestureParam::StepActive, true)
+                                            .Choice(GestureParam::StepMode, stepMode)
+                                            .Choice(GestureParam::GestureLength, GestureLength::TwoBars)
+                                            .Choice(GestureParam::StepTimeStart, StepTime::Quarter)
+                                            .Choice(GestureParam::StepTimeEnd, StepTime::Quarter),
+                                        steps * kStep, channel);
+    Times heard;
+    std::uint32_t time = 0;
+    for (const std::uint32_t length : lengths)
+    {
+        if (time >= heard.size() * kStep)
+            heard.push_back(length);
+        time += length;
+    }
+    return heard;
+}
+
+TEST(Repeats, ReplayTheStartOfTheBarFromGridLineToGridLineInBlocksOfAnySize)
+{
+    std::vector<float> reference;
+    for (const std::uint32_t blockSize : {32, 512, 4096})
+    {
+        EngineRig rig({.blockSize = blockSize});
+        TapFrom13000To37000(rig);
+        rig.RunTo(50000);
+
+        EXPECT_EQ(rig.Heard(23999), 23999.0f);
+        for (const std::uint32_t start : {24000, 30000, 36000, 42000})
+            EXPECT_EQ(rig.Heard(start + 1000), 999.0f);
+        EXPECT_EQ(EndOfGesture(rig), 48000u);
+        EXPECT_EQ(rig.Heard(48000), 48000.0f);
+
+        if (reference.empty())
+            reference = rig.Output();
+        EXPECT_TRUE(rig.Output(0) == reference && rig.Output(1) == reference) << blockSize;
+    }
+}
+
+TEST(Repeats, AreDeclickedAtTheirEdgesAndCrossfadedWithTheInput)
+{
+    EngineRig rig;
+    rig.input = Dc;
+    TapFrom13000To37000(rig);
+    rig.RunTo(50000);
+
+    const std::vector<float>& out = rig.Output();
+    EXPECT_EQ(out[24000], 1.0f);
+    EXPECT_NEAR(out[24072], 0.810353, 1e-6);
+    EXPECT_EQ(out[29999], 0.0f);
+    EXPECT_EQ(out[30000], 0.0f);
+    EXPECT_NEAR(out[30072], 0.623341, 1e-6);
+    EXPECT_EQ(rig.RepeatStarts(24000, 49000), (Times{30000, 36000, 42000}));
+    for (std::uint32_t time = 1; time < out.size(); ++time)
+        ASSERT_LT(std::abs(out[time] - out[time - 1]), 0.02f) << time;
+}
+
+TEST(Repeats, CarryTheirFractionsAndDoNotDrift)
+{
+    EngineRig rig({.sampleRate = 44100.0f});
+    rig.input = Dc;
+    rig.SetGesture(kNote, GestureBuilder::Stutter());
+    rig.NoteOn(0, kNote);
+    rig.RunTo(450000);
+
+    const Times starts = rig.RepeatStarts(200, 449000);
+    ASSERT_EQ(starts.size(), 81u);
+    EXPECT_EQ(Times(starts.begin(), starts.begin() + 4), (Times{5513, 11025, 16538, 22050}));
+    EXPECT_EQ(starts[79], 441000u);
+}
+
+TEST(Repeats, OfAMidiNoteHaveItsPeriod)
+{
+    const Times lengths = RepeatLengths(GestureBuilder::Stutter().Lengths({"A2"}), 48000);
+    EXPECT_NEAR(lengths.size(), 220, 1);
+    EXPECT_EQ(std::set(lengths.begin(), lengths.end()), (std::set<std::uint32_t>{218, 219}));
+}
+
+TEST(StepModes, PatternsMoveThroughTheListAndStopAtItsEnd)
+{
+    EXPECT_EQ(LengthOfEachStep(StepMode::Walk, 6), (Times{24000, 12000, 6000, 3000, 1500, 1500}));
+    EXPECT_EQ(LengthOfEachStep(StepMode::Skip, 7), (Times{24000, 6000, 12000, 3000, 6000, 1500, 3000}));
+    EXPECT_EQ(LengthOfEachStep(StepMode::Stagger, 7), (Times{24000, 12000, 6000, 12000, 6000, 3000, 6000}));
+}
+
+TEST(StepModes, ClosestFollowsTheProgressAndFreeFallsBetweenTheItems)
+{
+    EXPECT_EQ(LengthOfEachStep(StepMode::Closest, 8), (Times{24000, 12000, 12000, 6000, 6000, 3000, 3000, 1500}));
+
+    // Four octaves in eight steps: each is shorter by the square root of 2.
+    const Times free = LengthOfEachStep(StepMode::Free, 3);
+    ASSERT_EQ(free.size(), 3u);
+    EXPECT_EQ(free[1], 16971u);
+    EXPECT_NEAR(free[2], 12000, 1);
+}
+
+TEST(StepModes, RandomDrawsFromTheRangeOnceForBothChannels)
+{
+    std::srand(1);
+    const Times left = LengthOfEachStep(StepMode::Random, 24, 0);
+    std::srand(1);
+    EXPECT_EQ(LengthOfEachStep(StepMode::Random, 24, 1), left);
+    EXPECT_EQ(std::set(left.begin(), left.end()), (std::set<std::uint32_t>{1500, 3000, 6000, 12000, 24000}));
+}
+
+TEST(StepModes, StepTimesSweepToo)
+{
+    // Steps of 1/4 at the start and 1/64 at the end: the first lasts 1/4, and the second 1/8.
+    const Times lengths = RepeatLengths(GestureBuilder::Stutter()
+                                            .Lengths({"1/16", "1/32", "1/64"})
+                                            .Bool(GestureParam::StepActive, true)
+                                            .Choice(GestureParam::StepTimeStart, StepTime::Quarter)
+                                            .Choice(GestureParam::StepTimeEnd, StepTime::SixtyFourth),
+                                        37500);
+    EXPECT_EQ(lengths, (Times{6000, 6000, 6000, 6000, 3000, 3000, 3000, 3000, 1500}));
+}
+
+TEST(Palindrome, WalksBackOnEverySecondPassWhereAPlainGestureBeginsAnew)
+{
+    GestureBuilder gesture = GestureBuilder::Stutter()
+                                 .Lengths({"1/8", "1/16", "1/32"})
+                                 .Bool(GestureParam::StepActive, true)
+                                 .Choice(GestureParam::GestureLength, GestureLength::QuarterDotted);
+    const Times forward = {12000, 6000, 6000, 3000, 3000, 3000, 3000};
+
+    Times expected = forward;
+    expected.insert(expected.end(), forward.rbegin(), forward.rend());
+    expected.push_back(12000);
+    EXPECT_EQ(RepeatLengths(gesture, 84000), expected);
+
+    expected = forward;
+    expected.insert(expected.end(), forward.begin(), forward.end());
+    EXPECT_EQ(RepeatLengths(gesture.Bool(GestureParam::Palindrome, false), 72000), expected);
+}
+
+TEST(ReleaseModes, EachEndsTheGestureAtItsOwnMoment)
+{
+    constexpr std::uint32_t kSecondPress = 130000;
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {{ReleaseMode::OnGrid, 48000}, {ReleaseMode::Instant, 37000 + kFade},
+        {ReleaseMode::FullGesture, 24000 + kBar}, {ReleaseMode::Latch, 132000}, {ReleaseMode::Stick, 132000}};
+    for (const auto& [mode, end] : cases)
+    {
+        EngineRig rig;
+        TapFrom13000To37000(rig, GestureBuilder::Stutter().Choice(GestureParam::ReleaseMode, mode));
+        rig.NoteOff(30000, kNote + 1);
+        if (end > kSecondPress)
+        {
+            rig.NoteOn(kSecondPress, kNote);
+            rig.NoteOff(kSecondPress + 10, kNote);
+        }
+        rig.RunTo(150000);
+        EXPECT_EQ(EndOfGesture(rig), end) << mode;
+    }
+}
+
+TEST(ReleaseModes, StickStaysAtTheEndOfTheSweep)
+{
+    const Times lengths = RepeatLengths(GestureBuilder::Stutter()
+                                            .Lengths({"1/8", "1/32"})
+                                            .Choice(GestureParam::GestureLength, GestureLength::Quarter)
+                                            .Choice(GestureParam::ReleaseMode, ReleaseMode::Stick),
+                                        kBar);
+    EXPECT_EQ(lengths.front(), 12000u);
+    EXPECT_EQ(Times(lengths.end() - 20, lengths.end()), Times(20, 3000));
+}
+
+TEST(ReleaseModes, AShortTapFollowsItsOwnGestureAndNotTheOneBefore)
+{
+    for (const auto& [mode, end] : {std::pair<std::uint32_t, std::uint32_t>{ReleaseMode::OnGrid, 48000}, {ReleaseMode::FullGesture, 48000 + kBar}})
+    {
+        EngineRig rig;
+        TapFrom13000To37000(rig, GestureBuilder::Stutter().Choice(GestureParam::ReleaseMode, ReleaseMode::Latch));
+        rig.SetGesture(kNote + 1, GestureBuilder::Stutter().Choice(GestureParam::ReleaseMode, mode));
+        rig.NoteOn(40000, kNote + 1);
+        rig.NoteOff(41000, kNote + 1);
+        rig.RunTo(160000);
+        EXPECT_EQ(EndOfGesture(rig), end) << mode;
+    }
+}
+
+TEST(ReleaseModes, AHeldNoteStillStopsAfterItsBankIsReplaced)
+{
+    EngineRig rig;
+    TapFrom13000To37000(rig);
+    rig.RunTo(30000);
+    rig.Post<SetBankCommand>(Testing::MakeBank({}));
+    rig.RunTo(60000);
+    EXPECT_EQ(EndOfGesture(rig), 48000u);
+}
+
+TEST(ProgressOverride, TheControllerReplacesTimeUntilTheNextStart)
+{
+    EngineRig rig;
+    rig.input = Dc;
+    rig.SetGesture(kNote, GestureBuilder::Stutter().Lengths({"1/8", "1/32"}));
+    rig.NoteOn(12000, kNote);
+    rig.Midi(13000, MIDIMessage::ControlChange | 5, MidiAssignment::kModulationWheel, 127);
+    rig.NoteOn(35000, kNote);
+    rig.RunTo(50000);
+
+    EXPECT_EQ(rig.RepeatStarts(13000, 35000), (Times{24000, 27000, 30000, 33000}));
+    EXPECT_EQ(rig.RepeatStarts(37000, 49000), Times{48000});
+}
+
+TEST(Effects, ActOnTheLiveInputWhenRepeatsAreOff)
+{
+    EngineRig rig;
+    rig.input = [](std::uint32_t) { return 0.3f; };
+    TapFrom13000To37000(rig, GestureBuilder::Stutter()
+                                 .Bool(GestureParam::ZevizevActive, false)
+                                 .On(StutterElement::Crusher)
+                                 .Float(StutterElement::Crusher, CrusherParam::Start, 3.0f)
+                                 .Float(StutterElement::Crusher, CrusherParam::End, 3.0f)
+                                 .On(StutterElement::AmpEnvelope)
+                                 .Float(StutterElement::AmpEnvelope, AmpEnvelopeParam::Start, -20.0f)
+                                 .Float(StutterElement::AmpEnvelope, AmpEnvelopeParam::End, 0.0f));
+    rig.RunTo(50000);
+    EXPECT_NEAR(rig.Output()[36000], 0.25 * std::pow(10.0, -17.5 / 20.0), 1e-5);
+}
+
+} // namespace
+} // namespace DSP::Fractavo
