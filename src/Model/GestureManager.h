@@ -76,7 +76,7 @@ public:
 
     SLOT(slotCurrentGestureChanged, uint iGesture);
     SLOT(slotGestureTriggered, uint iGesture) { sigGestureTriggered(iGesture); }
-    SLOT(slotGlobalFilterPositionChanged, float fPosition);
+    SLOT(slotGlobalFilterPositionChanged, float fPosition) { sigGlobalFilterPositionChanged(fPosition); }
 
     /// From now on the current slot follows the last note played.
     void PollGestureMeter();

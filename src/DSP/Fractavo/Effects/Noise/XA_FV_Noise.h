@@ -38,6 +38,7 @@ public:
     /// `out` must have been cleared.
     void Process(float* out, std::uint32_t frames, std::uint32_t channel);
 
+    bool AreAllSoundsLoaded() const { return m_sounds.AreAllLoaded(); }
     void SetTempo(double tempo) { m_tempo = tempo; }
     bool IsPlaying(std::uint32_t channel) const { return channel < m_voices.size() && m_voices[channel].IsPlaying(); }
 

@@ -22,6 +22,7 @@ public:
 
     /// Not on the audio thread.
     bool Load(const String& path);
+    bool IsLoaded() const { return m_pSound != nullptr; }
 
     /// Overwrites `out`. `channel` is 0 or 1. A sound that does not loop stays silent from its last frame on.
     void Render(float* out, std::uint32_t frames, std::uint32_t channel, const NoisePlayback& playback);

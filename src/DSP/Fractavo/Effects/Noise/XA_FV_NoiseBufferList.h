@@ -3,6 +3,8 @@
 #include "DSP/Fractavo/Effects/Noise/XA_FV_NoiseBuffer.h"
 #include "Util/Files/Dir.h"
 
+#include <algorithm>
+
 namespace DSP::Fractavo
 {
 
@@ -16,6 +18,7 @@ public:
     explicit XA_FV_NoiseBufferList(float sampleRate);
 
     static Util::Dir GetNoiseFolder();
+    bool AreAllLoaded() const { return std::ranges::all_of(m_buffers, &XA_FV_NoiseBuffer::IsLoaded); }
 
     /// Overwrites `out`, unless there is no such table.
     void Render(float* out, std::uint32_t frames, std::uint32_t channel, std::uint32_t table,

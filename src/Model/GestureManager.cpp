@@ -1,0 +1,421 @@
+#include "Model/GestureManager.h"
+
+#include "DSP/Fractavo/Engine/Commands/EditCommands.h"
+#include "DSP/Fractavo/Engine/Commands/MeterCommands.h"
+#include "DSP/Fractavo/Engine/Fractavo.h"
+#include "DSP/GlobalFilter/SetGlobalFilterStyleCommand.h"
+#include "Model/Fractavo.h"
+#include "Model/ParameterLinks.h"
+#include "Model/PresetManager.h"
+#include "Model/Storage/BinaryForm.h"
+#include "Util/Files/DataStream.h"
+#include "Util/System/Clipboard.h"
+#include "Util/System/Preferences.h"
+
+#include <cmath>
+
+namespace Model
+{
+namespace
+{
+
+namespace Engine = DSP::Fractavo;
+using DSP::ParamSide;
+using ParamType = DSP::ElementParamInfo::Type;
+
+constexpr uint32_t kPasteboardFormatNumber = 2722876915;
+constexpr char kGlobalFilterStyleKey[] = "GlobalFilterStyle";
+
+template <class Command, class... Arguments>
+void Post(Engine::Fractavo& top, Arguments&&... arguments)
+{
+    top.PostCommand(std::make_unique<Command>(top, std::forward<Arguments>(arguments)...));
+}
+
+String StandardName(KeyType type, uint32_t slot)
+{
+    switch (type)
+    {
+    case KeyType::Empty:
+        return "";
+    case KeyType::Stutter:
+        return String("Zevizev %1").Arg(slot);
+    case KeyType::Generator:
+        return String("Noise %1").Arg(slot);
+    }
+    return "Untitled";
+}
+
+float LimitToRange(float value, const DSP::ElementParamInfo& info)
+{
+    if (info.type == ParamType::Bool)
+        return value;
+    return std::clamp(info.type == ParamType::UInt ? std::trunc(value) : value, info.minimum, info.maximum);
+}
+
+void WriteUISide(DSP::Element& element, const GestureParamAddress& address, float value)
+{
+    if (address.paramType == ParamType::Float)
+        element.SetFloatParam(ParamSide::UI, address.param, value);
+    else if (address.paramType == ParamType::Bool)
+        element.SetBoolParam(ParamSide::UI, address.param, value > 0.0f);
+    else
+        element.SetUIntParam(ParamSide::UI, address.param, static_cast<uint32_t>(value));
+}
+
+GestureParamAddress Sibling(const GestureParamAddress& address, ParamType type, uint32_t param)
+{
+    return {address.elementType, address.element, type, param};
+}
+
+} // namespace
+
+GestureManager::GestureManager(Fractavo& owner, Engine::Fractavo& topElement)
+    : Object("GestureManager"),
+      m_owner(owner),
+      m_top(topElement),
+      m_defaultGesture(MakeDefaultGesture()),
+      m_lengthList(topElement.GetSampleRate()),
+      m_pasteboardFormat(Util::Clipboard::RegisterFormat("FractavoGestures", kPasteboardFormatNumber))
+{
+    Post<Engine::SetCurrentGestureIndexCommand>(m_top, m_currentSlot);
+    LoadEmptyBank();
+    SetGlobalFilterStyle(owner.GetPreferences()->GetUInt(kGlobalFilterStyleKey, Engine::GlobalFilterStyle::Aggressive));
+}
+
+GestureRecord GestureManager::MakeDefaultGesture() const
+{
+    using Engine::NoteValue;
+    constexpr NoteValue kLengths[] = {{NoteValue::Quarter},   {NoteValue::Eighth, NoteValue::Dotted}, {NoteValue::Eighth},
+                                      {NoteValue::Sixteenth}, {NoteValue::ThirtySecond},              {NoteValue::SixtyFourth}};
+    constexpr uint32_t kPlainEighth = 2;
+
+    GestureRecord record = m_top.GetEngine().MakeElementDefaults();
+    for (const NoteValue& length : kLengths)
+        record.lengths.items[record.lengths.count++] = ZevizevLength(length);
+    record.lengths.startIndex = record.lengths.endIndex = kPlainEighth;
+    return record;
+}
+
+void GestureManager::MarkDirty()
+{
+    m_owner.GetPresetManager()->SetDirty(true);
+}
+
+// The meter
+
+void GestureManager::PollGestureMeter()
+{
+    auto pMeter = std::make_unique<Engine::GestureMeterCommand>(m_top);
+    Connect(pMeter.get(), "2sigCurrentGestureChanged(uint)", this, "1slotCurrentGestureChanged(uint)");
+    Connect(pMeter.get(), "2sigGestureTriggered(uint)", this, "1slotGestureTriggered(uint)");
+    Connect(pMeter.get(), "2sigGlobalFilterPositionChanged(float)", this, "1slotGlobalFilterPositionChanged(float)");
+    m_top.PostCommand(std::move(pMeter));
+}
+
+void GestureManager::slotCurrentGestureChanged(uint iGesture)
+{
+    if (iGesture >= kSlotCount)
+        return;
+    m_currentSlot = iGesture;
+    LoadLengthListFromCurrentGesture();
+    sigCurrentGestureChanged(iGesture);
+    sigScrollPresetManager(iGesture);
+}
+
+// Slots
+
+const GestureRecord* GestureManager::GetGesture(uint32_t slot) const
+{
+    return slot < kSlotCount ? &m_bank[slot] : nullptr;
+}
+
+KeyType GestureManager::GetGestureType(uint32_t slot) const
+{
+    return slot < kSlotCount ? m_bank[slot].type : KeyType::Empty;
+}
+
+String GestureManager::GetGestureName(uint32_t slot) const
+{
+    if (slot >= kSlotCount)
+        return "";
+    return m_bank[slot].type == KeyType::Empty ? "Empty" : m_bank[slot].GetName();
+}
+
+void GestureManager::SetGesture(uint32_t slot, const GestureRecord& record)
+{
+    if (slot >= kSlotCount)
+        return;
+    m_bank[slot] = record;
+    Post<Engine::SetGestureCommand>(m_top, slot, record);
+    if (slot == m_currentSlot)
+        LoadLengthListFromCurrentGesture();
+    sigGestureChanged(slot);
+}
+
+void GestureManager::SetGestureName(uint32_t slot, const String& name)
+{
+    // A longer name would be saved, but the project could never be loaded again.
+    if (slot >= kSlotCount || name.GetLength() > Util::DataStream::kMaxTextLength)
+        return;
+    m_bank[slot].SetName(name);
+    MarkDirty();
+    sigGestureChanged(slot);
+    if (slot == m_currentSlot)
+        sigCurrentGestureChanged(slot);
+}
+
+void GestureManager::SetGestureType(uint32_t slot, KeyType type)
+{
+    if (slot >= kSlotCount)
+        return;
+    m_bank[slot].type = type;
+    m_bank[slot].SetName(StandardName(type, slot));
+    MarkDirty();
+    SetGesture(slot, m_bank[slot]);
+    Post<Engine::StopGesturingCommand>(m_top);
+    sigKeyTypeChanged(type);
+}
+
+void GestureManager::RevertCurrentGesture()
+{
+    SetGesture(m_currentSlot, m_revertBank[m_currentSlot]);
+    MarkDirty();
+}
+
+void GestureManager::MakeCurrentSlotPlayable()
+{
+    if (Current().type == KeyType::Empty)
+        SetGestureType(m_currentSlot, KeyType::Stutter);
+}
+
+// Parameters
+
+DSP::ElementImpl* GestureManager::FindElementWith(const GestureParamAddress& address) const
+{
+    DSP::ElementImpl* pElement = m_top.GetEngine().GetElement(address.elementType, address.element);
+    return pElement && address.param < pElement->GetNumParams(address.paramType) ? pElement : nullptr;
+}
+
+float GestureManager::GetGestureParam(const GestureParamAddress& address) const
+{
+    return m_bank[m_currentSlot].GetParam(address).Value();
+}
+
+void GestureManager::SetGestureParam(const GestureParamAddress& address, float value, Linked linked)
+{
+    DSP::ElementImpl* pElement = FindElementWith(address);
+    if (!pElement || std::isnan(value))
+        return;
+
+    MakeCurrentSlotPlayable();
+    value = LimitToRange(value, pElement->GetParamInfo(address.paramType, address.param));
+    const bool waits = WaitsForNextRepeat(address);
+    WriteUISide(*pElement, address, value);
+    if (!Current().SetParam(address, value))
+        return;
+
+    const Engine::GestureParamChange change{m_currentSlot, address, value};
+    if (waits)
+        m_top.QueueGestureParam(change);
+    else
+        Post<Engine::SetGestureParamCommand>(m_top, change);
+
+    if (linked == Linked::No)
+        ApplyLeftRightLock(address, value);
+    if (address.elementType == ElementType::Stutter && address.element == Engine::StutterElement::Position)
+        sigPositionModuleChanged();
+    sigCurrentGestureChanged(m_currentSlot);
+    MarkDirty();
+    if (IsEnableSwitch(address))
+        sigEnableParameterChanged(address.elementType, address.element, address.paramType, address.param, value);
+}
+
+// Switching a module in the middle of a repeat would click.
+bool GestureManager::WaitsForNextRepeat(const GestureParamAddress& address) const
+{
+    const DSP::Element& processor = *m_top.GetEngine().GetElementType0(Engine::StutterElement::GestureProcessor);
+    return address.elementType == ElementType::Stutter && IsEnableSwitch(address) &&
+           processor.GetBoolParam(ParamSide::UI, Engine::GestureParam::ZevizevActive);
+}
+
+void GestureManager::ApplyLeftRightLock(const GestureParamAddress& address, float value)
+{
+    const LeftRightLock* pLock = LeftRightLock::Of(address.elementType, address.element);
+    if (!pLock)
+        return;
+    const GestureParamAddress lockSwitch = Sibling(address, ParamType::Bool, pLock->switchParam);
+    if (GetGestureParam(lockSwitch) <= 0.0f)
+        return;
+
+    if (address == lockSwitch)
+    {
+        for (const ParamPair& pair : pLock->pairs)
+        {
+            if (pair.onLocking == ParamPair::OnLocking::CopyLeftToRight)
+                SetGestureParam(Sibling(address, pair.type, pair.right), GetGestureParam(Sibling(address, pair.type, pair.left)), Linked::Yes);
+        }
+    }
+    else if (const checked_uint counterpart = pLock->CounterpartOf(address.paramType, address.param); counterpart.IsValid())
+    {
+        SetGestureParam(Sibling(address, address.paramType, counterpart.Value()), value, Linked::Yes);
+    }
+    sigCurrentGestureChanged(m_currentSlot);
+}
+
+void GestureManager::ResetGestureParam(const GestureParamAddress& address)
+{
+    if (const checked_float value = m_defaultGesture.GetParam(address); value.IsValid())
+        SetGestureParam(address, value.Value());
+}
+
+void GestureManager::FlipGestureParamRange(const GestureParamAddress& address, uint32_t otherParam)
+{
+    const GestureParamAddress other = Sibling(address, address.paramType, otherParam);
+    const float value = GetGestureParam(address);
+    SetGestureParam(address, GetGestureParam(other));
+    SetGestureParam(other, value);
+    sigCurrentGestureChanged(m_currentSlot);
+}
+
+GestureManager::Range<float> GestureManager::GetFloatParamRange(ElementType type, uint32_t element, uint32_t param) const
+{
+    const DSP::Element* pElement = FindElementWith({type, element, ParamType::Float, param});
+    if (!pElement)
+        return {};
+    const DSP::ElementParamInfo info = pElement->GetFloatParamInfo(param);
+    return {info.minimum, info.maximum};
+}
+
+GestureManager::Range<uint32_t> GestureManager::GetUIntParamRange(ElementType type, uint32_t element, uint32_t param) const
+{
+    const DSP::Element* pElement = FindElementWith({type, element, ParamType::UInt, param});
+    if (!pElement)
+        return {};
+    const DSP::ElementParamInfo info = pElement->GetUIntParamInfo(param);
+    return {static_cast<uint32_t>(info.minimum), static_cast<uint32_t>(info.maximum)};
+}
+
+// Stutter lengths
+
+uint_range GestureManager::GetZevizevLengthIndexRange() const
+{
+    return {m_lengthList.GetStartIndex(), m_lengthList.GetEndIndex()};
+}
+
+void GestureManager::LoadLengthListFromCurrentGesture()
+{
+    m_lengthList.Load(Current().lengths, m_top.GetTempo());
+    sigCurrentGestureChanged(m_currentSlot);
+}
+
+void GestureManager::StoreLengthListInCurrentGesture()
+{
+    m_lengthList.Store(Current().lengths);
+}
+
+// The engine repeats the edit on its own copy, sorted at the present tempo. Notes and rhythmic values change places
+// as the tempo moves, so this list is brought into the same order first.
+template <class Command, class Argument, class Edit>
+void GestureManager::EditLengthList(const Argument& argument, Edit edit)
+{
+    MakeCurrentSlotPlayable();
+    const float tempo = m_top.GetTempo();
+    m_lengthList.SortByDuration(tempo);
+    edit(tempo);
+    StoreLengthListInCurrentGesture();
+    Post<Command>(m_top, m_currentSlot, argument);
+    MarkDirty();
+}
+
+void GestureManager::AddZevizevLength(const ZevizevLength& length)
+{
+    EditLengthList<Engine::AddZevizevLengthCommand>(length, [&](float tempo) { m_lengthList.Add(length, Engine::XA_FV_LengthList::Sort::Yes, tempo); });
+    sigZevizevLengthListChanged();
+}
+
+void GestureManager::RemoveZevizevLength(const ZevizevLength& length)
+{
+    EditLengthList<Engine::RemoveZevizevLengthCommand>(length, [&](float tempo) { m_lengthList.Remove(length, tempo); });
+    sigZevizevLengthListChanged();
+}
+
+void GestureManager::SoloZevizevLength(const ZevizevLength& length)
+{
+    EditLengthList<Engine::SoloZevizevLengthCommand>(length, [&](float tempo) { m_lengthList.Solo(length, tempo); });
+    sigZevizevLengthListChanged();
+}
+
+void GestureManager::SetZevizevLengthIndexRange(uint_range range)
+{
+    EditLengthList<Engine::SetZevizevLengthIndexRangeCommand>(range, [&](float) {
+        m_lengthList.SetStartIndex(range.start);
+        m_lengthList.SetEndIndex(range.end);
+    });
+    sigCurrentGestureChanged(m_currentSlot);
+    sigZevizevLengthListChanged();
+}
+
+// The global filter
+
+void GestureManager::SetGlobalFilterStyle(uint32_t style)
+{
+    m_globalFilterStyle = style;
+    DSP::GlobalFilter::GlobalFilter& filter = m_top.GetGlobalFilter();
+    filter.PostCommand(std::make_unique<DSP::GlobalFilter::SetGlobalFilterStyleCommand>(filter, style));
+
+    m_owner.GetPreferences()->SetUInt(kGlobalFilterStyleKey, style);
+    m_owner.GetPreferences()->Synchronize();
+}
+
+// MIDI moves only the audio side of the position, so the UI side catches up before each use.
+float GestureManager::GetGlobalFilterPosition() const
+{
+    m_top.GetGlobalFilter().SyncParamsToUI();
+    return m_top.GetGlobalFilter().GetFloatParam(ParamSide::UI, Engine::GlobalFilterParam::Position);
+}
+
+void GestureManager::SetGlobalFilterPosition(float position)
+{
+    if (position != GetGlobalFilterPosition())
+        m_top.GetGlobalFilter().SetFloatParam(ParamSide::UI, Engine::GlobalFilterParam::Position, position);
+}
+
+// Whole banks
+
+Bank GestureManager::MakeEmptyBank() const
+{
+    return Bank(kSlotCount, m_defaultGesture);
+}
+
+void GestureManager::SetBank(Bank bank)
+{
+    if (bank.size() != kSlotCount)
+        return;
+    m_bank = m_revertBank = bank;
+    Post<Engine::SetBankCommand>(m_top, std::move(bank));
+
+    LoadLengthListFromCurrentGesture();
+    sigBankLoaded();
+    sigCurrentGestureChanged(m_currentSlot);
+}
+
+bool GestureManager::WriteState(Util::DataStream& stream) const
+{
+    return WriteBinary(stream, m_bank, m_currentSlot);
+}
+
+bool GestureManager::ReadState(Util::DataStream& stream)
+{
+    BankState state;
+    if (!ReadBinary(stream, state, m_defaultGesture))
+        return false;
+
+    m_currentSlot = state.currentSlot < kSlotCount ? state.currentSlot : kInitialSlot;
+    Post<Engine::SetCurrentGestureIndexCommand>(m_top, m_currentSlot);
+    SetBank(std::move(state.bank));
+    sigCurrentGestureChanged(m_currentSlot);
+    return true;
+}
+
+} // namespace Model

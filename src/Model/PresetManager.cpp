@@ -1,0 +1,227 @@
+#include "Model/PresetManager.h"
+
+#include "DSP/Fractavo/Engine/Fractavo.h"
+#include "DSP/PresetState/PresetState.h"
+#include "Model/Fractavo.h"
+#include "Model/GestureManager.h"
+#include "Model/Storage/PresetDocument.h"
+#include "Util/Files/Dir.h"
+#include "Util/Files/File.h"
+#include "Util/Files/Path.h"
+#include "Util/Files/ResourceArchive.h"
+
+#include <utility>
+
+namespace Model
+{
+namespace
+{
+
+constexpr std::array<const char*, BuiltInBank::Count> kBuiltInBankNames = {"<Default>", "<Empty>"};
+constexpr unsigned kFirstCopyNumber = 2;
+constexpr unsigned kLastCopyNumber = 9999;
+
+template <class Work>
+bool UnlessFileFails(Work work)
+{
+    try
+    {
+        return work();
+    }
+    catch (const Util::Exception::FileIO&)
+    {
+        return false;
+    }
+}
+
+LoadedPresetInfo BuiltIn(uint32_t number)
+{
+    return {.m_builtInBank = number};
+}
+
+bool AreSame(const LoadedPresetInfo& a, const LoadedPresetInfo& b)
+{
+    return a.m_builtInBank == b.m_builtInBank && a.m_path.IsValid() == b.m_path.IsValid() &&
+           Util::Path::IsSame(a.m_path.Value(), b.m_path.Value());
+}
+
+} // namespace
+
+PresetManager::PresetManager(Fractavo& model) : Object("PresetManager"), m_pModel(&model)
+{
+    const auto embedded = ResourceArchive::Instance().Find("presets/EmbeddedDefault.bytes");
+    if (embedded.empty() || model.SetState(static_cast<uint32_t>(embedded.size()), embedded.data()))
+        m_loadedPresetInfo = BuiltIn(BuiltInBank::Default);
+    model.GetGestureManager()->SnapshotBank();
+}
+
+bool PresetManager::WritePreset(String path) // NOLINT(performance-unnecessary-value-param): it may be our own
+{
+    const GestureManager& gestures = *m_pModel->GetGestureManager();
+    const std::string text = WritePresetDocument({gestures.GetBank(), gestures.GetGlobalFilterPosition()},
+                                                 gestures.GetDefaultGesture(), m_pModel->GetTopElement()->GetEngine());
+    const bool written = UnlessFileFails([&] {
+        if (const String root = PresetRootFolder(); Util::Path::IsSame(Util::Path::GetFolder(path), root))
+            Util::Dir(root).Create(true);
+        Util::File::ReplaceAtomically(path, text);
+        return true;
+    });
+    if (!written)
+        return false;
+
+    AdoptCleanPreset({.m_path = path});
+    sigRefreshPresetFileList();
+    return true;
+}
+
+bool PresetManager::ReadPreset(String path) // NOLINT(performance-unnecessary-value-param): a view may drop its copy
+{
+    GestureManager& gestures = *m_pModel->GetGestureManager();
+    Preset preset;
+    const bool read = UnlessFileFails([&] {
+        const std::vector<unsigned char> bytes = Util::File::ReadAll(path);
+        return ReadPresetDocument({bytes.begin(), bytes.end()}, gestures.GetDefaultGesture(), preset);
+    });
+    if (!read)
+        return false;
+
+    if (preset.globalFilterPosition.IsValid())
+        gestures.SetGlobalFilterPosition(preset.globalFilterPosition.Value());
+    gestures.SetBank(std::move(preset.bank));
+    AdoptCleanPreset({.m_path = path});
+    return true;
+}
+
+bool PresetManager::SaveCurrentPreset()
+{
+    return !m_loadedPresetInfo.m_path.IsValid() || WritePreset(m_loadedPresetInfo.m_path.Value());
+}
+
+void PresetManager::LoadBuiltInBank(uint32_t number)
+{
+    if (number == BuiltInBank::Default)
+        m_pModel->GetGestureManager()->LoadDefaultBank();
+    else if (number == BuiltInBank::Empty)
+        m_pModel->GetGestureManager()->LoadEmptyBank();
+    else
+        return;
+    AdoptCleanPreset(BuiltIn(number));
+}
+
+void PresetManager::AdoptCleanPreset(const LoadedPresetInfo& info)
+{
+    SetLoadedPresetInfo(info);
+    SetDirty(false);
+    PublishLoadedPreset();
+}
+
+void PresetManager::SetLoadedPresetInfo(const LoadedPresetInfo& info)
+{
+    if (AreSame(info, m_loadedPresetInfo))
+        return;
+    m_loadedPresetInfo = info;
+    sigLoadedPresetChanged(m_loadedPresetInfo);
+}
+
+void PresetManager::SetLoadedPresetPath(const String& path)
+{
+    m_loadedPresetInfo = {.m_path = path};
+    sigLoadedPresetChanged(m_loadedPresetInfo);
+    PublishLoadedPreset();
+}
+
+void PresetManager::SetUntitledPreset()
+{
+    m_loadedPresetInfo = BuiltIn(BuiltInBank::Default);
+    sigLoadedPresetChanged(m_loadedPresetInfo);
+    SetDirty(true);
+    PublishLoadedPreset();
+}
+
+void PresetManager::PublishLoadedPreset()
+{
+    DSP::PresetState::PresetState& kept = m_pModel->GetSurroundings().presetState;
+    kept.m_builtInBank = m_loadedPresetInfo.m_builtInBank;
+    kept.m_presetPath.Invalidate();
+    if (m_loadedPresetInfo.m_path.IsValid())
+        kept.m_presetPath = Util::Path::ToNativeFile(m_loadedPresetInfo.m_path.Value());
+}
+
+void PresetManager::RestoreLoadedPreset()
+{
+    const DSP::PresetState::PresetState& kept = m_pModel->GetSurroundings().presetState;
+    if (kept.m_presetPath.IsValid() == kept.m_builtInBank.IsValid())
+        return;
+
+    const String path = Util::Path::AbsolutePath(kept.m_presetPath.Value());
+    if (kept.m_presetPath.IsValid() && Util::File(path).Exists())
+        m_loadedPresetInfo = {.m_path = path};
+    else
+        m_loadedPresetInfo = BuiltIn(kept.m_builtInBank.ValueOr(BuiltInBank::Default));
+    sigLoadedPresetChanged(m_loadedPresetInfo);
+}
+
+void PresetManager::FollowLoadedProject()
+{
+    const DSP::PresetState::PresetState& kept = m_pModel->GetSurroundings().presetState;
+    if (kept.m_presetPath.IsValid() == kept.m_builtInBank.IsValid())
+        SetLoadedPresetInfo(BuiltIn(BuiltInBank::Default));
+    else
+        RestoreLoadedPreset();
+}
+
+void PresetManager::SetDirty(bool bDirty)
+{
+    if (std::exchange(m_bDirty, bDirty) != bDirty)
+        sigDirtyChanged(bDirty);
+}
+
+String PresetManager::DisplayName() const
+{
+    const auto& [path, builtInBank] = m_loadedPresetInfo;
+    const String mark = m_bDirty ? "*" : "";
+    if (builtInBank.IsValid())
+        return builtInBank.Value() < BuiltInBank::Count ? mark + kBuiltInBankNames[builtInBank.Value()] : "";
+    return path.IsValid() ? mark + Util::Path::GetBaseName(path.Value()) : "";
+}
+
+String PresetManager::PresetRootFolder() const
+{
+    return Util::Path::ToNative(Util::Dir(m_pModel->GetSurroundings().resolvePresetFolder()));
+}
+
+String PresetManager::MakeUniqueFileName(const String& path)
+{
+    const String baseName = Util::Path::GetBaseName(path);
+    const size_t lastKept = baseName.View().find_last_not_of("0123456789 \t\n\v\f\r");
+    const String stem(baseName.View().substr(0, lastKept + 1));
+    const String folder = Util::Path::GetFolder(path);
+
+    for (unsigned number = kFirstCopyNumber; number <= kLastCopyNumber; ++number)
+    {
+        String candidate = Util::Path::AbsolutePath(folder, stem + String(" %1.xml").Arg(number));
+        if (!Util::File(candidate).Exists())
+            return candidate;
+    }
+    return Util::Path::AbsolutePath(folder, stem + " Copy" + ".xml");
+}
+
+bool PresetManager::DumpEmbeddedDefault(const String& path)
+{
+    m_pModel->PrepareState();
+    std::vector<unsigned char> bytes(m_pModel->StateSize());
+    return m_pModel->GetState(m_pModel->StateSize(), bytes.data()) && UnlessFileFails([&] {
+               Util::File::ReplaceAtomically(path, bytes);
+               return true;
+           });
+}
+
+bool PresetManager::LoadEmbeddedDefaultFile(const String& path)
+{
+    return UnlessFileFails([&] {
+        const std::vector<unsigned char> bytes = Util::File::ReadAll(path);
+        return m_pModel->SetState(static_cast<uint32_t>(bytes.size()), bytes.data());
+    });
+}
+
+} // namespace Model

@@ -1,0 +1,161 @@
+#include "Model/Storage/BinaryForm.h"
+
+#include "Model/Storage/FormatVersion.h"
+#include "Model/Storage/RecordCheck.h"
+#include "Util/Files/DataStream.h"
+
+namespace Model
+{
+namespace
+{
+
+using DSP::Fractavo::ElementParamValues;
+using DSP::Fractavo::LengthSnapshot;
+using DSP::Fractavo::ParamArray;
+using Util::DataStream;
+
+constexpr uint32_t kBankMagic = 0x3B643C6D;
+constexpr uint32_t kRecordMagic = 0x3A6B47D4;
+constexpr uint32_t kLaneMagic = 0x235B235D;
+
+template <class Work>
+bool UnlessStreamFails(Work work)
+{
+    try
+    {
+        return work();
+    }
+    catch (const Util::Exception::DataStreamIO&)
+    {
+        return false;
+    }
+}
+
+template <class Value>
+void WriteValues(DataStream& stream, const ParamArray<Value>& values)
+{
+    stream.Insert(values.size());
+    for (const Value value : values)
+        stream.Insert(value);
+}
+
+// Values beyond an array's room belong to no parameter, and are dropped.
+template <class Value>
+bool ReadValues(DataStream& stream, ParamArray<Value>& values)
+{
+    const uint32_t count = stream.GetUInt();
+    if (count > stream.GetRemaining() / sizeof(Value))
+        return false;
+
+    values.clear();
+    for (uint32_t i = 0; i < count; ++i)
+        values.push_back(stream.Get<Value>());
+    return true;
+}
+
+void WriteLanes(DataStream& stream, std::span<const ElementParamValues> lanes)
+{
+    stream.Insert(static_cast<uint32_t>(lanes.size()));
+    for (const ElementParamValues& lane : lanes)
+    {
+        stream.Insert(kLaneMagic);
+        WriteValues(stream, lane.floats);
+        WriteValues(stream, lane.bools);
+        WriteValues(stream, lane.uints);
+    }
+}
+
+bool ReadLanes(DataStream& stream, std::span<ElementParamValues> lanes)
+{
+    return stream.GetUInt() == lanes.size() && std::ranges::all_of(lanes, [&](ElementParamValues& lane) {
+               return stream.GetUInt() == kLaneMagic && ReadValues(stream, lane.floats) &&
+                      ReadValues(stream, lane.bools) && ReadValues(stream, lane.uints);
+           });
+}
+
+void WriteLengths(DataStream& stream, const LengthSnapshot& lengths)
+{
+    stream.Insert(static_cast<uint32_t>(lengths.Used().size()));
+    for (const ZevizevLength& length : lengths.Used())
+    {
+        stream.Insert(static_cast<uint32_t>(length.kind)).Insert(length.midiNote);
+        stream.Insert(length.noteValue.index).Insert(length.noteValue.modifier);
+    }
+    stream.Insert(lengths.startIndex).Insert(lengths.endIndex);
+}
+
+bool ReadLengths(DataStream& stream, LengthSnapshot& lengths)
+{
+    stream.Extract(lengths.count);
+    if (lengths.count > LengthSnapshot::kCapacity)
+        return false;
+
+    for (ZevizevLength& length : std::span(lengths.items).first(lengths.count))
+    {
+        length.kind = ZevizevLength::Kind{stream.GetUInt()};
+        stream.Extract(length.midiNote).Extract(length.noteValue.index).Extract(length.noteValue.modifier);
+    }
+    stream.Extract(lengths.startIndex).Extract(lengths.endIndex);
+    return true;
+}
+
+} // namespace
+
+bool WriteBinary(DataStream& stream, const GestureRecord& record)
+{
+    return UnlessStreamFails([&] {
+        stream.Insert(kRecordMagic).Insert(kFormatVersion).Insert(static_cast<uint32_t>(record.type)).Insert(record.name);
+        WriteLanes(stream, record.stutterLanes);
+        WriteLengths(stream, record.lengths);
+        WriteLanes(stream, record.generatorLanes);
+        return true;
+    });
+}
+
+bool ReadBinary(DataStream& stream, GestureRecord& record, const GestureRecord& defaults)
+{
+    return UnlessStreamFails([&] {
+        if (stream.GetUInt() != kRecordMagic || stream.GetUInt() < kOldestFormatVersion)
+            return false;
+        record.type = KeyType{stream.GetUInt()};
+        stream.Extract(record.name);
+        return ReadLanes(stream, record.stutterLanes) && ReadLengths(stream, record.lengths) &&
+               ReadLanes(stream, record.generatorLanes) && CheckAndRepair(record, defaults);
+    });
+}
+
+bool WriteBinary(DataStream& stream, const Bank& bank, uint32_t currentSlot)
+{
+    return UnlessStreamFails([&] {
+        stream.Insert(kBankMagic).Insert(currentSlot).Insert(static_cast<uint32_t>(bank.size()));
+        for (uint32_t slot = 0; slot < bank.size(); ++slot)
+        {
+            if (!WriteBinary(stream.Insert(slot), bank[slot]))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool ReadBinary(DataStream& stream, BankState& state, const GestureRecord& defaults)
+{
+    return UnlessStreamFails([&] {
+        if (stream.GetUInt() != kBankMagic)
+            return false;
+        stream.Extract(state.currentSlot);
+        const uint32_t count = stream.GetUInt();
+        if (count > kSlotCount)
+            return false;
+
+        state.bank.assign(kSlotCount, defaults);
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            const uint32_t slot = stream.GetUInt();
+            if (slot >= kSlotCount || !ReadBinary(stream, state.bank[slot], defaults))
+                return false;
+        }
+        return true;
+    });
+}
+
+} // namespace Model
