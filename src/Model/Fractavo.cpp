@@ -37,9 +37,12 @@ void Fractavo::StartMeters()
     m_pGestureManager->PollGestureMeter();
 
     auto pMeter = std::make_unique<DSP::Fractavo::ProgressMeterCommand>(*m_pTopElement);
-    Connect(pMeter.get(), "2sigGestureProgressChanged(const checked_float&)", this, "1slotGestureProgressMeter(const checked_float&)");
-    Connect(pMeter.get(), "2sigNoiseProgressChanged(const checked_float&)", this, "1slotNoiseProgressMeter(const checked_float&)");
-    Connect(pMeter.get(), "2sigZevizevListProgressChanged(const checked_float&)", this, "1slotZevizevListProgressMeter(const checked_float&)");
+    Connect(pMeter.get(), "2sigGestureProgressChanged(const checked_float&)", this,
+            "1slotGestureProgressMeter(const checked_float&)");
+    Connect(pMeter.get(), "2sigNoiseProgressChanged(const checked_float&)", this,
+            "1slotNoiseProgressMeter(const checked_float&)");
+    Connect(pMeter.get(), "2sigZevizevListProgressChanged(const checked_float&)", this,
+            "1slotZevizevListProgressMeter(const checked_float&)");
     m_pTopElement->PostCommand(std::move(pMeter));
 
     m_pMidiMonitor->PollMidiMeter();

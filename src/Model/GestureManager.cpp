@@ -86,8 +86,9 @@ GestureManager::GestureManager(Fractavo& owner, Engine::Fractavo& topElement)
 GestureRecord GestureManager::MakeDefaultGesture() const
 {
     using Engine::NoteValue;
-    constexpr NoteValue kLengths[] = {{NoteValue::Quarter},   {NoteValue::Eighth, NoteValue::Dotted}, {NoteValue::Eighth},
-                                      {NoteValue::Sixteenth}, {NoteValue::ThirtySecond},              {NoteValue::SixtyFourth}};
+    constexpr NoteValue kLengths[] = {{NoteValue::Quarter},      {NoteValue::Eighth, NoteValue::Dotted},
+                                      {NoteValue::Eighth},       {NoteValue::Sixteenth},
+                                      {NoteValue::ThirtySecond}, {NoteValue::SixtyFourth}};
     constexpr uint32_t kPlainEighth = 2;
 
     GestureRecord record = m_top.GetEngine().MakeElementDefaults();
@@ -253,10 +254,12 @@ void GestureManager::ApplyLeftRightLock(const GestureParamAddress& address, floa
         for (const ParamPair& pair : pLock->pairs)
         {
             if (pair.onLocking == ParamPair::OnLocking::CopyLeftToRight)
-                SetGestureParam(Sibling(address, pair.type, pair.right), GetGestureParam(Sibling(address, pair.type, pair.left)), Linked::Yes);
+                SetGestureParam(Sibling(address, pair.type, pair.right),
+                                GetGestureParam(Sibling(address, pair.type, pair.left)), Linked::Yes);
         }
     }
-    else if (const checked_uint counterpart = pLock->CounterpartOf(address.paramType, address.param); counterpart.IsValid())
+    else if (const checked_uint counterpart = pLock->CounterpartOf(address.paramType, address.param);
+             counterpart.IsValid())
     {
         SetGestureParam(Sibling(address, address.paramType, counterpart.Value()), value, Linked::Yes);
     }
@@ -278,7 +281,8 @@ void GestureManager::FlipGestureParamRange(const GestureParamAddress& address, u
     sigCurrentGestureChanged(m_currentSlot);
 }
 
-GestureManager::Range<float> GestureManager::GetFloatParamRange(ElementType type, uint32_t element, uint32_t param) const
+GestureManager::Range<float> GestureManager::GetFloatParamRange(ElementType type, uint32_t element,
+                                                                uint32_t param) const
 {
     const DSP::Element* pElement = FindElementWith({type, element, ParamType::Float, param});
     if (!pElement)
@@ -287,7 +291,8 @@ GestureManager::Range<float> GestureManager::GetFloatParamRange(ElementType type
     return {info.minimum, info.maximum};
 }
 
-GestureManager::Range<uint32_t> GestureManager::GetUIntParamRange(ElementType type, uint32_t element, uint32_t param) const
+GestureManager::Range<uint32_t> GestureManager::GetUIntParamRange(ElementType type, uint32_t element,
+                                                                  uint32_t param) const
 {
     const DSP::Element* pElement = FindElementWith({type, element, ParamType::UInt, param});
     if (!pElement)
@@ -330,13 +335,15 @@ void GestureManager::EditLengthList(const Argument& argument, Edit edit)
 
 void GestureManager::AddZevizevLength(const ZevizevLength& length)
 {
-    EditLengthList<Engine::AddZevizevLengthCommand>(length, [&](float tempo) { m_lengthList.Add(length, Engine::XA_FV_LengthList::Sort::Yes, tempo); });
+    EditLengthList<Engine::AddZevizevLengthCommand>(
+        length, [&](float tempo) { m_lengthList.Add(length, Engine::XA_FV_LengthList::Sort::Yes, tempo); });
     sigZevizevLengthListChanged();
 }
 
 void GestureManager::RemoveZevizevLength(const ZevizevLength& length)
 {
-    EditLengthList<Engine::RemoveZevizevLengthCommand>(length, [&](float tempo) { m_lengthList.Remove(length, tempo); });
+    EditLengthList<Engine::RemoveZevizevLengthCommand>(length,
+                                                       [&](float tempo) { m_lengthList.Remove(length, tempo); });
     sigZevizevLengthListChanged();
 }
 

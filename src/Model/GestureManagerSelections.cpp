@@ -26,7 +26,8 @@ std::vector<uint32_t> CountDownFrom(uint32_t target, size_t count)
     return slots;
 }
 
-bool ReadPasteboard(std::span<const unsigned char> bytes, const GestureRecord& defaults, std::vector<GestureRecord>& records)
+bool ReadPasteboard(std::span<const unsigned char> bytes, const GestureRecord& defaults,
+                    std::vector<GestureRecord>& records)
 {
     if (bytes.size() < sizeof(uint32_t))
         return false;
@@ -73,7 +74,8 @@ void GestureManager::DeleteGestures(std::vector<uint32_t> slots) // NOLINT(perfo
     FinishMultiSlotEdit();
 }
 
-void GestureManager::CopyGestures(std::vector<uint32_t> sources, uint32_t target, Sources mode) // NOLINT(performance-unnecessary-value-param)
+void GestureManager::CopyGestures(std::vector<uint32_t> sources, uint32_t target,
+                                  Sources mode) // NOLINT(performance-unnecessary-value-param)
 {
     const std::vector<uint32_t> targets = CountDownFrom(target, sources.size());
     if (sources.empty() || !AreAllSlots(sources) || !AreAllSlots(targets) || !ConfirmOverwriteOf(targets))
@@ -96,7 +98,8 @@ void GestureManager::CopyGesturesToPasteboard(std::span<const uint32_t> slots)
 {
     Util::ByteStream stream;
     stream.Insert(static_cast<uint32_t>(slots.size()));
-    if (!AreAllSlots(slots) || !std::ranges::all_of(slots, [&](uint32_t slot) { return WriteBinary(stream, m_bank[slot]); }))
+    if (!AreAllSlots(slots) ||
+        !std::ranges::all_of(slots, [&](uint32_t slot) { return WriteBinary(stream, m_bank[slot]); }))
         return;
 
     const auto bytes = stream.GetBytes();

@@ -76,7 +76,8 @@ checked_uint MidiMonitor::AssignmentListIndex(uint32_t control) const
     if (control >= MidiControl::Count)
         return {};
     const auto entry = std::ranges::find(m_learnable, m_assignments[control], &LearnableEntry::assignment);
-    return entry == m_learnable.end() ? checked_uint() : checked_uint(static_cast<uint32_t>(entry - m_learnable.begin()));
+    return entry == m_learnable.end() ? checked_uint()
+                                      : checked_uint(static_cast<uint32_t>(entry - m_learnable.begin()));
 }
 
 void MidiMonitor::SetLearning(MidiLearning learning)
@@ -89,7 +90,8 @@ void MidiMonitor::PollMidiMeter()
 {
     DSP::Fractavo::Fractavo& top = *m_owner.GetTopElement();
     auto pMeter = std::make_unique<DSP::Fractavo::MidiMeterCommand>(top);
-    Connect(pMeter.get(), "2sigMidiMeter(const vector<DSP::Fractavo::MIDIMessage>&)", this, "1slotMidiMeter(const vector<DSP::Fractavo::MIDIMessage>&)");
+    Connect(pMeter.get(), "2sigMidiMeter(const vector<DSP::Fractavo::MIDIMessage>&)", this,
+            "1slotMidiMeter(const vector<DSP::Fractavo::MIDIMessage>&)");
     top.PostCommand(std::move(pMeter));
 }
 
@@ -101,11 +103,13 @@ void MidiMonitor::slotMidiMeter(const std::vector<MIDIMessage>& messages)
 
     for (const MIDIMessage& message : messages)
     {
-        const auto entry = std::ranges::find_if(m_learnable, [&](const LearnableEntry& e) { return e.assignment.Matches(message); });
+        const auto entry =
+            std::ranges::find_if(m_learnable, [&](const LearnableEntry& e) { return e.assignment.Matches(message); });
         if (entry == m_learnable.end())
             continue;
 
-        const uint32_t control = m_learning == MidiLearning::TimelineOverride ? MidiControl::ProgressOverride : MidiControl::GlobalFilter;
+        const uint32_t control =
+            m_learning == MidiLearning::TimelineOverride ? MidiControl::ProgressOverride : MidiControl::GlobalFilter;
         SetAssignmentFromList(control, static_cast<uint32_t>(entry - m_learnable.begin()));
         SetLearning(MidiLearning::Off);
         return;

@@ -60,7 +60,8 @@ bool IsEnableSwitch(const GestureParamAddress& address)
     if (side == ElementType::Generator)
         return param == (element == GeneratorElement::Noise ? uint32_t{NoiseParam::PitchActive} : kActiveParam);
     if (element == StutterElement::GestureProcessor)
-        return param == GestureParam::ZevizevActive || param == GestureParam::StepActive || param == GestureParam::DryActive;
+        return param == GestureParam::ZevizevActive || param == GestureParam::StepActive ||
+               param == GestureParam::DryActive;
     return element != StutterElement::Dry && param == kActiveParam;
 }
 

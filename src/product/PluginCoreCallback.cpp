@@ -9,12 +9,14 @@ namespace
 /// Fills in what the lower layers leave to the product. Nothing here opens a display or a file.
 void InstallProduct()
 {
-    PluginFactoryRegistry::SetFactoryMaker([]() -> scoped_ptr<PluginFactory> { return std::make_unique<PluginFactoryImpl>(); });
+    PluginFactoryRegistry::SetFactoryMaker(
+        []() -> scoped_ptr<PluginFactory> { return std::make_unique<PluginFactoryImpl>(); });
 }
 
 } // namespace
 
-[[gnu::visibility("default")]] uint32_t PluginCoreCallback(uint32_t category, uint32_t opcode, uint32_t thread, void* instance, void* record)
+[[gnu::visibility("default")]] uint32_t PluginCoreCallback(uint32_t category, uint32_t opcode, uint32_t thread,
+                                                           void* instance, void* record)
 {
     // Every other opcode needs an instance, and so comes later.
     if (opcode == FRACTAVO_OP_DESCRIBE || opcode == FRACTAVO_OP_CREATE)

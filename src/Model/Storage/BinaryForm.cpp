@@ -104,7 +104,10 @@ bool ReadLengths(DataStream& stream, LengthSnapshot& lengths)
 bool WriteBinary(DataStream& stream, const GestureRecord& record)
 {
     return UnlessStreamFails([&] {
-        stream.Insert(kRecordMagic).Insert(kFormatVersion).Insert(static_cast<uint32_t>(record.type)).Insert(record.name);
+        stream.Insert(kRecordMagic)
+            .Insert(kFormatVersion)
+            .Insert(static_cast<uint32_t>(record.type))
+            .Insert(record.name);
         WriteLanes(stream, record.stutterLanes);
         WriteLengths(stream, record.lengths);
         WriteLanes(stream, record.generatorLanes);

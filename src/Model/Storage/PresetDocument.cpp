@@ -63,7 +63,8 @@ void WriteLengthList(TiXmlElement& list, const LengthSnapshot& lengths)
     }
 }
 
-void WriteLane(TiXmlElement& parent, uint32_t element, const ElementParamValues& lane, const ElementParamValues& defaults)
+void WriteLane(TiXmlElement& parent, uint32_t element, const ElementParamValues& lane,
+               const ElementParamValues& defaults)
 {
     const auto writeChanged = [&](ParamType type, const auto& values, const auto& defaultValues) {
         for (uint32_t index = 0; index < std::min(values.size(), defaultValues.size()); ++index)
@@ -82,7 +83,8 @@ void WriteLane(TiXmlElement& parent, uint32_t element, const ElementParamValues&
     writeChanged(ParamType::UInt, lane.uints, defaults.uints);
 }
 
-void WriteGesture(TiXmlElement& gesture, const GestureRecord& record, const GestureRecord& defaults, const DSP::Fractavo::GestureEngine& engine)
+void WriteGesture(TiXmlElement& gesture, const GestureRecord& record, const GestureRecord& defaults,
+                  const DSP::Fractavo::GestureEngine& engine)
 {
     SetNumber(gesture, "Type", static_cast<uint32_t>(record.type));
     gesture.SetAttribute("Name", record.name.GetCString());
@@ -139,7 +141,8 @@ bool ReadLengthList(const TiXmlElement& list, LengthSnapshot& lengths)
     uint32_t position = 0;
     for (const TiXmlNode* pNode = list.FirstChild(); pNode; pNode = pNode->NextSibling(), ++position)
     {
-        if (!pNode->ToElement() || position >= lengths.count || !ReadLength(*pNode->ToElement(), lengths.items[position]))
+        if (!pNode->ToElement() || position >= lengths.count ||
+            !ReadLength(*pNode->ToElement(), lengths.items[position]))
             return false;
     }
 
@@ -162,7 +165,8 @@ bool ReadParam(const TiXmlNode& node, GestureRecord& record)
     if (pTypeName == kTypeNames.end() || !element.IsValid() || !index.IsValid())
         return false;
 
-    const GestureParamAddress address{SideOf(record), element.Value(), static_cast<ParamType>(pTypeName - kTypeNames.begin()), index.Value()};
+    const GestureParamAddress address{SideOf(record), element.Value(),
+                                      static_cast<ParamType>(pTypeName - kTypeNames.begin()), index.Value()};
     if (!record.GetParam(address).IsValid())
         return false;
 
@@ -207,7 +211,8 @@ void ReadGlobal(const TiXmlElement& global, Preset& preset)
 
 } // namespace
 
-std::string WritePresetDocument(const Preset& preset, const GestureRecord& defaults, const DSP::Fractavo::GestureEngine& engine)
+std::string WritePresetDocument(const Preset& preset, const GestureRecord& defaults,
+                                const DSP::Fractavo::GestureEngine& engine)
 {
     TiXmlDocument document;
     document.InsertEndChild(TiXmlDeclaration("1.0", "", "yes"));

@@ -28,7 +28,8 @@ struct Preset
 };
 
 /// The engine gives the elements' names.
-std::string WritePresetDocument(const Preset& preset, const GestureRecord& defaults, const DSP::Fractavo::GestureEngine& engine);
+std::string WritePresetDocument(const Preset& preset, const GestureRecord& defaults,
+                                const DSP::Fractavo::GestureEngine& engine);
 
 /// False for a document that is damaged or too old. Every gesture has passed CheckAndRepair.
 [[nodiscard]] bool ReadPresetDocument(const std::string& text, const GestureRecord& defaults, Preset& preset);

@@ -19,7 +19,10 @@ struct PresetIdentity : testing::Test
         return bytes;
     }
 
-    bool Load(const std::vector<std::uint8_t>& bytes) { return element.SetState(static_cast<std::uint32_t>(bytes.size()), bytes.data()); }
+    bool Load(const std::vector<std::uint8_t>& bytes)
+    {
+        return element.SetState(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+    }
 
     Testing::FakeElementHost host;
     PresetState element{host, kStereoLayout, 48000.0f};

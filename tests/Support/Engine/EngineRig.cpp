@@ -10,14 +10,18 @@ namespace Testing
 using namespace DSP::Fractavo;
 
 EngineRig::EngineRig(const RigSettings& settings)
-    : m_pOwnTop(std::make_unique<Fractavo>(nullptr, m_host, settings.channelLayout, settings.sampleRate)), m_top(*m_pOwnTop),
-      m_blockSize(settings.blockSize), m_output(m_top.GetNumChannels())
+    : m_pOwnTop(std::make_unique<Fractavo>(nullptr, m_host, settings.channelLayout, settings.sampleRate)),
+      m_top(*m_pOwnTop),
+      m_blockSize(settings.blockSize),
+      m_output(m_top.GetNumChannels())
 {
     m_top.GetEngine().SetPreviewGesture(GestureBuilder::Empty().Record());
     m_host.audioRunning = true;
 }
 
-EngineRig::EngineRig(Fractavo& top, std::uint32_t blockSize) : m_top(top), m_blockSize(blockSize), m_output(top.GetNumChannels()) {}
+EngineRig::EngineRig(Fractavo& top, std::uint32_t blockSize)
+    : m_top(top), m_blockSize(blockSize), m_output(top.GetNumChannels())
+{}
 
 void EngineRig::SetGesture(std::uint32_t slot, const GestureRecord& gesture)
 {
@@ -88,7 +92,7 @@ std::vector<std::uint32_t> EngineRig::RepeatStarts(std::uint32_t from, std::uint
     std::vector<std::uint32_t> starts;
     for (std::uint32_t time = from; time < to; ++time)
     {
-        if (m_output[channel].at(time) == 0.0f && m_output[channel].at(time + 1) != 0.0f)
+        if (m_output[channel].at(time) == 0.0f && time > 0 && m_output[channel].at(time - 1) != 0.0f)
             starts.push_back(time);
     }
     return starts;

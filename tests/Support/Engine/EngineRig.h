@@ -51,15 +51,20 @@ public:
     const std::vector<float>& Output(std::uint32_t channel = 0) const { return m_output[channel]; }
 
     /// The output in units of the ramp: the input frame that is heard at `time`.
-    float Heard(std::uint32_t time, std::uint32_t channel = 0) const { return m_output[channel].at(time) * kRampLength; }
+    float Heard(std::uint32_t time, std::uint32_t channel = 0) const
+    {
+        return m_output[channel].at(time) * kRampLength;
+    }
 
-    /// The frames between `from` and `to` at which the output rises from exact silence, as every repeat does.
+    /// The frames between `from` and `to` at which the output reaches exact silence, with which every repeat begins.
     std::vector<std::uint32_t> RepeatStarts(std::uint32_t from, std::uint32_t to, std::uint32_t channel = 0) const;
 
     /// Made by the transport, MIDI and processing calls, with the commands that these ran.
     std::size_t AudioHeapCalls() const { return m_heapCalls; }
 
-    std::function<float(std::uint32_t time)> input = [](std::uint32_t time) { return static_cast<float>(time) / kRampLength; };
+    std::function<float(std::uint32_t time)> input = [](std::uint32_t time) {
+        return static_cast<float>(time) / kRampLength;
+    };
     bool playing = true;
     double tempo = 120.0;
     double songPosition = 0.0;

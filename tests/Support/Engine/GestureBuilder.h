@@ -44,6 +44,7 @@ private:
 };
 
 /// 128 slots, of which all but the given ones are empty.
-std::vector<DSP::Fractavo::GestureRecord> MakeBank(std::initializer_list<std::pair<std::uint32_t, DSP::Fractavo::GestureRecord>> gestures);
+std::vector<DSP::Fractavo::GestureRecord>
+MakeBank(std::initializer_list<std::pair<std::uint32_t, DSP::Fractavo::GestureRecord>> gestures);
 
 } // namespace Testing

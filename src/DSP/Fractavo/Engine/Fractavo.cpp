@@ -39,7 +39,9 @@ float SnapToCentre(float position)
 } // namespace
 
 Fractavo::Fractavo(StateProvider* model, ElementHost& host, std::uint32_t channelLayout, float sampleRate)
-    : ElementDispatcher(host, "Fractavo", channelLayout, sampleRate), m_pModel(model), m_pEngine(std::make_unique<GestureEngine>(*this)),
+    : ElementDispatcher(host, "Fractavo", channelLayout, sampleRate),
+      m_pModel(model),
+      m_pEngine(std::make_unique<GestureEngine>(*this)),
       m_pGlobalFilter(std::make_unique<GlobalFilter::GlobalFilter>(*this))
 {
     SetNumParams(this, 0, 0, 0);
@@ -52,7 +54,8 @@ Fractavo::~Fractavo() = default;
 void Fractavo::AddChildren()
 {
     using namespace StutterElement;
-    for (const Index index : {AmpEnvelope, Delay, Bandpass, Crusher, GestureProcessor, Highpass, JumpPan, Lofi, Lowpass, MicroAmp, Position})
+    for (const Index index : {AmpEnvelope, Delay, Bandpass, Crusher, GestureProcessor, Highpass, JumpPan, Lofi, Lowpass,
+                              MicroAmp, Position})
         AddChild(*m_pEngine->GetElementType0(index));
     AddChild(*m_pEngine->GetElementType1(GeneratorElement::Noise));
     AddChild(*m_pGlobalFilter);
@@ -111,7 +114,8 @@ void Fractavo::SetMidiAssignment(std::uint32_t control, const MidiAssignment& as
 Fractavo::ProgressValues Fractavo::GetProgressValues() const
 {
     XA_FV_MacroProcessor& macro = m_pEngine->GetMacroProcessor();
-    return {.gesture = macro.GetGestureProcessor().GetProgress(kLeft, 0), .noise = macro.GetNoise().GetProgress(kLeft, 0),
+    return {.gesture = macro.GetGestureProcessor().GetProgress(kLeft, 0),
+            .noise = macro.GetNoise().GetProgress(kLeft, 0),
             .repeatLength = macro.GetGestureProcessor().GetMicroProcessor().GetLastRepeatLength()};
 }
 
@@ -157,7 +161,8 @@ void Fractavo::ProcessBlock(std::uint32_t frames, float** channels)
     m_pGlobalFilter->Process(frames, channels);
 }
 
-void Fractavo::ProcessChunk(float** channels, std::uint32_t first, std::uint32_t end, std::span<const MIDIMessage>& messages)
+void Fractavo::ProcessChunk(float** channels, std::uint32_t first, std::uint32_t end,
+                            std::span<const MIDIMessage>& messages)
 {
     std::uint32_t done = first;
     for (; !messages.empty() && messages.front().sampleOffset < end; messages = messages.subspan(1))
@@ -201,7 +206,8 @@ void Fractavo::ApplyEvent(const MIDIMessage& message)
         m_pEngine->NoteOff(message.data1);
 
     if (const MidiAssignment& filter = m_assignments[MidiControl::GlobalFilter]; filter.Matches(message))
-        m_pGlobalFilter->SetFloatParam(ParamSide::Audio, GlobalFilterParam::Position, SnapToCentre(filter.ValueOf(message)));
+        m_pGlobalFilter->SetFloatParam(ParamSide::Audio, GlobalFilterParam::Position,
+                                       SnapToCentre(filter.ValueOf(message)));
     if (const MidiAssignment& progress = m_assignments[MidiControl::ProgressOverride]; progress.Matches(message))
         m_pEngine->GetMacroProcessor().GetGestureProcessor().SetManualProgress(progress.ValueOf(message));
 

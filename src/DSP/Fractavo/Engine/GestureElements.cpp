@@ -12,8 +12,10 @@ namespace
 using Type = ElementParamInfo::Type;
 
 /// At 0, these leave a delay without echoes.
-constexpr std::uint32_t kEchoParams[] = {DelayParam::LeftFeedbackStart, DelayParam::LeftFeedbackEnd, DelayParam::RightFeedbackStart,
-    DelayParam::RightFeedbackEnd, DelayParam::LeftBalanceStart, DelayParam::LeftBalanceEnd, DelayParam::RightBalanceStart, DelayParam::RightBalanceEnd};
+constexpr std::uint32_t kEchoParams[] = {DelayParam::LeftFeedbackStart,  DelayParam::LeftFeedbackEnd,
+                                         DelayParam::RightFeedbackStart, DelayParam::RightFeedbackEnd,
+                                         DelayParam::LeftBalanceStart,   DelayParam::LeftBalanceEnd,
+                                         DelayParam::RightBalanceStart,  DelayParam::RightBalanceEnd};
 
 void SetLimited(Element& element, Type type, std::uint32_t index, float value)
 {

@@ -13,8 +13,10 @@ namespace
 
 using Type = ElementParamInfo::Type;
 
-constexpr GestureParamAddress kGestureDelaySwitch = {ElementType::Stutter, StutterElement::Delay, Type::Bool, DelayParam::Active};
-constexpr GestureParamAddress kNoiseDelaySwitch = {ElementType::Generator, GeneratorElement::Delay, Type::Bool, DelayParam::Active};
+constexpr GestureParamAddress kGestureDelaySwitch = {ElementType::Stutter, StutterElement::Delay, Type::Bool,
+                                                     DelayParam::Active};
+constexpr GestureParamAddress kNoiseDelaySwitch = {ElementType::Generator, GeneratorElement::Delay, Type::Bool,
+                                                   DelayParam::Active};
 
 // In samples. An event that re-armed itself for the present moment would never let time move on.
 constexpr double kShortestDuration = 1.0;
@@ -23,8 +25,10 @@ constexpr double kShortestDuration = 1.0;
 
 GestureEngine::GestureEngine(Fractavo& owner)
     : m_pMacroProcessor(std::make_unique<XA_FV_MacroProcessor>(owner, *this)),
-      m_pElements(std::make_unique<GestureElements>(*m_pMacroProcessor)), m_slots(kSlotCount),
-      m_editedLengths(owner.GetSampleRate()), m_sampleRate(owner.GetSampleRate())
+      m_pElements(std::make_unique<GestureElements>(*m_pMacroProcessor)),
+      m_slots(kSlotCount),
+      m_editedLengths(owner.GetSampleRate()),
+      m_sampleRate(owner.GetSampleRate())
 {
     for (std::uint32_t channel = 0; channel < kMaxChannels; ++channel)
         m_channels.push_back({EventQueue(m_sampleRate, channel)});
@@ -80,19 +84,24 @@ void GestureEngine::PassNote(std::uint32_t note, bool on)
     const NoteMessage message = {.on = on, .note = note};
     if (m_struckTypes[note] == KeyType::Stutter)
     {
-        const auto choice = [&](std::uint32_t param) { return ChoiceOf(note, ElementType::Stutter, StutterElement::GestureProcessor, param); };
-        m_pMacroProcessor->GetGestureProcessor().NoteEvent(message, {.grid = choice(GestureParam::Grid), .releaseMode = choice(GestureParam::ReleaseMode)});
+        const auto choice = [&](std::uint32_t param) {
+            return ChoiceOf(note, ElementType::Stutter, StutterElement::GestureProcessor, param);
+        };
+        m_pMacroProcessor->GetGestureProcessor().NoteEvent(
+            message, {.grid = choice(GestureParam::Grid), .releaseMode = choice(GestureParam::ReleaseMode)});
     }
     else if (m_struckTypes[note] == KeyType::Generator)
     {
         XA_FV_Noise& noise = m_pMacroProcessor->GetNoise();
         for (const std::uint32_t param : {NoiseParam::Grid, NoiseParam::ReleaseMode})
-            noise.SetUIntParam(ParamSide::Audio, param, ChoiceOf(note, ElementType::Generator, GeneratorElement::Noise, param));
+            noise.SetUIntParam(ParamSide::Audio, param,
+                               ChoiceOf(note, ElementType::Generator, GeneratorElement::Noise, param));
         noise.NoteEvent(message);
     }
 }
 
-std::uint32_t GestureEngine::ChoiceOf(std::uint32_t slot, ElementType type, std::uint32_t element, std::uint32_t param) const
+std::uint32_t GestureEngine::ChoiceOf(std::uint32_t slot, ElementType type, std::uint32_t element,
+                                      std::uint32_t param) const
 {
     const ElementImpl& live = *GetElement(type, element);
     const ParamArray<std::uint32_t>& stored = m_slots[slot].GetLane(type, element)->uints;
@@ -147,7 +156,8 @@ void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted)
     const auto nextDue = [&] { return channel.events.NextDue(channel.songPosition, m_tempo, piece.frames); };
 
     GestureEvent* event = nextDue();
-    m_pMacroProcessor->GetGestureProcessor().SetFadeOut(piece.channel, channel.events.StopCountdown(channel.songPosition, m_tempo));
+    m_pMacroProcessor->GetGestureProcessor().SetFadeOut(piece.channel,
+                                                        channel.events.StopCountdown(channel.songPosition, m_tempo));
 
     std::bitset<static_cast<std::size_t>(GestureEvent::Type::Count)> fired;
     for (; event; event = nextDue())
@@ -183,7 +193,8 @@ GestureEvent* GestureEngine::ScheduleEvent(const GestureEvent& event)
     if (event.timing == GestureEvent::Timing::AfterNoteValue)
     {
         scheduled.timing = GestureEvent::Timing::InSamples;
-        scheduled.timeUntilDue = std::max(kShortestDuration, NoteValueToSamples(event.noteValue, m_tempo, m_sampleRate));
+        scheduled.timeUntilDue =
+            std::max(kShortestDuration, NoteValueToSamples(event.noteValue, m_tempo, m_sampleRate));
     }
     return m_channels[event.channel].events.Insert(scheduled);
 }
@@ -284,7 +295,8 @@ void GestureEngine::ApplyQueuedGestureParams()
     for (GestureParamChange change; m_pendingParams.PopAdmitted(change);)
     {
         if (change.slot < kSlotCount)
-            SetGestureParam({change.slot, change.address, m_slots[change.slot].GetParam(change.address).ValueOr(change.value)});
+            SetGestureParam(
+                {change.slot, change.address, m_slots[change.slot].GetParam(change.address).ValueOr(change.value)});
     }
 }
 

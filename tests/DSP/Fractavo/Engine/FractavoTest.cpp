@@ -84,7 +84,8 @@ TEST(TopElement, AStopFreezesTheGestureAndPlayingAgainFadesItOut)
 {
     EngineRig rig;
     rig.SetGesture(kNote, GestureBuilder::Stutter());
-    rig.Post<BangMidiCommand>(MIDIMessage{.sampleOffset = 999999, .type = MIDIMessage::NoteOn, .data1 = kNote, .data2 = 1});
+    rig.Post<BangMidiCommand>(
+        MIDIMessage{.sampleOffset = 999999, .type = MIDIMessage::NoteOn, .data1 = kNote, .data2 = 1});
     rig.RunTo(7000);
     rig.playing = false;
     rig.RunTo(9000);
@@ -116,8 +117,12 @@ TEST(TopElement, AssignedMessagesMoveTheGlobalFilterWithinItsRange)
         MidiAssignment assignment;
         std::uint8_t status, data1, data2;
         float position;
-    } cases[] = {{wheel, 0xE3, 0, 0, 0.0f}, {wheel, 0xE0, 255, 255, 1.0f}, {wheel, 0xE0, 0, 64, 0.5f}, {wheel, 0xB0, 74, 0, 0.5f},
-                 {controller, 0xB9, 74, 32, 32.0f / 127.0f}, {controller, 0xB0, 75, 0, 32.0f / 127.0f}};
+    } cases[] = {{wheel, 0xE3, 0, 0, 0.0f},
+                 {wheel, 0xE0, 255, 255, 1.0f},
+                 {wheel, 0xE0, 0, 64, 0.5f},
+                 {wheel, 0xB0, 74, 0, 0.5f},
+                 {controller, 0xB9, 74, 32, 32.0f / 127.0f},
+                 {controller, 0xB0, 75, 0, 32.0f / 127.0f}};
 
     EngineRig rig;
     std::uint32_t time = 0;
@@ -126,7 +131,8 @@ TEST(TopElement, AssignedMessagesMoveTheGlobalFilterWithinItsRange)
         rig.Post<SetMidiAssignmentCommand>(MidiControl::GlobalFilter, assignment);
         rig.Midi(time, status, data1, data2);
         rig.RunTo(time += 2000);
-        EXPECT_EQ(rig.Top().GetGlobalFilter().GetFloatParam(ParamSide::Audio, GlobalFilterParam::Position), position) << time;
+        EXPECT_EQ(rig.Top().GetGlobalFilter().GetFloatParam(ParamSide::Audio, GlobalFilterParam::Position), position)
+            << time;
     }
     EXPECT_FALSE(PassesThrough(rig, time - 100));
 }
@@ -206,7 +212,8 @@ TEST(TopElement, ProcessingMidiAndBankLoadsMakeNoHeapCall)
         rig.Post<SetBankCommand>(Testing::MakeBank({{kNote, stutter}, {kNote + 1, generator}}));
         rig.SetGesture(kNote, stutter);
         rig.Post<AddZevizevLengthCommand>(kNote, ZevizevLength(50u));
-        rig.Top().QueueGestureParam({kNote, {ElementType::Stutter, StutterElement::Delay, ElementParamInfo::Type::Bool, kActiveParam}, 1.0f});
+        rig.Top().QueueGestureParam(
+            {kNote, {ElementType::Stutter, StutterElement::Delay, ElementParamInfo::Type::Bool, kActiveParam}, 1.0f});
         rig.NoteOn(time, kNote);
         rig.NoteOn(time + 1, kNote + 1);
         rig.NoteOn(time + 23000, 10);
@@ -230,7 +237,8 @@ TEST(TopElement, LoadingTheDefaultsLimitsNoneOfThem)
                 for (std::uint32_t param = 0; param < element->GetNumParams(type); ++param)
                 {
                     const ElementParamInfo info = element->GetParamInfo(type, param);
-                    EXPECT_TRUE(info.type == type && info.minimum <= info.defaultValue && info.defaultValue <= info.maximum)
+                    EXPECT_TRUE(info.type == type && info.minimum <= info.defaultValue &&
+                                info.defaultValue <= info.maximum)
                         << element->GetMetadata()->GetParamName(type, param);
                 }
             }

@@ -20,7 +20,8 @@ using Type = ElementParamInfo::Type;
 
 constexpr std::uint8_t kNote = 60;
 constexpr std::uint8_t kOtherNote = 61;
-constexpr GestureParamAddress kAmpSwitch = {ElementType::Stutter, StutterElement::AmpEnvelope, Type::Bool, kActiveParam};
+constexpr GestureParamAddress kAmpSwitch = {ElementType::Stutter, StutterElement::AmpEnvelope, Type::Bool,
+                                            kActiveParam};
 
 /// Two slots of 1/16 repeats over DC, in which switching the amplitude envelope on takes the level from 1 to 0.1.
 struct Slots : testing::Test
@@ -51,7 +52,10 @@ struct Slots : testing::Test
         return rig.Output()[time] < 0.5f;
     }
 
-    bool AmpIsStoredIn(std::uint32_t slot) { return rig.Top().GetEngine().GetGesture(slot).GetParam(kAmpSwitch).Value() > 0.0f; }
+    bool AmpIsStoredIn(std::uint32_t slot)
+    {
+        return rig.Top().GetEngine().GetGesture(slot).GetParam(kAmpSwitch).Value() > 0.0f;
+    }
 
     EngineRig rig;
 };
@@ -84,7 +88,8 @@ TEST_F(Slots, LengthEditsGoToTheirOwnSlotAndAreHeardOnlyIfItIsLoaded)
 
     EXPECT_EQ(rig.RepeatStarts(13000, 30500), (Times{18000, 24000, 27000, 30000}));
     const GestureEngine& engine = rig.Top().GetEngine();
-    EXPECT_TRUE(engine.GetGesture(kOtherNote).lengths == GestureBuilder::Stutter().Lengths({"1/8", "1/32"}).Record().lengths);
+    EXPECT_TRUE(engine.GetGesture(kOtherNote).lengths ==
+                GestureBuilder::Stutter().Lengths({"1/8", "1/32"}).Record().lengths);
     EXPECT_TRUE(engine.GetGesture(kNote).lengths == GestureBuilder::Stutter().Lengths({"1/32"}).Record().lengths);
 }
 
@@ -114,8 +119,11 @@ TEST_F(Slots, AddressesThatDoNotExistAreIgnored)
     rig.Post<SetCurrentGestureIndexCommand>(128);
     rig.Post<SetMidiAssignmentCommand>(2, MidiAssignment());
     rig.NoteOn(14000, 200);
-    const GestureParamChange changes[] = {{128, kAmpSwitch, 1.0f}, {kNote, {ElementType{2}, 0, Type::Bool, 0}}, {kNote, {ElementType::Generator, 5, Type::Bool, 0}},
-        {kNote, {ElementType::Stutter, 0, Type::Unregistered, 0}}, {kNote, {ElementType::Stutter, 0, Type::Float, 40}}};
+    const GestureParamChange changes[] = {{128, kAmpSwitch, 1.0f},
+                                          {kNote, {ElementType{2}, 0, Type::Bool, 0}},
+                                          {kNote, {ElementType::Generator, 5, Type::Bool, 0}},
+                                          {kNote, {ElementType::Stutter, 0, Type::Unregistered, 0}},
+                                          {kNote, {ElementType::Stutter, 0, Type::Float, 40}}};
     for (const GestureParamChange& change : changes)
     {
         rig.Post<SetGestureParamCommand>(change);
@@ -173,8 +181,10 @@ TEST(EngineAcrossThreads, EditsAndQueuedSwitchesEndInTheLastValueSent)
 {
     Testing::FakeElementHost host;
     Fractavo top(nullptr, host, kStereoLayout, 48000.0f);
-    top.PostCommand(std::make_unique<SetGestureCommand>(top, kNote, GestureBuilder::Stutter().Lengths({"B5"}).Record()));
-    top.PostCommand(std::make_unique<BangMidiCommand>(top, MIDIMessage{.type = MIDIMessage::NoteOn, .data1 = kNote, .data2 = 1}));
+    top.PostCommand(
+        std::make_unique<SetGestureCommand>(top, kNote, GestureBuilder::Stutter().Lengths({"B5"}).Record()));
+    top.PostCommand(
+        std::make_unique<BangMidiCommand>(top, MIDIMessage{.type = MIDIMessage::NoteOn, .data1 = kNote, .data2 = 1}));
     host.audioRunning = true;
 
     std::jthread audio([&](const std::stop_token& stop) {
@@ -203,7 +213,8 @@ TEST(EngineAcrossThreads, EditsAndQueuedSwitchesEndInTheLastValueSent)
 
     top.ApplyQueuedGestureParams();
     EXPECT_EQ(top.GetEngine().GetGesture(kNote).GetParam(kAmpSwitch).Value(), 1.0f);
-    EXPECT_TRUE(top.GetEngine().GetElementType0(StutterElement::AmpEnvelope)->GetBoolParam(ParamSide::Audio, kActiveParam));
+    EXPECT_TRUE(
+        top.GetEngine().GetElementType0(StutterElement::AmpEnvelope)->GetBoolParam(ParamSide::Audio, kActiveParam));
 }
 
 } // namespace

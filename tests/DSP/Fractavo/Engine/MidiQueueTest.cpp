@@ -22,7 +22,8 @@ TEST(MidiQueue, OrdersByOffsetAndValueButReleasesAKeyBeforeStrikingIt)
     MidiQueue queue;
     for (const MIDIMessage& message : {lateRelease, control, strike, pressure, release, otherStrike, early})
         queue.Add(message);
-    EXPECT_TRUE(std::ranges::equal(queue.InPlayingOrder(), std::vector{early, release, strike, otherStrike, control, lateRelease}));
+    EXPECT_TRUE(std::ranges::equal(queue.InPlayingOrder(),
+                                   std::vector{early, release, strike, otherStrike, control, lateRelease}));
 }
 
 TEST(MidiQueue, AFullQueueDropsTheRestAndStaysInOrder)

@@ -29,7 +29,8 @@ public:
     /// False when GainAt is `resting` for all of the next `frames` samples.
     bool IsFading(std::uint32_t frames) const
     {
-        return m_sinceStart < m_length || (m_untilEvent.IsValid() && m_untilEvent.Value() < static_cast<float>(m_length + frames));
+        return m_sinceStart < m_length ||
+               (m_untilEvent.IsValid() && m_untilEvent.Value() < static_cast<float>(m_length + frames));
     }
 
     float GainAt(std::uint32_t offset, float resting) const

@@ -18,9 +18,12 @@ std::span<const int> PatternOf(std::uint32_t stepMode)
 
     switch (stepMode)
     {
-    case StepMode::Skip: return kSkip;
-    case StepMode::Stagger: return kStagger;
-    default: return kWalk;
+    case StepMode::Skip:
+        return kSkip;
+    case StepMode::Stagger:
+        return kStagger;
+    default:
+        return kWalk;
     }
 }
 

@@ -26,7 +26,8 @@ std::uint32_t MaxBufferLength(float sampleRate)
     constexpr float kSecondsPerMinute = 60.0f;
     constexpr float kMinutesPerSlowestBeat = 0.05263158f;
     constexpr float kBeatsPerBar = 4.0f;
-    return std::max(kLeast, Truncate<std::uint32_t>(sampleRate * kSecondsPerMinute * kMinutesPerSlowestBeat * kBeatsPerBar));
+    return std::max(kLeast,
+                    Truncate<std::uint32_t>(sampleRate * kSecondsPerMinute * kMinutesPerSlowestBeat * kBeatsPerBar));
 }
 
 XA_FV_Buffer::XA_FV_Buffer(std::uint32_t channels, float sampleRate)
@@ -97,10 +98,12 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
     }
 }
 
-std::size_t XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t start, std::int64_t end, std::span<float> destination) const
+std::size_t XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t start, std::int64_t end,
+                                       std::span<float> destination) const
 {
     const std::int64_t writeEnd = track.writeEnd < track.writeStart ? track.writeEnd + m_length : track.writeEnd;
-    if (start < track.writeStart || start >= writeEnd || writeEnd >= end || writeEnd - track.writeStart > kMaxWriteFrames)
+    if (start < track.writeStart || start >= writeEnd || writeEnd >= end ||
+        writeEnd - track.writeStart > kMaxWriteFrames)
         return 0;
 
     const std::size_t count = std::min(static_cast<std::size_t>(writeEnd - start), destination.size());

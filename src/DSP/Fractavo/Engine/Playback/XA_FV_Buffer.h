@@ -56,7 +56,8 @@ private:
     };
 
     /// Returns how many samples it copied.
-    std::size_t CopyReplaced(const Track& track, std::int64_t start, std::int64_t end, std::span<float> destination) const;
+    std::size_t CopyReplaced(const Track& track, std::int64_t start, std::int64_t end,
+                             std::span<float> destination) const;
 
     std::uint32_t m_maxLength;
     std::uint32_t m_length;

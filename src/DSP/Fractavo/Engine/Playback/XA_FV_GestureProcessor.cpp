@@ -9,8 +9,10 @@ namespace DSP::Fractavo
 namespace
 {
 
-constexpr std::array<const char*, ReleaseMode::Count> kReleaseModeNames = {"On Grid", "Full Gesture", "Latch", "Instant", "Stick"};
-constexpr std::array<const char*, StepMode::Count> kStepModeNames = {"Free", "Closest", "Walk", "Skip", "Stagger", "Random"};
+constexpr std::array<const char*, ReleaseMode::Count> kReleaseModeNames = {"On Grid", "Full Gesture", "Latch",
+                                                                           "Instant", "Stick"};
+constexpr std::array<const char*, StepMode::Count> kStepModeNames = {"Free", "Closest", "Walk",
+                                                                     "Skip", "Stagger", "Random"};
 
 constexpr double kSmallestTempoChange = 0.0001;
 constexpr int kMaxRepeatsPerSegment = 151;
@@ -33,11 +35,20 @@ bool RunsOnAfterRelease(std::uint32_t releaseMode)
 
 } // namespace
 
-XA_FV_GestureProcessor::XA_FV_GestureProcessor(Fractavo& parent, XA_FV_MacroProcessor& owner, const XA_FV_BufferList& buffers)
-    : Effect(parent, "GestureProcessor"), m_owner(owner), m_buffers(buffers),
-      m_channels{Channel(GetSampleRate()), Channel(GetSampleRate())}, m_lengths(GetSampleRate()),
-      m_microProcessor(parent, *this, buffers), m_ampEnvelope(parent, *this), m_crusher(parent, *this), m_lofi(parent, *this),
-      m_lowpass(parent, *this), m_highpass(parent, *this), m_position(parent, *this)
+XA_FV_GestureProcessor::XA_FV_GestureProcessor(Fractavo& parent, XA_FV_MacroProcessor& owner,
+                                               const XA_FV_BufferList& buffers)
+    : Effect(parent, "GestureProcessor"),
+      m_owner(owner),
+      m_buffers(buffers),
+      m_channels{Channel(GetSampleRate()), Channel(GetSampleRate())},
+      m_lengths(GetSampleRate()),
+      m_microProcessor(parent, *this, buffers),
+      m_ampEnvelope(parent, *this),
+      m_crusher(parent, *this),
+      m_lofi(parent, *this),
+      m_lowpass(parent, *this),
+      m_highpass(parent, *this),
+      m_position(parent, *this)
 {
     AddParams();
 }
@@ -45,8 +56,14 @@ XA_FV_GestureProcessor::XA_FV_GestureProcessor(Fractavo& parent, XA_FV_MacroProc
 void XA_FV_GestureProcessor::AddParams()
 {
     SetNumParams(this, GestureParam::FloatCount, GestureParam::BoolCount, GestureParam::UIntCount);
-    AddFloatParam({.index = GestureParam::StepTimeAlpha, .name = "Step Time Alpha", .range = kAlphaRange, .member = &m_stepTimeAlpha});
-    AddFloatParam({.index = GestureParam::ZevizevLengthAlpha, .name = "Zevizev Length Alpha", .range = kAlphaRange, .member = &m_lengthAlpha});
+    AddFloatParam({.index = GestureParam::StepTimeAlpha,
+                   .name = "Step Time Alpha",
+                   .range = kAlphaRange,
+                   .member = &m_stepTimeAlpha});
+    AddFloatParam({.index = GestureParam::ZevizevLengthAlpha,
+                   .name = "Zevizev Length Alpha",
+                   .range = kAlphaRange,
+                   .member = &m_lengthAlpha});
 
     AddSwitch(GestureParam::ZevizevActive, "Zevizev Active", Default::On);
     AddSwitch(GestureParam::StepActive, "Step Active");
@@ -55,9 +72,15 @@ void XA_FV_GestureProcessor::AddParams()
     AddSwitch(GestureParam::StepTimeLock, "Step Time Start/End Lock");
     AddSwitch(GestureParam::ZevizevLengthLock, "Zevizev Length Start/End Lock");
 
-    const auto addChoice = [this](std::uint32_t index, const char* name, std::span<const char* const> valueNames, std::uint32_t defaultValue) {
-        AddUIntParam({.index = index, .name = name, .range = {0, static_cast<std::uint32_t>(valueNames.size() - 1)},
-                      .defaultValue = defaultValue, .member = &m_choices[index], .clamp = Clamp::Yes, .valueNames = valueNames});
+    const auto addChoice = [this](std::uint32_t index, const char* name, std::span<const char* const> valueNames,
+                                  std::uint32_t defaultValue) {
+        AddUIntParam({.index = index,
+                      .name = name,
+                      .range = {0, static_cast<std::uint32_t>(valueNames.size() - 1)},
+                      .defaultValue = defaultValue,
+                      .member = &m_choices[index],
+                      .clamp = Clamp::Yes,
+                      .valueNames = valueNames});
     };
     addChoice(GestureParam::StepTimeStart, "Step Time Start", kStepTimeNames, StepTime::Eighth);
     addChoice(GestureParam::StepTimeEnd, "Step Time End", kStepTimeNames, StepTime::Eighth);
@@ -165,7 +188,10 @@ void XA_FV_GestureProcessor::SetStopAtLengthEnd(bool stop)
 
 void XA_FV_GestureProcessor::ScheduleStart(std::uint32_t note, std::uint32_t grid)
 {
-    ScheduleOnAllChannels({.timing = GestureEvent::Timing::OnGrid, .noteValue = GridToNoteValue(grid), .action = GestureEvent::Action::Start, .slot = note});
+    ScheduleOnAllChannels({.timing = GestureEvent::Timing::OnGrid,
+                           .noteValue = GridToNoteValue(grid),
+                           .action = GestureEvent::Action::Start,
+                           .slot = note});
 }
 
 void XA_FV_GestureProcessor::ScheduleStop(checked_uint grid)
@@ -173,7 +199,8 @@ void XA_FV_GestureProcessor::ScheduleStop(checked_uint grid)
     ScheduleOnAllChannels({.timing = grid.IsValid() ? GestureEvent::Timing::OnGrid : GestureEvent::Timing::InSamples,
                            .noteValue = GridToNoteValue(grid.Value()),
                            .timeUntilDue = static_cast<double>(DeclickLength(GetSampleRate())),
-                           .action = GestureEvent::Action::Stop, .slot = m_currentNote});
+                           .action = GestureEvent::Action::Stop,
+                           .slot = m_currentNote});
 }
 
 void XA_FV_GestureProcessor::ScheduleOnAllChannels(GestureEvent event)
@@ -223,7 +250,8 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
 
     // From here on the parameters are those of the gesture that starts.
     m_owner.TriggerSlot(slot, ResetNoise::No);
-    for (Element* effect : std::initializer_list<Element*>{&m_lowpass, &m_highpass, &m_ampEnvelope, &m_lofi, &m_owner.GetDry()})
+    for (Element* effect :
+         std::initializer_list<Element*>{&m_lowpass, &m_highpass, &m_ampEnvelope, &m_lofi, &m_owner.GetDry()})
         effect->Reset();
 
     state.stopAtLengthEnd = !m_bNoteHeld && m_choices[GestureParam::ReleaseMode] == ReleaseMode::FullGesture;
@@ -258,7 +286,8 @@ void XA_FV_GestureProcessor::EndChannel(std::uint32_t channel)
     if (!std::ranges::all_of(ChannelsInUse(), &Channel::ended))
         return;
 
-    for (Element* effect : std::initializer_list<Element*>{&m_lofi, &m_crusher, &m_ampEnvelope, &m_lowpass, &m_highpass})
+    for (Element* effect :
+         std::initializer_list<Element*>{&m_lofi, &m_crusher, &m_ampEnvelope, &m_lowpass, &m_highpass})
         effect->Reset();
     for (Channel& each : m_channels)
         each.ended = false;
@@ -291,8 +320,10 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
 
 void XA_FV_GestureProcessor::ScheduleLengthEnd(std::uint32_t channel)
 {
-    m_channels[channel].lengthEvent = m_owner.ScheduleEvent(
-        {.type = GestureEvent::Type::LengthEnd, .timing = GestureEvent::Timing::AfterNoteValue, .noteValue = GetGestureLength(), .channel = channel});
+    m_channels[channel].lengthEvent = m_owner.ScheduleEvent({.type = GestureEvent::Type::LengthEnd,
+                                                             .timing = GestureEvent::Timing::AfterNoteValue,
+                                                             .noteValue = GetGestureLength(),
+                                                             .channel = channel});
 }
 
 // All three clocks start together.
@@ -339,7 +370,8 @@ double XA_FV_GestureProcessor::ChooseStutterLength(std::uint32_t channel)
         return m_lengths.GetClosestLengthSamples(AlphaCurve(ahead, m_lengthAlpha), m_tempo);
     }
     case StepMode::Random:
-        return channel == m_masterChannel ? m_lengths.GetLengthAtFraction(Random01(), m_tempo) : m_channels[m_masterChannel].stutterLength;
+        return channel == m_masterChannel ? m_lengths.GetLengthAtFraction(Random01(), m_tempo)
+                                          : m_channels[m_masterChannel].stutterLength;
     default:
         return m_channels[channel].walk.Step(m_lengths, stepMode, AlphaCurve(progress, m_lengthAlpha), m_tempo);
     }
@@ -351,7 +383,8 @@ double XA_FV_GestureProcessor::StepDuration(std::uint32_t channel)
         const double samples = NoteValueToSamples(StepTimeToNoteValue(m_choices[param]), m_tempo, GetSampleRate());
         return samples > 0.0 ? samples : kFallbackStepTime;
     };
-    return SweepLength(AlphaCurve(GetProgress(channel, 0).Value(), m_stepTimeAlpha), samplesOf(GestureParam::StepTimeStart), samplesOf(GestureParam::StepTimeEnd));
+    return SweepLength(AlphaCurve(GetProgress(channel, 0).Value(), m_stepTimeAlpha),
+                       samplesOf(GestureParam::StepTimeStart), samplesOf(GestureParam::StepTimeEnd));
 }
 
 double XA_FV_GestureProcessor::FreeStepLength(std::uint32_t channel)

@@ -48,10 +48,19 @@ public:
     void SetTransport(bool playing, double tempo);
 
     // The crossfade with the live input; see Crossfade.
-    void SetFadeOut(std::uint32_t channel, checked_float untilEvent) { m_channels[channel].crossfade.SetFadeOut(untilEvent); }
+    void SetFadeOut(std::uint32_t channel, checked_float untilEvent)
+    {
+        m_channels[channel].crossfade.SetFadeOut(untilEvent);
+    }
     checked_float GetFadeOut(std::uint32_t channel) const { return m_channels[channel].crossfade.GetFadeOut(); }
-    bool IsCrossfading(std::uint32_t channel, std::uint32_t frames) const { return m_channels[channel].crossfade.IsFading(frames); }
-    void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames) { m_channels[channel].crossfade.Advance(frames); }
+    bool IsCrossfading(std::uint32_t channel, std::uint32_t frames) const
+    {
+        return m_channels[channel].crossfade.IsFading(frames);
+    }
+    void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames)
+    {
+        m_channels[channel].crossfade.Advance(frames);
+    }
     float CrossfadeGain(std::uint32_t channel, std::uint32_t offset) const
     {
         return m_channels[channel].crossfade.GainAt(offset, IsGesturing(channel) ? 1.0f : 0.0f);
@@ -74,7 +83,10 @@ public:
     double CurrentRepeatLength(std::uint32_t channel);
     RepeatEvent* PushRepeatEvent(const RepeatEvent& event) { return m_channels[event.channel].repeatTimer.Push(event); }
     Slice ChooseSliceStart(std::uint32_t channel) const { return m_position.ChooseSliceStart(channel); }
-    const NoteValue& GetBufferLengthNoteValue(std::uint32_t channel) const { return m_buffers.GetChannelNoteValue(channel); }
+    const NoteValue& GetBufferLengthNoteValue(std::uint32_t channel) const
+    {
+        return m_buffers.GetChannelNoteValue(channel);
+    }
 
     const double* GetMicroAmpStateField() const { return m_microProcessor.GetMicroAmpStateField(); }
     bool IsMicroAmpActive() const { return m_microProcessor.IsMicroAmpActive(); }

@@ -14,12 +14,16 @@ constexpr std::uint32_t kBarBuffer = 0;
 } // namespace
 
 XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engine)
-    : m_engine(engine), m_buffers(std::min(owner.GetNumChannels(), kMaxChannels), owner.GetSampleRate()),
-      m_gestureProcessor(owner, *this, m_buffers), m_delay(owner, m_gestureProcessor), m_dry(owner, m_gestureProcessor),
+    : m_engine(engine),
+      m_buffers(std::min(owner.GetNumChannels(), kMaxChannels), owner.GetSampleRate()),
+      m_gestureProcessor(owner, *this, m_buffers),
+      m_delay(owner, m_gestureProcessor),
+      m_dry(owner, m_gestureProcessor),
       m_noise(owner, *this)
 {}
 
-void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint32_t frames, std::uint32_t channel, double songPosition)
+void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
+                                   double songPosition)
 {
     if (frames > kMaxChunkFrames)
         return;
@@ -39,7 +43,8 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
     m_gestureProcessor.AdvanceCrossfade(channel, frames);
 }
 
-void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std::uint32_t frames,
+                                          std::uint32_t channel)
 {
     static constexpr Segment kSilence{};
     if (frames > kMaxChunkFrames)
@@ -58,7 +63,8 @@ void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t c
     m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel);
 }
 
-void XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct, Segment& delayed)
+void XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
+                                      Segment& delayed)
 {
     std::copy_n(input, frames, direct.begin());
     m_gestureProcessor.Process(direct.data(), frames, channel);
@@ -80,7 +86,8 @@ void XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames, 
     }
 }
 
-void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, float* output, std::uint32_t frames, std::uint32_t channel)
+void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, float* output, std::uint32_t frames,
+                                    std::uint32_t channel)
 {
     Segment noise{};
     m_delay.Process(delayed.data(), frames, channel);

@@ -22,8 +22,13 @@ std::vector<float> MakeFadeIn(std::uint32_t length)
 
 } // namespace
 
-XA_FV_MicroProcessor::XA_FV_MicroProcessor(Fractavo& parent, XA_FV_GestureProcessor& processor, const XA_FV_BufferList& buffers)
-    : m_parent(parent), m_processor(processor), m_buffers(buffers), m_jumpPan(parent, processor), m_microAmp(parent, processor),
+XA_FV_MicroProcessor::XA_FV_MicroProcessor(Fractavo& parent, XA_FV_GestureProcessor& processor,
+                                           const XA_FV_BufferList& buffers)
+    : m_parent(parent),
+      m_processor(processor),
+      m_buffers(buffers),
+      m_jumpPan(parent, processor),
+      m_microAmp(parent, processor),
       m_fadeIn(MakeFadeIn(DeclickLength(parent.GetSampleRate())))
 {}
 
@@ -34,11 +39,14 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
         return;
     const RepeatEvent& repeat = *state.repeat;
 
-    double position = state.slice.start + (state.slice.direction == Direction::Forward ? repeat.elapsed : repeat.length - repeat.elapsed);
+    double position = state.slice.start +
+                      (state.slice.direction == Direction::Forward ? repeat.elapsed : repeat.length - repeat.elapsed);
     if (position >= 1.0)
         position -= 1.0;
     m_buffers.ReadInterpolated({output, frames},
-                               {.position = std::trunc(position), .period = ToSamples(m_buffers.GetChannelNoteValue(channel)), .direction = state.slice.direction},
+                               {.position = std::trunc(position),
+                                .period = ToSamples(m_buffers.GetChannelNoteValue(channel)),
+                                .direction = state.slice.direction},
                                channel);
 
     const auto played = Truncate<std::uint32_t>(repeat.elapsed);
@@ -70,7 +78,8 @@ void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
 {
     Channel& state = m_channels[channel];
     const auto length = static_cast<float>(m_processor.CurrentRepeatLength(channel));
-    state.repeat = m_processor.PushRepeatEvent({.timeUntilDue = state.rounder.Next(length, kShortestRepeat), .channel = channel});
+    state.repeat =
+        m_processor.PushRepeatEvent({.timeUntilDue = state.rounder.Next(length, kShortestRepeat), .channel = channel});
     m_lastRepeatLength = length;
 
     const bool followsLeft = channel == kRight && m_processor.GetPosition().JumpsTogether();
@@ -89,7 +98,8 @@ void XA_FV_MicroProcessor::RememberForMeter(std::uint32_t channel)
         return;
     Channel& state = m_channels[channel];
     state.triggered[state.nextTriggered] = {.start = static_cast<float>(state.slice.start / barLength),
-                                            .length = static_cast<float>(state.repeat->length / barLength), .valid = true};
+                                            .length = static_cast<float>(state.repeat->length / barLength),
+                                            .valid = true};
     state.nextTriggered = (state.nextTriggered + 1) % state.triggered.size();
 }
 
@@ -108,7 +118,8 @@ checked_float XA_FV_MicroProcessor::GetLastRepeatLength() const
     return m_processor.IsGesturing(kLeft) ? m_lastRepeatLength : checked_float();
 }
 
-void XA_FV_MicroProcessor::TakeTriggeredPositions(std::vector<checked_TriggeredPosition>& positions, std::uint32_t channel)
+void XA_FV_MicroProcessor::TakeTriggeredPositions(std::vector<checked_TriggeredPosition>& positions,
+                                                  std::uint32_t channel)
 {
     if (positions.size() != kTriggeredPositionCount || channel >= m_channels.size())
         return;

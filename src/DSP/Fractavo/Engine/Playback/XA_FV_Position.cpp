@@ -21,10 +21,20 @@ XA_FV_Position::XA_FV_Position(const ElementImpl& parent, XA_FV_GestureProcessor
 {
     SetNumParams(this, PositionParam::FloatCount, PositionParam::BoolCount, PositionParam::UIntCount);
     AddSwitches();
-    AddUIntParam({.index = PositionParam::MovementMode, .name = "Movement Mode", .range = {0, MovementMode::Count - 1},
-                  .defaultValue = MovementMode::Grid, .member = &m_movementMode, .clamp = Clamp::Yes, .valueNames = kMovementModeNames});
-    AddUIntParam({.index = PositionParam::GridSize, .name = "Grid Size", .range = {0, GridSize::Count - 1},
-                  .defaultValue = GridSize::Quarter, .member = &m_gridSize, .clamp = Clamp::Yes, .valueNames = kGridSizeNames});
+    AddUIntParam({.index = PositionParam::MovementMode,
+                  .name = "Movement Mode",
+                  .range = {0, MovementMode::Count - 1},
+                  .defaultValue = MovementMode::Grid,
+                  .member = &m_movementMode,
+                  .clamp = Clamp::Yes,
+                  .valueNames = kMovementModeNames});
+    AddUIntParam({.index = PositionParam::GridSize,
+                  .name = "Grid Size",
+                  .range = {0, GridSize::Count - 1},
+                  .defaultValue = GridSize::Quarter,
+                  .member = &m_gridSize,
+                  .clamp = Clamp::Yes,
+                  .valueNames = kGridSizeNames});
     AddSweeps();
     ApplyParams();
 }
@@ -47,26 +57,49 @@ void XA_FV_Position::AddSwitches()
 void XA_FV_Position::AddSweeps()
 {
     using namespace PositionParam;
-    AddSweep(m_storedPositions[kLeft], {.startIndex = LeftStart, .names = {"Position Left Start", "Position Left End", "Position Left Alpha"}, .end = 1});
-    AddSweep(m_storedPositions[kRight], {.startIndex = RightStart, .names = {"Position Right Start", "Position Right End", "Position Right Alpha"}, .end = 1});
+    AddSweep(m_storedPositions[kLeft], {.startIndex = LeftStart,
+                                        .names = {"Position Left Start", "Position Left End", "Position Left Alpha"},
+                                        .end = 1});
+    AddSweep(m_storedPositions[kRight],
+             {.startIndex = RightStart,
+              .names = {"Position Right Start", "Position Right End", "Position Right Alpha"},
+              .end = 1});
 
     // The second "Position Top Left" is a slip, but presets rely on it.
-    AddSweep(m_storedGridRanges[kLeft], {.startIndex = StartPositionLeft, .names = {"Position Start Position Left", "Position Top Left", "Grid Range Left Alpha"}, .range = kGridRange});
-    AddSweep(m_storedGridRanges[kRight], {.startIndex = StartPositionRight, .names = {"Position Start Position Right", "Position Top Left", "Grid Range Right Alpha"}, .range = kGridRange});
+    AddSweep(m_storedGridRanges[kLeft],
+             {.startIndex = StartPositionLeft,
+              .names = {"Position Start Position Left", "Position Top Left", "Grid Range Left Alpha"},
+              .range = kGridRange});
+    AddSweep(m_storedGridRanges[kRight],
+             {.startIndex = StartPositionRight,
+              .names = {"Position Start Position Right", "Position Top Left", "Grid Range Right Alpha"},
+              .range = kGridRange});
 
-    AddSweep(m_positions[kLeft], {.startIndex = NormalizedLeftStart, .names = {"Normalized Left Start Position", "Normalized Left End Position", "Normalized Left Alpha Position"}, .range = kPositionRange, .end = 1});
-    AddSweep(m_positions[kRight], {.startIndex = NormalizedRightStart, .names = {"Normalized Right Start Position", "Normalized Right End Position", "Normalized Right Alpha Position"}, .range = kPositionRange, .end = 1});
+    AddSweep(m_positions[kLeft], {.startIndex = NormalizedLeftStart,
+                                  .names = {"Normalized Left Start Position", "Normalized Left End Position",
+                                            "Normalized Left Alpha Position"},
+                                  .range = kPositionRange,
+                                  .end = 1});
+    AddSweep(m_positions[kRight], {.startIndex = NormalizedRightStart,
+                                   .names = {"Normalized Right Start Position", "Normalized Right End Position",
+                                             "Normalized Right Alpha Position"},
+                                   .range = kPositionRange,
+                                   .end = 1});
 }
 
 Slice XA_FV_Position::ChooseSliceStart(std::uint32_t channel) const
 {
-    const double barLength = NoteValueToSamples(m_processor.GetBufferLengthNoteValue(channel), m_tempo, m_transportSampleRate);
+    const double barLength =
+        NoteValueToSamples(m_processor.GetBufferLengthNoteValue(channel), m_tempo, m_transportSampleRate);
     if (!IsActive() || barLength == 0.0)
         return {};
 
-    const auto startOfPoint = [&](std::uint32_t index) { return static_cast<float>(m_grids.GetPositionOfIndex(m_gridSize, index) * barLength); };
+    const auto startOfPoint = [&](std::uint32_t index) {
+        return static_cast<float>(m_grids.GetPositionOfIndex(m_gridSize, index) * barLength);
+    };
 
-    float start = m_movementMode == MovementMode::Random ? startOfPoint(RandomGridIndex(m_positions[channel])) : SweptStart(channel, barLength);
+    float start = m_movementMode == MovementMode::Random ? startOfPoint(RandomGridIndex(m_positions[channel]))
+                                                         : SweptStart(channel, barLength);
     if (m_movementMode == MovementMode::Grid)
         start = startOfPoint(m_grids.FindLastAtOrBelow(m_gridSize, static_cast<float>(start / barLength)));
     return {start, m_reversed[channel] ? Direction::Backward : Direction::Forward};
@@ -91,7 +124,8 @@ std::uint32_t XA_FV_Position::RandomGridIndex(const Sweep& range) const
 {
     // The point at the very end of the bar has nothing after it to play.
     const std::uint32_t first = m_grids.FindFirstAtOrAbove(m_gridSize, std::min(range.start, range.end));
-    const std::uint32_t last = std::min(m_grids.FindLastAtOrBelow(m_gridSize, std::max(range.start, range.end)), PositionHelper::Divisions(m_gridSize) - 1);
+    const std::uint32_t last = std::min(m_grids.FindLastAtOrBelow(m_gridSize, std::max(range.start, range.end)),
+                                        PositionHelper::Divisions(m_gridSize) - 1);
     return first <= last ? first + static_cast<std::uint32_t>(std::rand()) % (last - first + 1) : 0;
 }
 

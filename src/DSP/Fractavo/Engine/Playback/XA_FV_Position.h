@@ -10,7 +10,8 @@ namespace DSP::Fractavo
 
 class XA_FV_GestureProcessor;
 
-/// What a repeat plays: from where in the captured bar, in samples, and which way. A negative start counts from the end.
+/// What a repeat plays: from where in the captured bar, in samples, and which way. A negative start counts from the
+/// end.
 struct Slice
 {
     double start = 0.0;
@@ -30,7 +31,8 @@ public:
 
     void SetTempoAndSampleRate(double tempo, double sampleRate);
 
-    /// Switches the left/right lock off and lets each channel follow its own reverse switch, ready for a gesture's values.
+    /// Switches the left/right lock off and lets each channel follow its own reverse switch, ready for a gesture's
+    /// values.
     void Unlock();
 
 private:

@@ -81,7 +81,8 @@ struct Meters : testing::Test
 TEST_F(Meters, TheGestureMeterFollowsNotesAndTheFilter)
 {
     rig.Post<SetCurrentGestureIndexCommand>(7);
-    Start<GestureMeterCommand>({{"2sigCurrentGestureChanged(uint)", "1slotCurrent(uint)"}, {"2sigGestureTriggered(uint)", "1slotTriggered(uint)"},
+    Start<GestureMeterCommand>({{"2sigCurrentGestureChanged(uint)", "1slotCurrent(uint)"},
+                                {"2sigGestureTriggered(uint)", "1slotTriggered(uint)"},
                                 {"2sigGlobalFilterPositionChanged(float)", "1slotFilter(float)"}});
     rig.NoteOn(100, kNote);
     rig.NoteOn(200, kNote);
@@ -96,9 +97,10 @@ TEST_F(Meters, TheGestureMeterFollowsNotesAndTheFilter)
 
 TEST_F(Meters, TheProgressMeterReportsOnlyChanges)
 {
-    Start<ProgressMeterCommand>({{"2sigGestureProgressChanged(const checked_float&)", "1slotGesture(const checked_float&)"},
-                                 {"2sigNoiseProgressChanged(const checked_float&)", "1slotNoise(const checked_float&)"},
-                                 {"2sigZevizevListProgressChanged(const checked_float&)", "1slotLength(const checked_float&)"}});
+    Start<ProgressMeterCommand>(
+        {{"2sigGestureProgressChanged(const checked_float&)", "1slotGesture(const checked_float&)"},
+         {"2sigNoiseProgressChanged(const checked_float&)", "1slotNoise(const checked_float&)"},
+         {"2sigZevizevListProgressChanged(const checked_float&)", "1slotLength(const checked_float&)"}});
     rig.NoteOn(0, kNote);
     rig.NoteOff(7000, kNote);
 
@@ -112,8 +114,10 @@ TEST_F(Meters, TheProgressMeterReportsOnlyChanges)
 TEST_F(Meters, EachRepeatAndTheLatestMessageAreReportedOnce)
 {
     Start<PositionMeterCommand>({{"2sigPositionMeter(const vector<DSP::Fractavo::checked_TriggeredPosition>&)",
-                                  "1slotPositions(const vector<DSP::Fractavo::checked_TriggeredPosition>&)"}}, 1u);
-    Start<MidiMeterCommand>({{"2sigMidiMeter(const vector<DSP::Fractavo::MIDIMessage>&)", "1slotMidi(const vector<DSP::Fractavo::MIDIMessage>&)"}});
+                                  "1slotPositions(const vector<DSP::Fractavo::checked_TriggeredPosition>&)"}},
+                                1u);
+    Start<MidiMeterCommand>({{"2sigMidiMeter(const vector<DSP::Fractavo::MIDIMessage>&)",
+                              "1slotMidi(const vector<DSP::Fractavo::MIDIMessage>&)"}});
     rig.NoteOn(0, kNote);
     rig.Midi(50, MIDIMessage::ControlChange, 74, 1);
 

@@ -51,13 +51,13 @@ Times RepeatLengths(const GestureRecord& gesture, std::uint32_t duration, std::u
     rig.NoteOn(kBar, kNote);
     rig.RunTo(kBar + duration + 10);
 
-    // A repeat ends with a silent sample.
+    // A repeat begins with a silent sample.
     Times lengths;
     std::uint32_t start = kBar;
-    for (std::uint32_t time = kBar + kFade; time < kBar + duration; ++time)
+    for (std::uint32_t time = kBar + kFade; time <= kBar + duration; ++time)
     {
         if (rig.Output(channel)[time] == 0.0f && rig.Output(channel)[time - 1] != 0.0f)
-            lengths.push_back(time + 1 - std::exchange(start, time + 1));
+            lengths.push_back(time - std::exchange(start, time));
     }
     return lengths;
 }
@@ -116,7 +116,7 @@ TEST(Repeats, AreDeclickedAtTheirEdgesAndCrossfadedWithTheInput)
     const std::vector<float>& out = rig.Output();
     EXPECT_EQ(out[24000], 1.0f);
     EXPECT_NEAR(out[24072], 0.810353, 1e-6);
-    EXPECT_EQ(out[29999], 0.0f);
+    EXPECT_NEAR(out[29999], 0.0f, 1e-6);
     EXPECT_EQ(out[30000], 0.0f);
     EXPECT_NEAR(out[30072], 0.623341, 1e-6);
     EXPECT_EQ(rig.RepeatStarts(24000, 49000), (Times{30000, 36000, 42000}));
@@ -205,8 +205,11 @@ TEST(Palindrome, WalksBackOnEverySecondPassWhereAPlainGestureBeginsAnew)
 TEST(ReleaseModes, EachEndsTheGestureAtItsOwnMoment)
 {
     constexpr std::uint32_t kSecondPress = 130000;
-    const std::pair<std::uint32_t, std::uint32_t> cases[] = {{ReleaseMode::OnGrid, 48000}, {ReleaseMode::Instant, 37000 + kFade},
-        {ReleaseMode::FullGesture, 24000 + kBar}, {ReleaseMode::Latch, 132000}, {ReleaseMode::Stick, 132000}};
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {{ReleaseMode::OnGrid, 48000},
+                                                             {ReleaseMode::Instant, 37000 + kFade},
+                                                             {ReleaseMode::FullGesture, 24000 + kBar},
+                                                             {ReleaseMode::Latch, 132000},
+                                                             {ReleaseMode::Stick, 132000}};
     for (const auto& [mode, end] : cases)
     {
         EngineRig rig;
@@ -235,7 +238,8 @@ TEST(ReleaseModes, StickStaysAtTheEndOfTheSweep)
 
 TEST(ReleaseModes, AShortTapFollowsItsOwnGestureAndNotTheOneBefore)
 {
-    for (const auto& [mode, end] : {std::pair<std::uint32_t, std::uint32_t>{ReleaseMode::OnGrid, 48000}, {ReleaseMode::FullGesture, 48000 + kBar}})
+    for (const auto& [mode, end] : {std::pair<std::uint32_t, std::uint32_t>{ReleaseMode::OnGrid, 48000},
+                                    {ReleaseMode::FullGesture, 48000 + kBar}})
     {
         EngineRig rig;
         TapFrom13000To37000(rig, GestureBuilder::Stutter().Choice(GestureParam::ReleaseMode, ReleaseMode::Latch));

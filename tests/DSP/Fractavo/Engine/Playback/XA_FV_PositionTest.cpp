@@ -49,7 +49,10 @@ struct Position : testing::Test
         return std::lround(rig.Heard(barStart + repeat * kRepeat + 1001, channel)) - 1000;
     }
 
-    bool PlaysBackward(std::uint32_t channel) const { return rig.Heard(barStart + 1001, channel) < rig.Heard(barStart + 1000, channel); }
+    bool PlaysBackward(std::uint32_t channel) const
+    {
+        return rig.Heard(barStart + 1001, channel) < rig.Heard(barStart + 1000, channel);
+    }
 
     EngineRig rig;
     std::uint32_t barStart = 0;
@@ -95,7 +98,10 @@ TEST_F(Position, ReverseSwitchesLoadWhateverLockTheLastGestureHad)
     const struct
     {
         bool left, right, lock, rightBackward;
-    } cases[] = {{true, false, false, false}, {true, false, true, true}, {true, false, false, false}, {false, true, false, true}};
+    } cases[] = {{true, false, false, false},
+                 {true, false, true, true},
+                 {true, false, false, false},
+                 {false, true, false, true}};
     std::uint32_t bar = 1;
     for (const auto& [left, right, lock, rightBackward] : cases)
     {
