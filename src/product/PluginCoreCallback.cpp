@@ -1,3 +1,4 @@
+#include "DSP/Toolbox/Offline/OfflineRenderer.h"
 #include "plugin/PluginCore.h"
 #include "product/PluginFactoryImpl.h"
 
@@ -9,6 +10,7 @@ namespace
 /// Fills in what the lower layers leave to the product. Nothing here opens a display or a file.
 void InstallProduct()
 {
+    DSP::OfflineRenderer::Install();
     PluginFactoryRegistry::SetFactoryMaker(
         []() -> scoped_ptr<PluginFactory> { return std::make_unique<PluginFactoryImpl>(); });
 }
