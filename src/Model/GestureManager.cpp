@@ -63,6 +63,12 @@ void WriteUISide(DSP::Element& element, const GestureParamAddress& address, floa
         element.SetUIntParam(ParamSide::UI, address.param, static_cast<uint32_t>(value));
 }
 
+bool MixesNotesAndRhythms(const Engine::LengthSnapshot& lengths)
+{
+    const auto used = lengths.Used();
+    return std::ranges::adjacent_find(used, std::not_equal_to(), &ZevizevLength::kind) != used.end();
+}
+
 GestureParamAddress Sibling(const GestureParamAddress& address, ParamType type, uint32_t param)
 {
     return {address.elementType, address.element, type, param};
@@ -319,17 +325,19 @@ void GestureManager::StoreLengthListInCurrentGesture()
     m_lengthList.Store(Current().lengths);
 }
 
-// The engine repeats the edit on its own copy, sorted at the present tempo. Notes and rhythmic values change places
-// as the tempo moves, so this list is brought into the same order first.
 template <class Command, class Argument, class Edit>
 void GestureManager::EditLengthList(const Argument& argument, Edit edit)
 {
     MakeCurrentSlotPlayable();
-    const float tempo = m_top.GetTempo();
-    m_lengthList.SortByDuration(tempo);
-    edit(tempo);
+    const bool wasMixed = MixesNotesAndRhythms(Current().lengths);
+    edit(m_top.GetTempo());
     StoreLengthListInCurrentGesture();
+
+    // The engine repeats an edit on its own copy, sorted at the tempo of that moment. Notes and rhythmic values change
+    // places as the tempo moves, so a list with both could come out differently there, and is sent whole.
     Post<Command>(m_top, m_currentSlot, argument);
+    if (wasMixed || MixesNotesAndRhythms(Current().lengths))
+        Post<Engine::SetGestureCommand>(m_top, m_currentSlot, Current());
     MarkDirty();
 }
 

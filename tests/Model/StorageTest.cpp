@@ -1,0 +1,215 @@
+#include "Support/Common/Sandbox.h"
+#include "Support/Model/ModelRig.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstring>
+
+namespace Model
+{
+namespace
+{
+
+using namespace DSP::Fractavo;
+using enum DSP::ElementParamInfo::Type;
+
+constexpr GestureParamAddress kCutoff{ElementType::Stutter, StutterElement::Lowpass, Float, LowpassParam::CutoffEnd};
+
+class State : public testing::Test, public Testing::ModelRig
+{
+};
+
+class Presets : public State
+{
+protected:
+    bool Read(const std::string& text)
+    {
+        Testing::WriteFile(PresetPath("Test.xml").GetCString(), text);
+        return presets.ReadPreset(PresetPath("Test.xml"));
+    }
+};
+
+std::string Document(const std::string& gesture, const std::string& list, const std::string& param)
+{
+    return "<Any PresetVer='11'><Global GlobalFilter='0,25'/><Gesture " + gesture + "><LengthList " + list +
+           "</LengthList><Elements><X>" + param + "</X></Elements></Gesture></Any>";
+}
+
+TEST_F(State, SurvivesByteForByteWithItsCurrentSlot)
+{
+    gestures.slotCurrentGestureChanged(52);
+    gestures.SetGestureName(52, "Größe \"1\" <&>");
+    gestures.SetGestureParam(kCutoff, 547.72f);
+    const std::vector<uint8_t> state = SaveState();
+    const uint8_t header[] = {0xDD, 0xCF, 0x0D, 0xD0, 0x1A, 4, 0,    0,    0x51, 2,
+                              0,    0,    12,   0,    0,    0, 0x6D, 0x3C, 0x64, 0x3B};
+    EXPECT_EQ(std::memcmp(state.data(), header, sizeof header), 0);
+
+    ModelRig other;
+    ASSERT_TRUE(other.LoadState(state));
+    EXPECT_EQ(other.SaveState(), state);
+
+    // The list and the engine are at the loaded slot too, so that a length edit lands there.
+    other.model.StartMeters();
+    other.gestures.AddZevizevLength(ZevizevLength(60u));
+    EXPECT_EQ(other.gestures.GetGesture(52)->lengths.count, 5u);
+    EXPECT_EQ(other.top.GetEngine().GetGesture(52).lengths.count, 5u);
+}
+
+TEST_F(State, DamageIsRefusedAndLeavesTheBankAlone)
+{
+    const std::vector<uint8_t> good = SaveState();
+    presets.LoadBuiltInBank(BuiltInBank::Empty);
+    const std::vector<uint8_t> before = SaveState();
+
+    // Offsets into the header, and into the first record, whose name is empty.
+    const std::pair<size_t, uint32_t> cases[] = {{0, 1},       {12, 10}, {16, 1},  {24, 129},
+                                                 {28, 128},    {32, 1},  {36, 10}, {40, 3},
+                                                 {44, 300000}, {48, 11}, {52, 1},  {56, 0x40000000}};
+    for (const auto& [offset, value] : cases)
+    {
+        std::vector<uint8_t> state = good;
+        std::memcpy(&state[offset], &value, sizeof value);
+        EXPECT_FALSE(LoadState(state)) << offset;
+    }
+    for (const size_t length : {size_t{0}, size_t{15}, good.size() / 2, good.size() - 1})
+        EXPECT_FALSE(LoadState(std::span(good).first(length))) << length;
+    EXPECT_EQ(SaveState(), before);
+}
+
+TEST_F(State, WhatCannotBePlayedTakesTheDefault)
+{
+    const GestureRecord& defaults = gestures.GetDefaultGesture();
+    GestureRecord odd = defaults;
+    odd.type = KeyType::Stutter;
+    odd.stutterLanes[StutterElement::Lowpass].floats[LowpassParam::CutoffStart] = 0;
+    odd.stutterLanes[StutterElement::Lowpass].floats[LowpassParam::CutoffEnd] = 1e9f;
+    odd.stutterLanes[StutterElement::Crusher].floats[CrusherParam::End] = NAN;
+    odd.stutterLanes[StutterElement::Delay].floats.resize(2);
+    odd.stutterLanes[StutterElement::Dry].bools.resize(9);
+    odd.lengths.items[2].noteValue.index = 99;
+    odd.lengths.endIndex = 77;
+    gestures.SetGesture(1, odd);
+    odd.lengths.count = 0;
+    gestures.SetGesture(2, odd);
+    ASSERT_TRUE(LoadState(SaveState()));
+
+    GestureRecord expected = defaults;
+    expected.type = KeyType::Stutter;
+    expected.SetParam(kCutoff, 1e9f);
+    EXPECT_TRUE(*gestures.GetGesture(2) == expected);
+    expected.lengths.endIndex = 5;
+    EXPECT_TRUE(*gestures.GetGesture(1) == expected);
+}
+
+TEST_F(Presets, SurviveWithEitherDecimalSeparator)
+{
+    gestures.SetGestureName(60, "Größe \"1\" <&>  'x'");
+    gestures.SetGestureParam(kCutoff, 547.75f);
+    gestures.SetGlobalFilterPosition(0.25f);
+    const Bank bank = gestures.GetBank();
+
+    for (const char separator : {',', '.'})
+    {
+        String::SetDecimalSeparator(separator);
+        ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));
+        EXPECT_NE(Testing::ReadFile(PresetPath("A.xml").GetCString())
+                      .find(std::string("Value=\"547") + separator + "750000\""),
+                  std::string::npos);
+
+        ModelRig other;
+        other.presets.LoadBuiltInBank(BuiltInBank::Empty);
+        ASSERT_TRUE(other.presets.ReadPreset(PresetPath("A.xml")));
+        EXPECT_TRUE(other.gestures.GetBank() == bank);
+        EXPECT_EQ(other.gestures.GetGlobalFilterPosition(), 0.25f);
+    }
+}
+
+TEST_F(Presets, ADamagedOneChangesNothing)
+{
+    const std::string gesture = "Note='5' Type='1'";
+    const std::string list = "NumLengths='1' StartIndex='0' EndIndex='0'><Length/>";
+    const std::string param = "<Param Type='Float' ElementID='6' ParamID='1' Value='99'/>";
+    const std::string good = Document(gesture, list, param);
+
+    const std::string cases[] = {
+        "",
+        "<Any PresetVer='10'/>",
+        good.substr(0, good.size() - 6),
+        Document("Note='128' Type='1'", list, param),
+        Document("Note='5' Type='0'", list, param),
+        Document(gesture + " Name='" + std::string(200001, 'x') + "'", list, param),
+        Document(gesture, "NumLengths='513' StartIndex='0' EndIndex='0'>", param),
+        Document(gesture, "NumLengths='1' StartIndex='0' EndIndex='1'>", param),
+        Document(gesture, list + "<Length/>", param),
+        Document(gesture, list, "<Param Type='Float' ElementID='12' ParamID='0'/>"),
+        Document(gesture, list, "<Param Type='UInt' ElementID='6' ParamID='0'/>"),
+        Document(gesture, list, "<Param Type='Text' ElementID='6' ParamID='0'/>"),
+    };
+    const Bank before = gestures.GetBank();
+    for (const std::string& text : cases)
+        EXPECT_FALSE(Read(text)) << text.substr(0, 300);
+    EXPECT_FALSE(presets.ReadPreset(PresetPath("Missing.xml")));
+    EXPECT_TRUE(gestures.GetBank() == before);
+    EXPECT_EQ(gestures.GetGlobalFilterPosition(), 0.5f);
+    EXPECT_EQ(presets.DisplayName(), "<Default>");
+
+    ASSERT_TRUE(Read(good));
+    EXPECT_EQ(gestures.GetGesture(5)->GetParam(kCutoff).Value(), 99.0f);
+    EXPECT_EQ(gestures.GetGestureType(60), KeyType::Empty);
+}
+
+TEST_F(Presets, ASaveOntoAFullDiskFailsAndLeavesTheOldFileWhole)
+{
+    ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));
+    const std::string before = Testing::ReadFile(PresetPath("A.xml").GetCString());
+    gestures.SetGestureName(60, "Changed");
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tiny{1000, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved = presets.SaveCurrentPreset();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(presets.DisplayName(), "*A");
+    EXPECT_EQ(Testing::ReadFile(PresetPath("A.xml").GetCString()), before);
+}
+
+TEST_F(Presets, TheProjectKnowsTheFileThatWasWrittenLast)
+{
+    presets.WritePreset(PresetPath("A.xml"));
+    presets.ReadPreset(PresetPath("A.xml"));
+    presets.WritePreset(PresetPath("B.xml"));
+    presets.RestoreLoadedPreset();
+    EXPECT_EQ(presets.DisplayName(), "B");
+
+    presetState.m_presetPath = PresetPath("Gone.xml");
+    presets.RestoreLoadedPreset();
+    EXPECT_EQ(presets.DisplayName(), "<Default>");
+
+    // A project that names no preset must not be saved over the one loaded before it.
+    presets.ReadPreset(PresetPath("A.xml"));
+    presetState.m_presetPath.Invalidate();
+    presets.FollowLoadedProject();
+    EXPECT_FALSE(presets.GetLoadedPresetInfo().m_path.IsValid());
+}
+
+TEST_F(Presets, CopiesAreNumberedFromTwo)
+{
+    Testing::WriteFile(PresetPath("Kick 2.xml").GetCString(), "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Kick 7.xml", "Kick 3.xml"}, {"2012.xml", " 2.xml"}, {"m².xml", "m² 2.xml"}, {"5%1x.xml", "5%1x 2.xml"}};
+    for (const auto& [name, copy] : cases)
+        EXPECT_EQ(PresetManager::MakeUniqueFileName(PresetPath(name)), PresetPath(copy));
+}
+
+} // namespace
+} // namespace Model
