@@ -56,7 +56,7 @@ public:
         return m_output[channel].at(time) * kRampLength;
     }
 
-    /// The frames between `from` and `to` at which the output reaches exact silence, with which every repeat begins.
+    /// The frames from `from` up to `to` that follow a fall to exact silence, with which every repeat ends.
     std::vector<std::uint32_t> RepeatStarts(std::uint32_t from, std::uint32_t to, std::uint32_t channel = 0) const;
 
     /// Made by the transport, MIDI and processing calls, with the commands that these ran.

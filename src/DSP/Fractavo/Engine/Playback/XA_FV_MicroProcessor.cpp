@@ -17,6 +17,10 @@ std::vector<float> MakeFadeIn(std::uint32_t length)
     std::vector<float> gains(length);
     for (std::uint32_t i = 1; i < length; ++i)
         gains[i] = std::log(1.0f + kEMinusOne * static_cast<float>(i) / static_cast<float>(length - 1));
+
+    // Rounding must not keep the fade-out, which is 1 less this, from reaching silence.
+    if (length > 1)
+        gains.back() = 1.0f;
     return gains;
 }
 

@@ -51,14 +51,10 @@ Times RepeatLengths(const GestureRecord& gesture, std::uint32_t duration, std::u
     rig.NoteOn(kBar, kNote);
     rig.RunTo(kBar + duration + 10);
 
-    // A repeat begins with a silent sample.
     Times lengths;
-    std::uint32_t start = kBar;
-    for (std::uint32_t time = kBar + kFade; time <= kBar + duration; ++time)
-    {
-        if (rig.Output(channel)[time] == 0.0f && rig.Output(channel)[time - 1] != 0.0f)
-            lengths.push_back(time - std::exchange(start, time));
-    }
+    std::uint32_t previous = kBar;
+    for (const std::uint32_t start : rig.RepeatStarts(kBar + kFade, kBar + duration + 1, channel))
+        lengths.push_back(start - std::exchange(previous, start));
     return lengths;
 }
 
@@ -116,7 +112,7 @@ TEST(Repeats, AreDeclickedAtTheirEdgesAndCrossfadedWithTheInput)
     const std::vector<float>& out = rig.Output();
     EXPECT_EQ(out[24000], 1.0f);
     EXPECT_NEAR(out[24072], 0.810353, 1e-6);
-    EXPECT_NEAR(out[29999], 0.0f, 1e-6);
+    EXPECT_EQ(out[29999], 0.0f);
     EXPECT_EQ(out[30000], 0.0f);
     EXPECT_NEAR(out[30072], 0.623341, 1e-6);
     EXPECT_EQ(rig.RepeatStarts(24000, 49000), (Times{30000, 36000, 42000}));
