@@ -2,13 +2,16 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
+# `make install` puts the bundle into ~/.lv2, or with PREFIX=/usr/local into /usr/local/lib/lv2.
+LV2_DIR ?= $(if $(PREFIX),$(PREFIX)/lib/lv2,$(HOME)/.lv2)
+
 BUILD = build/$(PRESET)
 SOURCES = $(shell find $(wildcard include src hosts tools tests fuzz bench) -name '*.h' -o -name '*.cpp' -o -name '*.c')
 
-.PHONY: all packages configure test format check-format lint clean
+.PHONY: all packages configure test demo install format check-format lint clean
 
 all: configure
-	cmake --build --preset $(PRESET) --parallel $(JOBS)
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target bundle
 
 packages:
 	@scripts/install-packages
@@ -16,8 +19,22 @@ packages:
 configure: packages
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
 
-test: all
+test: configure
+	cmake --build --preset $(PRESET) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+demo: all
+	@mkdir -p $(BUILD)/demo
+	@$(BUILD)/tools/demo/fractavo-demo $(BUILD)/demo/dry.wav $(BUILD)/demo/notes.mid
+	@$(BUILD)/fractavo-host render $(BUILD)/demo/dry.wav --midi $(BUILD)/demo/notes.mid -o $(BUILD)/demo/processed.wav
+	@echo "Dry:       $(abspath $(BUILD))/demo/dry.wav"
+	@echo "Processed: $(abspath $(BUILD))/demo/processed.wav"
+
+# The old bundle is unlinked and not overwritten, since a running host may have it mapped.
+install: all
+	mkdir -p "$(LV2_DIR)"
+	rm -rf "$(LV2_DIR)/Fractavo.lv2"
+	cp -R $(BUILD)/Fractavo.lv2 "$(LV2_DIR)/"
 
 format: packages
 	@clang-format-19 -i $(SOURCES)

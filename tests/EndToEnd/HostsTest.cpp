@@ -1,0 +1,252 @@
+#include "Support/Common/BuildPaths.h"
+#include "Support/Common/HeapCallCounter.h"
+#include "Support/Common/Sandbox.h"
+#include "Support/Host/Performance.h"
+#include "cli/AudioFile.h"
+#include "demo/DrumLoop.h"
+#include "demo/MidiWriter.h"
+
+#include <gtest/gtest.h>
+#include <lilv/lilv.h>
+#include <lv2/atom/forge.h>
+#include <lv2/midi/midi.h>
+#include <lv2/state/state.h>
+#include <lv2/time/time.h>
+
+#include <algorithm>
+
+using namespace Testing;
+
+namespace
+{
+
+constexpr uint32_t kBlock = Host::Block::kMaxFrames;
+
+/// Runs a program in the test's home folder, with all that it prints going to the file "log".
+int RunProgram(const std::string& command)
+{
+    return std::system(("cd '" + Sandbox::Home() + "' && " + command + " > log 2>&1").c_str());
+}
+
+int RunRender(const std::string& arguments)
+{
+    return RunProgram("'" + BuildFolder() + "/fractavo-host' render " + arguments);
+}
+
+void WriteAudio(const char* name, const Stereo& audio)
+{
+    Host::AudioWriter writer(Sandbox::PathOf(name), {});
+    for (size_t start = 0; start < audio[0].size(); start += kBlock)
+    {
+        Host::Block block{.frames = static_cast<uint32_t>(std::min<size_t>(kBlock, audio[0].size() - start))};
+        for (size_t channel = 0; channel < audio.size(); ++channel)
+            std::copy_n(&audio[channel][start], block.frames, block.samples[channel].begin());
+        writer.Write(block);
+    }
+    writer.Commit();
+}
+
+Stereo ReadAudio(const char* name)
+{
+    Stereo audio;
+    Host::AudioReader reader(Sandbox::PathOf(name));
+    for (Host::Block block; reader.Read(block);)
+    {
+        for (size_t channel = 0; channel < audio.size(); ++channel)
+            std::copy_n(block.samples[channel].begin(), block.frames, std::back_inserter(audio[channel]));
+    }
+    return audio;
+}
+
+/// The least of an LV2 host: it finds the plug-in through liblilv and feeds it blocks.
+class Lv2Host
+{
+public:
+    struct Position
+    {
+        uint32_t frame;
+        float tempo;
+        float barBeat;
+    };
+
+    Lv2Host()
+    {
+        const auto node = [](LilvNode* pNode) { return std::shared_ptr<LilvNode>(pNode, lilv_node_free); };
+        lilv_world_load_bundle(m_pWorld.get(),
+                               node(lilv_new_file_uri(m_pWorld.get(), nullptr, (BundleFolder() + "/").c_str())).get());
+        const LilvPlugin* pPlugin =
+            lilv_plugins_get_by_uri(lilv_world_get_all_plugins(m_pWorld.get()),
+                                    node(lilv_new_uri(m_pWorld.get(), "urn:qvortex:fractavo")).get());
+
+        const LV2_Feature mapFeature{LV2_URID__map, &m_map};
+        const LV2_Feature* features[] = {&mapFeature, nullptr};
+        m_pInstance.reset(lilv_plugin_instantiate(pPlugin, kSampleRate, features), lilv_instance_free);
+        lv2_atom_forge_init(&m_forge, &m_map);
+    }
+
+    std::string Save()
+    {
+        std::string chunk;
+        const auto store = [](void* pChunk, uint32_t, const void* pValue, size_t size, uint32_t, uint32_t) {
+            static_cast<std::string*>(pChunk)->assign(static_cast<const char*>(pValue), size);
+            return LV2_STATE_SUCCESS;
+        };
+        EXPECT_EQ(State().save(m_pInstance->lv2_handle, store, &chunk, 0, nullptr), LV2_STATE_SUCCESS);
+        return chunk;
+    }
+
+    LV2_State_Status Restore(const std::string& chunk)
+    {
+        std::pair<const std::string&, LV2_URID> property(chunk, Map(LV2_ATOM__Chunk));
+        const auto retrieve = [](void* pProperty, uint32_t, size_t* pSize, uint32_t* pType, uint32_t*) -> const void* {
+            const auto& [bytes, type] = *static_cast<decltype(property)*>(pProperty);
+            *pSize = bytes.size();
+            *pType = type;
+            return bytes.data();
+        };
+        return State().restore(m_pInstance->lv2_handle, retrieve, &property, 0, nullptr);
+    }
+
+    /// Each output shares its buffer with the other side's input, which is the hardest way to alias.
+    Stereo Play(Stereo audio, std::span<const Position> positions, std::span<const Host::MidiEvent> notes)
+    {
+        lilv_instance_activate(m_pInstance.get());
+        for (uint32_t start = 0; start < audio[0].size(); start += kBlock)
+        {
+            ForgeEvents(start, positions, notes);
+            void* ports[] = {m_events.data(), &audio[0][start], &audio[1][start], &audio[1][start], &audio[0][start]};
+            for (uint32_t port = 0; port < std::size(ports); ++port)
+                lilv_instance_connect_port(m_pInstance.get(), port, ports[port]);
+
+            const HeapCallCounter heapCalls;
+            lilv_instance_run(m_pInstance.get(), std::min<uint32_t>(kBlock, audio[0].size() - start));
+            EXPECT_EQ(heapCalls.Count(), 0u);
+        }
+        lilv_instance_deactivate(m_pInstance.get());
+        return {audio[1], audio[0]};
+    }
+
+private:
+    LV2_URID Map(const char* uri)
+    {
+        if (std::ranges::count(m_uris, uri) == 0)
+            m_uris.emplace_back(uri);
+        return static_cast<LV2_URID>(std::ranges::find(m_uris, uri) - m_uris.begin() + 1);
+    }
+
+    const LV2_State_Interface& State()
+    {
+        return *static_cast<const LV2_State_Interface*>(
+            lilv_instance_get_extension_data(m_pInstance.get(), LV2_STATE__interface));
+    }
+
+    void ForgeEvents(uint32_t start, std::span<const Position> positions, std::span<const Host::MidiEvent> notes)
+    {
+        LV2_Atom_Forge_Frame sequence, object;
+        lv2_atom_forge_set_buffer(&m_forge, reinterpret_cast<uint8_t*>(m_events.data()), sizeof m_events);
+        lv2_atom_forge_sequence_head(&m_forge, &sequence, 0);
+        for (const Position& position : positions)
+        {
+            if (position.frame - start >= kBlock)
+                continue;
+            lv2_atom_forge_frame_time(&m_forge, position.frame - start);
+            lv2_atom_forge_object(&m_forge, &object, 0, Map(LV2_TIME__Position));
+            const std::pair<const char*, float> values[] = {{LV2_TIME__speed, 1},
+                                                            {LV2_TIME__bar, 0},
+                                                            {LV2_TIME__barBeat, position.barBeat},
+                                                            {LV2_TIME__beatsPerMinute, position.tempo},
+                                                            {LV2_TIME__frame, position.frame}};
+            for (const auto& [key, value] : values)
+            {
+                lv2_atom_forge_key(&m_forge, Map(key));
+                lv2_atom_forge_float(&m_forge, value);
+            }
+            lv2_atom_forge_pop(&m_forge, &object);
+        }
+        for (const Host::MidiEvent& note : notes)
+        {
+            if (note.offset - start >= kBlock)
+                continue;
+            const uint8_t message[] = {note.status, note.data1, note.data2};
+            lv2_atom_forge_frame_time(&m_forge, note.offset - start);
+            lv2_atom_forge_atom(&m_forge, sizeof message, Map(LV2_MIDI__MidiEvent));
+            lv2_atom_forge_write(&m_forge, message, sizeof message);
+        }
+        lv2_atom_forge_pop(&m_forge, &sequence);
+    }
+
+    std::vector<std::string> m_uris;
+    LV2_URID_Map m_map{this, [](void* pThis, const char* uri) { return static_cast<Lv2Host*>(pThis)->Map(uri); }};
+    LV2_Atom_Forge m_forge{};
+    std::array<uint64_t, 128> m_events{};
+    std::shared_ptr<LilvWorld> m_pWorld{lilv_world_new(), lilv_world_free};
+    std::shared_ptr<LilvInstance> m_pInstance;
+};
+
+} // namespace
+
+TEST(Lv2, TheBundleIsValid)
+{
+    RunProgram("lv2_validate '" + BundleFolder() + "'/*.ttl");
+    EXPECT_NE(ReadFile(Sandbox::PathOf("log")).find("Found 0 errors"), std::string::npos)
+        << ReadFile(Sandbox::PathOf("log"));
+}
+
+TEST(Lv2, PlaysARestoredStateExactlyAsTheCommandLineHostDoes)
+{
+    constexpr uint8_t kTransposedLiftOff = 48;
+    Host::Instance source(BuiltCore(), {});
+    ASSERT_TRUE(source.LoadState(TransposedState(source)));
+    const std::vector<uint8_t> bytes = source.SaveState().value();
+    const std::string state(bytes.begin(), bytes.end());
+    const Stereo loop = Demo::MakeDrumLoop(kSampleRate, 120, 1);
+
+    WriteAudio("in.wav", loop);
+    WriteFile(Sandbox::PathOf("state"), state);
+    WriteFile(Sandbox::PathOf("notes.mid"), Demo::MakeMidiFile({{{kTransposedLiftOff, 1.25, 2}}}));
+    ASSERT_EQ(RunRender("in.wav --midi notes.mid --state state -o out.wav"), 0) << ReadFile(Sandbox::PathOf("log"));
+
+    Lv2Host host;
+    EXPECT_NE(host.Restore("damaged"), LV2_STATE_SUCCESS);
+    ASSERT_EQ(host.Restore(state), LV2_STATE_SUCCESS);
+    const Stereo played = host.Play(loop, {{{0, 120, 0}}}, HeldNote(kTransposedLiftOff, 30000, 78000));
+    EXPECT_TRUE(played != loop);
+    EXPECT_TRUE(played == ReadAudio("out.wav"));
+    EXPECT_TRUE(host.Save() == state);
+}
+
+TEST(Lv2, TheGridFollowsTheBeatThroughATempoChangeInTheMiddleOfABlock)
+{
+    // One beat at 120 BPM, then 90: the next eighth is 16000 frames long.
+    constexpr uint8_t kEighthRoll = 48;
+    const Lv2Host::Position positions[] = {{0, 120, 0}, {kBeat, 90, 1}};
+    const Stereo dc = {std::vector<float>(64000, 0.5f), std::vector<float>(64000, 0.5f)};
+    const Stereo played = Lv2Host().Play(dc, positions, HeldNote(kEighthRoll, kBeat + 1000, 63000));
+
+    const auto firstChange = std::ranges::find_if(played[0], [](float sample) { return sample != 0.5f; });
+    EXPECT_NEAR(firstChange - played[0].begin(), kBeat + 16000, 1);
+}
+
+TEST(CommandLineHost, BadInputGetsOneLineThatNamesTheFileAndReplacesNothing)
+{
+    WriteAudio("in.wav", {std::vector<float>(100), std::vector<float>(100)});
+    WriteFile(Sandbox::PathOf("notes.mid"), Demo::MakeMidiFile({}));
+    WriteFile(Sandbox::PathOf("junk"), "MThd junk");
+    WriteFile(Sandbox::PathOf("out.wav"), "earlier work");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"junk --midi notes.mid -o out.wav", "junk"},
+        {"in.wav --midi junk -o out.wav", "junk"},
+        {"in.wav --midi absent.mid -o out.wav", "absent.mid"},
+        {"in.wav --midi notes.mid --state junk -o out.wav", "junk"},
+        {"in.wav --midi notes.mid -o absent/out.wav", "absent/out.wav"},
+    };
+    for (const auto& [arguments, culprit] : cases)
+    {
+        EXPECT_NE(RunRender(arguments), 0) << arguments;
+        const std::string log = ReadFile(Sandbox::PathOf("log"));
+        EXPECT_TRUE(log.starts_with(std::string("fractavo-host: ") + culprit + ": ")) << log;
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    }
+    EXPECT_EQ(ReadFile(Sandbox::PathOf("out.wav")), "earlier work");
+}

@@ -1,0 +1,57 @@
+#include "Support/Host/Performance.h"
+
+#include "Support/Common/BuildPaths.h"
+
+#include <algorithm>
+
+namespace Testing
+{
+
+const Host::Core& BuiltCore()
+{
+    static const Host::Core core(BundleFolder());
+    return core;
+}
+
+std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to)
+{
+    return {{from, 0x90, note, 100}, {to, 0x80, note, 100}};
+}
+
+Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events, uint32_t blockSize)
+{
+    Host::Transport transport(kSampleRate);
+    transport.SetRolling(true);
+
+    const auto length = static_cast<uint32_t>(audio[0].size());
+    for (uint32_t start = 0; start < length; start += blockSize)
+    {
+        const uint32_t frames = std::min(blockSize, length - start);
+        for (Host::MidiEvent event : events)
+        {
+            event.offset -= start;
+            if (event.offset < frames)
+                instance.SendMidi(event);
+        }
+        std::array channels{audio[0].data() + start, audio[1].data() + start};
+        instance.Process(channels, frames, transport.TimeInfo());
+        transport.Advance(frames);
+    }
+    return audio;
+}
+
+// Each record follows its slot number, which is all that needs to change.
+std::vector<uint8_t> TransposedState(Host::Instance& instance)
+{
+    constexpr uint8_t kRecordMagic[] = {0xD4, 0x47, 0x6B, 0x3A};
+    std::vector<uint8_t> state = instance.SaveState().value();
+    for (auto found = std::ranges::search(state, kRecordMagic); !found.empty();
+         found = std::ranges::search(std::ranges::subrange(found.end(), state.end()), kRecordMagic))
+    {
+        uint8_t& slot = *(found.begin() - sizeof(uint32_t));
+        slot = (slot + 128 - 12) % 128;
+    }
+    return state;
+}
+
+} // namespace Testing

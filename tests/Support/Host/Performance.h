@@ -1,0 +1,29 @@
+#pragma once
+
+#include "client/Instance.h"
+#include "client/Transport.h"
+
+#include <array>
+
+namespace Testing
+{
+
+using Stereo = std::array<std::vector<float>, 2>;
+
+inline constexpr uint32_t kSampleRate = 48000;
+inline constexpr uint32_t kBeat = 24000; ///< At 120 BPM.
+
+/// The core of the built bundle, loaded as a host loads it.
+const Host::Core& BuiltCore();
+
+/// A note that is held from one frame to another, counted from the start of the performance.
+std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to);
+
+/// Plays `events`, whose offsets count from the start, over `audio` at 120 BPM from the start of bar 1.
+Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events,
+               uint32_t blockSize = 512);
+
+/// A saved state that holds another bank than the default: its gestures lie one octave lower.
+std::vector<uint8_t> TransposedState(Host::Instance& instance);
+
+} // namespace Testing
