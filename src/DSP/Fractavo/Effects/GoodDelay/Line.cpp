@@ -70,13 +70,14 @@ float Line::Tick(float input, float feedback)
 void Line::Run(std::span<const float> input, float* delayed, float feedback)
 {
     const std::size_t frames = input.size();
-    if (!IsStraightAhead(frames))
+    const bool staysSilent = HoldsOnlySilence() && IsSilent(input);
+    if (!IsStraightAhead(frames) || !(staysSilent || CanReadFirst(frames)))
     {
         std::ranges::transform(input, delayed, [&](float sample) { return Tick(sample, feedback); });
         return;
     }
 
-    if (HoldsOnlySilence() && IsSilent(input))
+    if (staysSilent)
     {
         std::fill_n(delayed, frames, 0.0f);
     }
@@ -97,18 +98,25 @@ void Line::Run(std::span<const float> input, float* delayed, float feedback)
     m_writePosition += frames;
 }
 
-// True if, for so many frames, no head wraps, nothing is read that has yet to be written, and the read position
-// loses no bit of its fraction. All of the reading can then come before all of the writing.
+// True if, for so many frames, no head wraps and the read position loses no bit of its fraction.
 bool Line::IsStraightAhead(std::size_t frames) const
 {
     const auto distance = static_cast<float>(frames);
     if (m_readPosition < 1.0f || (m_readPosition + distance) - distance != m_readPosition)
         return false;
 
-    const std::size_t firstTap = Truncate<std::uint32_t>(m_readPosition) - 1;
-    const std::size_t tapsEnd = firstTap + frames + kTaps - 1;
-    return tapsEnd <= m_samples.size() && m_writePosition + frames < m_samples.size() &&
-           (tapsEnd <= m_writePosition || firstTap >= m_writePosition);
+    return FirstTap() + frames + kTaps - 1 <= m_samples.size() && m_writePosition + frames < m_samples.size();
+}
+
+// True if nothing is read that has yet to be written, so that all of the reading can come before all of the writing.
+bool Line::CanReadFirst(std::size_t frames) const
+{
+    return FirstTap() + frames + kTaps - 1 <= m_writePosition || FirstTap() >= m_writePosition;
+}
+
+std::size_t Line::FirstTap() const
+{
+    return Truncate<std::uint32_t>(m_readPosition) - 1;
 }
 
 float Line::Read() const

@@ -31,6 +31,8 @@ private:
     float Length() const { return static_cast<float>(m_samples.size()); }
     bool HoldsOnlySilence() const { return m_silentRun >= m_samples.size(); }
     bool IsStraightAhead(std::size_t frames) const;
+    bool CanReadFirst(std::size_t frames) const;
+    std::size_t FirstTap() const;
     float Read() const;
 
     std::vector<float> m_samples;
