@@ -43,14 +43,19 @@ public:
         posix_spawnattr_destroy(&m_attributes);
     }
 
-    bool Launch(std::string program, std::string argument)
+    bool Launch(const String& program, const std::vector<String>& arguments)
     {
         const ScopedLock lock(m_lock);
         ReapFinished();
 
-        char* const arguments[] = {program.data(), argument.data(), nullptr};
+        // posix_spawnp changes none of them, whatever its signature says.
+        std::vector<char*> words{const_cast<char*>(program.GetCString())};
+        for (const String& argument : arguments)
+            words.push_back(const_cast<char*>(argument.GetCString()));
+        words.push_back(nullptr);
+
         pid_t child = 0;
-        if (posix_spawnp(&child, program.c_str(), &m_actions, &m_attributes, arguments, environ) != 0)
+        if (posix_spawnp(&child, words.front(), &m_actions, &m_attributes, words.data(), environ) != 0)
             return false;
         m_children.push_back(child);
         return true;
@@ -81,6 +86,12 @@ bool IsControl(char byte)
 
 } // namespace
 
+bool StartProgram(const String& program, const std::vector<String>& arguments)
+{
+    static Launcher launcher;
+    return launcher.Launch(program, arguments);
+}
+
 void OpenHelpPage(const void*, const String& helpFile, checked_uint page, std::span<const HelpPage> pages)
 {
     const auto entry = std::ranges::find_if(pages, [page](const HelpPage& known) { return page == known.id; });
@@ -103,8 +114,7 @@ bool OpenURL(const String& target, URLKind kind)
     if (std::ranges::any_of(url.View(), IsControl))
         return false;
 
-    static Launcher launcher;
-    return launcher.Launch("xdg-open", url.GetCString());
+    return StartProgram("xdg-open", {url});
 }
 
 void RevealInFinder(const String& path)

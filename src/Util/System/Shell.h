@@ -19,6 +19,9 @@ enum class URLKind
     FilePath
 };
 
+/// Starts a program without a shell and does not wait for it. A name without a slash is looked for on the PATH.
+bool StartProgram(const String& program, const std::vector<String>& arguments = {});
+
 /// Shows the help in the browser, at `page` if `pages` has it. The owner is not used.
 void OpenHelpPage(const void* owner, const String& helpFile, checked_uint page = {},
                   std::span<const HelpPage> pages = {});
