@@ -2,19 +2,16 @@
 
 #include "Util/Object/Pointers.h"
 #include "Util/Object/noncopyable.h"
+#include "Util/System/CriticalSection.h"
 
-#include <atomic>
-
-namespace Util
-{
-class CriticalSection;
-}
+#include <cstdint>
+#include <vector>
 
 namespace UI
 {
 
-/// Held around every entry into UI code. Entries nest, and only the outermost reaches OnEnter and OnLeave, where the
-/// plug-in takes its UI lock and tells the host.
+/// Held around every entry into UI code. Entries nest, and only a thread's outermost reaches OnEnter and OnLeave, where
+/// the plug-in takes its UI lock and tells the host. So a second thread waits for that lock like the first.
 class CanvasUICodeToken : noncopyable
 {
 public:
@@ -31,7 +28,12 @@ protected:
     virtual void OnLeave() = 0;
 
 private:
-    std::atomic<int> m_nEntries{0};
+    /// These return how many entries the calling thread has afterwards.
+    std::ptrdiff_t AddEntry();
+    std::ptrdiff_t RemoveEntry();
+
+    Util::CriticalSection m_entriesLock{"UI Code Entries"};
+    std::vector<std::uint64_t> m_entries; ///< The thread of each entry that has not been left.
 };
 
 /// The token of a standalone application, which has no host to tell and nothing to lock.
