@@ -12,6 +12,8 @@ namespace
 
 using namespace std::chrono;
 
+constexpr auto kHalfMillisecond = 500us;
+
 constinit std::atomic<Clock*> installedClock = nullptr;
 
 /// What the steady clock lacks to the time since 2001.
@@ -31,7 +33,7 @@ std::uint64_t GetTimeMs()
 
     static const nanoseconds anchor = MeasureAnchor();
     const nanoseconds now = anchor + steady_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(floor<milliseconds>(now + 500us).count());
+    return static_cast<std::uint64_t>(floor<milliseconds>(now + kHalfMillisecond).count());
 }
 
 double GetHighResolutionTime()

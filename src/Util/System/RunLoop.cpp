@@ -1,5 +1,6 @@
 #include "Util/System/RunLoop.h"
 
+#include "Util/Object/ScopeExit.h"
 #include "Util/System/Clock.h"
 #include "Util/System/CriticalSection.h"
 #include "Util/System/Thread.h"
@@ -197,17 +198,11 @@ private:
 
     static void Fire(TimerRecord& timer, std::uint64_t nowMs)
     {
-        struct Firing
-        {
-            bool& flag;
-            ~Firing() { flag = false; }
-        };
-
         // Ticks stay on their grid however late the pass comes.
         timer.dueMs =
             timer.intervalMs == 0 ? kNever : nowMs + timer.intervalMs - (nowMs - timer.dueMs) % timer.intervalMs;
         timer.isFiring = true;
-        const Firing firing{timer.isFiring};
+        const ScopeExit fired([&timer] { timer.isFiring = false; });
         timer.callback();
     }
 
