@@ -39,7 +39,9 @@ const char* GetAccessMode(unsigned flags)
 
 File::File(const String& path) : m_strPath(path) {}
 
-File::File(File&& other) noexcept : m_strPath(other.m_strPath), m_pFile(std::exchange(other.m_pFile, nullptr)) {}
+File::File(File&& other) noexcept
+    : m_strPath(std::move(other.m_strPath)), m_pFile(std::exchange(other.m_pFile, nullptr))
+{}
 
 File& File::operator=(File&& other) noexcept
 {

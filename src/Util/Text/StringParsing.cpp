@@ -115,7 +115,7 @@ String String::NormalizeDecimalPoint() const
     if (IsEmpty())
         return *this;
 
-    const String text = Replace(',', '.').Replace(GetDecimalSeparator(), '.').Trimmed();
+    String text = Replace(',', '.').Replace(GetDecimalSeparator(), '.').Trimmed();
     if (std::ranges::all_of(text.View(), Ascii::IsAscii))
         return text;
 
