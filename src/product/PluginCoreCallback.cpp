@@ -1,4 +1,5 @@
 #include "DSP/Toolbox/Offline/OfflineRenderer.h"
+#include "UI/Native/X11/InstallX11Platform.h"
 #include "plugin/PluginCore.h"
 #include "product/PluginFactoryImpl.h"
 
@@ -11,6 +12,7 @@ namespace
 void InstallProduct()
 {
     DSP::OfflineRenderer::Install();
+    UI::Native::InstallX11Platform();
     PluginFactoryRegistry::SetFactoryMaker(
         []() -> scoped_ptr<PluginFactory> { return std::make_unique<PluginFactoryImpl>(); });
 }

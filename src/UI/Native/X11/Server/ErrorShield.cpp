@@ -1,0 +1,56 @@
+// The header with the hook for a single connection needs the macros that ours takes away.
+#include <X11/Xlibint.h>
+#undef min
+#undef max
+
+#include "UI/Native/X11/Server/ErrorShield.h"
+
+#include <atomic>
+
+namespace UI::Native::X11
+{
+
+namespace
+{
+
+std::atomic<Display*> g_pProtected{nullptr};
+std::atomic<XIOErrorHandler> g_hostHandler{nullptr};
+
+int DropError(Display*, XErrorEvent*, xError*)
+{
+    return False;
+}
+
+int OnConnectionError(Display* pDisplay)
+{
+    const XIOErrorHandler hostHandler = g_hostHandler;
+    return pDisplay != g_pProtected && hostHandler ? hostHandler(pDisplay) : 0;
+}
+
+} // namespace
+
+void ErrorShield::Protect(Display* pDisplay)
+{
+    g_pProtected = m_pDisplay = pDisplay;
+
+    // Dropped as they come off the wire, errors never reach the process's handler, however the host changes it.
+    for (int code = BadRequest; code <= LastExtensionError; ++code)
+        XESetWireToError(pDisplay, code, DropError);
+
+    if (const XIOErrorHandler previous = XSetIOErrorHandler(OnConnectionError); previous != OnConnectionError)
+        g_hostHandler = previous;
+    XSetIOErrorExitHandler(
+        pDisplay, [](Display*, void* pLost) { *static_cast<bool*>(pLost) = true; }, &m_bConnectionLost);
+}
+
+ErrorShield::~ErrorShield()
+{
+    if (!m_pDisplay || !g_pProtected.compare_exchange_strong(m_pDisplay, nullptr))
+        return;
+
+    // A handler that the host has installed since ours stays.
+    if (const XIOErrorHandler current = XSetIOErrorHandler(g_hostHandler); current != OnConnectionError)
+        XSetIOErrorHandler(current);
+}
+
+} // namespace UI::Native::X11
