@@ -14,7 +14,7 @@ struct checked_value
 
     constexpr bool IsValid() const { return m_bValid; }
     constexpr T Value() const { return ValueOr(T{}); }
-    constexpr T ValueOr(T fallback) const { return m_bValid ? m_val : fallback; }
+    constexpr T ValueOr(const T& fallback) const { return m_bValid ? m_val : fallback; }
     constexpr void Invalidate() { *this = checked_value(); }
 
     friend constexpr bool operator==(const checked_value& a, const checked_value& b)
