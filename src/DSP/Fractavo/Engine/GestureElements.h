@@ -12,8 +12,7 @@ namespace DSP::Fractavo
 
 class XA_FV_MacroProcessor;
 
-/// The 17 elements whose parameters a gesture stores, in the order of its lanes, and the loading of a gesture into
-/// them.
+/// The 17 elements whose parameters a gesture stores, in the order of its lanes. Loads gestures into them.
 ///
 /// Gestures come from files, so every value is limited to its parameter's range, and lanes may have any length.
 class GestureElements

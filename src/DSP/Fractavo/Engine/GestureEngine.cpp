@@ -18,9 +18,6 @@ constexpr GestureParamAddress kGestureDelaySwitch = {ElementType::Stutter, Stutt
 constexpr GestureParamAddress kNoiseDelaySwitch = {ElementType::Generator, GeneratorElement::Delay, Type::Bool,
                                                    DelayParam::Active};
 
-// In samples. An event that re-armed itself for the present moment would never let time move on.
-constexpr double kShortestDuration = 1.0;
-
 } // namespace
 
 GestureEngine::GestureEngine(Fractavo& owner)
@@ -65,7 +62,7 @@ void GestureEngine::NoteOn(std::uint32_t note)
     m_bTriggered = true;
     m_currentGesture = note;
 
-    m_struckTypes[note] = m_slots[note].type;
+    m_struckKeys[note] = KeyOf(note);
     if (m_slots[note].type == KeyType::Empty)
         TriggerSlot(note, ResetNoise::No);
     else
@@ -78,26 +75,33 @@ void GestureEngine::NoteOff(std::uint32_t note)
         PassNote(note, false);
 }
 
-// The elements may still hold another gesture, so a key brings its own grid and release mode.
 void GestureEngine::PassNote(std::uint32_t note, bool on)
 {
     const NoteMessage message = {.on = on, .note = note};
-    if (m_struckTypes[note] == KeyType::Stutter)
+    const Key& key = m_struckKeys[note];
+    if (key.type == KeyType::Stutter)
     {
-        const auto choice = [&](std::uint32_t param) {
-            return ChoiceOf(note, ElementType::Stutter, StutterElement::GestureProcessor, param);
-        };
-        m_pMacroProcessor->GetGestureProcessor().NoteEvent(
-            message, {.grid = choice(GestureParam::Grid), .releaseMode = choice(GestureParam::ReleaseMode)});
+        m_pMacroProcessor->GetGestureProcessor().NoteEvent(message, {.grid = key.grid, .releaseMode = key.releaseMode});
     }
-    else if (m_struckTypes[note] == KeyType::Generator)
+    else if (key.type == KeyType::Generator)
     {
         XA_FV_Noise& noise = m_pMacroProcessor->GetNoise();
-        for (const std::uint32_t param : {NoiseParam::Grid, NoiseParam::ReleaseMode})
-            noise.SetUIntParam(ParamSide::Audio, param,
-                               ChoiceOf(note, ElementType::Generator, GeneratorElement::Noise, param));
+        noise.SetUIntParam(ParamSide::Audio, NoiseParam::Grid, key.grid);
+        noise.SetUIntParam(ParamSide::Audio, NoiseParam::ReleaseMode, key.releaseMode);
         noise.NoteEvent(message);
     }
+}
+
+GestureEngine::Key GestureEngine::KeyOf(std::uint32_t slot) const
+{
+    const auto read = [&](ElementType side, std::uint32_t element, std::uint32_t grid, std::uint32_t releaseMode) {
+        return Key{.type = m_slots[slot].type,
+                   .grid = ChoiceOf(slot, side, element, grid),
+                   .releaseMode = ChoiceOf(slot, side, element, releaseMode)};
+    };
+    if (m_slots[slot].type == KeyType::Generator)
+        return read(ElementType::Generator, GeneratorElement::Noise, NoiseParam::Grid, NoiseParam::ReleaseMode);
+    return read(ElementType::Stutter, StutterElement::GestureProcessor, GestureParam::Grid, GestureParam::ReleaseMode);
 }
 
 std::uint32_t GestureEngine::ChoiceOf(std::uint32_t slot, ElementType type, std::uint32_t element,
@@ -194,7 +198,7 @@ GestureEvent* GestureEngine::ScheduleEvent(const GestureEvent& event)
     {
         scheduled.timing = GestureEvent::Timing::InSamples;
         scheduled.timeUntilDue =
-            std::max(kShortestDuration, NoteValueToSamples(event.noteValue, m_tempo, m_sampleRate));
+            std::max<double>(kShortestEventInterval, NoteValueToSamples(event.noteValue, m_tempo, m_sampleRate));
     }
     return m_channels[event.channel].events.Insert(scheduled);
 }
@@ -269,8 +273,7 @@ void GestureEngine::SetGestureParam(const GestureParamChange& change)
     if (slot >= kSlotCount || !GetElement(address.elementType, address.element))
         return;
     m_pElements->SetParam(address, value);
-    m_slots[slot].SetParam(address, value);
-    m_bLoadedSlotStale |= slot != m_loadedSlot;
+    StoreParam(change);
 
     // A delay's other values were not loaded while it was off.
     if (address == kGestureDelaySwitch)
@@ -279,14 +282,22 @@ void GestureEngine::SetGestureParam(const GestureParamChange& change)
         m_pElements->ApplyGeneratorSettings(m_slots[slot]);
 }
 
-void GestureEngine::AdmitQueuedGestureParam()
+void GestureEngine::StoreParam(const GestureParamChange& change)
 {
-    const checked_value<GestureParamChange> admitted = m_pendingParams.AdmitNext();
-    const auto [slot, address, value] = admitted.Value();
-    if (!admitted.IsValid() || slot >= kSlotCount)
-        return;
+    const auto& [slot, address, value] = change;
     m_slots[slot].SetParam(address, value);
     m_bLoadedSlotStale |= slot != m_loadedSlot;
+
+    // An edit counts for a key that is down already.
+    if (m_struckKeys[slot].type == m_slots[slot].type)
+        m_struckKeys[slot] = KeyOf(slot);
+}
+
+void GestureEngine::AdmitQueuedGestureParam()
+{
+    const checked_value<GestureParamChange> change = m_pendingParams.AdmitNext();
+    if (change.IsValid() && change.Value().slot < kSlotCount)
+        StoreParam(change.Value());
 }
 
 void GestureEngine::ApplyQueuedGestureParams()

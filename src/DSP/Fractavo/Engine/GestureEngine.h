@@ -107,11 +107,21 @@ private:
         std::uint32_t channel;
     };
 
+    /// How a key starts and stops its gesture. The elements cannot tell: they may still hold another gesture.
+    struct Key
+    {
+        KeyType type = KeyType::Empty;
+        std::uint32_t grid = 0;
+        std::uint32_t releaseMode = 0;
+    };
+
     void ApplyDueEvents(Piece& piece, bool justStarted);
     void Render(Piece& piece, std::uint32_t frames);
     void LoadSlot(std::uint32_t slot);
     void RefreshLengthList();
+    void StoreParam(const GestureParamChange& change);
     void PassNote(std::uint32_t note, bool on);
+    Key KeyOf(std::uint32_t slot) const;
 
     /// The slot's value of a choice parameter, or the live one if the slot's lane is too short to hold it.
     std::uint32_t ChoiceOf(std::uint32_t slot, ElementType type, std::uint32_t element, std::uint32_t param) const;
@@ -130,8 +140,8 @@ private:
     std::uint32_t m_loadedSlot = 0;
     bool m_bLoadedSlotStale = false;
 
-    /// What each note started when it was last struck. Its slot may have been replaced by the time it is released.
-    std::array<KeyType, kSlotCount> m_struckTypes{};
+    /// Each key as it was last struck. Its slot may have been replaced by the time it is released.
+    std::array<Key, kSlotCount> m_struckKeys;
 
     bool m_bPlaying = false;
     float m_tempo = kDefaultTempo;

@@ -93,6 +93,17 @@ TEST_F(Slots, LengthEditsGoToTheirOwnSlotAndAreHeardOnlyIfItIsLoaded)
     EXPECT_TRUE(engine.GetGesture(kNote).lengths == GestureBuilder::Stutter().Lengths({"1/32"}).Record().lengths);
 }
 
+TEST_F(Slots, ReplacingOneKeepsTheRunningRangeOnItsItemsThoughTheyAreStoredUnsorted)
+{
+    GestureRecord gesture = GestureBuilder::Stutter().Lengths({"1/16", "1/8"});
+    gesture.lengths.endIndex = 0;
+    rig.SetGesture(kNote, gesture);
+    StartGesture();
+    rig.SetGesture(kOtherNote, GestureBuilder::Empty());
+    rig.RunTo(31000);
+    EXPECT_EQ(rig.RepeatStarts(13000, 31000), (Times{18000, 24000, 30000}));
+}
+
 TEST_F(Slots, TheNoteOfAnEmptySlotAndTheStopCommandEndTheGestureAtOnce)
 {
     StartGesture();

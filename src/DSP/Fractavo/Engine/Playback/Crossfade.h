@@ -6,10 +6,11 @@
 namespace DSP::Fractavo
 {
 
-/// Of the crossfade and of the edges of a repeat: 3 ms, in samples.
+/// Of the crossfade and of the edges of a repeat, in samples.
 inline std::uint32_t DeclickLength(float sampleRate)
 {
-    return Truncate<std::uint32_t>(sampleRate * 0.003f);
+    constexpr float kSeconds = 0.003f;
+    return Truncate<std::uint32_t>(sampleRate * kSeconds);
 }
 
 /// The share of the gesture, against the live input, in one channel's output.

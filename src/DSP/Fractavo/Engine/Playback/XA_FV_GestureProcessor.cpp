@@ -17,8 +17,7 @@ constexpr std::array<const char*, StepMode::Count> kStepModeNames = {"Free", "Cl
 constexpr double kSmallestTempoChange = 0.0001;
 constexpr int kMaxRepeatsPerSegment = 151;
 
-// In samples. An event that re-armed itself for the present moment would never let time move on.
-constexpr float kShortestStep = 1.0f;
+// In samples, for lengths that come out as 0.
 constexpr double kFallbackStepTime = 256.0;
 constexpr double kFallbackFreeLength = 1024.0;
 
@@ -351,7 +350,7 @@ void XA_FV_GestureProcessor::TurnAround(std::uint32_t channel)
 void XA_FV_GestureProcessor::OnStepEvent(std::uint32_t channel)
 {
     Channel& state = m_channels[channel];
-    const float duration = state.stepRounder.Next(static_cast<float>(StepDuration(channel)), kShortestStep);
+    const float duration = state.stepRounder.Next(static_cast<float>(StepDuration(channel)), kShortestEventInterval);
     m_owner.ScheduleEvent({.type = GestureEvent::Type::Step, .timeUntilDue = duration, .channel = channel});
     state.stutterLength = ChooseStutterLength(channel);
 }

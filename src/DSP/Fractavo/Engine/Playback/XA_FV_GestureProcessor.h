@@ -101,6 +101,8 @@ public:
     XA_FV_Highpass& GetHighpass() { return m_highpass; }
 
 private:
+    static constexpr double kInitialStutterLength = 100.0;
+
     struct Channel
     {
         explicit Channel(float sampleRate) : crossfade(DeclickLength(sampleRate)) {}
@@ -111,7 +113,7 @@ private:
         bool ended = false; ///< and waiting for the other channel, before the effects are reset
         bool masterCandidate = false;
         GestureEvent* lengthEvent = nullptr; ///< in the engine's queue, which counts it down
-        double stutterLength = 100.0;
+        double stutterLength = kInitialStutterLength;
         LengthWalk walk;
         CarryRounder stepRounder;
         RepeatTimer repeatTimer;

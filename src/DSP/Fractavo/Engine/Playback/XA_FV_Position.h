@@ -10,8 +10,8 @@ namespace DSP::Fractavo
 
 class XA_FV_GestureProcessor;
 
-/// What a repeat plays: from where in the captured bar, in samples, and which way. A negative start counts from the
-/// end.
+/// What a repeat plays: from where in the captured bar, in samples, and which way.
+/// A negative start counts from the bar's end.
 struct Slice
 {
     double start = 0.0;
@@ -31,8 +31,7 @@ public:
 
     void SetTempoAndSampleRate(double tempo, double sampleRate);
 
-    /// Switches the left/right lock off and lets each channel follow its own reverse switch, ready for a gesture's
-    /// values.
+    /// Before a gesture is loaded: switches the left/right lock off, so that each channel follows its own switch.
     void Unlock();
 
 private:

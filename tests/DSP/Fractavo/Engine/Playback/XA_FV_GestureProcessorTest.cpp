@@ -249,12 +249,31 @@ TEST(ReleaseModes, AShortTapFollowsItsOwnGestureAndNotTheOneBefore)
 
 TEST(ReleaseModes, AHeldNoteStillStopsAfterItsBankIsReplaced)
 {
+    const GestureRecord latched = GestureBuilder::Stutter()
+                                      .Choice(GestureParam::ReleaseMode, ReleaseMode::Latch)
+                                      .Choice(GestureParam::Grid, Grid::OneBar);
+    for (const GestureRecord& successor : {GestureBuilder::Empty().Record(), latched})
+    {
+        EngineRig rig;
+        TapFrom13000To37000(rig);
+        rig.RunTo(30000);
+        rig.Post<SetBankCommand>(Testing::MakeBank({{kNote, successor}}));
+        rig.RunTo(60000);
+        EXPECT_EQ(EndOfGesture(rig), 48000u);
+    }
+}
+
+TEST(ReleaseModes, AnEditCountsForAKeyThatIsAlreadyHeld)
+{
     EngineRig rig;
     TapFrom13000To37000(rig);
     rig.RunTo(30000);
-    rig.Post<SetBankCommand>(Testing::MakeBank({}));
+    rig.Post<SetGestureParamCommand>(GestureParamChange{kNote,
+                                                        {ElementType::Stutter, StutterElement::GestureProcessor,
+                                                         ElementParamInfo::Type::UInt, GestureParam::ReleaseMode},
+                                                        ReleaseMode::Instant});
     rig.RunTo(60000);
-    EXPECT_EQ(EndOfGesture(rig), 48000u);
+    EXPECT_EQ(EndOfGesture(rig), 37000 + kFade);
 }
 
 TEST(ProgressOverride, TheControllerReplacesTimeUntilTheNextStart)
