@@ -181,12 +181,11 @@ void Window::SetGeometry(int x, int y, int width, int height)
     m_rect = rect;
     UpdateAbsolutePosition();
 
-    const WeakGuard alive(this);
+    // Now, since the old place would stay on the screen if the notification hid or deleted the window.
+    InvalidateMove(oldAbsoluteRect);
     if (m_bFocused || ContainsFocus())
         m_pFrame->UpdateFocusIndicator();
     OnGeometryChanged();
-    if (alive)
-        InvalidateMove(oldAbsoluteRect);
 }
 
 void Window::SetGeometry(Rect rect)
@@ -202,23 +201,33 @@ void Window::SetGeometryInFrame(int x, int y, int width, int height)
 
 void Window::SetWidth(int width)
 {
-    m_bFixedWidth = false;
-    SetGeometry(GetX(), GetY(), width, GetHeight());
-    m_bFixedWidth = true;
+    FixSize(width, {});
 }
 
 void Window::SetHeight(int height)
 {
-    m_bFixedHeight = false;
-    SetGeometry(GetX(), GetY(), GetWidth(), height);
-    m_bFixedHeight = true;
+    FixSize({}, height);
 }
 
 void Window::SetSize(int width, int height)
 {
-    m_bFixedWidth = m_bFixedHeight = false;
-    SetGeometry(GetX(), GetY(), width, height);
-    m_bFixedWidth = m_bFixedHeight = true;
+    FixSize(width, height);
+}
+
+void Window::FixSize(const checked_value<int>& width, const checked_value<int>& height)
+{
+    const auto setFixed = [&](bool bFixed) {
+        if (width.IsValid())
+            m_bFixedWidth = bFixed;
+        if (height.IsValid())
+            m_bFixedHeight = bFixed;
+    };
+
+    const WeakGuard alive(this);
+    setFixed(false);
+    SetGeometry(GetX(), GetY(), width.ValueOr(GetWidth()), height.ValueOr(GetHeight()));
+    if (alive)
+        setFixed(true);
 }
 
 void Window::UpdateAbsolutePosition()

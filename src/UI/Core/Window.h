@@ -270,6 +270,7 @@ private:
     void AddChild(Window* pChild);
     void RemoveChild(Window* pChild);
     void SetFrameRecursive(Frame* pFrame);
+    void FixSize(const checked_value<int>& width, const checked_value<int>& height);
     void UpdateAbsolutePosition();
     void PropagateAlpha();
     void InvalidateMove(const Rect& oldAbsoluteRect);

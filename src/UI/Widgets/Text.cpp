@@ -23,7 +23,7 @@ constexpr uint32_t kMaskShadow = 0x0000FF;
 
 const Font* FindFont(const Frame* pFrame, checked_uint font)
 {
-    return pFrame && pFrame->GetCanvas() ? pFrame->GetCanvas()->GetFont(font) : nullptr;
+    return pFrame ? pFrame->GetCanvas()->GetFont(font) : nullptr;
 }
 
 unsigned EndOfCharacter(const String& strText, unsigned uStart)
@@ -39,10 +39,9 @@ Text::Text(Frame* pFrame, Window* pParent, const String& strName, const String& 
       m_font(options.m_font),
       m_paletteColor(options.m_paletteColor)
 {
-    const Frame::ColorTable& colors = GetFrame() ? GetFrame()->GetColorTable() : Frame::kDefaultColors;
     SetDesignRole(options.m_role);
     SetEnabled(false);
-    SetColor(options.m_color.ValueOr(colors[Frame::kTextColor]));
+    SetColor(options.m_color.ValueOr(pFrame->GetColorTable()[Frame::kTextColor]));
     Text::OnPaletteChanged();
     UpdateLayout();
     if (options.m_position.IsValid())
@@ -171,12 +170,7 @@ void Text::UpdateLayout()
 {
     const auto [width, height] = MeasureText(GetFrame(), m_strText, m_font);
     const Point shadow = GetShadowOffset();
-
-    SetFixedWidth(false);
-    SetFixedHeight(false);
-    SetGeometry(GetX(), GetY(), m_strText.IsEmpty() ? 0 : width + std::abs(shadow.m_x), height + std::abs(shadow.m_y));
-    SetFixedWidth(true);
-    SetFixedHeight(true);
+    SetSize(m_strText.IsEmpty() ? 0 : width + std::abs(shadow.m_x), height + std::abs(shadow.m_y));
 }
 
 void Text::RenderCache()

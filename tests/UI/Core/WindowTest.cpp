@@ -24,6 +24,26 @@ TEST_F(WindowTree, MovingCarriesTheSubtreeAndRepaintsBothPlaces)
     EXPECT_EQ(pChild->GetGeometry(), Rect::FromXYWH(1, 2, 3, 3));
 }
 
+TEST_F(WindowTree, AWindowThatHidesOrDiesAsItShrinksLeavesNoTrace)
+{
+    struct Reacting : ProbeWindow
+    {
+        using ProbeWindow::ProbeWindow;
+        void OnGeometryChanged() override { Hear("geometry"); }
+    };
+
+    for (const bool bDies : {false, true})
+    {
+        auto* pWindow = Make<Reacting>("a", nullptr, 0, 0, 50, 50);
+        pWindow->SetColor(0xFF0000);
+        ASSERT_EQ(Pixel({40, 40}), 0xFF0000u);
+
+        pWindow->onEvent = [=] { bDies ? delete pWindow : pWindow->Hide(); };
+        pWindow->SetSize(5, 5);
+        EXPECT_EQ(Pixel({40, 40}), 0u);
+    }
+}
+
 TEST_F(WindowTree, ASizeSetInCodeIsKeptUntilCodeSetsItAgain)
 {
     auto* pWindow = Make("a");
