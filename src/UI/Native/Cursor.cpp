@@ -4,6 +4,7 @@
 #include "UI/Native/PlatformSupportFactory.h"
 
 #include <map>
+#include <mutex>
 
 namespace UI
 {
@@ -30,7 +31,9 @@ Cursor::Cursor(const String& strName, const Size& size, const Point& hotSpot, st
                std::span<const uint8_t> imagePlane, Variant variant)
     : m_variant(variant)
 {
+    static std::mutex mutex;
     static std::map<String, std::optional<CursorImage>> images;
+    const std::lock_guard lock(mutex);
 
     std::optional<CursorImage>& image = images[strName];
     if (!image)

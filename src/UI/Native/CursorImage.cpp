@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <map>
+#include <mutex>
 #include <string_view>
 
 namespace UI
@@ -152,7 +153,7 @@ constexpr Drawing kDrawings[] = {
 void Put(CursorImage& image, const Point& pos, uint32_t uColor)
 {
     if (Rect::FromSize(image.size).Contains(pos))
-        image.pixels[static_cast<size_t>(pos.m_y * image.size.m_xWidth + pos.m_x)] = uColor;
+        image.pixels[static_cast<size_t>(pos.m_y) * image.size.m_xWidth + pos.m_x] = uColor;
 }
 
 void Fill(CursorImage& image, const Rect& rect, uint32_t uColor)
@@ -189,7 +190,7 @@ CursorImage Draw(const Drawing& drawing, Variant variant)
     CursorImage image{.size = drawing.size, .hotSpot = drawing.hotSpot};
     if (variant != Variant::Plain)
         image.size.m_yHeight = std::max(image.size.m_yHeight, drawing.markPos->m_y + kMarkSize + 1);
-    image.pixels.resize(static_cast<size_t>(image.size.m_xWidth * image.size.m_yHeight));
+    image.pixels.resize(static_cast<size_t>(image.size.m_xWidth) * image.size.m_yHeight);
 
     const std::vector<Point> black = PlacesOf('#', drawing.art);
     for (const Point& pos : black)
@@ -244,7 +245,10 @@ const CursorImage* CursorImage::Find(CursorType type, Variant variant)
     else if (variant > Variant::Minus)
         return type < CursorType::Hand ? Find(CursorType::Hand, Variant::Plain) : nullptr;
 
+    // Locked, because a host may run the editors of two instances on different threads.
+    static std::mutex mutex;
     static std::map<std::pair<CursorType, Variant>, CursorImage> images;
+    const std::lock_guard lock(mutex);
     CursorImage& image = images[{type, variant}];
     if (image.pixels.empty())
         image = Draw(*pDrawing, variant);

@@ -337,7 +337,7 @@ bool HostWindow::DeliverKeyEvent(KeyEvent type, uint32_t uKey, uint32_t uModifie
 
     const UICodeScope scope(m_pCanvas->GetUICodeToken());
     const WeakGuard alive(this);
-    const int character = static_cast<int8_t>(uKey);
+    const auto character = static_cast<int8_t>(uKey);
     bool bStop = false;
     const auto ask = [&](KeyboardMessageHandler* pHandler, Phase phase) {
         return pHandler && pHandler->HandleKeyMessage(phase, type, uKey, character, uModifiers, bRepeat, bStop);

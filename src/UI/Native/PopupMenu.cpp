@@ -43,7 +43,7 @@ String PopupMenu::ItemInfo::DescribeShortcut() const
 {
     const String strKey = GetKeyName(uKey);
     if (strKey.IsEmpty())
-        return strKey;
+        return {};
 
     String strModifiers;
     for (const auto& [uModifier, pszName] : kModifierNames)

@@ -168,8 +168,8 @@ private:
     void TryPairOfFilters()
     {
         auto ranked = kPredictors;
-        std::ranges::stable_sort(ranked, {},
-                                 [this](Filter filter) { return m_filterSizes[m_best.m_strategy][filter]; });
+        auto& sizes = m_filterSizes[m_best.m_strategy];
+        std::ranges::sort(ranked, {}, [&sizes](Filter filter) { return std::pair(sizes[filter], filter); });
         if (m_best.m_filter != ranked[0])
             return;
 
