@@ -1,6 +1,7 @@
 #include "UI/Core/ProductHooks.h"
 
 #include "UI/Core/Frame.h"
+#include "UI/Widgets/Scrolling/PlainScrollBar.h"
 
 #include <utility>
 
@@ -24,7 +25,8 @@ FocusIndicatorWindow* CreateProductFrameOverlay(Frame* pFrame, Window* pParent)
 
 ScrollBar* CreateProductScrollBar(Frame* pFrame, Window* pParent, const String& strName, Orientation orientation)
 {
-    return g_hooks.createScrollBar ? g_hooks.createScrollBar(pFrame, pParent, strName, orientation) : nullptr;
+    return g_hooks.createScrollBar ? g_hooks.createScrollBar(pFrame, pParent, strName, orientation)
+                                   : new PlainScrollBar(pFrame, pParent, strName, orientation);
 }
 
 ComboBoxPopup* CreateProductComboPopupList(Native::HostWindow* pHostWindow, ComboBox* pComboBox)

@@ -40,7 +40,7 @@ ProductHooks SetProductHooks(const ProductHooks& hooks);
 /// The focus indicator of a new frame; by default none.
 FocusIndicatorWindow* CreateProductFrameOverlay(Frame* pFrame, Window* pParent);
 
-/// A scroll bar in the product's look; null if no product has been installed.
+/// A scroll bar in the product's look; by default a plain grey one.
 ScrollBar* CreateProductScrollBar(Frame* pFrame, Window* pParent, const String& strName, Orientation orientation);
 
 /// The list for a new combo box's popup; by default none.

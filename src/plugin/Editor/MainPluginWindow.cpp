@@ -5,6 +5,7 @@
 #include "UI/Core/StringTable.h"
 #include "UI/Native/HostWindow.h"
 #include "UI/Native/PlatformSupportFactory.h"
+#include "UI/Widgets/Overlays/PulseOverlayTimer.h"
 #include "Util/System/Clock.h"
 #include "plugin/Editor/PluginFrame.h"
 #include "plugin/Plugin.h"
@@ -29,6 +30,7 @@ MainPluginWindow::MainPluginWindow(const MainWindowParams& params)
         OpenHostWindow(params, MakeFrame(params));
 
     InstallHooks();
+    m_pPulseOverlayTimer = new PulseOverlayTimer(GetFrame(), nullptr, "MainPluginWindow Pulse Overlay Timer");
     params.pCanvas->SetMainFrame(GetFrame());
     params.pCanvas->SetKeyFrame(GetFrame());
     m_pPlugin->GetDSPSet()->SyncParamsToUI();
