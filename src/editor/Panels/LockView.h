@@ -37,7 +37,7 @@ public:
     SLOT(slotLockToggled) { Refresh(); }
 
     void Refresh();
-    bool IsLocked() const { return m_bLocked; }
+    bool IsLocked() const;
 
     void Paint(DrawContext& dc) override;
     void OnEnabledChanged(bool bEnabled) override;
@@ -45,7 +45,6 @@ public:
 
 private:
     Style m_style;
-    bool m_bLocked = false;
     FractavoCheckBox* m_pCheckBox = nullptr;
     Bitmap* m_pLabel = nullptr;
     shared_ptr<DIBits> m_pLitBackground;

@@ -10,12 +10,13 @@
 namespace Model
 {
 class Fractavo;
-}
+class GestureManager;
+} // namespace Model
 
 namespace UI
 {
 
-class DoubleSliderGroup;
+class DoubleSlider;
 class FractavoComboBox;
 class LockView;
 
@@ -51,8 +52,27 @@ public:
     bool OnMouseWheel(const Point&, int, uint32_t) override { return true; }
 
 private:
+    /// A control that is enabled while its module is on.
+    struct SwitchedControl
+    {
+        Window* pControl;
+        DSP::Fractavo::GestureParamAddress moduleSwitch;
+    };
+
+    void CreateModules();
+    void CreateComboBoxes();
+    DoubleSlider* SetUpDelayTime(const char* pszGroup, const char* pszChangeSlot, const char* pszFlipSlot);
+    void UpdateDelayTimeSliders();
+    void UpdateEnabledStates();
+
     Model::Fractavo* m_pModel;
+    Model::GestureManager& m_gestures;
     shared_ptr<DIBits> m_pBackground;
+    std::vector<FractavoComboBox*> m_comboBoxes;
+    std::vector<LockView*> m_lockViews;
+    std::vector<SwitchedControl> m_switchedControls;
+    DoubleSlider* m_pLeftDelayTime = nullptr;
+    DoubleSlider* m_pRightDelayTime = nullptr;
 };
 
 } // namespace UI

@@ -1,6 +1,7 @@
 #include "editor/Panels/PositionViewContainer.h"
 
 #include "UI/Graphics/PNG/ResourceBitmap.h"
+#include "editor/Controls/Skin.h"
 #include "editor/Panels/PositionView.h"
 
 namespace UI
@@ -9,7 +10,6 @@ namespace
 {
 
 constexpr Point kLabelPosition{7, 4};
-constexpr uint8_t kDisabledAlpha = 63;
 
 } // namespace
 
@@ -36,7 +36,7 @@ void PositionViewContainer::Paint(DrawContext& dc)
 
 void PositionViewContainer::OnEnabledChanged(bool bEnabled)
 {
-    SetTreeAlpha(bEnabled ? kOpaque : kDisabledAlpha);
+    DimUnlessEnabled(*this);
     m_pView->SetEnabled(bEnabled);
 }
 

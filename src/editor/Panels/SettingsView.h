@@ -41,7 +41,6 @@ public:
     bool OnMouseWheel(const Point&, int, uint32_t) override { return true; }
 
 private:
-    void CreateLabels();
     void CreateComboBoxes();
     FractavoComboBox* CreateComboBox(const char* pszName, const char* pszSlot);
     FractavoPushButton* CreateButton(const char* pszName, const char* pszCaption, const char* pszSlot);

@@ -1,5 +1,7 @@
 #include "editor/Controls/Selectors/FractavoComboBox.h"
 
+#include "DSP/Fractavo/Engine/Fractavo.h"
+#include "Model/Fractavo.h"
 #include "Model/GestureManager.h"
 #include "UI/Core/Canvas.h"
 #include "UI/Core/Frame.h"
@@ -137,6 +139,22 @@ RowPopup* FractavoComboBox::CreateList()
 }
 
 // The parameter
+
+void FractavoComboBox::AddValueNames()
+{
+    constexpr uint32_t kNameCapacity = 1024;
+
+    const GestureParamAddress address = GetBinding().Value();
+    const DSP::ElementMetadata* pMetadata =
+        GetModel()->GetTopElement()->GetEngine().GetElement(address.elementType, address.element)->GetMetadata();
+    const auto [lowest, highest] = Gestures().GetUIntParamRange(address.elementType, address.element, address.param);
+    for (uint32_t uValue = lowest; uValue <= highest; ++uValue)
+    {
+        char name[kNameCapacity] = {};
+        pMetadata->GetUIntParamValueName(address.param, uValue, kNameCapacity, name);
+        AddItem(name);
+    }
+}
 
 uint32_t FractavoComboBox::GetLowestValue() const
 {

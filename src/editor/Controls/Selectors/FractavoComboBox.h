@@ -41,6 +41,9 @@ public:
     SLOT(slotPostUndoEvent) {}
     SLOT(slotUserSelectedItemChanged);
 
+    /// Adds the names that the bound parameter's element gives its values.
+    void AddValueNames();
+
     /// Makes the box a plain display that ignores the mouse. Keys still work.
     void SetKeySelectorStyle(bool bOn);
     /// Only for Style::Stutter; the others have heights of their own.
