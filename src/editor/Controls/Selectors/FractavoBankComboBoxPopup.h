@@ -24,8 +24,6 @@ public:
 private:
     static constexpr int kHeight = 400;
 
-    void LoadExplorer();
-
     PresetExplorerView* m_pExplorer;
 };
 

@@ -1,0 +1,209 @@
+#include "UI/Core/Frame.h"
+#include "UI/Explorer/FileExplorerView.h"
+#include "UI/Native/InlineEditor.h"
+#include "UI/Native/MessageBox.h"
+#include "Util/Files/File.h"
+#include "Util/Files/Path.h"
+#include "Util/System/Exception.h"
+
+namespace UI
+{
+
+constexpr float kEditorWidthPerRowWidth = 1.2f;
+constexpr const char* kDeleteTitle = "Delete selection?";
+constexpr const char* kDeleteQuestion = "Are you sure you want to delete the selection?";
+
+static bool Exists(const String& strPath)
+{
+    return Util::File(strPath).Exists();
+}
+
+static bool IsPlainName(const String& strName)
+{
+    return !strName.IsEmpty() && strName != "." && strName != ".." && strName.View().find_first_of("/\\") == std::string_view::npos;
+}
+
+void FileExplorerView::ShowError(const String& strText)
+{
+    Native::MessageBoxOK(GetFrame()->GetNativeView(), "Error", strText, Native::AlertStyle::Critical);
+}
+
+/// False also if the view is gone, so that a Yes can be acted on.
+bool FileExplorerView::AskYesNo(const String& strTitle, const String& strText)
+{
+    const WeakGuard alive(this);
+    return Native::MessageBoxYesNo(GetFrame()->GetNativeView(), strTitle, strText, Native::AlertStyle::Question) && alive;
+}
+
+// Naming
+
+void FileExplorerView::NewFolder()
+{
+    const String strParent = Util::Path::ToNative(GetCurrentFolder());
+    const checked_value<String> folder = FileExplorer::CreateNewFolder(strParent);
+    ExpandToPath(strParent);
+    Refresh();
+    if (!folder.IsValid())
+        return;
+
+    ScrollToPath(folder.Value());
+    EditFileName(folder.Value());
+}
+
+String FileExplorerView::EditFileName(const String& strPath, const checked_value<OverwriteQuestion>& question)
+{
+    const checked_uint row = FindRow(strPath);
+    return row.IsValid() ? RenameEntry(row.Value(), question) : strPath;
+}
+
+String FileExplorerView::RenameEntry(uint32_t uRow, const checked_value<OverwriteQuestion>& question)
+{
+    if (uRow >= m_rows.size())
+        return {};
+
+    const WeakGuard alive(this);
+    const Row row = m_rows[uRow];
+    const checked_value<String> path = row.bSpecial ? checked_value<String>() : AskForNewPath(row, question);
+    if (!path.IsValid() || !Rename(row.strPath, path.Value(), row.bFolder ? EntryKind::Folder : EntryKind::File))
+        return row.strPath;
+    if (!alive)
+        return path.Value();
+
+    if (!row.bFolder)
+        SelectFile(path.Value());
+    Refresh();
+    ScrollToPath(path.Value());
+    return path.Value();
+}
+
+/// Asks until the name is free or may be taken. There is no answer if the view is gone.
+checked_value<String> FileExplorerView::AskForNewPath(const Row& row, const checked_value<OverwriteQuestion>& question)
+{
+    const WeakGuard alive(this);
+    while (alive && HasRow(row.strPath))
+    {
+        const Rect rect = GetRowRect(FindRow(row.strPath).Value()).Offset(GetAbsolutePosition());
+        String strName = row.strName;
+        const bool bCommitted = Native::RunInlineEditor(GetFrame(), strName,
+                                                        {.centre = rect.TopLeft() + Point{rect.Width() / 2, kRowHeight / 2},
+                                                         .width = static_cast<int>(static_cast<float>(rect.Width()) * kEditorWidthPerRowWidth),
+                                                         .forbiddenCharacters = m_forbiddenCharacters});
+        if (!alive || !bCommitted || strName == row.strName || !IsPlainName(strName))
+            break;
+
+        const String strPath = FolderOf(row.strPath) + strName + (row.bFolder ? "" : FileExplorer::kExtension);
+        if (!Exists(strPath) || (MayOverwrite(strPath, question) && alive))
+            return strPath;
+    }
+    return {};
+}
+
+bool FileExplorerView::MayOverwrite(const String& strPath, const checked_value<OverwriteQuestion>& question)
+{
+    const OverwriteQuestion asked = question.IsValid() ? OverwriteQuestion{question.Value().strTitle, question.Value().strText.Arg(Util::Path::GetBaseName(strPath))}
+                                                       : OverwriteQuestion{"Overwrite?", String("Do you want to overwrite %1 ?").Arg(strPath)};
+    return Native::MessageBoxOKCancel(GetFrame()->GetNativeView(), asked.strTitle, asked.strText, Native::AlertStyle::Question);
+}
+
+/// The system refuses to replace a folder that holds anything, so no rename deletes more than one file.
+bool FileExplorerView::Rename(const String& strOld, const String& strNew, EntryKind kind)
+{
+    try
+    {
+        Util::File::Rename(strOld, strNew);
+    }
+    catch (const Util::Exception::FileIO&)
+    {
+        ShowError("Unable to move " + strOld + " to " + strNew + ".");
+        return false;
+    }
+
+    for (PathList* pList : {&m_selectedFiles, &m_selectedFolders, &m_expandedFolders})
+        pList->FollowRename(strOld, strNew);
+    for (checked_value<String>* pPath : {&m_currentFile, &m_modifiedPath, &m_highlightedPath})
+        if (pPath->IsValid())
+            *pPath = PathAfterRename(pPath->Value(), strOld, strNew);
+
+    if (kind == EntryKind::Folder)
+        sigFolderRenamed(strOld, strNew);
+    else
+        sigFileRenamed(strOld, strNew);
+    return true;
+}
+
+// Moving
+
+void FileExplorerView::MoveEntries(const String& strTargetFolder)
+{
+    const WeakGuard alive(this);
+    const String strFolder = Util::Path::ToNative(strTargetFolder);
+    const std::vector<String> folders = m_bFoldersMovable ? m_selectedFolders.Get() : std::vector<String>();
+
+    bool bMoved = false;
+    for (const String& strPath : GetSelectedFiles())
+        bMoved |= alive && MoveEntry(strPath, strFolder, EntryKind::File);
+    for (const String& strPath : folders)
+        bMoved |= alive && MoveEntry(strPath, strFolder, EntryKind::Folder);
+
+    if (alive && bMoved)
+        Refresh();
+}
+
+bool FileExplorerView::MoveEntry(const String& strPath, const String& strFolder, EntryKind kind)
+{
+    // A folder that is dropped on its own contents is a slip of the hand, not a failure.
+    const String strNew = strFolder + Util::Path::GetFileName(strPath);
+    if (Util::Path::IsSame(strPath, strNew) || strFolder.StartsWith(strPath + "/"))
+        return false;
+
+    const bool bFile = kind == EntryKind::File;
+    const String strQuestion = String(bFile ? "File %1 already exists. Replace?" : "Folder %1 already exists. Replace?").Arg(strNew);
+    if (Exists(strNew) && !AskYesNo(bFile ? "Replace file?" : "Replace folder?", strQuestion))
+        return false;
+    return Rename(strPath, strNew, kind);
+}
+
+// Deleting
+
+bool FileExplorerView::DeleteSelection()
+{
+    const std::vector<String> files = GetSelectedFiles();
+    return !files.empty() && AskYesNo(kDeleteTitle, kDeleteQuestion) && MoveToTrash(files);
+}
+
+bool FileExplorerView::DeleteSelectionFromMenu(Ask ask)
+{
+    std::vector<String> paths = GetSelectedFiles();
+    paths.insert(paths.end(), m_selectedFolders.Get().begin(), m_selectedFolders.Get().end());
+    return (ask == Ask::No || AskYesNo(kDeleteTitle, kDeleteQuestion)) && MoveToTrash(paths);
+}
+
+bool FileExplorerView::MoveToTrash(const std::vector<String>& paths)
+{
+    const WeakGuard alive(this);
+    std::vector<String> failed;
+    {
+        const ScopedCursor busy{Cursor(CursorType::Busy)};
+        for (const String& strPath : paths)
+        {
+            Util::File::MoveToTrash(strPath);
+            if (Exists(strPath))
+            {
+                failed.push_back(strPath);
+                continue;
+            }
+            m_selectedFiles.Remove(strPath);
+            m_selectedFolders.Remove(strPath);
+        }
+        Refresh();
+    }
+
+    const bool bTrashedAny = failed.size() < paths.size();
+    if (bTrashedAny)
+        sigSelectionDeleted();
+    if (alive && !failed.empty())
+        ShowError("Unable to move " + String::Join(", ", failed) + " to the trash.");
+    return bTrashedAny;
+}
+
+} // namespace UI
