@@ -3,7 +3,7 @@
 #include "UI/Explorer/FileExplorerView.h"
 #include "Util/Files/File.h"
 #include "Util/Files/Path.h"
-#include "Util/System/Exception.h"
+#include "Util/Files/FileIO.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "UI/Native/MessageBox.h"
 #include "Util/Files/File.h"
 #include "Util/Files/Path.h"
-#include "Util/System/Exception.h"
+#include "Util/Files/FileIO.h"
 
 namespace UI
 {

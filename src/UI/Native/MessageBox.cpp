@@ -13,6 +13,8 @@ constexpr size_t kFirstButton = 0;
 /// In every question the second button is the one that does no harm.
 constexpr size_t kSecondButton = 1;
 
+thread_local uint32_t t_uAlertCount = 0;
+
 size_t Ask(NativeView parentView, const String& strTitle, const String& strMessage, AlertStyle style,
            std::vector<String> buttons)
 {
@@ -28,8 +30,14 @@ String FromUTF16(std::u16string_view text)
 
 } // namespace
 
+uint32_t GetAlertCount()
+{
+    return t_uAlertCount;
+}
+
 size_t RunAlert(const Alert& alert)
 {
+    ++t_uAlertCount;
     return Util::AreMessageBoxesAllowed() ? PlatformSupportFactory::GetInstance().RunAlert(alert) : alert.uEscapeButton;
 }
 

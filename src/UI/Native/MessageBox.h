@@ -35,6 +35,8 @@ struct Alert
 
 /// The index of the button that was chosen.
 size_t RunAlert(const Alert& alert);
+/// How many this thread has run, by which a caller can tell that its signal has led to one.
+uint32_t GetAlertCount();
 
 void MessageBoxOK(NativeView parentView, const String& strTitle, const String& strMessage, AlertStyle style);
 /// Shows nothing unless both texts have something in them.

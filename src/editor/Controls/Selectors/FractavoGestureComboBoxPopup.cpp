@@ -34,9 +34,6 @@ constexpr uint32_t kEmptyNoteColor = 0xFF4D4D4D;
 
 FractavoGestureComboBoxPopup::FractavoGestureComboBoxPopup(Native::HostWindow* pHostWindow, FractavoComboBox* pBox)
     : RowPopup(pHostWindow, pBox, kWideListRows),
-      m_pGreenDot(PNG::LoadResourceBitmap("UI/png/PresetManager/Dot_Green.png")),
-      m_pBlueDot(PNG::LoadResourceBitmap("UI/png/PresetManager/Dot_Blue.png")),
-      m_pGrayDot(PNG::LoadResourceBitmap("UI/png/PresetManager/Dot_Gray.png")),
       m_pOctaveLabel(
           PNG::LoadResourceBitmap("UI/png/ComboBox/Zevizev/FractavoGestureComboBox_OctaveLabel_Background.png"))
 {}
@@ -97,8 +94,7 @@ void FractavoGestureComboBoxPopup::PaintNote(DrawContext& dc, const Font& font, 
 
     const Model::GestureManager& gestures = *Box().GetModel()->GetGestureManager();
     const KeyType type = gestures.GetGestureType(uNote);
-    DIBits::DrawAt(type == KeyType::Stutter ? m_pGreenDot : m_pGrayDot, dc, row.TopLeft() + kStutterDot, alpha);
-    DIBits::DrawAt(type == KeyType::Generator ? m_pBlueDot : m_pGrayDot, dc, row.TopLeft() + kGeneratorDot, alpha);
+    m_dots.Paint(dc, type, row.TopLeft() + kStutterDot, row.TopLeft() + kGeneratorDot, alpha);
 
     const bool bEmpty = type == KeyType::Empty;
     const uint32_t uNoteColor = bEmpty ? kEmptyNoteColor : kUsedNoteColor;

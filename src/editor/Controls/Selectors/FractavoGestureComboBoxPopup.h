@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/Controls/Selectors/RowPopup.h"
-#include "editor/Controls/Skin.h"
+#include "editor/Controls/GestureDots.h"
 
 namespace UI
 {
@@ -29,9 +29,7 @@ private:
     void PaintRule(DrawContext& dc, uint32_t uRow) const;
     void PaintOctaveLabels(DrawContext& dc, const Font& font) const;
 
-    Image m_pGreenDot;
-    Image m_pBlueDot;
-    Image m_pGrayDot;
+    GestureDots m_dots;
     Image m_pOctaveLabel;
 };
 
