@@ -2,8 +2,8 @@
 
 #include "UI/Explorer/FileExplorerView.h"
 #include "Util/Files/File.h"
-#include "Util/Files/Path.h"
 #include "Util/Files/FileIO.h"
+#include "Util/Files/Path.h"
 
 #include <algorithm>
 

@@ -87,7 +87,11 @@ void FileExplorerNode::AppendRows(std::vector<FileExplorerRow>& rows) const
         return;
 
     if (!IsRoot())
-        rows.push_back({.uDepth = m_uDepth, .bFolder = true, .bExpanded = m_bExpanded, .strName = m_strName, .strPath = m_path.Value()});
+        rows.push_back({.uDepth = m_uDepth,
+                        .bFolder = true,
+                        .bExpanded = m_bExpanded,
+                        .strName = m_strName,
+                        .strPath = m_path.Value()});
     if (!m_bExpanded)
         return;
 

@@ -29,7 +29,8 @@ static bool Is(const checked_value<String>& path, const FileExplorerView::Row& r
     return path.IsValid() && path.Value() == row.strPath;
 }
 
-FileExplorerView::FileExplorerView(Frame* pFrame, Window* pParent, const String& strName, Util::Preferences* pPreferences, const String& strPreferenceKey, Images images)
+FileExplorerView::FileExplorerView(Frame* pFrame, Window* pParent, const String& strName,
+                                   Util::Preferences* pPreferences, const String& strPreferenceKey, Images images)
     : Window(pFrame, pParent, strName),
       m_pPreferences(pPreferences),
       m_strPreferenceKey(strPreferenceKey),
@@ -133,7 +134,8 @@ checked_uint FileExplorerView::RowAtPoint(const Point& pos) const
 checked_uint FileExplorerView::HitTestExpander(const Point& pos) const
 {
     const checked_uint row = RowAtPoint(pos);
-    return row.IsValid() && m_rows[row.Value()].bFolder && GetExpanderRect(row.Value()).Contains(pos) ? row : checked_uint();
+    return row.IsValid() && m_rows[row.Value()].bFolder && GetExpanderRect(row.Value()).Contains(pos) ? row
+                                                                                                      : checked_uint();
 }
 
 void FileExplorerView::SetScrollPosition(int position)
@@ -203,13 +205,15 @@ void FileExplorerView::CollectExpandedFolders()
 void FileExplorerView::SaveExpandedFolders() const
 {
     if (m_pPreferences)
-        m_pPreferences->SetString(m_strPreferenceKey, String::Join(String(kFolderListSeparator), m_expandedFolders.Get()));
+        m_pPreferences->SetString(m_strPreferenceKey,
+                                  String::Join(String(kFolderListSeparator), m_expandedFolders.Get()));
 }
 
 void FileExplorerView::LoadExpandedFolders()
 {
     if (m_pPreferences)
-        m_expandedFolders.Assign(String::SplitAtChar(kFolderListSeparator, m_pPreferences->GetString(m_strPreferenceKey)));
+        m_expandedFolders.Assign(
+            String::SplitAtChar(kFolderListSeparator, m_pPreferences->GetString(m_strPreferenceKey)));
 }
 
 // The selection
@@ -316,7 +320,8 @@ void FileExplorerView::PaintRow(DrawContext& dc, uint32_t uRow) const
 
     const Font& font = *GetCanvas()->GetFont(uFont);
     const String strLabel = Is(m_modifiedPath, row) ? "*" + row.strName : row.strName;
-    dc.DrawText(font, {x, rect.m_top + kRowHeight / 2 - font.GetLineHeight() / 2}, strLabel, GetLabelColor(row), GetPaintAlpha());
+    dc.DrawText(font, {x, rect.m_top + kRowHeight / 2 - font.GetLineHeight() / 2}, strLabel, GetLabelColor(row),
+                GetPaintAlpha());
 }
 
 } // namespace UI

@@ -73,7 +73,8 @@ public:
     static constexpr int kRowHeight = 19;
 
     /// Shows no folder until SetRootFolder. The preferences, which may be null, can keep the open folders.
-    FileExplorerView(Frame* pFrame, Window* pParent, const String& strName, Util::Preferences* pPreferences, const String& strPreferenceKey, Images images);
+    FileExplorerView(Frame* pFrame, Window* pParent, const String& strName, Util::Preferences* pPreferences,
+                     const String& strPreferenceKey, Images images);
 
     /// `bBuiltIn` marks a special entry.
     SIGNAL(sigFileSelected, const String& strPath, bool bBuiltIn);

@@ -3,8 +3,8 @@
 #include "UI/Native/InlineEditor.h"
 #include "UI/Native/MessageBox.h"
 #include "Util/Files/File.h"
-#include "Util/Files/Path.h"
 #include "Util/Files/FileIO.h"
+#include "Util/Files/Path.h"
 
 namespace UI
 {
@@ -20,7 +20,8 @@ static bool Exists(const String& strPath)
 
 static bool IsPlainName(const String& strName)
 {
-    return !strName.IsEmpty() && strName != "." && strName != ".." && strName.View().find_first_of("/\\") == std::string_view::npos;
+    return !strName.IsEmpty() && strName != "." && strName != ".." &&
+           strName.View().find_first_of("/\\") == std::string_view::npos;
 }
 
 void FileExplorerView::ShowError(const String& strText)
@@ -32,7 +33,8 @@ void FileExplorerView::ShowError(const String& strText)
 bool FileExplorerView::AskYesNo(const String& strTitle, const String& strText)
 {
     const WeakGuard alive(this);
-    return Native::MessageBoxYesNo(GetFrame()->GetNativeView(), strTitle, strText, Native::AlertStyle::Question) && alive;
+    return Native::MessageBoxYesNo(GetFrame()->GetNativeView(), strTitle, strText, Native::AlertStyle::Question) &&
+           alive;
 }
 
 // Naming
@@ -84,10 +86,11 @@ checked_value<String> FileExplorerView::AskForNewPath(const Row& row, const chec
     {
         const Rect rect = GetRowRect(FindRow(row.strPath).Value()).Offset(GetAbsolutePosition());
         String strName = row.strName;
-        const bool bCommitted = Native::RunInlineEditor(GetFrame(), strName,
-                                                        {.centre = rect.TopLeft() + Point{rect.Width() / 2, kRowHeight / 2},
-                                                         .width = static_cast<int>(static_cast<float>(rect.Width()) * kEditorWidthPerRowWidth),
-                                                         .forbiddenCharacters = m_forbiddenCharacters});
+        const bool bCommitted = Native::RunInlineEditor(
+            GetFrame(), strName,
+            {.centre = rect.TopLeft() + Point{rect.Width() / 2, kRowHeight / 2},
+             .width = static_cast<int>(static_cast<float>(rect.Width()) * kEditorWidthPerRowWidth),
+             .forbiddenCharacters = m_forbiddenCharacters});
         if (!alive || !bCommitted || strName == row.strName || !IsPlainName(strName))
             break;
 
@@ -100,9 +103,12 @@ checked_value<String> FileExplorerView::AskForNewPath(const Row& row, const chec
 
 bool FileExplorerView::MayOverwrite(const String& strPath, const checked_value<OverwriteQuestion>& question)
 {
-    const OverwriteQuestion asked = question.IsValid() ? OverwriteQuestion{question.Value().strTitle, question.Value().strText.Arg(Util::Path::GetBaseName(strPath))}
-                                                       : OverwriteQuestion{"Overwrite?", String("Do you want to overwrite %1 ?").Arg(strPath)};
-    return Native::MessageBoxOKCancel(GetFrame()->GetNativeView(), asked.strTitle, asked.strText, Native::AlertStyle::Question);
+    const OverwriteQuestion asked =
+        question.IsValid() ? OverwriteQuestion{question.Value().strTitle,
+                                               question.Value().strText.Arg(Util::Path::GetBaseName(strPath))}
+                           : OverwriteQuestion{"Overwrite?", String("Do you want to overwrite %1 ?").Arg(strPath)};
+    return Native::MessageBoxOKCancel(GetFrame()->GetNativeView(), asked.strTitle, asked.strText,
+                                      Native::AlertStyle::Question);
 }
 
 /// The system refuses to replace a folder that holds anything, so no rename deletes more than one file.
@@ -157,7 +163,8 @@ bool FileExplorerView::MoveEntry(const String& strPath, const String& strFolder,
         return false;
 
     const bool bFile = kind == EntryKind::File;
-    const String strQuestion = String(bFile ? "File %1 already exists. Replace?" : "Folder %1 already exists. Replace?").Arg(strNew);
+    const String strQuestion =
+        String(bFile ? "File %1 already exists. Replace?" : "Folder %1 already exists. Replace?").Arg(strNew);
     if (Exists(strNew) && !AskYesNo(bFile ? "Replace file?" : "Replace folder?", strQuestion))
         return false;
     return Rename(strPath, strNew, kind);

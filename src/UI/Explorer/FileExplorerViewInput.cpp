@@ -105,7 +105,8 @@ void FileExplorerView::UpdateDropTarget(const Point& pos)
         return;
 
     const checked_uint row = RowAtPoint(pos);
-    m_drag = Drag{.strPressed = m_drag.Value().strPressed, .target = row.IsValid() ? m_rows[row.Value()].strPath : checked_value<String>()};
+    m_drag = Drag{.strPressed = m_drag.Value().strPressed,
+                  .target = row.IsValid() ? m_rows[row.Value()].strPath : checked_value<String>()};
     Invalidate();
 }
 
@@ -182,7 +183,8 @@ bool FileExplorerView::OnRightMouseDown(const Point& pos, uint32_t /*uFlags*/)
 
 bool FileExplorerView::OnMouseWheel(const Point& pos, int delta, uint32_t uFlags)
 {
-    return GetFrame()->DispatchToWindow(MouseEvent::Wheel, m_pScrollBar, pos - m_pScrollBar->GetGeometry().TopLeft(), uFlags, delta);
+    return GetFrame()->DispatchToWindow(MouseEvent::Wheel, m_pScrollBar, pos - m_pScrollBar->GetGeometry().TopLeft(),
+                                        uFlags, delta);
 }
 
 checked_uint FileExplorerView::FindRowAfterKey(uint32_t uKey, uint32_t uFrom) const
@@ -193,15 +195,28 @@ checked_uint FileExplorerView::FindRowAfterKey(uint32_t uKey, uint32_t uFrom) co
     int row = from;
     switch (uKey)
     {
-    case Key::kPageUp: row -= GetVisibleRowCount(); break;
-    case Key::kPageDown: row += GetVisibleRowCount(); break;
-    case Key::kHome: row = 0; break;
-    case Key::kEnd: row = last; break;
+    case Key::kPageUp:
+        row -= GetVisibleRowCount();
+        break;
+    case Key::kPageDown:
+        row += GetVisibleRowCount();
+        break;
+    case Key::kHome:
+        row = 0;
+        break;
+    case Key::kEnd:
+        row = last;
+        break;
     case Key::kLeft:
-    case Key::kUp: --row; break;
+    case Key::kUp:
+        --row;
+        break;
     case Key::kRight:
-    case Key::kDown: ++row; break;
-    default: return {};
+    case Key::kDown:
+        ++row;
+        break;
+    default:
+        return {};
     }
 
     const int direction = row > from ? 1 : -1;

@@ -32,7 +32,8 @@ constexpr int kEditorWidth = 175;
 
 } // namespace
 
-GestureEntry::GestureEntry(Frame* pFrame, Window* pParent, const String& strName, Model::GestureManager* pGestures, uint32_t uNote)
+GestureEntry::GestureEntry(Frame* pFrame, Window* pParent, const String& strName, Model::GestureManager* pGestures,
+                           uint32_t uNote)
     : Window(pFrame, pParent, strName), m_pGestures(pGestures), m_uNote(uNote)
 {
     Resize(*this, kSize);
@@ -55,10 +56,11 @@ void GestureEntry::EditName()
     const WeakGuard alive(this);
     const String strBefore = m_pGestures->GetGestureName(m_uNote);
     String strName = strBefore;
-    const bool bCommitted = Native::RunInlineEditor(GetFrame(), strName,
-                                                    {.centre = GetAbsolutePosition() + Point{kEditorCentre, GetHeight() / 2},
-                                                     .width = kEditorWidth,
-                                                     .alignment = Native::InlineEditorParams::Alignment::Centre});
+    const bool bCommitted =
+        Native::RunInlineEditor(GetFrame(), strName,
+                                {.centre = GetAbsolutePosition() + Point{kEditorCentre, GetHeight() / 2},
+                                 .width = kEditorWidth,
+                                 .alignment = Native::InlineEditorParams::Alignment::Centre});
     if (alive && bCommitted && strName != strBefore)
         m_pGestures->SetGestureName(m_uNote, strName);
 }

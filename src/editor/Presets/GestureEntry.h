@@ -16,7 +16,8 @@ class GestureEntry : public Window
     OBJECT(UI::GestureEntry, Window);
 
 public:
-    GestureEntry(Frame* pFrame, Window* pParent, const String& strName, Model::GestureManager* pGestures, uint32_t uNote);
+    GestureEntry(Frame* pFrame, Window* pParent, const String& strName, Model::GestureManager* pGestures,
+                 uint32_t uNote);
 
     SIGNAL(sigPressed, uint iEntry);
     SIGNAL(sigReleased, uint iEntry);

@@ -18,7 +18,9 @@ constexpr int kWidth = 385;
 constexpr int kRowLeft = 100;
 
 GestureListBox::GestureListBox(Frame* pFrame, Window* pParent, const String& strName, Model::Fractavo* pModel)
-    : Window(pFrame, pParent, strName), m_pGestures(pModel->GetGestureManager()), m_pKeyboard(new KeyboardView(pFrame, this, "Virtual Keyboard", pModel, 0, Model::kSlotCount))
+    : Window(pFrame, pParent, strName),
+      m_pGestures(pModel->GetGestureManager()),
+      m_pKeyboard(new KeyboardView(pFrame, this, "Virtual Keyboard", pModel, 0, Model::kSlotCount))
 {
     for (uint32_t uNote = 0; uNote < Model::kSlotCount; ++uNote)
         AddEntry(m_pKeyboard->GetKey(uNote));
@@ -33,13 +35,15 @@ GestureListBox::GestureListBox(Frame* pFrame, Window* pParent, const String& str
 
 void GestureListBox::AddEntry(const KeyboardKey* pKey)
 {
-    auto* pEntry = new GestureEntry(GetFrame(), this, String("Gesture Entry %1").Arg(pKey->GetNote()), m_pGestures, pKey->GetNote());
+    auto* pEntry = new GestureEntry(GetFrame(), this, String("Gesture Entry %1").Arg(pKey->GetNote()), m_pGestures,
+                                    pKey->GetNote());
     const Rect keyRect = pKey->GetEntryRect().Offset(-GetAbsolutePosition());
     MoveTo(*pEntry, {kRowLeft, keyRect.m_top + keyRect.Height() / 2 - pEntry->GetHeight() / 2});
     m_entries.push_back(pEntry);
 
     if (pKey->GetNote() % kNotesPerOctave == 0)
-        new Bitmap(GetFrame(), this, "Separator Bitmap", "UI/png/PresetManager/GestureListSeparator.png", {kRowLeft, keyRect.m_bottom - 1});
+        new Bitmap(GetFrame(), this, "Separator Bitmap", "UI/png/PresetManager/GestureListSeparator.png",
+                   {kRowLeft, keyRect.m_bottom - 1});
 
     Connect(pEntry, "2sigPressed(uint)", this, "1slotEntryPressed(uint)");
     Connect(pEntry, "2sigReleased(uint)", this, "1slotEntryReleased(uint)");
@@ -54,7 +58,8 @@ int GestureListBox::GetEntryTop(uint32_t uNote) const
 checked_uint GestureListBox::GetEntryAt(const Point& pos) const
 {
     for (uint32_t uNote = 0; uNote < m_entries.size(); ++uNote)
-        if (m_entries[uNote]->GetAbsoluteRect().Contains(pos) || m_pKeyboard->GetKey(uNote)->GetAbsoluteRect().Contains(pos))
+        if (m_entries[uNote]->GetAbsoluteRect().Contains(pos) ||
+            m_pKeyboard->GetKey(uNote)->GetAbsoluteRect().Contains(pos))
             return uNote;
     return {};
 }
@@ -144,7 +149,8 @@ void GestureListBox::slotEntryPressed(uint iEntry)
         return;
 
     const uint32_t uFlags = m_entries[iEntry]->GetPressFlags();
-    const Press press{.uNote = iEntry, .bShift = (uFlags & Modifier::kShift) != 0, .bCommand = (uFlags & Modifier::kCommand) != 0};
+    const Press press{
+        .uNote = iEntry, .bShift = (uFlags & Modifier::kShift) != 0, .bCommand = (uFlags & Modifier::kCommand) != 0};
     m_press = press;
     SetCursor(Cursor(CursorType::PointingHand));
     GetFrame()->SetCapture(this);
@@ -220,7 +226,8 @@ void GestureListBox::Drop(const Press& press, uint32_t uDropNote)
         return;
 
     const auto pressed = std::ranges::find(notes, press.uNote);
-    const int lowest = static_cast<int>(uDropNote) - (pressed != notes.end() ? static_cast<int>(pressed - notes.begin()) : 0);
+    const int lowest =
+        static_cast<int>(uDropNote) - (pressed != notes.end() ? static_cast<int>(pressed - notes.begin()) : 0);
     const int highest = lowest + static_cast<int>(notes.size()) - 1;
 
     const WeakGuard alive(this);

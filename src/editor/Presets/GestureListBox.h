@@ -45,7 +45,10 @@ public:
     void DeselectAll() { SelectOnly(0, -1); }
 
     /// Takes every key.
-    bool HandleKeyDown(uint32_t uKey, uint32_t uModifiers, bool bRepeat) { return OnKeyDown(uKey, uModifiers, bRepeat); }
+    bool HandleKeyDown(uint32_t uKey, uint32_t uModifiers, bool bRepeat)
+    {
+        return OnKeyDown(uKey, uModifiers, bRepeat);
+    }
 
     void Paint(DrawContext& dc) override;
     bool OnMouseUp(const Point& pos, uint32_t uFlags) override;
@@ -70,7 +73,7 @@ private:
     Model::GestureManager* m_pGestures;
     KeyboardView* m_pKeyboard;
     std::vector<GestureEntry*> m_entries;
-    checked_uint m_anchor;         ///< Where a range that is made with Shift begins.
+    checked_uint m_anchor;        ///< Where a range that is made with Shift begins.
     checked_value<Press> m_press; ///< Until its release.
 };
 

@@ -30,12 +30,19 @@ static Image KeyImage(uint32_t uNote, const char* state)
     return PNG::LoadResourceBitmap(String("UI/png/Keyboard/Vertical/Key_%1_%2.png").Arg(shape).Arg(state));
 }
 
-KeyboardKey::KeyboardKey(Frame* pFrame, Window* pParent, const String& strName, Model::Fractavo* pModel, uint32_t uIndex, uint32_t uNote, const String& strLabel)
-    : Window(pFrame, pParent, strName), m_pModel(pModel), m_uIndex(uIndex), m_uNote(uNote), m_pOff(KeyImage(uNote, "Off")), m_pOn(KeyImage(uNote, "On"))
+KeyboardKey::KeyboardKey(Frame* pFrame, Window* pParent, const String& strName, Model::Fractavo* pModel,
+                         uint32_t uIndex, uint32_t uNote, const String& strLabel)
+    : Window(pFrame, pParent, strName),
+      m_pModel(pModel),
+      m_uIndex(uIndex),
+      m_uNote(uNote),
+      m_pOff(KeyImage(uNote, "Off")),
+      m_pOn(KeyImage(uNote, "On"))
 {
     if (m_pOff)
         SetSize(m_pOff->GetWidth(), m_pOff->GetHeight());
-    new Text(pFrame, this, "Note Label", strLabel, {.m_role = DesignRole::Internal, .m_position = kLabelPosition, .m_color = kWhite});
+    new Text(pFrame, this, "Note Label", strLabel,
+             {.m_role = DesignRole::Internal, .m_position = kLabelPosition, .m_color = kWhite});
 }
 
 KeyboardKey::~KeyboardKey()
@@ -61,7 +68,8 @@ void KeyboardKey::Send(uint8_t type, uint8_t velocity)
         return;
 
     DSP::Fractavo::Fractavo& top = *m_pModel->GetTopElement();
-    top.PostCommand(std::make_unique<DSP::Fractavo::BangMidiCommand>(top, MIDIMessage{.type = type, .data1 = static_cast<uint8_t>(m_uNote), .data2 = velocity}));
+    top.PostCommand(std::make_unique<DSP::Fractavo::BangMidiCommand>(
+        top, MIDIMessage{.type = type, .data1 = static_cast<uint8_t>(m_uNote), .data2 = velocity}));
 }
 
 void KeyboardKey::SendNoteOn()

@@ -17,7 +17,8 @@ class KeyboardKey : public Window
 
 public:
     /// `uIndex` is the key's place in its keyboard.
-    KeyboardKey(Frame* pFrame, Window* pParent, const String& strName, Model::Fractavo* pModel, uint32_t uIndex, uint32_t uNote, const String& strLabel);
+    KeyboardKey(Frame* pFrame, Window* pParent, const String& strName, Model::Fractavo* pModel, uint32_t uIndex,
+                uint32_t uNote, const String& strLabel);
     /// Lets go of the note, if it is held.
     ~KeyboardKey() override;
 

@@ -10,7 +10,8 @@ constexpr int kWidth = 100;
 constexpr int kWhiteKeyStep = 35;
 constexpr int kBlackKeyOverlap = 16; ///< With the white key above it.
 
-KeyboardView::KeyboardView(Frame* pFrame, Window* pParent, const String& strName, Model::Fractavo* pModel, uint32_t uFirstNote, uint32_t uEndNote)
+KeyboardView::KeyboardView(Frame* pFrame, Window* pParent, const String& strName, Model::Fractavo* pModel,
+                           uint32_t uFirstNote, uint32_t uEndNote)
     : Window(pFrame, pParent, strName)
 {
     if (uEndNote < uFirstNote)
@@ -20,7 +21,8 @@ KeyboardView::KeyboardView(Frame* pFrame, Window* pParent, const String& strName
     m_keys.resize(uEndNote - uFirstNote);
     for (uint32_t uNote = uEndNote; uNote-- > uFirstNote;)
     {
-        auto* pKey = new KeyboardKey(pFrame, this, String("Virtual Key:%1").Arg(uNote), pModel, uNote - uFirstNote, uNote, uNote % kNotesPerOctave == 0 ? NoteName(uNote) : "");
+        auto* pKey = new KeyboardKey(pFrame, this, String("Virtual Key:%1").Arg(uNote), pModel, uNote - uFirstNote,
+                                     uNote, uNote % kNotesPerOctave == 0 ? NoteName(uNote) : "");
         MoveTo(*pKey, {0, IsBlackKey(uNote) ? y - kBlackKeyOverlap : y});
         if (!IsBlackKey(uNote))
             y += kWhiteKeyStep;

@@ -12,7 +12,10 @@ class MIDIControlView : public Window
     OBJECT(UI::MIDIControlView, Window);
 
 public:
-    MIDIControlView(Frame* pFrame, Window* pParent, const String& strName) : Window(pFrame, pParent, strName) { Resize(*this, kSize); }
+    MIDIControlView(Frame* pFrame, Window* pParent, const String& strName) : Window(pFrame, pParent, strName)
+    {
+        Resize(*this, kSize);
+    }
 
     void Paint(DrawContext& dc) override
     {

@@ -12,25 +12,38 @@ constexpr uint32_t kDarkGray = 0xFF262626;
 
 static FileExplorerView::Images LoadImages()
 {
-    const auto load = [](const char* name) { return PNG::LoadResourceBitmap(String("UI/png/FileExplorer/FileExplorer_%1.png").Arg(name)); };
-    return {load("ArrowRight_Unselected"), load("ArrowRight_Selected"), load("ArrowDown_Unselected"), load("ArrowDown_Selected"), load("Folder_Unselected"), load("Folder_Selected")};
+    const auto load = [](const char* name) {
+        return PNG::LoadResourceBitmap(String("UI/png/FileExplorer/FileExplorer_%1.png").Arg(name));
+    };
+    return {load("ArrowRight_Unselected"), load("ArrowRight_Selected"), load("ArrowDown_Unselected"),
+            load("ArrowDown_Selected"),    load("Folder_Unselected"),   load("Folder_Selected")};
 }
 
-PresetExplorerView::PresetExplorerView(Model::PresetManager* pPresets, Frame* pFrame, Window* pParent, const String& strName, Util::Preferences* pPreferences)
-    : FileExplorerView(pFrame, pParent, strName, pPreferences, "FractavoFileExplorer", LoadImages()), m_pPresets(pPresets)
+PresetExplorerView::PresetExplorerView(Model::PresetManager* pPresets, Frame* pFrame, Window* pParent,
+                                       const String& strName, Util::Preferences* pPreferences)
+    : FileExplorerView(pFrame, pParent, strName, pPreferences, "FractavoFileExplorer", LoadImages()),
+      m_pPresets(pPresets)
 {
-    SetColors({.text = kWhite, .selectedText = kAmber, .highlight = kDarkGray, .selectionFill = kDarkGray, .border = kBlack, .currentFileText = kAmber});
+    SetColors({.text = kWhite,
+               .selectedText = kAmber,
+               .highlight = kDarkGray,
+               .selectionFill = kDarkGray,
+               .border = kBlack,
+               .currentFileText = kAmber});
     SetForbiddenCharacters("/\\:*?\"<>|");
     for (const char* name : kBuiltInNames)
         AddSpecialEntry(name);
     SelectLoadedPreset();
 
     Connect(this, "2sigFileSelected(const String&,bool)", this, "1slotFileSelected(const String&,bool)");
-    Connect(this, "2sigFileRenamed(const String&,const String&)", this, "1slotFileRenamed(const String&,const String&)");
-    Connect(this, "2sigFolderRenamed(const String&,const String&)", this, "1slotFolderRenamed(const String&,const String&)");
+    Connect(this, "2sigFileRenamed(const String&,const String&)", this,
+            "1slotFileRenamed(const String&,const String&)");
+    Connect(this, "2sigFolderRenamed(const String&,const String&)", this,
+            "1slotFolderRenamed(const String&,const String&)");
     Connect(pPresets, "2sigDirtyChanged(bool)", this, "1slotDirtyChanged(bool)");
     Connect(pPresets, "2sigRefreshPresetFileList()", this, "1slotRefreshPresetFileList()");
-    Connect(pPresets, "2sigLoadedPresetChanged(const Model::LoadedPresetInfo&)", this, "1slotLoadedPresetChanged(const Model::LoadedPresetInfo&)");
+    Connect(pPresets, "2sigLoadedPresetChanged(const Model::LoadedPresetInfo&)", this,
+            "1slotLoadedPresetChanged(const Model::LoadedPresetInfo&)");
 }
 
 void PresetExplorerView::Reload()
@@ -94,12 +107,14 @@ bool PresetExplorerView::WriteNewPreset(const checked_value<String>& path)
 {
     if (!path.IsValid() || !m_pPresets->WritePreset(path.Value()))
     {
-        ShowError(String("Unable to save the preset %1.").Arg(path.IsValid() ? Util::Path::ToNativeFile(path.Value()) : m_pPresets->DisplayName()));
+        ShowError(String("Unable to save the preset %1.")
+                      .Arg(path.IsValid() ? Util::Path::ToNativeFile(path.Value()) : m_pPresets->DisplayName()));
         return false;
     }
 
     ClearFolderSelection();
-    for (Util::Dir folder(FolderOf(path.Value())); folder.GetPath().StartsWith(GetRootFolder()); folder = folder.GetParent())
+    for (Util::Dir folder(FolderOf(path.Value())); folder.GetPath().StartsWith(GetRootFolder());
+         folder = folder.GetParent())
         ExpandToPath(folder);
     Refresh();
     ScrollToSelection();
@@ -109,13 +124,16 @@ bool PresetExplorerView::WriteNewPreset(const checked_value<String>& path)
 void PresetExplorerView::SaveAs()
 {
     const checked_value<String> loaded = m_pPresets->GetLoadedPresetInfo().m_path;
-    const checked_value<String> path = loaded.IsValid() ? Model::PresetManager::MakeUniqueFileName(loaded.Value()) : FileExplorer::MakeUniqueFileName(GetCurrentFolder(), "New Preset");
+    const checked_value<String> path = loaded.IsValid()
+                                           ? Model::PresetManager::MakeUniqueFileName(loaded.Value())
+                                           : FileExplorer::MakeUniqueFileName(GetCurrentFolder(), "New Preset");
     if (!WriteNewPreset(path))
         return;
 
     // The new file is the loaded preset now, and stays it through the rename.
     const WeakGuard alive(this);
-    EditFileName(Util::Path::ToNativeFile(path.Value()), OverwriteQuestion{"Overwrite preset?", "Are you sure you want to overwrite the preset '%1'?"});
+    EditFileName(Util::Path::ToNativeFile(path.Value()),
+                 OverwriteQuestion{"Overwrite preset?", "Are you sure you want to overwrite the preset '%1'?"});
     if (alive)
         sigFileSelected(GetLoadedRowPath().Value(), !m_pPresets->GetLoadedPresetInfo().m_path.IsValid());
 }
@@ -124,7 +142,8 @@ void PresetExplorerView::CloneBank()
 {
     const checked_value<String> loaded = m_pPresets->GetLoadedPresetInfo().m_path;
     if (loaded.IsValid())
-        WriteNewPreset(FileExplorer::MakeUniqueFileName(Util::Dir(FolderOf(loaded.Value())), Util::Path::GetBaseName(loaded.Value())));
+        WriteNewPreset(FileExplorer::MakeUniqueFileName(Util::Dir(FolderOf(loaded.Value())),
+                                                        Util::Path::GetBaseName(loaded.Value())));
 }
 
 } // namespace UI

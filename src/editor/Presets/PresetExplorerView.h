@@ -13,14 +13,18 @@ class PresetExplorerView : public FileExplorerView
     OBJECT(UI::PresetExplorerView, FileExplorerView);
 
 public:
-    PresetExplorerView(Model::PresetManager* pPresets, Frame* pFrame, Window* pParent, const String& strName, Util::Preferences* pPreferences);
+    PresetExplorerView(Model::PresetManager* pPresets, Frame* pFrame, Window* pParent, const String& strName,
+                       Util::Preferences* pPreferences);
 
     /// After every choice, whether or not it could be loaded.
     SIGNAL(sigNewPresetSelected, bool bBuiltIn);
     SLOT(slotFileSelected, const String& strPath, bool bBuiltIn);
     SLOT(slotDirtyChanged, bool bDirty) { SetModifiedPath(bDirty ? GetLoadedRowPath() : checked_value<String>()); }
     SLOT(slotFileRenamed, const String& strOldPath, const String& strNewPath) { FollowRename(strOldPath, strNewPath); }
-    SLOT(slotFolderRenamed, const String& strOldPath, const String& strNewPath) { FollowRename(strOldPath, strNewPath); }
+    SLOT(slotFolderRenamed, const String& strOldPath, const String& strNewPath)
+    {
+        FollowRename(strOldPath, strNewPath);
+    }
     SLOT(slotRefreshPresetFileList) { SelectLoadedPreset(); }
     SLOT(slotLoadedPresetChanged, const Model::LoadedPresetInfo& /*loadedPresetInfo*/) { SelectLoadedPreset(); }
 

@@ -29,10 +29,11 @@ PresetManagerView::PresetManagerView(Frame* pFrame, Window* pParent, const Strin
     : Window(pFrame, pParent, strName),
       m_pPresets(pModel->GetPresetManager()),
       m_pBackground(new Bitmap(pFrame, this, "Background Bitmap", "UI/png/PresetManager/Background.png")),
-      m_pScrollView(new ScrollView(pFrame, this, "Scroll View",
-                                   {.m_layout = ScrollLayout::Column,
-                                    .m_horizontalPolicy = ScrollPolicy::Never,
-                                    .m_pVerticalBar = new FractavoScrollBar(pFrame, nullptr, "Scroll View ScrollBar", Orientation::Vertical)})),
+      m_pScrollView(new ScrollView(
+          pFrame, this, "Scroll View",
+          {.m_layout = ScrollLayout::Column,
+           .m_horizontalPolicy = ScrollPolicy::Never,
+           .m_pVerticalBar = new FractavoScrollBar(pFrame, nullptr, "Scroll View ScrollBar", Orientation::Vertical)})),
       m_pExplorer(new PresetExplorerView(m_pPresets, pFrame, this, "Preset FileExplorer", pModel->GetPreferences())),
       m_pGestureList(new GestureListBox(pFrame, m_pScrollView, "Gesture List Box", pModel)),
       m_pMIDIControlView(new MIDIControlView(pFrame, this, "MIDIControlView"))
@@ -61,10 +62,12 @@ PresetManagerView::PresetManagerView(Frame* pFrame, Window* pParent, const Strin
     Connect(m_pExplorer, "2sigSelectionDeleted()", this, "1slotSelectionDeleted()");
     Connect(m_pExplorer, "2sigConfirmSelectionChange(bool&)", this, "1slotConfirmSelectionChange(bool&)");
     Connect(pGestures, "2sigScrollPresetManager(uint)", this, "1slotScrollPresetManager(uint)");
-    Connect(pGestures, "2sigConfirmGestureDeletion(bool&,const String&,const String&)", this, "1slotConfirmOverwrite(bool&,const String&,const String&)");
+    Connect(pGestures, "2sigConfirmGestureDeletion(bool&,const String&,const String&)", this,
+            "1slotConfirmOverwrite(bool&,const String&,const String&)");
     Connect(m_pPresets, "2sigDirtyChanged(bool)", this, "1slotDirtyChanged(bool)");
     Connect(m_pPresets, "2sigRefreshPresetFileList()", this, "1slotRefreshPresetFileList()");
-    Connect(m_pPresets, "2sigLoadedPresetChanged(const Model::LoadedPresetInfo&)", this, "1slotLoadedPresetChanged(const Model::LoadedPresetInfo&)");
+    Connect(m_pPresets, "2sigLoadedPresetChanged(const Model::LoadedPresetInfo&)", this,
+            "1slotLoadedPresetChanged(const Model::LoadedPresetInfo&)");
 }
 
 FractavoPushButton* PresetManagerView::AddButton(const char* name, const char* label, const char* slot)
@@ -148,7 +151,8 @@ void PresetManagerView::SaveLoadedFile()
 {
     const String strPath = Util::Path::ToNativeFile(m_pPresets->GetLoadedPresetInfo().m_path.Value());
     if (!m_pPresets->SaveCurrentPreset())
-        Native::MessageBoxOK(GetFrame()->GetNativeView(), "Error", String("Unable to save the preset %1.").Arg(strPath), Native::AlertStyle::Critical);
+        Native::MessageBoxOK(GetFrame()->GetNativeView(), "Error", String("Unable to save the preset %1.").Arg(strPath),
+                             Native::AlertStyle::Critical);
 }
 
 void PresetManagerView::slotSaveAsButtonClicked()
@@ -201,10 +205,14 @@ void PresetManagerView::slotConfirmSelectionChange(bool& bConfirm)
 
     const WeakGuard alive(this);
     const checked_value<String> loaded = m_pPresets->GetLoadedPresetInfo().m_path;
-    const String strQuestion = loaded.IsValid() ? String("Would you like to save the preset '%1'?").Arg(Util::Path::GetBaseName(loaded.Value())) : "Would you like to save the preset?";
+    const String strQuestion =
+        loaded.IsValid()
+            ? String("Would you like to save the preset '%1'?").Arg(Util::Path::GetBaseName(loaded.Value()))
+            : "Would you like to save the preset?";
 
     bool bCancelled = false;
-    const bool bSave = Native::MessageBoxYesNoCancel(&bCancelled, GetFrame()->GetNativeView(), "Save preset?", strQuestion, Native::AlertStyle::Information);
+    const bool bSave = Native::MessageBoxYesNoCancel(&bCancelled, GetFrame()->GetNativeView(), "Save preset?",
+                                                     strQuestion, Native::AlertStyle::Information);
     if (!alive || bCancelled || !bSave)
     {
         bConfirm = alive && !bCancelled;

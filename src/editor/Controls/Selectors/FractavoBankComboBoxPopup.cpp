@@ -11,9 +11,9 @@ constexpr int kMargin = 10;
 
 FractavoBankComboBoxPopup::FractavoBankComboBoxPopup(Native::HostWindow* pHostWindow, FractavoComboBox* pBox)
     : RowPopup(pHostWindow, pBox, kWideListRows),
-      m_pExplorer(new PresetExplorerView(pBox->GetModel()->GetPresetManager(), GetFrame(), this, "Preset FileExplorer", pBox->GetModel()->GetPreferences()))
-{
-}
+      m_pExplorer(new PresetExplorerView(pBox->GetModel()->GetPresetManager(), GetFrame(), this, "Preset FileExplorer",
+                                         pBox->GetModel()->GetPreferences()))
+{}
 
 void FractavoBankComboBoxPopup::OnPopupOpened()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/Controls/Selectors/RowPopup.h"
 #include "editor/Controls/GestureDots.h"
+#include "editor/Controls/Selectors/RowPopup.h"
 
 namespace UI
 {
