@@ -133,6 +133,12 @@ std::vector<std::string> X11Rig::TakeParentKeys()
     return names;
 }
 
+void X11Rig::HoldClipboard(WindowId window)
+{
+    XSetSelectionOwner(m_pDisplay, XInternAtom(m_pDisplay, "CLIPBOARD", False), window, CurrentTime);
+    XSync(m_pDisplay, False);
+}
+
 void X11Rig::KillClient(WindowId window)
 {
     XKillClient(m_pDisplay, window);

@@ -68,6 +68,8 @@ public:
     void Destroy(WindowId window);
     /// The names of the keys that have gone down in the parents since the last call.
     std::vector<std::string> TakeParentKeys();
+    /// Takes the clipboard and answers nobody, like a program that hangs.
+    void HoldClipboard(WindowId window);
     /// Cuts off the program that made the window.
     void KillClient(WindowId window);
 

@@ -61,11 +61,8 @@ void HostWindowX11::CreateNative(NativeView ownerView, NativeView parentView, co
     }
     if (m_bAcceptDroppedFiles)
         AcceptDroppedFiles();
-
-    // The host has a connection of its own, on which it may look for the child straight away.
     if (bEmbedded)
         m_pView->Show();
-    XSync(m_pView->GetConnection().GetDisplay(), False);
 }
 
 void HostWindowX11::DestroyNative(bool)

@@ -1,7 +1,13 @@
 #include "UI/Native/X11/PlatformSupportFactoryX11.h"
 
+#include "UI/Core/Canvas.h"
 #include "UI/Native/X11/Desktop.h"
 #include "UI/Native/X11/HostWindowX11.h"
+#include "UI/Native/X11/Prompts/AlertBox.h"
+#include "UI/Native/X11/Prompts/FileChooser.h"
+#include "UI/Native/X11/Prompts/KeyWait.h"
+#include "UI/Native/X11/Prompts/MenuTracker.h"
+#include "UI/Native/X11/Prompts/TextPrompt.h"
 
 #include <future>
 
@@ -19,6 +25,12 @@ constexpr std::chrono::milliseconds kHandOffCheckInterval{10};
 View* FindOnThisThread(NativeView view)
 {
     return Desktop::GetCurrent() ? View::Find(view) : nullptr;
+}
+
+/// A dialog needs no parent, but one that it names must be alive.
+shared_ptr<Desktop> OpenDesktopFor(NativeView parentView)
+{
+    return parentView == X11::kNone || FindOnThisThread(parentView) ? Desktop::Open() : nullptr;
 }
 
 std::optional<unsigned> GetLastEventState()
@@ -144,6 +156,45 @@ bool PlatformSupportFactoryX11::IsShiftDownNow()
 {
     const auto pDesktop = Desktop::GetCurrent();
     return pDesktop && (pDesktop->GetConnection().QueryPointer().uState & ShiftMask) != 0;
+}
+
+// Modal loops
+
+const PopupMenu::ItemInfo* PlatformSupportFactoryX11::TrackPopupMenu(const PopupMenu& menu, NativeView view,
+                                                                     const Point& screenPos)
+{
+    const View* pView = FindOnThisThread(view);
+    return pView ? X11::MenuTracker(pView->GetDesktop(), view).Run(menu, screenPos) : nullptr;
+}
+
+size_t PlatformSupportFactoryX11::RunAlert(const Alert& alert)
+{
+    const auto pDesktop = OpenDesktopFor(alert.parentView);
+    return pDesktop ? X11::AlertBox(pDesktop, alert).Run() : alert.uEscapeButton;
+}
+
+std::optional<String> PlatformSupportFactoryX11::RunInlineEditor(Frame* pFrame, const String& strText,
+                                                                 const InlineEditorParams& params)
+{
+    const View* pView = FindOnThisThread(pFrame->GetNativeView());
+    if (!pView)
+        return {};
+    const Font* pFont = pFrame->GetCanvas()->GetFont();
+    FontDescription font = pFont ? pFont->GetDescription() : X11::Theme::TextFont();
+    font.m_mode = TextMode::AntiAliased;
+    return X11::TextPrompt(*pView, font, params).Run(strText);
+}
+
+std::vector<String> PlatformSupportFactoryX11::RunFilePanel(FileDialog::Panel& panel)
+{
+    const auto pDesktop = OpenDesktopFor(panel.parentView);
+    return pDesktop ? X11::FileChooser(pDesktop, panel).Run() : std::vector<String>();
+}
+
+std::optional<PressedKey> PlatformSupportFactoryX11::WaitForKeyOrClick(Frame* pFrame)
+{
+    const View* pView = FindOnThisThread(pFrame->GetNativeView());
+    return pView ? X11::KeyWait(pView->GetDesktop(), pView->GetId()).Run() : std::nullopt;
 }
 
 // Handing work to the UI thread

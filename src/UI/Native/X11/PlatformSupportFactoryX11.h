@@ -1,13 +1,13 @@
 #pragma once
 
-#include "UI/Native/HeadlessPlatform.h"
+#include "UI/Native/PlatformSupportFactoryImpl.h"
 
 namespace UI::Native
 {
 
 /// The toolkit's platform on X11. It holds nothing: the connection exists only while there are windows, and without
 /// it, or on a thread other than theirs, every question gets the empty answer.
-class PlatformSupportFactoryX11 final : public HeadlessPlatform
+class PlatformSupportFactoryX11 final : public PlatformSupportFactoryImpl
 {
 public:
     scoped_ptr<HostWindow> CreateHostWindow(Canvas* pCanvas, const String& strName, scoped_ptr<Frame> pFrame,
@@ -32,6 +32,13 @@ public:
     uint32_t GetModifiers() override;
     bool IsCapsLockOn() override;
     bool IsShiftDownNow() override;
+
+    const PopupMenu::ItemInfo* TrackPopupMenu(const PopupMenu& menu, NativeView view, const Point& screenPos) override;
+    size_t RunAlert(const Alert& alert) override;
+    std::optional<String> RunInlineEditor(Frame* pFrame, const String& strText,
+                                          const InlineEditorParams& params) override;
+    std::vector<String> RunFilePanel(FileDialog::Panel& panel) override;
+    std::optional<PressedKey> WaitForKeyOrClick(Frame* pFrame) override;
 
     void PostCustomEvent(NativeView view, HostWindow* pHostWindow, uint32_t uType, uint32_t uCode) override;
     uint64_t SendCustomEvent(NativeView view, HostWindow* pHostWindow, uint32_t uType, uint32_t uCode,

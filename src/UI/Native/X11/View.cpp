@@ -103,6 +103,7 @@ void View::Show()
 {
     m_bShown = true;
     XMapRaised(GetConnection().GetDisplay(), m_id);
+    XSync(GetConnection().GetDisplay(), False);
 }
 
 void View::Hide()

@@ -78,7 +78,7 @@ public:
     const Connection& GetConnection() const;
     WindowHints GetHints() const { return {GetConnection(), m_id}; }
 
-    /// Also raises it.
+    /// Also raises it, and waits until the server has heard.
     void Show();
     void Hide();
     bool IsShown() const { return m_bShown; }

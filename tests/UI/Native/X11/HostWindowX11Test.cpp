@@ -18,32 +18,8 @@ class EmbeddedView : public X11Fixture
     void SetUp() override { OpenEditor(); }
 };
 
-/// Each runs with and without a window manager.
-class OwnWindow : public X11Fixture, public testing::WithParamInterface<bool>
-{
-protected:
-    void SetUp() override
-    {
-        if (GetParam())
-            x11.StartWindowManager();
-        OpenEditor();
-    }
-
-    Surface OpenPopup()
-    {
-        Surface popup = MakeSurface("popup", kPlum);
-        Object::Connect(popup.pHost.get(), "2sigLostFocus()", popup.pHost.get(), "1slotPostClose()");
-        popup.pHost->Create({.ownerView = editor.View(),
-                             .rect = Rect::FromXYWH(200, 100, 80, 60),
-                             .bShow = true,
-                             .style = UI::kPopupWindowStyle});
-        PlatformSupportFactory::MakePopupWindow(popup.pHost.get());
-        return popup;
-    }
-};
-
-INSTANTIATE_TEST_SUITE_P(X11, OwnWindow, testing::Bool(),
-                         [](const auto& info) { return info.param ? "WithWindowManager" : "Bare"; });
+using OwnWindow = AnyDesktopFixture;
+INSTANTIATE_TEST_SUITE_P(X11, OwnWindow, testing::Bool(), AnyDesktopFixture::NameOf);
 
 class LockingToken : public UI::CanvasUICodeToken
 {

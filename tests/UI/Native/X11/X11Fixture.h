@@ -89,6 +89,32 @@ protected:
         ASSERT_TRUE(Shows(kParent.x, kParent.y, kTeal));
     }
 
+    /// One that closes when it loses the keyboard, as a combo box's does.
+    Surface OpenPopup()
+    {
+        Surface popup = MakeSurface("popup", kPlum);
+        Object::Connect(popup.pHost.get(), "2sigLostFocus()", popup.pHost.get(), "1slotPostClose()");
+        popup.pHost->Create({.ownerView = editor.View(),
+                             .rect = UI::Rect::FromXYWH(200, 100, 80, 60),
+                             .bShow = true,
+                             .style = UI::kPopupWindowStyle});
+        UI::Native::PlatformSupportFactory::MakePopupWindow(popup.pHost.get());
+        return popup;
+    }
+
+    /// Runs `user` inside the modal loop that `prompt` opens, and returns the prompt's answer.
+    template <class Prompt>
+    auto Answer(Prompt prompt, std::function<void()> user)
+    {
+        constexpr unsigned kGiveUpMs = 20000;
+        const Util::RunLoop::Timer act({}, std::move(user));
+        const Util::RunLoop::Timer giveUp({.delayMs = kGiveUpMs}, [this] {
+            ADD_FAILURE() << "the prompt is still open";
+            editor.pHost->Close();
+        });
+        return prompt();
+    }
+
     bool Shows(int x, int y, uint32_t color)
     {
         return x11.WaitFor([&] { return x11.Pixel(x, y) == color; });
@@ -114,6 +140,33 @@ protected:
     EventLog log;
     X11Rig::WindowId parent = 0;
     Surface editor;
+};
+
+/// Runs each test with and without a window manager, the editor open.
+class AnyDesktopFixture : public X11Fixture, public testing::WithParamInterface<bool>
+{
+public:
+    static std::string NameOf(const testing::TestParamInfo<bool>& info)
+    {
+        return info.param ? "WithWindowManager" : "Bare";
+    }
+
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            x11.StartWindowManager();
+        OpenEditor();
+    }
+
+    /// Waits until it is on the screen and has the keyboard.
+    Area AwaitDialog(const char* pszTitle)
+    {
+        X11Rig::WindowId window = 0;
+        EXPECT_TRUE(x11.WaitFor([&] { return (window = x11.FindWindow(pszTitle)) != 0 && x11.GetFocus() == window; }));
+        x11.Settle();
+        return x11.GetArea(window).value_or(Area{});
+    }
 };
 
 } // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "UI/Core/Input.h"
 #include "UI/Graphics/Geometry.h"
+#include "UI/Native/Keys.h"
 #include "Util/Text/String.h"
 
 namespace UI::Native::X11
@@ -26,6 +27,9 @@ struct MouseInput
 struct KeyInput
 {
     bool Has(uint32_t uModifier) const { return (uModifiers & uModifier) != 0; }
+    /// A fresh press of either key that confirms, and of the one that cancels. Holding one answers only once.
+    bool IsReturn() const { return !bRepeat && (uKey == Key::kReturn || uKey == Key::kKeypadEnter); }
+    bool IsEscape() const { return !bRepeat && uKey == Key::kEscape; }
 
     KeyEvent type = KeyEvent::Down;
     uint32_t uKey = 0;

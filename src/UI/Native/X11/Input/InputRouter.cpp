@@ -255,6 +255,7 @@ void InputRouter::FocusOnServer(NativeView view)
 {
     m_uFocusRequest = XNextRequest(m_connection.GetDisplay());
     XSetInputFocus(m_connection.GetDisplay(), view, RevertToParent, CurrentTime);
+    XSync(m_connection.GetDisplay(), False);
 }
 
 void InputRouter::SetKeyView(NativeView view)

@@ -1,6 +1,5 @@
 #include "UI/Native/X11/Transfer/FileDrag.h"
 
-#include "UI/Native/Keys.h"
 #include "UI/Native/X11/Desktop.h"
 #include "UI/Native/X11/Transfer/Xdnd.h"
 
@@ -49,7 +48,7 @@ ModalLoop::Verdict FileDrag::FilterMouse(const MouseInput& input, NativeView)
 
 void FileDrag::OnKeyDown(const KeyInput& input)
 {
-    if (input.uKey == Key::kEscape)
+    if (input.IsEscape())
         End();
 }
 
