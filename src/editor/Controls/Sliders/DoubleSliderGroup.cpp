@@ -2,10 +2,9 @@
 
 #include "Model/Fractavo.h"
 #include "Model/GestureManager.h"
-#include "UI/Core/Frame.h"
 #include "UI/Graphics/DrawContext.h"
 #include "UI/Graphics/PNG/ResourceBitmap.h"
-#include "UI/Native/PopupMenu.h"
+#include "editor/Controls/RangeMenu.h"
 #include "editor/Controls/Sliders/SingleSlider.h"
 
 namespace UI
@@ -33,14 +32,6 @@ constexpr int kCurveRowsHeight = 34;
 constexpr int kMenuAreaHeight = 41;
 constexpr int kTabSlope = 10;
 constexpr int kUnlabelledTabWidth = 90;
-
-enum MenuItem : uint32_t
-{
-    kLocked,
-    kLockAtValue,
-    kFlipRange,
-    kFullRange
-};
 
 const Placement& PlacementOf(DoubleSliderGroup::Style style)
 {
@@ -151,25 +142,23 @@ bool DoubleSliderGroup::OnRightMouseDown(const Point& pos, uint32_t /*uFlags*/)
     if (pos.m_y >= kMenuAreaHeight)
         return true;
 
-    Native::PopupMenu menu;
-    menu.AddItem("Locked", m_pDoubleSlider->IsLocked(), {}, kLocked);
-    menu.AddItem("Lock at Value", false, {}, kLockAtValue);
-    menu.AddItem("Flip Range", false, {}, kFlipRange);
-    menu.AddItem("Full Range", false, {}, kFullRange);
-
-    const WeakGuard alive(this);
-    const checked_uint choice = menu.Popup(GetFrame()->GetNativeView(), Cursor::GetPosition());
-    if (!alive || !choice.IsValid())
-        return true;
-
-    if (choice.Value() == kLocked)
+    switch (RunRangeMenu(this, m_pDoubleSlider->IsLocked()))
+    {
+    case RangeCommand::ToggleLock:
         m_pDoubleSlider->SetLocked(!m_pDoubleSlider->IsLocked());
-    else if (choice.Value() == kLockAtValue)
+        break;
+    case RangeCommand::LockAtValue:
         m_pDoubleSlider->LockAtValue(pos - m_pDoubleSlider->GetGeometry().TopLeft());
-    else if (choice.Value() == kFlipRange)
+        break;
+    case RangeCommand::Flip:
         FlipRange();
-    else
+        break;
+    case RangeCommand::FullRange:
         m_pDoubleSlider->SetFullRange();
+        break;
+    case RangeCommand::None:
+        break;
+    }
     return true;
 }
 

@@ -1,0 +1,166 @@
+#include "UI/Explorer/FileExplorerView.h"
+
+#include "Support/Common/Sandbox.h"
+#include "Support/UI/UIRig.h"
+#include "UI/Graphics/DIBits.h"
+#include "UI/Native/Keys.h"
+
+#include <gtest/gtest.h>
+
+using namespace UI;
+
+namespace
+{
+
+using Names = std::vector<String>;
+
+struct Explorer : testing::Test, Testing::UIRig
+{
+    /// Each file holds its own name.
+    void Show(std::initializer_list<const char*> files)
+    {
+        for (const char* name : files)
+            Testing::WriteFile(Path(name).GetCString(), name);
+
+        const auto icon = DIBits::CreateFilled({15, 13}, kWhite);
+        view = new FileExplorerView(frame, nullptr, "Explorer", nullptr, "", {icon, icon, icon, icon, icon, icon});
+        view->SetGeometry(0, 0, 300, 250);
+        view->AddSpecialEntry("<Special>");
+        view->SetRootFolder(Path(""));
+        view->CollectExpandedFolders();
+    }
+
+    static String Path(const char* name) { return String(Testing::Sandbox::PathOf("root/")) + name; }
+    static std::string Contents(const char* name) { return Testing::ReadFile(Path(name).GetCString()); }
+
+    Point Row(const char* name) const
+    {
+        const checked_uint row = view->FindRow(Path(name));
+        EXPECT_TRUE(row.IsValid()) << name;
+        return {200, view->GetRowRect(row.Value()).m_top + 5};
+    }
+
+    Names Rows() const
+    {
+        Names names;
+        for (const auto& row : view->GetRows())
+            names.push_back(row.strName);
+        return names;
+    }
+
+    void Rename(const char* name, std::deque<std::optional<String>> typed)
+    {
+        platform.inlineAnswers = std::move(typed);
+        DoubleClick(Row(name));
+    }
+
+    FileExplorerView* view = nullptr;
+};
+
+} // namespace
+
+TEST_F(Explorer, ListsFoldersBeforeFilesAndClosesThemByTheirArrow)
+{
+    Show({"b.xml", "A.XML", "notes.txt", "beta/x.y.xml", "Alpha/z.xml"});
+    EXPECT_EQ(Rows(), (Names{"<Special>", "Alpha", "z", "beta", "x.y", "A", "b"}));
+
+    Click(view->GetExpanderRect(1).TopLeft());
+    view->Refresh();
+    EXPECT_EQ(Rows(), (Names{"<Special>", "Alpha", "beta", "x.y", "A", "b"}));
+}
+
+TEST_F(Explorer, ClicksAndKeysSelectFilesAndPassOverFolders)
+{
+    Show({"f/a.xml", "g/b.xml", "c.xml", "d.xml"});
+    Click(Row("f/a.xml"));
+    Click(Row("c.xml"), Modifier::kShift);
+    EXPECT_EQ(view->GetSelectedFiles(), (Names{Path("f/a.xml"), Path("c.xml"), Path("g/b.xml")}));
+
+    Click(Row("f/a.xml"));
+    Key(Key::kDown);
+    Click(Row("d.xml"), Modifier::kCommand);
+    EXPECT_EQ(view->GetSelectedFiles(), (Names{Path("g/b.xml"), Path("d.xml")}));
+}
+
+TEST_F(Explorer, ScrollingToARowShowsAllOfIt)
+{
+    Show({"1.xml", "2.xml", "3.xml", "4.xml", "5.xml", "6.xml", "7.xml", "8.xml"});
+    view->SetGeometry(0, 0, 300, 100);
+    for (const uint32_t uRow : {6u, 8u, 0u})
+    {
+        view->ScrollToRow(uRow);
+        EXPECT_EQ(view->RowAtPoint(view->GetRowRect(uRow).TopLeft()), checked_uint(uRow));
+    }
+}
+
+TEST_F(Explorer, ARenameReplacesOnlyAfterAskingAndNeverLeavesItsFolder)
+{
+    Show({"f/a.xml", "f/b.xml"});
+    for (const char* name : {"../out", "..", "x/y", ""})
+        Rename("f/a.xml", {String(name)});
+
+    platform.alertAnswers = {"Cancel"};
+    Rename("f/a.xml", {String("b"), std::nullopt});
+    EXPECT_EQ(Contents("f/a.xml"), "f/a.xml");
+    EXPECT_EQ(Contents("f/b.xml"), "f/b.xml");
+
+    platform.alertAnswers = {"OK"};
+    Rename("f/a.xml", {String("b")});
+    EXPECT_EQ(Contents("f/b.xml"), "f/a.xml");
+    EXPECT_EQ(view->GetSelectedFiles(), Names{Path("f/b.xml")});
+}
+
+TEST_F(Explorer, RenamingAFolderLeavesItsNamesakesAlone)
+{
+    Show({"Drums/a.xml", "Drums 2/b.xml"});
+    view->SelectFile(Path("Drums/a.xml"));
+    platform.inlineAnswers = {String("Beats")};
+    view->EditFileName(Path("Drums"));
+
+    EXPECT_EQ(Rows(), (Names{"<Special>", "Beats", "a", "Drums 2", "b"}));
+    EXPECT_EQ(view->GetSelectedFiles(), Names{Path("Beats/a.xml")});
+}
+
+TEST_F(Explorer, WhatIsDeclinedOrFailsInAMoveStaysAndTheRestGoesOn)
+{
+    Show({"a.xml", "b.xml", "full/mine.xml", "to/a.xml", "to/full/theirs.xml"});
+    Click(Row("a.xml"));
+    Click(Row("b.xml"), Modifier::kCommand);
+    Click(Row("full"), Modifier::kCommand);
+
+    platform.alertAnswers = {"No", "Yes", "OK"};
+    Drag(Row("b.xml"), Row("to"));
+
+    EXPECT_EQ(platform.alerts.back().strTitle, "Error");
+    for (const char* name : {"a.xml", "to/a.xml", "full/mine.xml", "to/full/theirs.xml"})
+        EXPECT_EQ(Contents(name), name);
+    EXPECT_EQ(Contents("to/b.xml"), "b.xml");
+}
+
+TEST_F(Explorer, OnlyConfirmedEntriesGoToTheTrash)
+{
+    Show({"f/a.xml", "b.xml"});
+    Click({200, 5});
+    EXPECT_FALSE(view->DeleteSelection());
+    EXPECT_TRUE(platform.alerts.empty());
+
+    for (const char* answer : {"No", "Yes"})
+    {
+        EXPECT_EQ(Contents("f/a.xml"), "f/a.xml");
+        platform.menuAnswers = {"Delete"};
+        platform.alertAnswers = {answer};
+        RightClick(Row("f"));
+    }
+    EXPECT_EQ(Rows(), (Names{"<Special>", "b"}));
+}
+
+TEST_F(Explorer, NewNamesCountFromTwoAndRunOut)
+{
+    Show({"New.xml"});
+    const Util::Dir root(Path(""));
+    EXPECT_EQ(FileExplorer::MakeUniqueFileName(root, "New").Value(), Path("New 2.xml"));
+
+    for (int number = 2; number <= 999; ++number)
+        Testing::WriteFile((Path("New ") + String::Number(number) + ".xml").GetCString(), "");
+    EXPECT_FALSE(FileExplorer::MakeUniqueFileName(root, "New").IsValid());
+}
