@@ -72,9 +72,10 @@ void Edit::ParseValue(String& strText, checked_float& value) const
     if (strText.IsEmpty() || m_range.m_max < m_range.m_min)
         return;
 
+    // ToFloat reads "0x1F" and "nan" too, neither of which is a decimal number.
     bool bOk = false;
     const float fNumber = strText.ToFloat(&bOk);
-    if (bOk && !std::isnan(fNumber))
+    if (bOk && !std::isnan(fNumber) && !strText.Find('x', 0, String::Case::Insensitive).IsValid())
         value = Clamp(fNumber);
 
     if (!value.IsValid() && m_bHexadecimalInput)
