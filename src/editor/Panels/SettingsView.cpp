@@ -142,9 +142,9 @@ void SettingsView::slotHijackItemSelected(uint iItem)
     Refresh();
 }
 
-void SettingsView::slotUpdateFrequencyItemSelected(uint iInterval)
+void SettingsView::StoreUpdateInterval(uint32_t uInterval)
 {
-    Updater::StoreInterval(iInterval);
+    Updater::StoreInterval(uInterval);
 }
 
 void SettingsView::slotGlobalFilterStyleSelected(uint iStyle)
@@ -152,7 +152,7 @@ void SettingsView::slotGlobalFilterStyleSelected(uint iStyle)
     m_pModel->GetGestureManager()->SetGlobalFilterStyle(iStyle);
 }
 
-void SettingsView::slotCheckForUpdatesClicked()
+void SettingsView::LaunchUpdater()
 {
     Updater().CheckNow();
 }

@@ -22,11 +22,11 @@ public:
     SLOT(slotMidiLearningChanged, Model::MidiLearning learning);
     SLOT(slotGlobalFilterItemSelected, uint iItem);
     SLOT(slotHijackItemSelected, uint iItem);
-    SLOT(slotUpdateFrequencyItemSelected, uint iInterval);
+    SLOT(slotUpdateFrequencyItemSelected, uint iInterval) { StoreUpdateInterval(iInterval); }
     SLOT(slotGlobalFilterStyleSelected, uint iStyle);
     SLOT(slotLearnGlobalFilterClicked) { ToggleLearning(Model::MidiLearning::GlobalFilter); }
     SLOT(slotLearnHijackClicked) { ToggleLearning(Model::MidiLearning::TimelineOverride); }
-    SLOT(slotCheckForUpdatesClicked);
+    SLOT(slotCheckForUpdatesClicked) { LaunchUpdater(); }
 
     /// Shows the assignments, which of them is being learnt, and the filter's style.
     void Refresh();
@@ -46,6 +46,8 @@ private:
     FractavoPushButton* CreateButton(const char* pszName, const char* pszCaption, const char* pszSlot);
     void FillLearnableCombo(FractavoComboBox* pComboBox) const;
     void ToggleLearning(Model::MidiLearning learning);
+    static void StoreUpdateInterval(uint32_t uInterval);
+    static void LaunchUpdater();
 
     Model::Fractavo* m_pModel;
     Model::MidiMonitor* m_pMidiMonitor;
