@@ -10,6 +10,12 @@ namespace UI
 constexpr uint32_t kMaxDepthWithSubFolders = 8;
 constexpr size_t kRowsBeyondWhichFoldersAreDropped = 3000;
 
+/// Paths take a backslash for a separator, so loading or trashing such an entry would reach a different one.
+static bool IsUnreachable(const String& strName)
+{
+    return strName.View().find('\\') != std::string_view::npos;
+}
+
 void FileExplorerNode::SetFolder(const checked_value<String>& path, const String& strName)
 {
     m_path = path;
@@ -31,6 +37,7 @@ bool FileExplorerNode::ListFolders()
 {
     std::vector<String> names;
     Util::Dir::ListFolders(m_path.Value(), names);
+    std::erase_if(names, IsUnreachable);
     std::ranges::stable_sort(names, FolderNameLess);
 
     for (const String& strName : names)
@@ -47,6 +54,7 @@ void FileExplorerNode::ListFiles()
     m_files.clear();
     std::vector<String> names;
     Util::Dir::ListFiles(m_path.Value(), names, String("*") + FileExplorer::kExtension);
+    std::erase_if(names, IsUnreachable);
 
     for (const String& strName : names)
     {

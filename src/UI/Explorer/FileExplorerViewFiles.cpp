@@ -148,8 +148,9 @@ void FileExplorerView::MoveEntries(const String& strTargetFolder)
     bool bMoved = false;
     for (const String& strPath : GetSelectedFiles())
         bMoved |= alive && MoveEntry(strPath, strFolder, EntryKind::File);
+    // A folder that has moved along with its parent is selected under another path by now.
     for (const String& strPath : folders)
-        bMoved |= alive && MoveEntry(strPath, strFolder, EntryKind::Folder);
+        bMoved |= alive && IsFolderSelected(strPath) && MoveEntry(strPath, strFolder, EntryKind::Folder);
 
     if (alive && bMoved)
         Refresh();
@@ -189,23 +190,25 @@ bool FileExplorerView::MoveToTrash(const std::vector<String>& paths)
 {
     const WeakGuard alive(this);
     std::vector<String> failed;
+    bool bTrashedAny = false;
     {
         const ScopedCursor busy{Cursor(CursorType::Busy)};
         for (const String& strPath : paths)
         {
+            const bool bExisted = Exists(strPath);
             Util::File::MoveToTrash(strPath);
             if (Exists(strPath))
             {
                 failed.push_back(strPath);
                 continue;
             }
+            bTrashedAny |= bExisted;
             m_selectedFiles.Remove(strPath);
             m_selectedFolders.Remove(strPath);
         }
         Refresh();
     }
 
-    const bool bTrashedAny = failed.size() < paths.size();
     if (bTrashedAny)
         sigSelectionDeleted();
     if (alive && !failed.empty())

@@ -167,6 +167,8 @@ bool FileExplorerView::OnRightMouseDown(const Point& pos, uint32_t /*uFlags*/)
         AddFolderToSelection(strFolder);
     };
 
+    // If the left button is down as well, the menu will take its release.
+    EndDrag();
     selectOnlyTheFolder();
     UpdateNow();
 

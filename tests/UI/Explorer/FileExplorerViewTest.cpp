@@ -1,9 +1,12 @@
 #include "UI/Explorer/FileExplorerView.h"
 
 #include "Support/Common/Sandbox.h"
+#include "Support/UI/ProbeWindow.h"
 #include "Support/UI/UIRig.h"
 #include "UI/Graphics/DIBits.h"
 #include "UI/Native/Keys.h"
+#include "UI/Native/MessageBox.h"
+#include "Util/Files/File.h"
 
 #include <gtest/gtest.h>
 
@@ -163,4 +166,111 @@ TEST_F(Explorer, NewNamesCountFromTwoAndRunOut)
     for (int number = 2; number <= 999; ++number)
         Testing::WriteFile((Path("New ") + String::Number(number) + ".xml").GetCString(), "");
     EXPECT_FALSE(FileExplorer::MakeUniqueFileName(root, "New").IsValid());
+}
+
+TEST_F(Explorer, AFolderThatMovesWithItsParentIsNotMovedAgain)
+{
+    Show({"outer/inner/a.xml", "to/b.xml"});
+    Click(Row("outer"));
+    Click(Row("outer/inner"), Modifier::kCommand);
+    Drag(Row("outer"), Row("to"));
+
+    EXPECT_EQ(Contents("to/outer/inner/a.xml"), "outer/inner/a.xml");
+    EXPECT_TRUE(platform.alerts.empty());
+}
+
+TEST_F(Explorer, AnInterruptedPressNeverEndsInADrop)
+{
+    Show({"f/a.xml", "to/b.xml", "c.xml"});
+    const auto expectNoDrop = [&] {
+        EXPECT_EQ(frame->GetCapture(), nullptr);
+        Move(Row("to"));
+        Release(Row("to"));
+        EXPECT_EQ(Rows(), (Names{"<Special>", "f", "a", "to", "b", "c"}));
+    };
+
+    Testing::SlotProbe probe;
+    probe.onCall = [&] { Native::MessageBoxOK(frame->GetNativeView(), "", "", Native::AlertStyle::Information); };
+    Object::Connect(view, "2sigConfirmSelectionChange(bool&)", &probe, "1slotCall()");
+    Press(Row("c.xml"));
+    expectNoDrop();
+
+    Press(Row("f"));
+    RightClick(Row("f"));
+    expectNoDrop();
+}
+
+TEST_F(Explorer, ADeletionThatTrashesNothingSaysSo)
+{
+    Show({"a.xml", "gone.xml"});
+    Click(Row("gone.xml"));
+    Util::File(Path("gone.xml")).Remove(true);
+    platform.alertAnswers = {"Yes"};
+    EXPECT_FALSE(view->DeleteSelection());
+    EXPECT_EQ(Rows(), (Names{"<Special>", "a"}));
+
+    // A file in the trash's place makes it unusable.
+    Testing::WriteFile(Testing::Sandbox::PathOf(".local/share/Trash"), "");
+    Click(Row("a.xml"));
+    platform.alertAnswers = {"Yes", "OK"};
+    EXPECT_FALSE(view->DeleteSelection());
+    EXPECT_EQ(platform.alerts.back().strTitle, "Error");
+    EXPECT_EQ(Contents("a.xml"), "a.xml");
+}
+
+TEST_F(Explorer, ANameWithABackslashIsNeverTakenForAnotherFile)
+{
+    Show({"f/a.xml", "f\\a.xml", "g\\/b.xml"});
+    EXPECT_EQ(Rows(), (Names{"<Special>", "f", "a"}));
+}
+
+TEST_F(Explorer, AViewThatDiesDuringAQuestionChangesNothing)
+{
+    const std::function<void()> operations[] = {
+        [&] { view->DeleteSelection(); },
+        [&] { view->MoveEntries(Path("to")); },
+        [&] { Rename("a.xml", {String("b")}); },
+    };
+    platform.whilePromptIsOpen = [&] { delete view; };
+    for (const auto& operation : operations)
+    {
+        Show({"a.xml", "to/a.xml"});
+        Click(Row("a.xml"));
+        platform.alertAnswers = {"Yes"};
+        operation();
+        EXPECT_EQ(Contents("a.xml"), "a.xml");
+        EXPECT_EQ(Contents("to/a.xml"), "to/a.xml");
+    }
+}
+
+TEST_F(Explorer, OptionOpensAndClosesAWholeSubtree)
+{
+    Show({"f/g/a.xml"});
+    const Point arrow = view->GetExpanderRect(1).TopLeft();
+    Click(arrow, Modifier::kOption);
+    Click(arrow);
+    EXPECT_EQ(Rows(), (Names{"<Special>", "f", "g"}));
+
+    Click(arrow);
+    Click(arrow, Modifier::kOption);
+    view->Refresh();
+    EXPECT_EQ(Rows(), (Names{"<Special>", "f", "g", "a"}));
+}
+
+TEST_F(Explorer, PagesAndTheWheelMoveThroughALongList)
+{
+    Show({"1.xml", "2.xml", "3.xml", "4.xml", "5.xml", "6.xml", "7.xml", "8.xml"});
+    view->SetGeometry(0, 0, 300, 100);
+    Click(Row("1.xml"));
+    const std::pair<uint32_t, const char*> steps[] = {
+        {Key::kPageDown, "6.xml"}, {Key::kEnd, "8.xml"}, {Key::kDown, "8.xml"}, {Key::kPageUp, "3.xml"}};
+    for (const auto& [uKey, name] : steps)
+    {
+        EXPECT_TRUE(Key(uKey));
+        EXPECT_EQ(view->GetSelectedFiles(), Names{Path(name)});
+        EXPECT_TRUE(view->IsLastSelectedVisible());
+    }
+
+    Wheel({100, 50}, 20);
+    EXPECT_EQ(view->GetFirstVisibleRow(), 0);
 }
