@@ -204,7 +204,10 @@ void GestureListBox::slotEntryReleased(uint iEntry)
 bool GestureListBox::OnMouseUp(const Point& pos, uint32_t /*uFlags*/)
 {
     const Point inFrame = pos + GetAbsolutePosition();
-    const checked_uint note = GetEntryAt(inFrame);
+    // Neighbouring rows share a line of pixels, on which a click must not turn into a drop.
+    const bool bOnPressedRow =
+        m_press.IsValid() && m_entries[m_press.Value().uNote]->GetAbsoluteRect().Contains(inFrame);
+    const checked_uint note = bOnPressedRow ? m_press.Value().uNote : GetEntryAt(inFrame);
     if (note.IsValid() && pos.m_x >= kRowLeft && GetVisibleRect().Contains(inFrame))
         slotEntryReleased(note.Value());
     else

@@ -190,10 +190,9 @@ void PresetManagerView::slotSelectionDeleted()
 {
     const checked_value<String> loaded = m_pPresets->GetLoadedPresetInfo().m_path;
     if (loaded.IsValid() && !Util::File(loaded.Value()).Exists())
-    {
         m_pPresets->SetUntitledPreset();
+    if (!m_pPresets->GetLoadedPresetInfo().m_path.IsValid())
         slotNewPresetSelected(true);
-    }
     m_pExplorer->SelectLoadedPreset();
 }
 

@@ -1,6 +1,7 @@
 #include "editor/Presets/PresetManagerView.h"
 #include "Support/Common/Sandbox.h"
 #include "Support/Editor/EditorRig.h"
+#include "UI/Core/LayoutFile.h"
 #include "UI/Native/Keys.h"
 #include "UI/Widgets/Scrolling/ScrollView.h"
 #include "editor/Presets/GestureListBox.h"
@@ -170,4 +171,72 @@ TEST_F(PresetManagerWindow, APlayedGestureIsScrolledIntoView)
     ASSERT_TRUE(pRow->GetVisibleRect().IsEmpty());
     gestures.slotCurrentGestureChanged(5);
     EXPECT_TRUE(pRow->GetVisibleRect().HasArea());
+}
+
+TEST_F(PresetManagerWindow, EveryEntryOfTheLayoutFindsItsWindow)
+{
+    std::vector<String> unmatched;
+    auto previous = LayoutFile::SetMismatchObserver([&](const String& strName) { unmatched.push_back(strName); });
+    view->LoadLayout();
+    LayoutFile::SetMismatchObserver(std::move(previous));
+    EXPECT_EQ(unmatched, std::vector<String>());
+}
+
+TEST_F(PresetManagerWindow, AClickIsNoDragEvenWhereTwoRowsOverlap)
+{
+    for (int y = GestureRow(65).m_y; y <= GestureRow(59).m_y; ++y)
+    {
+        Click({GestureRow(60).m_x, y});
+        ASSERT_TRUE(platform.alerts.empty()) << y;
+        ASSERT_FALSE(presets.IsDirty()) << y;
+    }
+}
+
+TEST_F(PresetManagerWindow, GesturesAreRenamedCopiedAndPasted)
+{
+    platform.inlineAnswers = {String("Mine")};
+    DoubleClick(GestureRow(60));
+
+    platform.alertAnswers = {"Yes", "Yes", "Yes"};
+    Drag(GestureRow(60), GestureRow(62), Modifier::kCommand);
+    Key('C', Modifier::kCommand);
+    Click(GestureRow(64));
+    Key('V', Modifier::kCommand);
+    platform.menuAnswers = {"Paste"};
+    RightClick(GestureRow(65));
+
+    for (const uint32_t uNote : {60u, 62u, 64u, 65u})
+        EXPECT_EQ(gestures.GetGestureName(uNote), "Mine") << uNote;
+}
+
+TEST_F(PresetManagerWindow, AChangedBuiltInBankIsSavedUnderAFreeNameBeforeTheClickedPresetLoads)
+{
+    ASSERT_TRUE(presets.WritePreset(PresetPath("Other.xml")));
+    Click(PresetRow("<Default>"));
+    Edit();
+
+    // The first name that the user types is taken, and is not given up.
+    platform.alertAnswers = {"Yes", "Cancel"};
+    platform.inlineAnswers = {String("Other"), String("Aaa")};
+    Press(PresetRow(PresetPath("Other.xml")));
+    EXPECT_EQ(platform.alerts.back().strMessage, "Are you sure you want to overwrite the preset 'Other'?");
+    EXPECT_EQ(presets.DisplayName(), "Other");
+    EXPECT_NE(gestures.GetGestureName(60), "Edited");
+    EXPECT_EQ(frame->GetCapture(), nullptr);
+
+    Click(PresetRow(PresetPath("Aaa.xml")));
+    EXPECT_EQ(gestures.GetGestureName(60), "Edited");
+}
+
+TEST_F(PresetManagerWindow, WithNoFileLeftToActOnCloneAndDeleteAreDisabled)
+{
+    Write("Bad.xml", "not a preset");
+    view->LoadExplorer();
+    platform.alertAnswers = {"OK", "Yes"};
+    Click(PresetRow(PresetPath("Bad.xml")));
+    Push("Delete Bank Button");
+
+    EXPECT_EQ(presets.DisplayName(), "<Default>");
+    EXPECT_FALSE(Find("Clone Bank Button")->IsEnabled());
+    EXPECT_FALSE(Find("Delete Bank Button")->IsEnabled());
 }
