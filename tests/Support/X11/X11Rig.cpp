@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
@@ -28,6 +29,14 @@ constexpr uint32_t kRGBMask = 0xFFFFFF;
 std::string ScreenFormat()
 {
     return std::to_string(X11Rig::kScreen.width) + "x" + std::to_string(X11Rig::kScreen.height) + "x24";
+}
+
+XEvent MakeMessage(Display* pDisplay, Window window, const char* pszType)
+{
+    return {.xclient = {.type = ClientMessage,
+                        .window = window,
+                        .message_type = XInternAtom(pDisplay, pszType, False),
+                        .format = 32}};
 }
 
 /// Windows come and go while we look at them. Errors on any other connection still end the process, as in a host.
@@ -157,6 +166,24 @@ void X11Rig::Press(Button button)
 {
     XTestFakeButtonEvent(m_pDisplay, static_cast<unsigned>(button), True, CurrentTime);
     XSync(m_pDisplay, False);
+    if (m_pWindowManager)
+        AwaitWindowManager();
+}
+
+/// It intercepts each press and loses those that come before it has passed the last one on. It takes its events in
+/// order, so an answer to a question shows that it has.
+void X11Rig::AwaitWindowManager()
+{
+    const Window root = DefaultRootWindow(m_pDisplay);
+    const Window window = XCreateSimpleWindow(m_pDisplay, root, 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(m_pDisplay, window, PropertyChangeMask);
+    XEvent event = MakeMessage(m_pDisplay, window, "_NET_REQUEST_FRAME_EXTENTS");
+    XSendEvent(m_pDisplay, root, False, SubstructureRedirectMask, &event);
+
+    const std::function<void()> pump = std::exchange(m_pump, nullptr);
+    WaitFor([&] { return XCheckTypedWindowEvent(m_pDisplay, window, PropertyNotify, &event); });
+    m_pump = pump;
+    Destroy(window);
 }
 
 void X11Rig::Release(Button button)
@@ -233,10 +260,7 @@ void X11Rig::Focus(WindowId window)
 
 void X11Rig::RequestClose(WindowId window)
 {
-    XEvent event{.xclient = {.type = ClientMessage,
-                             .window = window,
-                             .message_type = XInternAtom(m_pDisplay, "WM_PROTOCOLS", False),
-                             .format = 32}};
+    XEvent event = MakeMessage(m_pDisplay, window, "WM_PROTOCOLS");
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_pDisplay, "WM_DELETE_WINDOW", False));
     XSendEvent(m_pDisplay, window, False, NoEventMask, &event);
     XSync(m_pDisplay, False);

@@ -111,6 +111,7 @@ public:
     _XDisplay* GetDisplay() const { return m_pDisplay; }
 
 private:
+    void AwaitWindowManager();
     void SendKey(const std::string& name, bool bDown);
     unsigned KeyCodeOf(unsigned long symbol);
     WindowId FindWindowIn(WindowId window, const std::string& title);

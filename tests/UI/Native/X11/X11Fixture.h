@@ -110,7 +110,7 @@ protected:
         const Util::RunLoop::Timer act({}, std::move(user));
         const Util::RunLoop::Timer giveUp({.delayMs = kGiveUpMs}, [this] {
             ADD_FAILURE() << "the prompt is still open";
-            editor.pHost->Close();
+            x11.KillClient(editor.View());
         });
         return prompt();
     }
