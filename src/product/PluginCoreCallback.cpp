@@ -1,5 +1,6 @@
 #include "DSP/Toolbox/Offline/OfflineRenderer.h"
 #include "UI/Native/X11/InstallX11Platform.h"
+#include "editor/Controls/ColourScheme.h"
 #include "plugin/PluginCore.h"
 #include "product/PluginFactoryImpl.h"
 
@@ -13,6 +14,7 @@ void InstallProduct()
 {
     DSP::OfflineRenderer::Install();
     UI::Native::InstallX11Platform();
+    UI::InstallProductHooks();
     PluginFactoryRegistry::SetFactoryMaker(
         []() -> scoped_ptr<PluginFactory> { return std::make_unique<PluginFactoryImpl>(); });
 }

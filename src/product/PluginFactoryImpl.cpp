@@ -1,6 +1,6 @@
 #include "product/PluginFactoryImpl.h"
 
-#include "plugin/Editor/MainPluginWindow.h"
+#include "editor/MainWindow.h"
 #include "transform/Transform.h"
 
 scoped_ptr<DSP::TransformBase> PluginFactoryImpl::CreateTransform(Plugin& plugin)
@@ -8,7 +8,7 @@ scoped_ptr<DSP::TransformBase> PluginFactoryImpl::CreateTransform(Plugin& plugin
     return std::make_unique<DSP::Transform>(plugin);
 }
 
-scoped_ptr<UI::MainPluginWindow> PluginFactoryImpl::CreateMainWindow(const UI::MainWindowParams& /*params*/)
+scoped_ptr<UI::MainPluginWindow> PluginFactoryImpl::CreateMainWindow(const UI::MainWindowParams& params)
 {
-    return nullptr;
+    return std::make_unique<UI::MainWindow>(params);
 }

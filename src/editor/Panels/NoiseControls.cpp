@@ -6,8 +6,8 @@
 #include "UI/Widgets/Bitmap.h"
 #include "editor/Controls/Buttons/EffectView.h"
 #include "editor/Controls/Selectors/FractavoComboBox.h"
-#include "editor/Controls/Sliders/DoubleSliderGroup.h"
 #include "editor/Panels/LockView.h"
+#include "editor/Panels/Sweep.h"
 
 #include <span>
 
@@ -29,28 +29,7 @@ constexpr GestureElement kLofi{ElementType::Generator, GeneratorElement::Lofi};
 constexpr GestureElement kBandpass{ElementType::Generator, GeneratorElement::Bandpass};
 constexpr GestureElement kDelay{ElementType::Generator, GeneratorElement::Delay};
 
-/// How a range reads, and how its values lie along the track.
-struct Scale
-{
-    const char* unit = nullptr; ///< Null leaves the readouts as they are.
-    unsigned decimals = 0;
-    checked_float factor;
-    bool bLogarithmic = false;
-};
-
-constexpr Scale kDecibels{.unit = "dB", .decimals = 1};
-constexpr Scale kPercent{.unit = "%", .decimals = 2, .factor = 100.0f};
 constexpr Scale kSemitones{.unit = "st", .decimals = 1, .factor = 0.01f};
-constexpr Scale kHertz{.unit = "Hz", .bLogarithmic = true};
-
-struct Sweep
-{
-    const char* name;
-    const char* label;
-    Style style;
-    SweepBinding binding;
-    Scale scale;
-};
 
 struct Module
 {
@@ -129,42 +108,9 @@ constexpr Choice kChoices[] = {
 
 constexpr uint32_t kBeatsPerBar = 4;
 
-/// The two choice parameters behind a delay time's range.
-struct DelayTime
-{
-    DoubleSlider::Values Get(const Model::GestureManager& gestures) const
-    {
-        return {gestures.GetGestureParam(start), gestures.GetGestureParam(end)};
-    }
-
-    // By value: the first write refreshes the slider that the range came from.
-    void Set(Model::GestureManager& gestures, uint_range range) const
-    {
-        gestures.SetGestureParam(start, static_cast<float>(range.start));
-        gestures.SetGestureParam(end, static_cast<float>(range.end));
-    }
-
-    void Flip(Model::GestureManager& gestures) const { gestures.FlipGestureParamRange(start, end.param); }
-
-    GestureParamAddress start;
-    GestureParamAddress end;
-};
-
-constexpr DelayTime kLeftDelayTime{kDelay.Choice(DelayParam::LeftTimeStart), kDelay.Choice(DelayParam::LeftTimeEnd)};
-constexpr DelayTime kRightDelayTime{kDelay.Choice(DelayParam::RightTimeStart), kDelay.Choice(DelayParam::RightTimeEnd)};
-
-DoubleSliderGroup* CreateSweep(Window* pParent, Model::Fractavo* pModel, const Sweep& sweep)
-{
-    const Image pLabel = PNG::LoadResourceBitmap(String("UI/png/Labels/Label_Control_%1.png").Arg(sweep.label));
-    auto* pGroup =
-        new DoubleSliderGroup(pParent->GetFrame(), pParent, sweep.name, sweep.style, pLabel, pModel, sweep.binding);
-
-    const Scale& scale = sweep.scale;
-    pGroup->GetDoubleSlider()->SetLogarithmic(scale.bLogarithmic);
-    if (scale.unit)
-        pGroup->GetDoubleSlider()->SetReadoutFormat({String(scale.unit), scale.decimals, scale.factor});
-    return pGroup;
-}
+constexpr ChoiceRange kLeftDelayTime{kDelay.Choice(DelayParam::LeftTimeStart), kDelay.Choice(DelayParam::LeftTimeEnd)};
+constexpr ChoiceRange kRightDelayTime{kDelay.Choice(DelayParam::RightTimeStart),
+                                      kDelay.Choice(DelayParam::RightTimeEnd)};
 
 void AddItems(FractavoComboBox& comboBox, uint32_t uParam)
 {
@@ -248,8 +194,7 @@ DoubleSlider* NoiseControls::SetUpDelayTime(const char* pszGroup, const char* ps
     auto* pGroup = static_cast<DoubleSliderGroup*>(FindChild(pszGroup));
     DoubleSlider* pSlider = pGroup->GetDoubleSlider();
     pSlider->SetItems(Model::Fractavo::GetZevizevLengthChoices());
-    Connect(pSlider, "2sigSnapRangeChanged(const uint_range&)", this, pszChangeSlot);
-    Connect(pGroup, "2sigRequestRangeFlip()", this, pszFlipSlot);
+    ConnectRangeEdits(pGroup, pszChangeSlot, pszFlipSlot);
     return pSlider;
 }
 

@@ -2,6 +2,7 @@
 
 #include "UI/Graphics/PNG/ResourceBitmap.h"
 #include "Util/Files/Path.h"
+#include "editor/Presets/SavePresetPrompt.h"
 
 namespace UI
 {
@@ -30,7 +31,7 @@ PresetExplorerView::PresetExplorerView(Model::PresetManager* pPresets, Frame* pF
                .selectionFill = kDarkGray,
                .border = kBlack,
                .currentFileText = kAmber});
-    SetForbiddenCharacters("/\\:*?\"<>|");
+    SetForbiddenCharacters(kForbiddenInPresetNames);
     for (const char* name : kBuiltInNames)
         AddSpecialEntry(name);
     SelectLoadedPreset();
