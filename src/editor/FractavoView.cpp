@@ -176,7 +176,7 @@ void FractavoView::CreateOverlays(const String& strVersion)
     }
 
     m_pNoiseControls = new NoiseControls(GetFrame(), this, "NoiseControls", &m_model);
-    m_pAboutPanel = new AboutPanel(GetFrame(), this, "About Panel", "Version " + strVersion);
+    m_pAboutPanel = new AboutPanel(GetFrame(), this, "About Panel", "Build " + strVersion);
     m_pIntroductionView = new IntroductionView(GetFrame(), this, "Introduction View");
     m_pSettingsView = new SettingsView(GetFrame(), this, "Settings View", &m_model);
     for (Window* pOverlay :

@@ -42,8 +42,14 @@ FractavoCheckBox::FractavoCheckBox(Frame* pFrame, Window* pParent, const String&
     SetHeight(DIBits::SizeOf(m_pOff).m_yHeight);
     Resize(*this, {kInitialWidth, GetHeight()});
     Connect(this, "2sigUserToggled()", this, "1slotToggled()");
-    CheckBox::FitToLabel();
+    FractavoCheckBox::FitToLabel();
     FractavoCheckBox::OnPaletteChanged();
+}
+
+void FractavoCheckBox::FitToLabel()
+{
+    if (!m_pLabelImage)
+        CheckBox::FitToLabel();
 }
 
 Rect FractavoCheckBox::GetBoxRect() const

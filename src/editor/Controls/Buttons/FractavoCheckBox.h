@@ -25,6 +25,9 @@ public:
     SLOT(slotPostUndoEvent) {}
     SLOT(slotToggled) { SetValue(IsChecked() ? 1.0f : 0.0f); }
 
+    /// With a picture, the width is left to the layout.
+    void FitToLabel() override;
+
     void Paint(DrawContext& dc) override;
     void OnShow() override;
     void OnHide() override;
