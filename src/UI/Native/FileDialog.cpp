@@ -1,5 +1,6 @@
 #include "UI/Native/FileDialog.h"
 
+#include "UI/Native/ModalPanel.h"
 #include "UI/Native/PlatformSupportFactory.h"
 #include "Util/Files/Path.h"
 
@@ -28,6 +29,7 @@ std::vector<String> TypesOfChoice(const FileDialog::OutputOptionsWidget& options
 
 std::vector<String> Run(Panel& panel)
 {
+    const ModalPanel modal;
     std::vector<String> paths = PlatformSupportFactory::GetInstance().RunFilePanel(panel);
     for (String& strPath : paths)
         strPath = Util::Path::AbsolutePath(strPath);

@@ -64,6 +64,7 @@ public:
     uint32_t GetModifiers() override { return 0; }
     bool IsCapsLockOn() override { return false; }
     bool IsShiftDownNow() override { return false; }
+    void Beep() override {}
 
     const PopupMenu::ItemInfo* TrackPopupMenu(const PopupMenu&, NativeView, const Point&) override { return nullptr; }
     size_t RunAlert(const Alert& alert) override { return alert.uEscapeButton; }

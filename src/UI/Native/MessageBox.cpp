@@ -1,5 +1,6 @@
 #include "UI/Native/MessageBox.h"
 
+#include "UI/Native/ModalPanel.h"
 #include "UI/Native/PlatformSupportFactory.h"
 #include "Util/System/Thread.h"
 
@@ -38,6 +39,7 @@ uint32_t GetAlertCount()
 size_t RunAlert(const Alert& alert)
 {
     ++t_uAlertCount;
+    const ModalPanel modal;
     return Util::AreMessageBoxesAllowed() ? PlatformSupportFactory::GetInstance().RunAlert(alert) : alert.uEscapeButton;
 }
 

@@ -74,6 +74,7 @@ public:
     virtual bool IsCapsLockOn() = 0;
     /// The key's state at this moment.
     virtual bool IsShiftDownNow() = 0;
+    virtual void Beep() = 0;
 
     // Modal loops. Timers and painting go on inside them, and each ends as cancelled if its view dies.
 

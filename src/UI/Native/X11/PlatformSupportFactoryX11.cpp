@@ -152,6 +152,12 @@ bool PlatformSupportFactoryX11::IsCapsLockOn()
     return (GetLastEventState().value_or(0) & LockMask) != 0;
 }
 
+void PlatformSupportFactoryX11::Beep()
+{
+    if (const auto pDesktop = Desktop::GetCurrent(); pDesktop && !pDesktop->GetConnection().IsLost())
+        XBell(pDesktop->GetConnection().GetDisplay(), 0);
+}
+
 bool PlatformSupportFactoryX11::IsShiftDownNow()
 {
     const auto pDesktop = Desktop::GetCurrent();

@@ -32,6 +32,7 @@ public:
     uint32_t GetModifiers() override;
     bool IsCapsLockOn() override;
     bool IsShiftDownNow() override;
+    void Beep() override;
 
     const PopupMenu::ItemInfo* TrackPopupMenu(const PopupMenu& menu, NativeView view, const Point& screenPos) override;
     size_t RunAlert(const Alert& alert) override;
