@@ -5,9 +5,10 @@
 namespace UI::PNG
 {
 
-Bitmap::Bitmap(const DIBits& image)
+Bitmap::Bitmap(const DIBits& image) : Bitmap(image.View()) {}
+
+Bitmap::Bitmap(ConstPixelView pixels)
 {
-    const ConstPixelView pixels = image.View();
     Resize(pixels.m_size.m_xWidth, pixels.m_size.m_yHeight, Planes::RGB);
 
     size_t index = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Graphics/PixelView.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -43,6 +45,7 @@ public:
     Bitmap(uint32_t width, uint32_t height) { Resize(width, height, Planes::RGB); }
     /// The colours of `image`, without its alpha.
     explicit Bitmap(const DIBits& image);
+    explicit Bitmap(ConstPixelView pixels);
 
     /// New values are 0.
     void Resize(uint32_t width, uint32_t height, Planes planes);

@@ -64,9 +64,9 @@ bool IsOpaqueOrTransparent(uint32_t pixel)
     return IsOpaque(pixel) || IsTransparent(pixel);
 }
 
-EncodedRows EncodeTrueColor(const Colors& pixels)
+EncodedRows EncodeTrueColor(const Colors& pixels, const WriteOptions& options)
 {
-    const bool bAlpha = !std::ranges::all_of(pixels, IsOpaque);
+    const bool bAlpha = options.m_bAlwaysAlpha || !std::ranges::all_of(pixels, IsOpaque);
     EncodedRows rows{.m_colorType = bAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB};
     for (const uint32_t pixel : pixels)
     {
@@ -163,7 +163,7 @@ EncodedRows EncodedRows::From(const Bitmap& bitmap, Depth depth, const WriteOpti
     if (options.m_bPalette)
         if (std::optional<EncodedRows> indexed = EncodeIndexed(pixels, options))
             return std::move(*indexed);
-    return EncodeTrueColor(pixels);
+    return EncodeTrueColor(pixels, options);
 }
 
 } // namespace UI::PNG

@@ -47,7 +47,6 @@ struct DeflateTuning
     int m_maxChain = kNotSet;
 };
 
-/// The defaults are those of a screenshot.
 struct WriteOptions
 {
     Filter m_filter = Filter::All;
@@ -57,6 +56,7 @@ struct WriteOptions
     DeflateTuning m_tuning;               ///< Without effect, for the same reason.
     bool m_bPalette = true;               ///< Write an indexed image if the colours allow it.
     bool m_bSortPalette = true;           ///< By brightness.
+    bool m_bAlwaysAlpha = false;          ///< A true-colour image is RGBA even if it is opaque.
 };
 
 /// Is told how far the size search has come, and cancels it by answering false.
