@@ -1,4 +1,6 @@
 #include "DSP/Toolbox/Offline/OfflineRenderer.h"
+#include "UI/Accessibility/AccessibilityServerRootImpl.h"
+#include "UI/Design/Design.h"
 #include "UI/Native/X11/InstallX11Platform.h"
 #include "editor/Controls/ColourScheme.h"
 #include "plugin/PluginCore.h"
@@ -13,6 +15,8 @@ namespace
 void InstallProduct()
 {
     DSP::OfflineRenderer::Install();
+    UI::FrameDesigner::SetFactory(UI::Design::Create);
+    UI::Accessibility::AccessibilityServerRootImpl::Install();
     UI::Native::InstallX11Platform();
     UI::InstallProductHooks();
     PluginFactoryRegistry::SetFactoryMaker(

@@ -83,7 +83,8 @@ String WithoutLastCharacter(const String& strText)
 {
     unsigned uLength = strText.GetLength();
     while (uLength > 0 && !Util::Unicode::IsCharacterStart(strText[--uLength]))
-    {}
+    {
+    }
     return strText.Left(uLength);
 }
 

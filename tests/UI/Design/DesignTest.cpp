@@ -52,10 +52,14 @@ protected:
 
     Window* Add(const char* pszName, Window* pParent, int x, int y, int width, int height)
     {
-        return new Box(frame, pParent, pszName, {.m_color = 0x204060u + x, .m_rect = Rect::FromXYWH(x, y, width, height)});
+        return new Box(frame, pParent, pszName,
+                       {.m_color = 0x204060u + x, .m_rect = Rect::FromXYWH(x, y, width, height)});
     }
 
-    String Readout() { return static_cast<Text*>(platform.GetWindows().back()->GetFrame()->GetTopLevelWindows().back())->GetText(); }
+    String Readout()
+    {
+        return static_cast<Text*>(platform.GetWindows().back()->GetFrame()->GetTopLevelWindows().back())->GetText();
+    }
     Design& GetDesign() { return static_cast<Design&>(*frame->GetDesigner()); }
 
     void SelectAll()

@@ -26,7 +26,8 @@ bool Button::IsCaptured() const
 void Button::PerformClick()
 {
     const WeakGuard alive(this);
-    const Point centre{GetWidth() / 2, GetHeight() / 2};
+    const Rect target = GetHitRect();
+    const Point centre = target.TopLeft() + Point{target.Width() / 2, target.Height() / 2};
     OnMouseDown(centre, 0);
     if (alive)
         OnMouseUp(centre, 0);

@@ -50,7 +50,7 @@ public:
 
     /// The value that the button stands for, for assistive applications.
     virtual String GetValueText() const { return {}; }
-    /// Presses and releases the button at its centre.
+    /// Presses and releases the button at the centre of its hit rectangle.
     virtual void PerformClick();
     virtual uint8_t GetDisabledAlpha() const { return kDisabledAlpha; }
     virtual void OnPressedChanged() {}
