@@ -1,6 +1,7 @@
 # The front door. CMake does the work; PRESET is release, asan or tsan.
 PRESET ?= release
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
 # `make install` puts the bundle into ~/.lv2, or with PREFIX=/usr/local into /usr/local/lib/lv2.
 LV2_DIR ?= $(if $(PREFIX),$(PREFIX)/lib/lv2,$(HOME)/.lv2)
@@ -8,7 +9,7 @@ LV2_DIR ?= $(if $(PREFIX),$(PREFIX)/lib/lv2,$(HOME)/.lv2)
 BUILD = build/$(PRESET)
 SOURCES = $(shell find $(wildcard include src hosts tools tests fuzz bench) -name '*.h' -o -name '*.cpp' -o -name '*.c')
 
-.PHONY: all packages configure test demo install format check-format lint clean
+.PHONY: all packages configure test demo install format check-format lint fuzz clean
 
 all: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target bundle
@@ -44,6 +45,11 @@ check-format: packages
 
 lint: configure
 	@scripts/lint $(BUILD)
+
+fuzz: packages
+	cmake --preset fuzz
+	cmake --build --preset fuzz --parallel $(JOBS) --target fractavo-fuzz
+	scripts/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

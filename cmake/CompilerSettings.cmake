@@ -28,6 +28,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # Instrumentation confuses this analysis; the release build still runs it.
         add_compile_options(-Wno-maybe-uninitialized)
     endif()
+else()
+    # Clang builds only the fuzzers. Warnings are GCC's business.
+    add_compile_options(-w)
 endif()
 
 # Designated initialisers leave out the fields whose default is wanted.

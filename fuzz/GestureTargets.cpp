@@ -1,0 +1,186 @@
+#include "Model/Storage/PresetDocument.h"
+#include "Support/Common/BuildPaths.h"
+#include "Support/Engine/EngineRig.h"
+#include "Support/Host/Performance.h"
+#include "Support/Model/ModelRig.h"
+#include "Target.h"
+#include "Util/System/Clipboard.h"
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace Fuzz
+{
+namespace
+{
+
+// Of the default bank, a stutter with many effects and a generator. The seeds hold only these two.
+constexpr uint8_t kStutter = 60;
+constexpr uint8_t kGenerator = 72;
+constexpr uint32_t kFramesPlayed = 4096;
+
+void ExpectFinite(std::span<const float> samples)
+{
+    if (!std::ranges::all_of(samples, [](float sample) { return std::isfinite(sample); }))
+        throw std::logic_error("What was loaded plays audio that is not finite");
+}
+
+class ModelTarget : public Target
+{
+protected:
+    ModelTarget()
+    {
+        Model::Bank bank = m_rig.gestures.MakeEmptyBank();
+        for (const uint8_t note : {kStutter, kGenerator})
+            bank[note] = *m_rig.gestures.GetGesture(note);
+        m_rig.gestures.SetBank(std::move(bank));
+    }
+
+    /// So fast that a few blocks hold many repeats.
+    void Play(uint8_t first, uint8_t second)
+    {
+        Testing::EngineRig engine(m_rig.top);
+        engine.tempo = 999.0;
+        engine.NoteOn(0, first);
+        engine.NoteOn(0, second);
+        engine.NoteOff(kFramesPlayed - 1, first);
+        engine.NoteOff(kFramesPlayed - 1, second);
+        engine.RunTo(kFramesPlayed);
+        ExpectFinite(engine.Output(0));
+        ExpectFinite(engine.Output(1));
+    }
+
+    Testing::ModelRig m_rig{Testing::ModelRig::Sounds::Installed};
+};
+
+class PresetTarget final : public ModelTarget
+{
+    std::vector<Bytes> MakeSeeds() override
+    {
+        return {BytesOf(Model::WritePresetDocument({m_rig.gestures.GetBank(), 0.25f},
+                                                   m_rig.gestures.GetDefaultGesture(), m_rig.top.GetEngine()))};
+    }
+
+    bool Run(Input input) override
+    {
+        Model::Preset preset;
+        if (!Model::ReadPresetDocument(std::string(TextOf(input)), m_rig.gestures.GetDefaultGesture(), preset))
+            return false;
+
+        m_rig.gestures.SetBank(std::move(preset.bank));
+        Play(kStutter, kGenerator);
+        return true;
+    }
+};
+
+class ClipboardTarget final : public ModelTarget
+{
+public:
+    ClipboardTarget()
+    {
+        Util::Clipboard::SetBackend(m_pClipboard);
+        m_rig.gestures.CopyGesturesToPasteboard(std::vector<uint32_t>{kStutter, kGenerator});
+        m_seed = m_pClipboard->block;
+    }
+
+    ~ClipboardTarget() override { Util::Clipboard::SetBackend(nullptr); }
+
+private:
+    struct Clipboard final : Util::ClipboardBackend
+    {
+        void Set(const Contents& contents) override { block = contents.block; }
+        Bytes GetBlock(const String& /*type*/) override { return block; }
+        String GetText() override { return {}; }
+
+        Bytes block;
+    };
+
+    std::vector<Bytes> MakeSeeds() override { return {m_seed}; }
+
+    bool Run(Input input) override
+    {
+        constexpr uint8_t kTop = 2;
+        for (const uint32_t slot : {kTop - 1, +kTop})
+            m_rig.gestures.SetGesture(slot, m_rig.gestures.GetDefaultGesture());
+
+        m_pClipboard->block = BytesOf(input);
+        m_rig.gestures.PasteGestures(kTop);
+        if (m_rig.gestures.GetGestureType(kTop) == Model::KeyType::Empty)
+            return false;
+
+        Play(kTop - 1, kTop);
+        return true;
+    }
+
+    std::shared_ptr<Clipboard> m_pClipboard = std::make_shared<Clipboard>();
+    Bytes m_seed;
+};
+
+/// Through the entry, as a host's project comes in.
+class StateTarget : public ModelTarget
+{
+protected:
+    std::vector<Bytes> MakeSeeds() override
+    {
+        SendCustomData(MakeCustomData());
+        return {m_instance.SaveState().value()};
+    }
+
+    bool Run(Input input) override { return m_instance.LoadState(input) && Perform(); }
+
+    Bytes MakeCustomData()
+    {
+        constexpr uint32_t kCustomDataId = 0x00D61B57;
+        const Bytes state = m_rig.SaveState();
+        const auto size = static_cast<uint32_t>(state.size());
+        const uint32_t head[] = {kCustomDataId, FRACTAVO_CHUNK_MODEL_STATE, size + uint32_t{sizeof size}, size};
+
+        Bytes data(sizeof head);
+        std::memcpy(data.data(), head, sizeof head);
+        data.insert(data.end(), state.begin(), state.end());
+        return data;
+    }
+
+    bool SendCustomData(Input input)
+    {
+        FractavoCustomDataRecord record{.size = static_cast<uint32_t>(input.size()), .data = input.data()};
+        return m_instance.Call(FRACTAVO_OP_CUSTOM_DATA, FRACTAVO_THREAD_UI, &record) == FRACTAVO_OK && !record.failed;
+    }
+
+    bool Perform()
+    {
+        constexpr uint8_t kNoteOn = 0x90;
+        const Host::MidiEvent notes[] = {{0, kNoteOn, kStutter, 100}, {0, kNoteOn, kGenerator, 100}};
+        const std::vector<float> level(kFramesPlayed, 0.5f);
+
+        m_instance.Start();
+        for (const auto& channel : Testing::Perform(m_instance, {level, level}, notes))
+            ExpectFinite(channel);
+        m_instance.Stop();
+        m_instance.Pump();
+        return true;
+    }
+
+private:
+    Host::Core m_core{Testing::BundleFolder(), PluginCoreCallback};
+    Host::Instance m_instance{m_core, {}};
+};
+
+class CustomDataTarget final : public StateTarget
+{
+    std::vector<Bytes> MakeSeeds() override { return {MakeCustomData()}; }
+    bool Run(Input input) override { return SendCustomData(input) && Perform(); }
+};
+
+} // namespace
+
+std::vector<TargetInfo> GestureTargets()
+{
+    return {{"preset", Make<PresetTarget>},
+            {"clipboard", Make<ClipboardTarget>},
+            {"state", Make<StateTarget>},
+            {"custom_data", Make<CustomDataTarget>}};
+}
+
+} // namespace Fuzz
