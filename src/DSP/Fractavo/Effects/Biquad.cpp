@@ -14,7 +14,7 @@ namespace DSP::Fractavo
 namespace
 {
 
-// Beyond half the sample rate the poles would leave the unit circle.
+// Below 0 and beyond half the sample rate the poles would leave the unit circle.
 constexpr double kMaxCutoffPerRate = 0.49;
 constexpr double kMinQ = 0.1;
 
@@ -32,7 +32,7 @@ void Biquad::Reset()
 
 Biquad::Coefficients Biquad::Design(const Settings& settings) const
 {
-    const double omega = std::min(settings.cutoff, m_maxCutoff) * m_radiansPerHz;
+    const double omega = std::clamp(settings.cutoff, 0.0, m_maxCutoff) * m_radiansPerHz;
     const double cosine = std::cos(omega);
     const double alpha = std::sin(omega) / (2.0 * std::max(settings.q, kMinQ));
     const double norm = 1.0 / (1.0 + alpha);
@@ -81,7 +81,9 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
         y2 = std::exchange(y1, FlushTiny(y));
         buffer[i] = static_cast<float>(y1);
     }
-    m_memory = {x1, x2, y1, y2};
+
+    // One bad sample from upstream would otherwise circle for ever: nothing resets the global filter.
+    m_memory = std::isfinite(y1) ? Memory{x1, x2, y1, y2} : Memory{};
 }
 
 } // namespace DSP::Fractavo

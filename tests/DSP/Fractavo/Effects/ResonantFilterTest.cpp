@@ -2,6 +2,8 @@
 #include "DSP/Fractavo/Effects/XA_FV_Lowpass.h"
 #include "Support/Effects/EffectRig.h"
 
+#include <limits>
+
 namespace
 {
 
@@ -75,6 +77,26 @@ TEST(ResonantFilter, StaysStableWithACutoffAboveHalfTheSampleRate)
     XA_FV_Lowpass lowpass(rig.parent, rig.progress);
     SetActive(lowpass);
     EXPECT_NEAR(GainAt(lowpass, 1000), 1.0, 0.01);
+}
+
+TEST(ResonantFilter, StaysSilentWithANegativeCutoff)
+{
+    EffectRig rig;
+    XA_FV_Lowpass lowpass(rig.parent, rig.progress);
+    Tune(lowpass, -1000, 4);
+    EXPECT_EQ(Through(lowpass, Impulse(32)), Samples(32));
+}
+
+TEST(ResonantFilter, RecoversFromASampleThatIsNotFinite)
+{
+    EffectRig rig;
+    XA_FV_Lowpass lowpass(rig.parent, rig.progress);
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+    {
+        Tune(lowpass, 1000, 4);
+        Through(lowpass, Samples{bad});
+        EXPECT_NEAR(GainAt(lowpass, 1000), 4.0, 0.005) << bad;
+    }
 }
 
 TEST(ResonantFilter, RingsOutToExactSilenceAndForgetsWhenSwitched)
