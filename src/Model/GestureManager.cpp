@@ -32,20 +32,6 @@ void Post(Engine::Fractavo& top, Arguments&&... arguments)
     top.PostCommand(std::make_unique<Command>(top, std::forward<Arguments>(arguments)...));
 }
 
-String StandardName(KeyType type, uint32_t slot)
-{
-    switch (type)
-    {
-    case KeyType::Empty:
-        return "";
-    case KeyType::Stutter:
-        return String("Zevizev %1").Arg(slot);
-    case KeyType::Generator:
-        return String("Noise %1").Arg(slot);
-    }
-    return "Untitled";
-}
-
 float LimitToRange(float value, const DSP::ElementParamInfo& info)
 {
     if (info.type == ParamType::Bool)
@@ -140,6 +126,20 @@ const GestureRecord* GestureManager::GetGesture(uint32_t slot) const
 KeyType GestureManager::GetGestureType(uint32_t slot) const
 {
     return slot < kSlotCount ? m_bank[slot].type : KeyType::Empty;
+}
+
+String GestureManager::StandardName(KeyType type, uint32_t slot)
+{
+    switch (type)
+    {
+    case KeyType::Empty:
+        return "";
+    case KeyType::Stutter:
+        return String("Zevizev %1").Arg(slot);
+    case KeyType::Generator:
+        return String("Noise %1").Arg(slot);
+    }
+    return "Untitled";
 }
 
 String GestureManager::GetGestureName(uint32_t slot) const

@@ -95,6 +95,8 @@ public:
     /// Unlike every other edit, this does not mark the preset as changed.
     void SetGesture(uint32_t slot, const GestureRecord& record);
     void SetGestureName(uint32_t slot, const String& name);
+    /// What a gesture is called until the user names it.
+    static String StandardName(KeyType type, uint32_t slot);
     /// Also gives the slot its type's standard name, and stops what is playing.
     void SetGestureType(uint32_t slot, KeyType type);
     /// Back to how it was when the bank was loaded.

@@ -1,10 +1,12 @@
 #include "Model/PresetManager.h"
 
 #include "DSP/Fractavo/Engine/Fractavo.h"
+#include "DSP/Fractavo/Legacy/LegacyPatchBank.h"
 #include "DSP/PresetState/PresetState.h"
 #include "Model/Fractavo.h"
 #include "Model/GestureManager.h"
 #include "Model/Storage/PresetDocument.h"
+#include "Model/Storage/RecordCheck.h"
 #include "Util/Files/Dir.h"
 #include "Util/Files/File.h"
 #include "Util/Files/Path.h"
@@ -47,13 +49,18 @@ bool AreSame(const LoadedPresetInfo& a, const LoadedPresetInfo& b)
 
 } // namespace
 
-PresetManager::PresetManager(Fractavo& model) : Object("PresetManager"), m_pModel(&model)
+PresetManager::PresetManager(Fractavo& model)
+    : Object("PresetManager"),
+      m_pModel(&model),
+      m_pLegacyBank(std::make_unique<DSP::Fractavo::LegacyPatchBank>(model.GetGestureManager()->GetDefaultGesture()))
 {
     const auto embedded = ResourceArchive::Instance().Find("presets/EmbeddedDefault.bytes");
     if (embedded.empty() || model.SetState(static_cast<uint32_t>(embedded.size()), embedded.data()))
         m_loadedPresetInfo = BuiltIn(BuiltInBank::Default);
     model.GetGestureManager()->SnapshotBank();
 }
+
+PresetManager::~PresetManager() = default;
 
 bool PresetManager::WritePreset(String path) // NOLINT(performance-unnecessary-value-param): it may be our own
 {
@@ -106,6 +113,25 @@ void PresetManager::LoadBuiltInBank(uint32_t number)
     else
         return;
     AdoptCleanPreset(BuiltIn(number));
+}
+
+bool PresetManager::ImportLegacyBank(const String& path)
+{
+    if (!m_pLegacyBank->Load(path))
+        return false;
+    m_pLegacyBank->SelectBank(0);
+
+    GestureManager& gestures = *m_pModel->GetGestureManager();
+    Bank bank = m_pLegacyBank->GetRecords();
+    for (uint32_t slot = 0; slot < bank.size(); ++slot)
+    {
+        bank[slot].SetName(GestureManager::StandardName(bank[slot].type, slot));
+        if (!CheckAndRepair(bank[slot], gestures.GetDefaultGesture()))
+            return false;
+    }
+    gestures.SetBank(std::move(bank));
+    SetUntitledPreset();
+    return true;
 }
 
 void PresetManager::AdoptCleanPreset(const LoadedPresetInfo& info)

@@ -2,6 +2,13 @@
 
 #include "Util/Object/Object.h"
 
+#include <memory>
+
+namespace DSP::Fractavo
+{
+class LegacyPatchBank;
+}
+
 namespace Model
 {
 
@@ -33,6 +40,7 @@ class PresetManager : public Object
 public:
     /// Loads the built-in default bank.
     explicit PresetManager(Fractavo& model);
+    ~PresetManager() override;
 
     SIGNAL(sigDirtyChanged, bool bDirty);
     SIGNAL(sigLoadedPresetChanged, const Model::LoadedPresetInfo& loadedPresetInfo);
@@ -44,6 +52,8 @@ public:
     /// With a built-in bank loaded there is nothing to write, which counts as success.
     bool SaveCurrentPreset();
     void LoadBuiltInBank(uint32_t number);
+    /// The first patch of an old bank file becomes the bank, untitled and unsaved.
+    bool ImportLegacyBank(const String& path);
 
     LoadedPresetInfo GetLoadedPresetInfo() const { return m_loadedPresetInfo; }
     /// The loaded file has been moved.
@@ -76,6 +86,7 @@ private:
     void PublishLoadedPreset();
 
     Fractavo* m_pModel;
+    std::unique_ptr<DSP::Fractavo::LegacyPatchBank> m_pLegacyBank;
     LoadedPresetInfo m_loadedPresetInfo;
     bool m_bDirty = false;
 };

@@ -98,7 +98,8 @@ TEST(PropertyTree, ReadingMergesIntoWhatIsThere)
     EXPECT_EQ(Written(tree), Sample());
 
     // A child named like the root is its parent, and an unknown type is passed over.
-    ASSERT_TRUE(Read(tree, File(Node("Root", 0, 1, Node("Root", 2, 0, Value("odd", 9, "xyz") + Value("new", 1, Word(3)))))));
+    ASSERT_TRUE(
+        Read(tree, File(Node("Root", 0, 1, Node("Root", 2, 0, Value("odd", 9, "xyz") + Value("new", 1, Word(3)))))));
     EXPECT_EQ(tree.FindChild("Root"), nullptr);
     EXPECT_EQ(tree.FindValue("odd"), nullptr);
     EXPECT_EQ(tree.GetOrCreateInt("new", 0).intValue, 3);
