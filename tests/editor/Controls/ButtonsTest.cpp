@@ -53,6 +53,15 @@ TEST_F(Buttons, TheNoteMatrixAddsRemovesAndSolosLengths)
     EXPECT_TRUE(Cell(0, 3)->IsOn());
 }
 
+TEST_F(Buttons, TheOnlyLengthStaysLitWhenClicked)
+{
+    new NoteMatrix(frame, nullptr, "Note Matrix", &model);
+    Click(Centre(Cell(0, 3)), Modifier::kCommand);
+    Click(Centre(Cell(0, 3)));
+    EXPECT_EQ(Lengths(), std::vector<String>{"1/16"});
+    EXPECT_TRUE(Cell(0, 3)->IsOn());
+}
+
 TEST_F(Buttons, ALengthWithoutACellHidesNoOther)
 {
     new NoteMatrix(frame, nullptr, "Note Matrix", &model);

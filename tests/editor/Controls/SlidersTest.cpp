@@ -57,6 +57,13 @@ struct CutoffRange : testing::Test, Testing::EditorRig
     DoubleSlider* slider;
 };
 
+struct IndexRange : testing::Test, Testing::EditorRig
+{
+    DoubleSlider* slider = (new DoubleSliderGroup(frame, nullptr, "Lengths", DoubleSliderGroup::Style::Zevizev, nullptr,
+                                                  &model, SweepBinding{}))
+                               ->GetDoubleSlider();
+};
+
 } // namespace
 
 TEST_F(CutoffRange, DraggingAHandleFollowsTheLogarithmicScale)
@@ -66,7 +73,7 @@ TEST_F(CutoffRange, DraggingAHandleFollowsTheLogarithmicScale)
 
     EXPECT_NEAR(End(), 547.72f, 0.01f);
     EXPECT_EQ(Start(), start);
-    EXPECT_TRUE(slider->GetLeftReadout()->GetText() == "548Hz" || slider->GetRightReadout()->GetText() == "548Hz");
+    EXPECT_EQ((End() < start ? slider->GetLeftReadout() : slider->GetRightReadout())->GetText(), "548Hz");
 }
 
 TEST_F(CutoffRange, TypingTakesKilohertzAndIgnoresWhatIsNoFiniteNumber)
@@ -112,6 +119,66 @@ TEST_F(CutoffRange, TheMenuFlipsAndWidensTheRangeWhileReadoutsStayLowToHigh)
     const auto range = gestures.GetFloatParamRange(kLowpass.type, kLowpass.index, FilterParam::CutoffStart);
     EXPECT_EQ(Start(), range.max);
     EXPECT_EQ(End(), range.min);
+}
+
+TEST_F(CutoffRange, HandlesLockedAtOneValueTakeATypedValueTogether)
+{
+    Choose("Lock at Value");
+    EXPECT_NEAR(Start(), 547.72f, 0.01f);
+    EXPECT_EQ(End(), Start());
+
+    Type(slider->GetLeftReadout(), "440");
+    EXPECT_EQ(Start(), 440.0f);
+    EXPECT_EQ(End(), 440.0f);
+}
+
+TEST_F(IndexRange, LockedHandlesStayTheSameNumberOfStepsApart)
+{
+    constexpr int kLast = 60;
+    slider->SetIntRange(0, kLast);
+    slider->SetLocked(true);
+    for (const float steps : {1.0f, 2.0f, 7.0f})
+    {
+        slider->SetValues({0.0f, steps});
+        const Point from = slider->GetFirstHandleRect().TopLeft();
+        slider->OnMouseDown(from, 0);
+        for (int x = 1; x <= slider->GetWidth(); ++x)
+        {
+            slider->OnMouseMove(from + Point{x, 0}, 0);
+            const auto [first, second] = slider->GetValues();
+            ASSERT_EQ(second, std::min<float>(first + steps, kLast)) << x;
+        }
+        slider->OnMouseUp(from, 0);
+        EXPECT_EQ(slider->GetValues().first, kLast);
+    }
+}
+
+TEST_F(IndexRange, AnIndexBeyondTheListShowsItsLastItemAndAnEmptyListShowsNothing)
+{
+    slider->SetItems({ZevizevLength(NoteValue{NoteValue::Half}), ZevizevLength(NoteValue{NoteValue::Quarter})});
+    slider->SetValues({0.0f, 1.0f});
+    const auto inRange = Pixels();
+
+    slider->SetValues({0.0f, 4e9f});
+    EXPECT_EQ(slider->GetRightReadout()->GetText(), "1/4");
+    EXPECT_EQ(Pixels(), inRange);
+
+    slider->SetItems({});
+    slider->SetValues({3.0f, 9.0f});
+    EXPECT_EQ(slider->GetLeftReadout()->GetText(), "");
+    EXPECT_EQ(slider->GetRightReadout()->GetText(), "");
+}
+
+TEST(Readout, DrawsADecimalCommaAsAPoint)
+{
+    Testing::EditorRig rig;
+    auto* pReadout = new Readout(rig.frame, nullptr, "Readout", Readout::Kind::Large, Readout::Alignment::Left);
+    const auto pixelsOf = [&](const char* text) {
+        pReadout->SetText(text);
+        return rig.Pixels();
+    };
+    EXPECT_EQ(pixelsOf("0,5"), pixelsOf("0.5"));
+    EXPECT_NE(pixelsOf("0,5"), pixelsOf("0!5"));
 }
 
 TEST_F(CutoffRange, TheCurveSliderSpansItsParameterAndADoubleClickResetsIt)

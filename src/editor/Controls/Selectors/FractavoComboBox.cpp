@@ -38,6 +38,9 @@ struct NineSlice
 };
 
 constexpr NineSlice kKeySelectorFace{"FractavoComboBox_Locked", 38, 17, 17};
+constexpr NineSlice kWideExpandedFace{"FractavoGestureComboBox_Background_Expanded", 38, 18, 21};
+constexpr int kKeyListHeight = 493;
+constexpr int kBankListHeight = 400;
 constexpr int kWideBoxWidth = 363;
 constexpr int kWideBorderWidth = 362;
 constexpr int kBorderBelowList = 23;
@@ -72,20 +75,30 @@ struct FractavoComboBox::Look
 
 const FractavoComboBox::Look& FractavoComboBox::LookOf(Style style)
 {
-    static constexpr NineSlice kFace{"FractavoComboBox_Background", 38, 17, 17};
-    static constexpr NineSlice kWideExpandedFace{"FractavoGestureComboBox_Background_Expanded", 38, 18, 21};
-    static constexpr NineSlice kBorder{"FractavoComboBoxPopup_Background", 30, 0, 35};
-    static constexpr Look kLooks[] = {
-        {Skin::Stutter, kFace, {"FractavoComboBox_Background_Expanded", 38, 15, 3}, kBorder, {24, 16}, 19, 250},
-        {Skin::Generator,
-         {kFace.name, 30, 9, 9},
-         {"FractavoComboBox_Background_Expanded", 30, 13, 3},
-         {kBorder.name, 25, 0, 35},
-         {24, 10},
-         15,
-         224},
-        {Skin::Stutter, kFace, kWideExpandedFace, kBorder, {24, 16}, 19, 493},
-        {Skin::Stutter, kFace, kWideExpandedFace, kBorder, {24, 16}, 19, 400}};
+    static constexpr Look kStutter{
+        .skin = Skin::Stutter,
+        .face = {.name = "FractavoComboBox_Background", .side = 38, .top = 17, .bottom = 17},
+        .expandedFace = {.name = "FractavoComboBox_Background_Expanded", .side = 38, .top = 15, .bottom = 3},
+        .border = {.name = "FractavoComboBoxPopup_Background", .side = 30, .top = 0, .bottom = 35},
+        .textPosition = {24, 16},
+        .listInset = 19,
+        .popupHeight = 250};
+    static constexpr Look kGenerator{
+        .skin = Skin::Generator,
+        .face = {.name = kStutter.face.name, .side = 30, .top = 9, .bottom = 9},
+        .expandedFace = {.name = kStutter.expandedFace.name, .side = 30, .top = 13, .bottom = 3},
+        .border = {.name = kStutter.border.name, .side = 25, .top = 0, .bottom = 35},
+        .textPosition = {24, 10},
+        .listInset = 15,
+        .popupHeight = 224};
+    constexpr auto withWideList = [](int popupHeight) {
+        Look look = kStutter;
+        look.expandedFace = kWideExpandedFace;
+        look.popupHeight = popupHeight;
+        return look;
+    };
+    static constexpr Look kLooks[] = {kStutter, kGenerator, withWideList(kKeyListHeight),
+                                      withWideList(kBankListHeight)};
     return kLooks[static_cast<size_t>(style)];
 }
 

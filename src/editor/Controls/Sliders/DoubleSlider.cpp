@@ -301,10 +301,12 @@ bool DoubleSlider::OnMouseDown(const Point& pos, uint32_t /*uFlags*/)
     {
         if (m_handleRects[handle].Contains(pos))
         {
+            const std::array values{Snap(m_values.first), Snap(m_values.second)};
             m_drag = Drag{.handle = handle,
                           .pressX = pos.m_x,
                           .anchorPosition = m_positions[handle],
-                          .lockSpan = m_positions[kSecond - handle] - m_positions[handle]};
+                          .lockSpan = m_positions[kSecond - handle] - m_positions[handle],
+                          .lockSteps = values[kSecond - handle] - values[handle]};
             GetFrame()->SetCapture(this);
             break;
         }
@@ -323,9 +325,9 @@ bool DoubleSlider::OnMouseMove(const Point& pos, uint32_t /*uFlags*/)
     values[drag.handle] = PositionToValue(position);
     if (m_bLocked)
     {
-        // Whole numbers snap, and only from the snapped place does the span stay the same number of steps.
-        const int from = m_bInteger ? ValueToPosition(values[drag.handle]) : position;
-        values[kSecond - drag.handle] = PositionToValue(from + drag.lockSpan);
+        // Steps may be only a pixel or two apart, so a span in pixels would gain and lose one on its way.
+        values[kSecond - drag.handle] =
+            m_bInteger ? Snap(values[drag.handle] + drag.lockSteps) : PositionToValue(position + drag.lockSpan);
     }
     SetRangeValues({values[kFirst], values[kSecond]});
     return true;

@@ -104,7 +104,8 @@ private:
         size_t handle = kFirst;
         int pressX = 0;
         int anchorPosition = 0;
-        int lockSpan = 0; ///< From the dragged handle to the other, as it was at the press.
+        int lockSpan = 0;       ///< From the dragged handle to the other, as it was at the press.
+        float lockSteps = 0.0f; ///< The same in values, for whole numbers.
     };
 
     struct Images

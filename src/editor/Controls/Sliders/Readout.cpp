@@ -39,6 +39,13 @@ float Map(float value, const Readout::Interval& from, const Readout::Interval& t
     return to.from + (to.to - to.from) * (value - from.from) / (from.to - from.from);
 }
 
+int FirstCell(Readout::Alignment alignment, int spareCells)
+{
+    if (alignment == Readout::Alignment::Centre)
+        return spareCells / 2;
+    return alignment == Readout::Alignment::Right ? spareCells : 0;
+}
+
 } // namespace
 
 Readout::Readout(Frame* pFrame, Window* pParent, const String& strName, Kind kind, Alignment alignment)
@@ -110,8 +117,7 @@ void Readout::Paint(DrawContext& dc)
         return;
 
     const std::string_view text = m_strText.View().substr(0, static_cast<size_t>(m_capacity));
-    const int spare = m_capacity - static_cast<int>(text.size());
-    int cell = m_alignment == Alignment::Right ? spare : m_alignment == Alignment::Centre ? spare / 2 : 0;
+    int cell = FirstCell(m_alignment, m_capacity - static_cast<int>(text.size()));
     for (const char character : text)
     {
         if (const checked_value<Rect> glyph = GlyphOf(character); glyph.IsValid())
