@@ -9,7 +9,7 @@ LV2_DIR ?= $(if $(PREFIX),$(PREFIX)/lib/lv2,$(HOME)/.lv2)
 BUILD = build/$(PRESET)
 SOURCES = $(shell find $(wildcard include src hosts tools tests fuzz bench) -name '*.h' -o -name '*.cpp' -o -name '*.c')
 
-.PHONY: all packages configure test demo install format check-format lint fuzz clean
+.PHONY: all packages configure test bench demo install format check-format lint fuzz clean
 
 all: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target bundle
@@ -23,6 +23,10 @@ configure: packages
 test: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+bench: configure
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-bench
+	$(BUILD)/bench/fractavo-bench
 
 demo: all
 	@mkdir -p $(BUILD)/demo

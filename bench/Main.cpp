@@ -1,0 +1,17 @@
+#include "Figures.h"
+#include "Support/Common/Sandbox.h"
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+
+    Testing::Sandbox::Enter();
+    benchmark::RunSpecifiedBenchmarks();
+    Bench::PrintTable();
+    Testing::Sandbox::Leave();
+    return EXIT_SUCCESS;
+}
