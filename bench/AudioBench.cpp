@@ -5,6 +5,7 @@
 #include "Model/Storage/BinaryForm.h"
 #include "Session.h"
 #include "Support/Engine/GestureBuilder.h"
+#include "Support/Model/ModelRig.h"
 #include "Util/Files/ByteStream.h"
 
 #include <algorithm>
@@ -91,19 +92,29 @@ private:
     BestTimes m_times;
 };
 
+std::vector<uint8_t> ModelStateOf(const Model::Bank& bank)
+{
+    Util::ByteStream stream;
+    Model::WriteBinary(stream, bank, kStutterNote);
+    stream.SetPosition(0);
+
+    Testing::ModelRig rig;
+    if (!rig.gestures.ReadState(stream))
+        throw std::runtime_error("the model refused the bank");
+    return rig.SaveState();
+}
+
 void LoadBank(Session& session, const Model::Bank& bank)
 {
-    Util::ByteStream model;
-    Model::WriteBinary(model, bank, kStutterNote);
-
-    const uint32_t size = model.GetSize();
+    const std::vector<uint8_t> model = ModelStateOf(bank);
+    const auto size = static_cast<uint32_t>(model.size());
     const FractavoCustomDataHeader header{Testing::BuiltCore().Describe().uniqueId, FRACTAVO_CHUNK_MODEL_STATE,
                                           size + uint32_t{sizeof size}};
     std::vector<std::byte> data;
     const auto append = [&](const auto& values) { std::ranges::copy(std::as_bytes(values), std::back_inserter(data)); };
     append(std::span(&header, 1));
     append(std::span(&size, 1));
-    append(model.GetBytes());
+    append(std::span(model));
 
     FractavoCustomDataRecord record{.size = static_cast<uint32_t>(data.size()), .data = data.data()};
     if (session.instance.Call(FRACTAVO_OP_CUSTOM_DATA, FRACTAVO_THREAD_UI, &record) != FRACTAVO_OK || record.failed)

@@ -4,7 +4,6 @@
 #include "Util/System/Preferences.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 #include <stdexcept>
 #include <thread>
@@ -13,13 +12,6 @@ namespace Bench
 {
 namespace
 {
-
-double ThreadSeconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / std::nano::den;
-}
 
 /// The share of one core that the editor takes, while a host plays in real time and pumps it every 16 ms.
 double EditorLoad(Session& session)
@@ -32,9 +24,7 @@ double EditorLoad(Session& session)
         {
             for (uint32_t block = 0; block < kBlocksPerPump; ++block)
                 session.PlayBlock();
-            const double before = ThreadSeconds();
-            session.instance.Pump();
-            busy += ThreadSeconds() - before;
+            busy += ProcessorTime([&] { session.instance.Pump(); });
             due += std::chrono::duration<double>(kBlocksPerPump * kBlockSeconds);
             std::this_thread::sleep_until(due);
         }
@@ -63,7 +53,7 @@ void Editor(benchmark::State& state)
         session.instance.Call(FRACTAVO_OP_EDITOR, FRACTAVO_THREAD_UI, &record);
         session.instance.Pump();
     };
-    const double opening = Time([&] {
+    const double opening = ProcessorTime([&] {
         if (!session.instance.OpenEditor(parent))
             throw std::runtime_error("the editor did not open");
         repaint();
@@ -81,7 +71,7 @@ void Editor(benchmark::State& state)
     state.counters["idle % of a core"] = EditorLoad(session) * kPerCent;
 
     session.Press(kLiftOff);
-    Report(state, {"editor: opening and first paint", opening * kMilliseconds, 150, "ms"});
+    Report(state, {"editor: opening and first paint", opening * kMilliseconds, 150, "CPU ms"});
     Report(state, {"editor: a full repaint, sent to the X server", painting / copying, 25, "copies of its pixels"});
     Report(state, {"editor: while a gesture plays", EditorLoad(session) * kPerCent, 5, "% of a core"});
     session.instance.CloseEditor();

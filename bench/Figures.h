@@ -30,6 +30,17 @@ double Time(const auto& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The processor time that this thread has had, in the program and in the kernel.
+double ThreadSeconds();
+
+/// Like Time, for work so long that a busy machine would interrupt it. Waiting does not count.
+double ProcessorTime(const auto& work)
+{
+    const double start = ThreadSeconds();
+    work();
+    return ThreadSeconds() - start;
+}
+
 inline constexpr double kMilliseconds = 1000.0, kPerCent = 100.0;
 
 } // namespace Bench

@@ -25,7 +25,7 @@ double ResidentMebibytes()
 /// Adds an instance and answers the seconds that this took. Then it plays, since untouched memory is not resident.
 double AddAndPlay(std::deque<Session>& sessions)
 {
-    const double seconds = Time([&] { sessions.emplace_back(); });
+    const double seconds = ProcessorTime([&] { sessions.emplace_back(); });
     for (uint8_t note = kFirstNote; note <= kLastNote; ++note)
     {
         sessions.back().Press(note);
@@ -52,8 +52,8 @@ void Instances(benchmark::State& state)
 
     Report(state, {"memory: first instance, with the core's code", withOne - withNone, 50, "MiB"});
     Report(state, {"memory: each further one", growth, 20, "MiB each"});
-    Report(state, {"creation: first instance, with loading", first * kMilliseconds, 60, "ms"});
-    Report(state, {"creation: each further one", further * kMilliseconds, 15, "ms each"});
+    Report(state, {"creation: first instance, with loading", first * kMilliseconds, 60, "CPU ms"});
+    Report(state, {"creation: each further one", further * kMilliseconds, 15, "CPU ms each"});
 }
 BENCHMARK(Instances)->Iterations(6);
 

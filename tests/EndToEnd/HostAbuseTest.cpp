@@ -180,11 +180,10 @@ private:
 
     void UseKeys()
     {
-        static constexpr const char* kKeys[] = {"Escape", "Escape", "Return", "Return",      "Tab",
-                                                "Delete", "Up",     "Down",   "Left",        "Right",
-                                                "space",  "1",      "9",      "minus",       "slash",
-                                                "a",      "End",    "F2",     "Control_L+a", "Control_L+c",
-                                                "Control_L+v", "Control_L+x"};
+        static constexpr const char* kKeys[] = {
+            "Escape", "Escape", "Return",      "Return",      "Tab",         "Delete",     "Up",    "Down",
+            "Left",   "Right",  "space",       "1",           "9",           "minus",      "slash", "a",
+            "End",    "F2",     "Control_L+a", "Control_L+c", "Control_L+v", "Control_L+x"};
         m_x11.Key(m_dice.Pick(kKeys));
     }
 
