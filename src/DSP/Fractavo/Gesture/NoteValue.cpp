@@ -62,7 +62,7 @@ double PlainLength(std::uint32_t index)
 
 String NoteValue::ToString() const
 {
-    const String text = index < IndexCount ? kTexts[index] : "";
+    String text = index < IndexCount ? kTexts[index] : "";
     if (index == Bar && modifier == Dotted)
         return text + " and 1/2";
     if (modifier != Dotted && modifier != Triplet)
