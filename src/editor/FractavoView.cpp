@@ -242,7 +242,9 @@ void FractavoView::RefreshFromCurrentGesture()
     m_pMidiNoteComboBox->Invalidate();
     m_pPalindromeButton->SetOn(m_gestures.GetGestureParam(kPalindrome) > 0.0f);
     m_pStutterControls->Refresh();
-    ShowSideOf(type);
+    // Only a change of side may close the About panel.
+    if ((type == KeyType::Generator) != m_pNoiseControls->IsVisible())
+        ShowSideOf(type);
 }
 
 void FractavoView::UpdatePresetName()
