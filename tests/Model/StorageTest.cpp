@@ -39,6 +39,14 @@ std::string Document(const std::string& gesture, const std::string& list, const 
            "</LengthList><Elements><X>" + param + "</X></Elements></Gesture></Any>";
 }
 
+std::string Repeated(const std::string& text, int count)
+{
+    std::string repeated;
+    for (int i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
 TEST_F(State, SurvivesByteForByteWithItsCurrentSlot)
 {
     gestures.slotCurrentGestureChanged(52);
@@ -129,6 +137,15 @@ TEST_F(Presets, SurviveWithEitherDecimalSeparator)
     }
 }
 
+TEST_F(Presets, ANameThatIsNotUtf8DoesNotCostTheWholePreset)
+{
+    gestures.SetGestureName(60, "Größe Caf\xE9");
+    ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));
+    EXPECT_TRUE(String(Testing::ReadFile(PresetPath("A.xml").GetCString())).IsValidUTF8());
+    ASSERT_TRUE(presets.ReadPreset(PresetPath("A.xml")));
+    EXPECT_EQ(gestures.GetGestureName(60), "Größe Caf?");
+}
+
 TEST_F(Presets, ADamagedOneChangesNothing)
 {
     const std::string gesture = "Note='5' Type='1'";
@@ -140,6 +157,9 @@ TEST_F(Presets, ADamagedOneChangesNothing)
         "",
         "<Any PresetVer='10'/>",
         good.substr(0, good.size() - 6),
+        "<?xml version='1.0'?><Any PresetVer='11' Name='\xF0",
+        Repeated("<a>", 200000),
+        Repeated("<a b='/>'><!-- </a> -->", 200000),
         Document("Note='128' Type='1'", list, param),
         Document("Note='5' Type='0'", list, param),
         Document(gesture + " Name='" + std::string(200001, 'x') + "'", list, param),

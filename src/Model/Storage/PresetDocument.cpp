@@ -4,6 +4,7 @@
 #include "DSP/Fractavo/Engine/GestureEngine.h"
 #include "Model/Storage/FormatVersion.h"
 #include "Model/Storage/RecordCheck.h"
+#include "Model/Storage/XmlText.h"
 
 #include <tinyxml.h>
 
@@ -87,7 +88,7 @@ void WriteGesture(TiXmlElement& gesture, const GestureRecord& record, const Gest
                   const DSP::Fractavo::GestureEngine& engine)
 {
     SetNumber(gesture, "Type", static_cast<uint32_t>(record.type));
-    gesture.SetAttribute("Name", record.name.GetCString());
+    gesture.SetAttribute("Name", WithValidCharacters(record.name.View()));
     if (record.type == KeyType::Stutter)
         WriteLengthList(AddElement(gesture, "LengthList"), record.lengths);
 
@@ -240,8 +241,12 @@ std::string WritePresetDocument(const Preset& preset, const GestureRecord& defau
 
 bool ReadPresetDocument(const std::string& text, const GestureRecord& defaults, Preset& preset)
 {
+    const std::string validText = WithValidCharacters(text);
+    if (NestsTooDeeply(validText))
+        return false;
+
     TiXmlDocument document;
-    document.Parse(text.c_str());
+    document.Parse(validText.c_str());
     const TiXmlElement* pRoot = document.FirstChildElement();
     if (document.Error() || !pRoot || NumberOf(*pRoot, "PresetVer").Value() < kOldestFormatVersion)
         return false;
