@@ -82,7 +82,7 @@ void FractavoPushButton::Paint(DrawContext& dc)
     DIBits::DrawAt((IsPressed() ? m_pressedSkin : idleSkin).GetBits(), dc, {}, GetPaintAlpha());
     PaintCaption(dc);
     m_labels.Paint(dc, *this);
-    Window::Paint(dc);
+    Window::Paint(dc); // NOLINT(bugprone-parent-virtual-call): only the children, since the skin replaces the base.
 }
 
 void FractavoPushButton::PaintCaption(DrawContext& dc) const

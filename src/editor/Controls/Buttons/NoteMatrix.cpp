@@ -103,6 +103,7 @@ void NoteMatrix::ShowList()
 {
     const auto& list = *m_pModel->GetGestureManager()->GetLengthList();
     std::vector<const GridOnOffButton*> lit;
+    lit.reserve(list.GetCount());
     for (uint32_t i = 0; i < list.GetCount(); ++i)
         lit.push_back(FindButton(list.GetItem(i)));
 

@@ -125,7 +125,7 @@ void SingleSlider::Paint(DrawContext& dc)
         DIBits::DrawAt(m_background.GetBits(), dc, {m_look.backgroundInset, 0}, GetPaintAlpha());
     if (IsEnabled())
         DIBits::DrawAt(m_pHandle, dc, {m_look.handleImageLeft + static_cast<int>(GetPosition()), 0}, GetPaintAlpha());
-    Window::Paint(dc);
+    Window::Paint(dc); // NOLINT(bugprone-parent-virtual-call): only the children, since the skin replaces the base.
 }
 
 void SingleSlider::OnEnabledChanged(bool bEnabled)
