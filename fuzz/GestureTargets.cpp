@@ -1,5 +1,7 @@
+#include "DSP/Fractavo/Legacy/PropertyTree.h"
 #include "Model/Storage/PresetDocument.h"
 #include "Support/Common/BuildPaths.h"
+#include "Support/Common/Sandbox.h"
 #include "Support/Engine/EngineRig.h"
 #include "Support/Host/Performance.h"
 #include "Support/Model/ModelRig.h"
@@ -117,6 +119,35 @@ private:
     Bytes m_seed;
 };
 
+class LegacyBankTarget final : public ModelTarget
+{
+    std::vector<Bytes> MakeSeeds() override
+    {
+        constexpr int kOldStutter = 1;
+        constexpr int kOldGenerator = 8;
+
+        DSP::Fractavo::PropertyTree file;
+        auto& patch = file.GetOrCreateChild("Patches").GetOrCreateChild("Patch 0");
+        patch.GetOrCreateChild("Key 60").SetInt("Type", kOldStutter);
+        patch.GetOrCreateChild("Key 72").SetInt("Type", kOldGenerator);
+        patch.SetString("Text", "text");
+        patch.SetFloatArray("Floats", std::vector{0.5f, 2.0f});
+        return {file.WriteFile(String(m_path), 0) ? BytesOf(Testing::ReadFile(m_path)) : Bytes()};
+    }
+
+    bool Run(Input input) override
+    {
+        Testing::WriteFile(m_path, TextOf(input));
+        if (!m_rig.presets.ImportLegacyBank(String(m_path)))
+            return false;
+
+        Play(kStutter, kGenerator);
+        return true;
+    }
+
+    std::string m_path = Testing::Sandbox::PathOf("old bank");
+};
+
 /// Through the entry, as a host's project comes in.
 class StateTarget : public ModelTarget
 {
@@ -179,6 +210,7 @@ std::vector<TargetInfo> GestureTargets()
 {
     return {{"preset", Make<PresetTarget>},
             {"clipboard", Make<ClipboardTarget>},
+            {"legacy_bank", Make<LegacyBankTarget>},
             {"state", Make<StateTarget>},
             {"custom_data", Make<CustomDataTarget>}};
 }
