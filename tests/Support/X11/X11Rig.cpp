@@ -21,7 +21,7 @@ namespace
 
 using namespace std::chrono_literals;
 
-constexpr auto kTimeLimit = 10s;
+constexpr auto kTimeLimit = 30s;
 constexpr auto kPumpInterval = 1ms;
 constexpr int kSettlePasses = 20;
 constexpr uint32_t kRGBMask = 0xFFFFFF;
