@@ -109,8 +109,7 @@ void Align(std::span<Window* const> windows, Measure measure, Extreme extreme)
     const auto valueOf = [measure](const Window* pWindow) { return ValueOf(pWindow->GetAbsoluteRect(), measure); };
     const auto [pSmallest, pLargest] = std::ranges::minmax(windows, {}, valueOf);
     const int target = valueOf(extreme == Extreme::Smallest ? pSmallest : pLargest);
-    for (Window* pWindow : windows)
-        SetMeasure(*pWindow, measure, target);
+    ChangeEach(windows, [&](Window& window) { SetMeasure(window, measure, target); });
 }
 
 void Space(std::span<Window* const> windows, Axis axis, Leftover leftover)
@@ -129,14 +128,23 @@ void Space(std::span<Window* const> windows, Axis axis, Leftover leftover)
     }
 
     // Where the windows overlap, the gap and the remainder are both negative.
-    const auto [gap, remainder] = std::div(end - position - occupied, static_cast<int>(row.size()) - 1);
-    int rest = leftover == Leftover::Spread ? remainder : 0;
-    for (Window* pWindow : row)
-    {
-        SetMeasure(*pWindow, axis == Axis::Horizontal ? Measure::Left : Measure::Top, position);
+    const std::div_t gap = std::div(end - position - occupied, static_cast<int>(row.size()) - 1);
+    int rest = leftover == Leftover::Spread ? gap.rem : 0;
+    ChangeEach(row, [&](Window& window) {
+        const int length = extentOf(&window).length;
+        SetMeasure(window, axis == Axis::Horizontal ? Measure::Left : Measure::Top, position);
         const int extra = std::clamp(rest, -1, 1);
         rest -= extra;
-        position += extentOf(pWindow).length + gap + extra;
+        position += length + gap.quot + extra;
+    });
+}
+
+void ChangeEach(std::span<Window* const> windows, const std::function<void(Window&)>& change)
+{
+    for (const auto& window : std::vector<WeakGuard<Window>>(windows.begin(), windows.end()))
+    {
+        if (window)
+            change(*window.Get());
     }
 }
 

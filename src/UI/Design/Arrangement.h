@@ -2,6 +2,7 @@
 
 #include "UI/Design/DragHandle.h"
 
+#include <functional>
 #include <span>
 
 // How the designer moves windows: one at a time within limits, or several into line.
@@ -52,5 +53,8 @@ enum class Leftover
 
 /// Evens out the gaps between two or more windows, keeping their order on the screen.
 void Space(std::span<Window* const> windows, Axis axis, Leftover leftover);
+
+/// Calls `change` for each window that is still there when its turn comes: one may answer a change by deleting others.
+void ChangeEach(std::span<Window* const> windows, const std::function<void(Window&)>& change);
 
 } // namespace UI::Arrangement

@@ -159,8 +159,9 @@ void Design::OnArrowKey(uint32_t uKey, uint32_t uModifiers)
     else
     {
         const DragHandle handle = resizeWith(Modifier::kControl);
-        for (Window* pWindow : m_selection)
-            Arrangement::SetWindowRect(*pWindow, MoveHandleBy(pWindow->GetGeometry(), handle, step), handle);
+        Arrangement::ChangeEach(m_selection, [&](Window& window) {
+            Arrangement::SetWindowRect(window, MoveHandleBy(window.GetGeometry(), handle, step), handle);
+        });
     }
     InvalidateSelection();
     GetReadoutText();
@@ -285,13 +286,11 @@ void Design::StepMetricIndex(int direction)
 
 void Design::ChangeMetric(int change)
 {
-    // A window may answer by rebuilding its children, and selected ones among them.
     const uint32_t uIndex = m_metricIndex.Value();
-    for (const auto& window : std::vector<WeakGuard<Window>>(m_selection.begin(), m_selection.end()))
-    {
-        if (window && uIndex < window->GetMetrics().size())
-            window->SetMetric(uIndex, window->GetMetric(uIndex) + change);
-    }
+    Arrangement::ChangeEach(m_selection, [&](Window& window) {
+        if (uIndex < window.GetMetrics().size())
+            window.SetMetric(uIndex, window.GetMetric(uIndex) + change);
+    });
 }
 
 // Aligning and spacing

@@ -2,6 +2,9 @@
 
 #include "Support/UI/ProbeWindow.h"
 #include "Support/UI/UIRig.h"
+#include "UI/Explorer/FileExplorerView.h"
+#include "UI/Graphics/Color.h"
+#include "UI/Graphics/DIBits.h"
 #include "UI/Widgets/Buttons/CheckBox.h"
 #include "UI/Widgets/Buttons/PushButton.h"
 #include "UI/Widgets/Buttons/RadioButton.h"
@@ -232,6 +235,48 @@ TEST_F(AccessibleTree, PopupItemsAreFoundByTheirRowsAndChooseOnlyWhatExists)
     EXPECT_EQ(Node(pBox)->GetAttribute(A::Value), Value(String("Two")));
     EXPECT_EQ(std::ranges::count(heard, std::pair<Window*, Notification>{pBox, Notification::ValueChanged}), 1);
     EXPECT_FALSE(pBox->IsPopupOpen());
+}
+
+TEST_F(AccessibleTree, PopupIsSkippedAndItsItemsAreMenuItems)
+{
+    auto* pBox = Add<ComboBox>("Box");
+    pBox->SetItems({"One", "Two"});
+    pBox->SetSelectedItem(1u);
+    pBox->SetPopup(new Rows(pBox->GetPopupHostWindow(), pBox));
+    pBox->OpenPopup();
+
+    Frame* pPopupFrame = pBox->GetPopup()->GetFrame();
+    const NodePtr pPopup = AccessibilityServerRootImpl::Of(pPopupFrame)->FindNodeForWindow(pBox->GetPopup());
+    EXPECT_TRUE(pPopup->IsIgnored());
+    EXPECT_EQ(pPopup->GetAttribute(A::Role), Value(Role::List));
+    EXPECT_EQ(pPopup->GetAttribute(A::RoleDescription), Value(String("popup menu")));
+
+    const Nodes items = pPopup->GetArrayValues(A::SelectedChildren, 0, 9);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->GetAttribute(A::Selected), Value(false));
+    const std::pair<A, Value> answers[] = {{A::Role, Role::Button},
+                                           {A::RoleDescription, String("menu item")},
+                                           {A::Title, String("Two")},
+                                           {A::Description, String("Two")},
+                                           {A::Help, String("")},
+                                           {A::Enabled, true},
+                                           {A::Selected, true},
+                                           {A::Size, Size{50, Rows::kHeight}},
+                                           {A::Parent, pPopup->GetAttribute(A::Parent)},
+                                           {A::Value, Value()}};
+    for (const auto& [attribute, value] : answers)
+        EXPECT_EQ(items[1]->GetAttribute(attribute), value) << static_cast<int>(attribute);
+}
+
+TEST_F(AccessibleTree, ExplorerIsALeafWithoutARole)
+{
+    const auto icon = DIBits::CreateFilled({8, 8}, kWhite);
+    const NodePtr pNode = Node(
+        Add<FileExplorerView>("Presets", nullptr, "", FileExplorerView::Images{icon, icon, icon, icon, icon, icon}));
+    EXPECT_FALSE(pNode->IsIgnored());
+    EXPECT_EQ(pNode->GetAttribute(A::Description), Value(String("Presets")));
+    EXPECT_EQ(pNode->GetAttribute(A::Role), Value());
+    EXPECT_EQ(pNode->GetAttribute(A::Children), Value());
 }
 
 TEST_F(AccessibleTree, ListItemIsScrolledIntoViewAndClicked)

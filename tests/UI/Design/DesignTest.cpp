@@ -30,6 +30,16 @@ public:
     void Paint(DrawContext&) override {}
 };
 
+/// Deletes another window when it is moved, as a panel does that rebuilds its parts to fit.
+class Rebuilder : public Window
+{
+public:
+    using Window::Window;
+    void OnGeometryChanged() override { delete std::exchange(pVictim, nullptr); }
+
+    Window* pVictim = nullptr;
+};
+
 /// A base of the fixture, since a frame gets its designer as it is made.
 struct DesignerInstalled
 {
@@ -171,6 +181,18 @@ TEST_F(Designer, ForgetsWindowsThatDie)
     Key(Key::kLeft);
     Paint();
     EXPECT_EQ(Readout(), "no objects selected");
+}
+
+TEST_F(Designer, NudgeMovesTheOthersOnceIfItDeletesASelectedWindow)
+{
+    auto* pRebuilder = new Rebuilder(frame, panel, "Rebuilder");
+    pRebuilder->SetGeometry(120, 100, 20, 20);
+    pRebuilder->pVictim = a;
+    Click(Centre(pRebuilder));
+    SelectAll();
+    Key(Key::kRight);
+    EXPECT_EQ(b->GetX(), 41);
+    EXPECT_EQ(c->GetX(), 26);
 }
 
 TEST_F(Designer, ArrowsNudgeResizeOrChangeTheChosenMetric)
