@@ -76,6 +76,7 @@ constexpr SweepBinding OnlySweepOf(GestureElement element)
 std::vector<ZevizevLength> StepTimes()
 {
     std::vector<ZevizevLength> times;
+    times.reserve(StepTime::Count);
     for (uint32_t uTime = 0; uTime < StepTime::Count; ++uTime)
         times.emplace_back(StepTimeToNoteValue(uTime));
     return times;
@@ -318,6 +319,7 @@ void StutterControls::UpdateZevizevLengthControls()
 {
     const XA_FV_LengthList& list = *m_gestures.GetLengthList();
     std::vector<ZevizevLength> items;
+    items.reserve(list.GetCount());
     for (uint32_t i = 0; i < list.GetCount(); ++i)
         items.push_back(list.GetItem(i));
 
