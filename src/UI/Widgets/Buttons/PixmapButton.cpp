@@ -64,7 +64,7 @@ void PixmapButton::Paint(DrawContext& dc)
     DIBits::DrawAt(IsPressed() || IsCaptured() ? m_pPressedImage : m_pNormalImage, dc, {}, GetPaintAlpha());
     const Overlay& overlay = IsPressed() ? m_pressedOverlay : m_normalOverlay;
     DIBits::DrawAt(overlay.pImage, dc, overlay.offset, GetPaintAlpha());
-    Window::Paint(dc);
+    Window::Paint(dc); // NOLINT(bugprone-parent-virtual-call): that of Button is pure.
 }
 
 } // namespace UI

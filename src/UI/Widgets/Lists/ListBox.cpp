@@ -77,6 +77,7 @@ String ListBox::GetItemText(uint32_t uIndex) const
 std::vector<String> ListBox::GetItemTexts() const
 {
     std::vector<String> texts;
+    texts.reserve(GetItemCount());
     for (uint32_t i = 0; i < GetItemCount(); ++i)
         texts.push_back(GetItemText(i));
     return texts;
