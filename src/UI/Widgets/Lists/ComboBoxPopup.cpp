@@ -53,9 +53,10 @@ void ComboBoxPopup::ReturnFocus()
         box->GetFrame()->SetFocus(box.Get());
 }
 
+// The window lingers until the next pass of the run loop: a second press or a repeated key may still reach it.
+
 bool ComboBoxPopup::OnMouseDown(const Point& pos, uint32_t)
 {
-    // The window lingers until the next pass of the run loop; the second press of a double click may still reach it.
     if (m_bOpen)
         ChooseItemAt(pos);
     return true;
@@ -67,7 +68,8 @@ bool ComboBoxPopup::OnKeyDown(uint32_t uKey, uint32_t, bool)
     {
     case Key::kReturn:
     case Key::kKeypadEnter:
-        ChooseAndClose(GetCurrentItem());
+        if (m_bOpen)
+            ChooseAndClose(GetCurrentItem());
         return true;
     case Key::kEscape:
         ChooseAndClose({});

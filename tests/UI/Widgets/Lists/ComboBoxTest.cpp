@@ -1,37 +1,13 @@
 #include "UI/Widgets/Lists/ComboBox.h"
 
+#include "Support/UI/GreenList.h"
 #include "Support/UI/WidgetFixture.h"
-#include "UI/Widgets/Lists/ComboBoxPopup.h"
 
 using namespace UI;
 using namespace Testing;
 
 namespace
 {
-
-/// Green rows of 10 pixels, right below the box.
-class TestList : public ComboBoxPopup
-{
-public:
-    explicit TestList(ComboBox* pBox) : ComboBoxPopup(pBox->GetPopupHostWindow(), pBox) {}
-
-    Size GetListSize() const override { return {100, 10 * static_cast<int>(GetComboBox()->GetItemCount())}; }
-    Point GetListOffset() const override { return {0, 20}; }
-    checked_uint GetCurrentItem() const override { return m_current; }
-    void SetCurrentItem(const checked_uint& index) override { m_current = index; }
-    Rect GetItemRect(uint32_t uIndex) const override
-    {
-        return Rect::FromXYWH(0, 10 * static_cast<int>(uIndex), 100, 10);
-    }
-    checked_uint ItemAt(const Point& pos) const override
-    {
-        return GetBounds().Contains(pos) ? checked_uint(static_cast<uint>(pos.m_y / 10)) : checked_uint();
-    }
-    void Paint(DrawContext& dc) override { dc.FillRect(GetBounds(), FillMode::Filled, 0x00FF00, kOpaque); }
-
-private:
-    checked_uint m_current;
-};
 
 class ComboBoxes : public WidgetFixture
 {
@@ -41,7 +17,7 @@ protected:
     ComboBoxes()
     {
         box->SetItems({"One", "Two", "3"});
-        box->SetPopup(new TestList(box));
+        box->SetPopup(new GreenList(box));
         Listen(box, {"UserFloatValueChanged()", "UserItemSelected(uint)", "UserSelectedItemChanged()"});
     }
 
@@ -70,7 +46,7 @@ TEST_F(ComboBoxes, ClickOpensAPaintedListAndAClickThereChooses)
     Click(kOnBox);
     ASSERT_TRUE(box->IsPopupOpen());
     EXPECT_EQ(box->GetPopupHostWindow()->GetWindowRect(), Rect::FromXYWH(100, 70, 100, 30));
-    EXPECT_EQ(popup.Pixel({50, 25}), 0x00FF00u);
+    EXPECT_EQ(popup.Pixel({50, 25}), GreenList::kGreen);
     popup.DoubleClick({5, 15});
     EXPECT_EQ(Heard(), Choice(1));
     ExpectClosedWithTheFocusBack();
@@ -112,6 +88,7 @@ TEST_F(ComboBoxes, KeysChooseInTheBoxAndInTheList)
     Tick();
     popup.Key(Key::kDown);
     popup.Key(Key::kReturn);
+    box->GetPopup()->OnKeyDown(Key::kReturn, 0, true);
     EXPECT_EQ(Heard(), Choice(0));
     ExpectClosedWithTheFocusBack();
 }
