@@ -279,6 +279,7 @@ ModalLoop* InputRouter::SetModalLoop(ModalLoop* pLoop)
 {
     // The release of a press that began or ended a loop is for nobody.
     m_drag = {};
+    m_keyboard.CancelComposing();
     ModalLoop* pPrevious = std::exchange(m_pModalLoop, pLoop);
     UpdateGrab();
     return pPrevious;

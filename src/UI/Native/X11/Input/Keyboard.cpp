@@ -136,6 +136,12 @@ String Keyboard::Type(const XKeyEvent& event)
     }
 }
 
+void Keyboard::CancelComposing()
+{
+    if (m_pComposer)
+        xkb_compose_state_reset(m_pComposer.get());
+}
+
 void Keyboard::Resynchronize(const XKeymapEvent& event)
 {
     // The event has no first byte, as no key has so low a code.

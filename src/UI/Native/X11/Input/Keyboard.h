@@ -28,6 +28,8 @@ public:
     KeyInput Translate(const XKeyEvent& event);
     /// Feeds a key press to the composer. Empty for a shortcut, a control key and the start of a sequence.
     String Type(const XKeyEvent& event);
+    /// Forgets a dead key that still waits for its letter.
+    void CancelComposing();
     /// Catches up with what was pressed and released while the keys went elsewhere.
     void Resynchronize(const XKeymapEvent& event);
 

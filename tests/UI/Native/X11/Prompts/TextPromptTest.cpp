@@ -103,6 +103,21 @@ TEST_F(InlineEditor, APressElsewhereCommitsAndIsThenDelivered)
     EXPECT_EQ(Heard(2), (Lines{"editor down 10,250", "editor up 10,250"}));
 }
 
+TEST_F(InlineEditor, AnUnfinishedAccentDoesNotReachTheNextEdit)
+{
+    Edit("", [&] {
+        x11.Key("dead_acute");
+        x11.Click(110, 300);
+    });
+    Heard(2);
+    EXPECT_EQ(Edit("",
+                   [&] {
+                       x11.Key("e");
+                       x11.Key("Return");
+                   }),
+              "e");
+}
+
 TEST_F(InlineEditor, LosingTheKeyboardCommitsButLosingTheWindowCancels)
 {
     EXPECT_EQ(Edit("abc",
