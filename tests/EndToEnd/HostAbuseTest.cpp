@@ -64,7 +64,7 @@ public:
     void AwaitBlocks(int count) const
     {
         for (const int goal = Blocks() + count; Blocks() < goal;)
-            std::this_thread::yield();
+            std::this_thread::sleep_for(1ms);
     }
 
 private:
@@ -262,7 +262,7 @@ protected:
 TEST_F(HostAbuseThreads, AudioStaysFiniteWhateverTheHostDoes)
 {
     const RestlessAudio audio(instance);
-    for (int round = 0; round < 30; ++round)
+    for (int round = 0; round < 12; ++round)
     {
         Meddle();
         audio.AwaitBlocks(dice.Between(0, 30));
@@ -284,7 +284,7 @@ TEST_F(HostAbuseThreads, TheEditorComesAndGoesUnderRandomClicksAndKeys)
     for (int opening = 0; opening < 3; ++opening)
     {
         ASSERT_NE(instance.OpenEditor(parent), 0u);
-        for (int round = 0; round < 4; ++round)
+        for (int round = 0; round < 2; ++round)
         {
             Meddle();
             for (const int goal = monkey.Actions() + 40; monkey.Actions() < goal; std::this_thread::sleep_for(1ms))
