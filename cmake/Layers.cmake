@@ -16,7 +16,7 @@ function(fractavo_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCEPT;USES;LINKS")
 
     fractavo_glob(sources "*.cpp" "${arg_FOLDERS}" "${arg_EXCEPT}")
-    add_library(${name} STATIC ${sources} "${PROJECT_SOURCE_DIR}/cmake/Empty.cpp")
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LINKS})
 

@@ -1,1 +1,0 @@
-// Lets a library or test program exist before its first source file does.
