@@ -59,7 +59,12 @@ protected:
         Root().SetListener(
             [this](const NodePtr& pNode, Notification what) { heard.emplace_back(pNode->GetWindow(), what); });
     }
-    ~AccessibleTree() override { Native::AccessibilityServerRoot::SetFactory(nullptr); }
+    ~AccessibleTree() override
+    {
+        // The frame outlives `heard`, and moves the focus as it goes.
+        Root().SetListener({});
+        Native::AccessibilityServerRoot::SetFactory(nullptr);
+    }
 
     template <class Widget, class... Arguments>
     Widget* Add(const char* pszName, Arguments... arguments)
