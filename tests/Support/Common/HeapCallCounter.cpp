@@ -7,7 +7,8 @@ constinit thread_local std::size_t t_heapCalls = 0;
 
 } // namespace
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Clang defines neither of the two, but builds only the fuzzers, which are always sanitized.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(__clang__)
 
 // A sanitizer owns the allocator, and reports to these hooks.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*, std::size_t),
