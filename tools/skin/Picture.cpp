@@ -146,7 +146,8 @@ void Picture::Transpose()
 bool Picture::IsBlank() const
 {
     cairo_surface_flush(m_surface.get());
-    const auto byteCount = static_cast<std::size_t>(cairo_image_surface_get_stride(m_surface.get()) * m_size.height);
+    const auto byteCount = static_cast<std::size_t>(cairo_image_surface_get_stride(m_surface.get())) *
+                           static_cast<std::size_t>(m_size.height);
     const std::span bytes(cairo_image_surface_get_data(m_surface.get()), byteCount);
     return std::ranges::all_of(bytes, [](unsigned char byte) { return byte == 0; });
 }

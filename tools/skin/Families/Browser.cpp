@@ -99,8 +99,9 @@ void AddKeys(Gallery& gallery, const std::string& state, Colour white, Colour bl
     const std::string stem = "Keyboard/Vertical/Key_";
     for (const WhiteKey& key : kWhiteKeys)
     {
-        gallery.Add(stem + "White_" + key.name + "_" + state, kWhiteKeySize,
-                    [&](Picture& picture) { DrawWhiteKey(picture, key, white); });
+        std::string name = stem;
+        name.append("White_").append(key.name).append("_").append(state);
+        gallery.Add(name, kWhiteKeySize, [&](Picture& picture) { DrawWhiteKey(picture, key, white); });
     }
     gallery.Add(stem + "Black_" + state, kBlackKeySize, [&](Picture& picture) { picture.Fill(kBlackKey, black, 2); });
 }

@@ -59,6 +59,7 @@ std::vector<float> ProgressMarks(const std::vector<std::unique_ptr<Region>>& gro
         work.push_back(work.back() + static_cast<double>(group->GetSampleRange().Length()) + latency);
 
     std::vector<float> marks;
+    marks.reserve(work.size());
     for (const double done : work)
         marks.push_back(work.back() > 0 ? static_cast<float>(done / work.back()) : 1.0f);
     return marks;
@@ -165,6 +166,7 @@ bool OfflineRenderer::WriteSourceSpan(ElementImpl& element, std::uint64_t first,
         return false;
 
     std::vector<const float*> starts;
+    starts.reserve(element.GetNumChannels());
     for (std::uint32_t channel = 0; channel < element.GetNumChannels(); ++channel)
         starts.push_back(channels[channel] + span->offset);
     return span->frames == 0 || destination.Write(span->position, span->frames, starts.data());

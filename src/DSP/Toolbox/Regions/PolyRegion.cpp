@@ -142,6 +142,7 @@ checked_uint PolyRegion::FindPolyContaining(double t, double f) const
 std::vector<Extent> PolyRegion::GetTimeSpans() const
 {
     std::vector<Extent> extents;
+    extents.reserve(m_polys.size());
     for (const Poly& poly : m_polys)
         extents.push_back(RegionBounds::Of(m_loops[poly.outer]).time);
     std::ranges::stable_sort(extents, {}, &Extent::lo);

@@ -59,8 +59,9 @@ void StraightenPhase(std::span<Vec::Complex_Double> bins, double share)
     DSP::UnwrapPhase(phase);
     DSP::RemovePhaseSlope(phase, phase[1] - phase[0]);
 
-    const auto corner =
-        static_cast<std::size_t>(std::clamp(share, 0.0, 1.0) * static_cast<double>(bins.size() - 1) + 0.5);
+    // Never negative, so adding a half rounds to the nearest bin.
+    const double exact = std::clamp(share, 0.0, 1.0) * static_cast<double>(bins.size() - 1);
+    const auto corner = static_cast<std::size_t>(exact + 0.5); // NOLINT(bugprone-incorrect-roundings)
     for (std::size_t bin = 0; bin < corner; ++bin)
         phase[bin] = phase[corner] * static_cast<double>(bin) / static_cast<double>(corner);
 

@@ -61,7 +61,10 @@ std::uint32_t PolyphaseStage::TapsFor(const Format& format, const Params& params
     if (format.inRate == format.outRate)
         return kTapMultiple;
     const float stretch = std::max(1.0f, static_cast<float>(format.inRate) / static_cast<float>(format.outRate));
-    return (static_cast<std::uint32_t>(stretch * static_cast<float>(params.length) + 0.5f) + 1) * kTapMultiple;
+    // Never negative, so adding a half rounds to the nearest tap.
+    const float exact = stretch * static_cast<float>(params.length);
+    const auto taps = static_cast<std::uint32_t>(exact + 0.5f); // NOLINT(bugprone-incorrect-roundings)
+    return (taps + 1) * kTapMultiple;
 }
 
 std::uint32_t PolyphaseStage::AffordablePhases(const Params& params) const

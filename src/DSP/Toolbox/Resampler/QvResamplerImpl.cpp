@@ -90,7 +90,8 @@ std::int64_t QvResamplerImpl::GetLatency() const
     double delay = m_stage->GetDelay();
     if (m_preFilter)
     {
-        const auto centre = static_cast<float>(m_preFilter->GetKernel().size() / 2);
+        const std::size_t centreTap = m_preFilter->GetKernel().size() / 2;
+        const auto centre = static_cast<float>(centreTap);
         delay += static_cast<float>(m_format.outRate) * centre / static_cast<float>(kOversampling * m_format.inRate);
     }
     return std::llround(delay - kTieBreak);

@@ -222,8 +222,13 @@ std::optional<Sweeper::Stretch> Sweeper::Exchange(Stretch touched, const Batch& 
     // They have to fill the very gap that the touched edges left.
     Stretch departing{beyond, beyond};
     for (std::size_t i = 0; i < entering.size(); ++i)
-        if (departing.first == m_line.begin() || std::ranges::count(entering, (--departing.first)->id) == 0)
+    {
+        if (departing.first == m_line.begin())
             return std::nullopt;
+        --departing.first;
+        if (std::ranges::count(entering, departing.first->id) == 0)
+            return std::nullopt;
+    }
     return departing;
 }
 
