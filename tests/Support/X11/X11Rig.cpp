@@ -258,6 +258,20 @@ void X11Rig::Focus(WindowId window)
     XSync(m_pDisplay, False);
 }
 
+void X11Rig::SetLayouts(const std::string& layouts, int group)
+{
+    ChildProcess setter({"setxkbmap", "-layout", layouts});
+    if (!WaitFor([&] { return setter.Collect(); }))
+        throw std::runtime_error("setxkbmap does not finish");
+
+    // The server wraps a group that the keyboard lacks, so this also shows whether the layouts were set.
+    XkbLockGroup(m_pDisplay, XkbUseCoreKbd, static_cast<unsigned>(group));
+    XkbStateRec state{};
+    XkbGetState(m_pDisplay, XkbUseCoreKbd, &state);
+    if (state.locked_group != group)
+        throw std::runtime_error("cannot switch to group " + std::to_string(group) + " of " + layouts);
+}
+
 void X11Rig::RequestClose(WindowId window)
 {
     XEvent event = MakeMessage(m_pDisplay, window, "WM_PROTOCOLS");

@@ -87,6 +87,9 @@ public:
     /// ASCII only.
     void Type(const std::string& text);
     void Focus(WindowId window);
+    /// Gives the keyboard layouts such as "us,ru" and makes the group at this index the active one, as a user's
+    /// layout switch does.
+    void SetLayouts(const std::string& layouts, int group);
     /// As the title bar's close button does.
     void RequestClose(WindowId window);
 

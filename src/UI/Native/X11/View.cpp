@@ -74,6 +74,7 @@ std::vector<NativeView> View::GetAll()
 {
     std::vector<NativeView> ids;
     const std::scoped_lock lock(g_viewsLock);
+    ids.reserve(g_views.size());
     for (const auto& [id, pView] : g_views)
         ids.push_back(id);
     return ids;

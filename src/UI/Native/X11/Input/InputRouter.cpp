@@ -194,8 +194,11 @@ void InputRouter::OnKey(const XKeyEvent& event)
     {
         if (m_pModalLoop && input.type == KeyEvent::Down && !bModifierKey)
         {
-            input.strText = m_keyboard.Type(event);
-            m_pModalLoop->OnKeyDown(input);
+            if (std::optional<String> text = m_keyboard.Type(event))
+            {
+                input.strText = std::move(*text);
+                m_pModalLoop->OnKeyDown(input);
+            }
         }
         return;
     }

@@ -95,6 +95,8 @@ Keyboard::Keyboard(const Connection& connection)
 
 KeySym Keyboard::SymbolOf(XKeyEvent event)
 {
+    // With Ctrl held, Xlib answers with the Latin letter of another group when the active one has none, so that
+    // shortcuts keep working on a Cyrillic layout. Hence the state goes in whole.
     KeySym symbol = NoSymbol;
     XLookupString(&event, nullptr, 0, &symbol, nullptr);
     return symbol;
@@ -111,25 +113,31 @@ KeyInput Keyboard::Translate(const XKeyEvent& event)
             .bRepeat = bRepeat};
 }
 
-String Keyboard::Type(const XKeyEvent& event)
+std::optional<String> Keyboard::Type(const XKeyEvent& event)
 {
     if ((ModifiersOf(event.state) & ~Modifier::kShift) != 0)
-        return {};
+        return String();
 
     const KeySym symbol = SymbolOf(event);
     xkb_compose_state* pComposer = GetComposer();
+    if (pComposer && symbol == XK_BackSpace && xkb_compose_state_get_status(pComposer) == XKB_COMPOSE_COMPOSING)
+    {
+        // The accent is not yet in the text, so taking it back must not erase what is.
+        xkb_compose_state_reset(pComposer);
+        return std::nullopt;
+    }
     if (!pComposer || xkb_compose_state_feed(pComposer, static_cast<xkb_keysym_t>(symbol)) == XKB_COMPOSE_FEED_IGNORED)
         return TextOf(symbol);
 
     switch (xkb_compose_state_get_status(pComposer))
     {
     case XKB_COMPOSE_COMPOSING:
-        return {};
+        return String();
     case XKB_COMPOSE_COMPOSED:
     {
         std::array<char, kMaxComposedBytes> text{};
         xkb_compose_state_get_utf8(pComposer, text.data(), text.size());
-        return text.data();
+        return String(text.data());
     }
     default:
         return TextOf(symbol);

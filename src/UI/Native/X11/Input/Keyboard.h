@@ -4,6 +4,7 @@
 #include "UI/Native/X11/Server/Connection.h"
 
 #include <bitset>
+#include <optional>
 #include <xkbcommon/xkbcommon-compose.h>
 
 namespace UI::Native::X11
@@ -26,8 +27,9 @@ public:
 
     static KeySym SymbolOf(XKeyEvent event);
     KeyInput Translate(const XKeyEvent& event);
-    /// Feeds a key press to the composer. Empty for a shortcut, a control key and the start of a sequence.
-    String Type(const XKeyEvent& event);
+    /// Feeds a key press to the composer. Empty for a shortcut, a control key and the start of a sequence; none for a
+    /// key that only takes back a dead key, which nobody else should then see.
+    std::optional<String> Type(const XKeyEvent& event);
     /// Forgets a dead key that still waits for its letter.
     void CancelComposing();
     /// Catches up with what was pressed and released while the keys went elsewhere.

@@ -33,6 +33,7 @@ TEST_F(InlineEditor, EditsByKeys)
     const Case cases[] = {
         {"abc", {"End", "eacute", "Left", "BackSpace", "Return"}, "abé"},
         {"abc", {"dead_acute", "Shift_L+e", "dead_circumflex", "o", "KP_Enter"}, "Éô"},
+        {"abc", {"End", "dead_acute", "BackSpace", "e", "Return"}, "abce"},
         {"abc", {"x", "Escape"}, "cancelled abc"},
         {"äöü", {"Home", "Delete", "Shift_L+End", "Shift_L+Left", "x", "Tab"}, "xü"},
         {"abc", {"Left", "Left", "BackSpace", "1", "Right", "2", "Return"}, "1a2bc"},
@@ -53,6 +54,29 @@ TEST_F(InlineEditor, EditsByKeys)
     EXPECT_EQ(log.Take(), Lines{});
     EXPECT_EQ(x11.TakeParentKeys(), Lines{});
     EXPECT_TRUE(Shows(300, 100, kTeal));
+}
+
+TEST_F(InlineEditor, ShortcutsGoByTheLatinLettersOfTheKeysOnACyrillicLayout)
+{
+    const std::pair<Lines, const char*> cases[] = {
+        {{"Control_L+a", "Control_L+c", "End", "Control_L+v", "Return"}, "oneone"},
+        {{"Control_L+a", "Control_L+x", "a", "Control_L+v", "Return"}, "фone"},
+    };
+    // The Latin group before and after the Cyrillic one.
+    for (const auto& [pszLayouts, group] : {std::pair{"us,ru", 1}, std::pair{"ru,us", 0}})
+    {
+        x11.SetLayouts(pszLayouts, group);
+        for (const auto& [keys, pszAfter] : cases)
+        {
+            EXPECT_EQ(Edit("one",
+                           [&] {
+                               for (const std::string& key : keys)
+                                   x11.Key(key);
+                           }),
+                      pszAfter)
+                << pszLayouts;
+        }
+    }
 }
 
 TEST_F(InlineEditor, RefusesForbiddenCharactersTypedOrPasted)
