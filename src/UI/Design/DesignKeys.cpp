@@ -81,9 +81,13 @@ bool CanBeTyped(uint32_t uKey)
 
 String WithoutLastCharacter(const String& strText)
 {
+    // Back over the continuation bytes to the first byte of the last character.
     unsigned uLength = strText.GetLength();
-    while (uLength > 0 && !Util::Unicode::IsCharacterStart(strText[--uLength]))
+    while (uLength > 0)
     {
+        --uLength;
+        if (Util::Unicode::IsCharacterStart(strText[uLength]))
+            break;
     }
     return strText.Left(uLength);
 }

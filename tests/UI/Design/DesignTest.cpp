@@ -1,5 +1,6 @@
 #include "UI/Design/Design.h"
 
+#include "Support/Common/BuildPaths.h"
 #include "Support/Common/Sandbox.h"
 #include "Support/UI/UIRig.h"
 #include "UI/Core/LayoutFile.h"
@@ -8,6 +9,7 @@
 #include "UI/Widgets/Buttons/PushButton.h"
 #include "UI/Widgets/Text.h"
 #include "Util/Files/File.h"
+#include "Util/Files/ResourceArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,37 @@ public:
     void OnGeometryChanged() override { delete std::exchange(pVictim, nullptr); }
 
     Window* pVictim = nullptr;
+};
+
+class ShownDialog : public DialogWindow
+{
+public:
+    using DialogWindow::DialogWindow;
+    ShowState GetShowState() const override { return ShowState::Shown; }
+    bool IsModal() const override { return false; }
+    void HideDialog(bool) override { Hide(); }
+    bool OnDialogKeyDown(uint32_t, uint32_t, bool) override { return false; }
+    bool OnDialogKeyUp(uint32_t, uint32_t, bool) override { return false; }
+};
+
+/// Layouts are written below the working folder, and only while QVROOT is set.
+class DeveloperFolder
+{
+public:
+    DeveloperFolder() : m_previous(std::filesystem::current_path())
+    {
+        std::filesystem::create_directories(Sandbox::PathOf("UI/Layout"));
+        std::filesystem::current_path(Sandbox::Home());
+        setenv("QVROOT", "1", 1);
+    }
+    ~DeveloperFolder()
+    {
+        unsetenv("QVROOT");
+        std::filesystem::current_path(m_previous);
+    }
+
+private:
+    std::filesystem::path m_previous;
 };
 
 /// A base of the fixture, since a frame gets its designer as it is made.
@@ -276,6 +309,88 @@ TEST_F(Designer, SavesTheNearestLayoutOnlyForDevelopers)
     Key(Key::kDown);
     ASSERT_TRUE(LayoutFile::Apply(ReadFile(Sandbox::PathOf("UI/Layout/Panel.layout")), frame, panel));
     EXPECT_EQ(a->GetY(), 11);
+}
+
+TEST_F(Designer, SavesTheActiveDialogWithItsOwnPlaceOnlyThroughShiftS)
+{
+    auto* pDialog = new ShownDialog(frame, nullptr, "Dialog");
+    pDialog->SetGeometry(250, 100, 100, 80);
+    pDialog->SetLayoutName("Dialog");
+    Add("Field", pDialog, 10, 10, 50, 20);
+    frame->SetActiveDialog(pDialog);
+    Click(Centre(a));
+
+    const DeveloperFolder folder;
+    const std::string path = Sandbox::PathOf("UI/Layout/Dialog.layout");
+    const std::string ownPlace = "<QvCanvasLayout-1 X=\"250\" Y=\"100\"";
+    Key('G', kCommand);
+    EXPECT_EQ(Readout(), "Saved active dialog layout");
+    EXPECT_EQ(ReadFile(path).find(ownPlace), std::string::npos);
+    Key('S', kShift);
+    EXPECT_EQ(Readout(), "Saved layout to Dialog.layout");
+    EXPECT_NE(ReadFile(path).find(ownPlace), std::string::npos);
+
+    unsetenv("QVROOT");
+    Key('G', kCommand);
+    EXPECT_EQ(Readout(), "SaveLayout failed");
+    pDialog->Hide();
+    Key('G', kCommand);
+    EXPECT_EQ(Readout(), "No active dialog");
+}
+
+TEST_F(Designer, ReloadsTheRootWindowsBuiltLayoutAndClearsTheOldMarks)
+{
+    Key('L', kCommand);
+    EXPECT_EQ(Readout(), "No top-level window");
+
+    ASSERT_TRUE(ResourceArchive::Instance().Load(Util::Dir(String(BundleFolder()))));
+    Window* pRoot = Add("Root", nullptr, 0, 0, 0, 0);
+    frame->SetRootWindow(pRoot);
+    pRoot->SetLayoutName("Missing");
+    Key('L', kCommand);
+    EXPECT_EQ(Readout(), "LoadLayout failed");
+
+    // A layout of the product that places one window.
+    pRoot->SetLayoutName("SingleSliderGroup");
+    Window* pSlider = Add("Single Slider", pRoot, 5, 40, 20, 10);
+    Click(Centre(pSlider));
+    const Point oldMark = At(pSlider, 20, 0);
+    ASSERT_EQ(Pixel(oldMark), kRed);
+    Key('L', kCommand);
+    EXPECT_EQ(Readout(), "Loaded layout from SingleSliderGroup.layout");
+    EXPECT_EQ(pSlider->GetGeometry(), Rect::FromXYWH(0, 11, 104, 21));
+    EXPECT_NE(Pixel(oldMark), kRed);
+}
+
+TEST_F(Designer, DoubleClickTogglesTheTrimRectangleAndArrowsKeepItInTheFrame)
+{
+    Click(Centre(a));
+    const Rect placeOfA = a->GetGeometry();
+    Key(kF8, kOption);
+    DoubleClick({200, 150});
+    EXPECT_EQ(Readout(), "ScreenShot trim mode: [0,0 100x100]");
+
+    const struct
+    {
+        uint32_t uKey;
+        uint32_t uModifiers;
+        Rect expected;
+    } cases[] = {{Key::kLeft, 0, Rect::FromXYWH(0, 0, 99, 100)},
+                 {Key::kDown, kShift, Rect::FromXYWH(0, 10, 99, 100)},
+                 {Key::kRight, kCommand, Rect::FromXYWH(0, 10, 100, 100)},
+                 {Key::kUp, kCommand, Rect::FromXYWH(0, 10, 100, 99)}};
+    for (const auto& [uKey, uModifiers, expected] : cases)
+    {
+        Key(uKey, uModifiers);
+        EXPECT_EQ(GetDesign().GetScreenshotRect(), expected) << uKey << " with " << uModifiers;
+    }
+    EXPECT_EQ(a->GetGeometry(), placeOfA);
+
+    DoubleClick({200, 150});
+    EXPECT_EQ(Readout(), "ScreenShot trim mode: [entire frame]");
+    EXPECT_EQ(GetDesign().GetScreenshotRect(), frame->GetBounds());
+    DoubleClick({200, 150});
+    EXPECT_EQ(GetDesign().GetScreenshotRect(), Rect::FromXYWH(0, 10, 100, 99));
 }
 
 TEST_F(Designer, ScreenshotIsTheFrameWithoutTheOverlay)

@@ -111,6 +111,17 @@ TEST_F(EmbeddedView, TakesTheKeyboardOnAPressAndLeavesUnhandledKeysToTheHost)
     EXPECT_EQ(x11.TakeParentKeys(), Lines{"space"});
 }
 
+TEST_F(EmbeddedView, CapsLockGoesOffWithItsOwnKey)
+{
+    x11.Click(110, 70);
+    Heard(2);
+    x11.Key("Caps_Lock");
+    EXPECT_TRUE(x11.WaitFor([] { return UI::IsCapsLockOn(); }));
+    // Its release still reports the lock that it ends.
+    x11.Key("Caps_Lock");
+    EXPECT_TRUE(x11.WaitFor([] { return !UI::IsCapsLockOn(); }));
+}
+
 TEST_F(EmbeddedView, KnowsWhereItIsAndIgnoresSetWindowRect)
 {
     editor.pHost->SetWindowRect(0, 0, 10, 10);

@@ -183,7 +183,7 @@ void InputRouter::Deliver(const MouseInput& input) const
 
 void InputRouter::OnKey(const XKeyEvent& event)
 {
-    m_uLastState = event.state;
+    m_uLastState = StateAfter(event);
     KeyInput input = m_keyboard.Translate(event);
     const bool bModifierKey = IsModifierKey(Keyboard::SymbolOf(event));
     if (input.type == KeyEvent::Down && !input.bRepeat)
@@ -209,6 +209,17 @@ void InputRouter::OnKey(const XKeyEvent& event)
     const NativeView host = pView->GetHostParent();
     if (bModifierKey || m_pModalLoop || !pView->GetListener().OnKey(input))
         PassToHost(event, host);
+}
+
+/// An event's state is the one from before it. That of Caps Lock's own key is asked of the server, or a release that
+/// ends the lock would report it on until the next event.
+unsigned InputRouter::StateAfter(const XKeyEvent& event) const
+{
+    XkbStateRec state{};
+    if (Keyboard::SymbolOf(event) != XK_Caps_Lock ||
+        XkbGetState(m_connection.GetDisplay(), XkbUseCoreKbd, &state) != Success)
+        return event.state;
+    return (event.state & ~LockMask) | (state.mods & LockMask);
 }
 
 void InputRouter::PassToHost(XKeyEvent event, NativeView host) const

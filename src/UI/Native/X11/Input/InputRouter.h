@@ -56,6 +56,7 @@ private:
     void Deliver(const MouseInput& input) const;
 
     void OnKey(const XKeyEvent& event);
+    unsigned StateAfter(const XKeyEvent& event) const;
     void PassToHost(XKeyEvent event, NativeView host) const;
     void OnFocusEvent(const XFocusChangeEvent& event);
     void FocusOnServer(NativeView view);
