@@ -1,0 +1,123 @@
+#include "Support/Common/BuildPaths.h"
+#include "Support/UI/UIRig.h"
+#include "Util/Files/ResourceArchive.h"
+#include "editor/Controls/ColourScheme.h"
+#include "plugin/PluginCore.h"
+#include "product/PluginFactoryImpl.h"
+
+#include <fractavo/fractavo.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+
+constexpr uint32_t kBlock = 480; // 10 ms at the instance's rate
+constexpr double kSampleRate = 48000.0;
+constexpr unsigned kTickMs = 10;
+
+/// The product's whole editor in a host that pumps it as the wrappers do, on a desktop whose clock the test moves.
+class IdleEditor : public testing::Test, public Testing::Desktop
+{
+protected:
+    IdleEditor()
+    {
+        ResourceArchive::Instance().Load(Util::Dir(String(Testing::BundleFolder())));
+        UI::InstallProductHooks();
+        PluginFactoryRegistry::SetFactoryMaker(
+            []() -> scoped_ptr<PluginFactory> { return std::make_unique<PluginFactoryImpl>(); });
+
+        FractavoCreateRecord record{.hostCallback = HostCallback,
+                                    .hostFormat = FRACTAVO_FORMAT_AU,
+                                    .instance = &m_pInstance,
+                                    .sampleRate = static_cast<float>(kSampleRate),
+                                    .channelLayout = FRACTAVO_LAYOUT_STEREO};
+        std::strcpy(record.pluginName, "Fractavo");
+        EXPECT_EQ(Call(FRACTAVO_OP_CREATE, FRACTAVO_THREAD_UI, &record), FRACTAVO_OK);
+        FractavoRunStateRecord running{.starting = true};
+        Call(FRACTAVO_OP_RESUME, FRACTAVO_THREAD_AUDIO);
+        Call(FRACTAVO_OP_RUN_STATE, FRACTAVO_THREAD_AUDIO, &running);
+        EXPECT_EQ(Editor(FRACTAVO_EDITOR_CREATE), FRACTAVO_OK);
+    }
+
+    ~IdleEditor() override
+    {
+        Editor(FRACTAVO_EDITOR_CLOSE);
+        Call(FRACTAVO_OP_DESTROY, FRACTAVO_THREAD_UI);
+    }
+
+    uint32_t Call(uint32_t opcode, uint32_t thread, void* record = nullptr)
+    {
+        return PluginCore::Dispatch(FRACTAVO_CATEGORY, opcode, thread, m_pInstance, record);
+    }
+
+    uint32_t Editor(uint32_t opcode)
+    {
+        FractavoEditorRecord record{.opcode = opcode, .parentView = Testing::FakePlatform::kHostView};
+        return Call(FRACTAVO_OP_EDITOR, FRACTAVO_THREAD_UI, &record);
+    }
+
+    /// Ten milliseconds of silence through the instance, then a pump of the editor; the host's transport as given.
+    void RunTick(bool bRolling)
+    {
+        std::array<float, kBlock> left{}, right{};
+        std::array channels{left.data(), right.data()};
+        const FractavoTimeInfo time{.tempo = 120.0,
+                                    .state = bRolling ? FRACTAVO_TRANSPORT_PLAYING : FRACTAVO_TRANSPORT_STOPPED,
+                                    .samplePosition = m_position,
+                                    .hasSamplePosition = true};
+        FractavoProcessRecord record{.frames = kBlock, .channels = channels.data(), .timeInfo = &time};
+        Call(FRACTAVO_OP_PROCESS, FRACTAVO_THREAD_AUDIO, &record);
+        if (bRolling)
+            m_position += kBlock;
+
+        clock.Advance(kTickMs);
+        Editor(FRACTAVO_EDITOR_PUMP);
+        GetEditorWindow()->GetFrame()->PaintDirty();
+    }
+
+    /// The dirty areas and the areas shown over that many ticks.
+    size_t CountUpdates(unsigned uTicks, bool bRolling)
+    {
+        Testing::FakeHostWindow* pWindow = GetEditorWindow();
+        pWindow->invalidatedRects.clear();
+        platform.presentedRects.clear();
+        for (unsigned i = 0; i < uTicks; ++i)
+            RunTick(bRolling);
+        return pWindow->invalidatedRects.size() + platform.presentedRects.size();
+    }
+
+    void HoldNote(uint8_t note)
+    {
+        constexpr uint32_t kNoteOn = 0x90, kVelocity = 100;
+        const uint32_t word = kNoteOn << 24 | uint32_t{note} << 16 | kVelocity << 8;
+        const uint32_t offset = 0;
+        FractavoMidiRecord record{.count = 1, .events = &word, .offsets = &offset};
+        Call(FRACTAVO_OP_MIDI, FRACTAVO_THREAD_AUDIO, &record);
+    }
+
+    Testing::FakeHostWindow* GetEditorWindow() const { return platform.GetWindows().at(0); }
+
+private:
+    static int32_t HostCallback(uint32_t, uint32_t, uint32_t, void*, void*) { return 0; }
+
+    void* m_pInstance = nullptr;
+    double m_position = 0.0;
+};
+
+TEST_F(IdleEditor, PaintsNothingOnceSettledWhetherTheTransportStandsOrRolls)
+{
+    constexpr unsigned kSettle = 300, kIdle = 1000; // three seconds to settle, then ten idle ones
+    EXPECT_GT(CountUpdates(kSettle, false), 0u) << "the editor never showed itself";
+    EXPECT_EQ(CountUpdates(kIdle, false), 0u) << "with the transport stopped";
+
+    CountUpdates(kSettle, true);
+    EXPECT_EQ(CountUpdates(kIdle, true), 0u) << "with the transport rolling and no gesture";
+
+    // What plays is shown, so the count above could have seen the meters.
+    HoldNote(60);
+    EXPECT_GT(CountUpdates(kSettle, true), 0u) << "with a gesture playing";
+}
+
+} // namespace
