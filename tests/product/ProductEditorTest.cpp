@@ -1,7 +1,12 @@
 #include "Support/Common/BuildPaths.h"
 #include "Support/UI/UIRig.h"
+#include "UI/Widgets/Scrolling/ScrollView.h"
 #include "Util/Files/ResourceArchive.h"
 #include "editor/Controls/ColourScheme.h"
+#include "editor/Controls/Decor/FractavoScrollBar.h"
+#include "plugin/Editor/MainPluginWindow.h"
+#include "plugin/Editor/PluginFrame.h"
+#include "plugin/Plugin.h"
 #include "plugin/PluginCore.h"
 #include "product/PluginFactoryImpl.h"
 
@@ -18,10 +23,10 @@ constexpr double kSampleRate = 48000.0;
 constexpr unsigned kTickMs = 10;
 
 /// The product's whole editor in a host that pumps it as the wrappers do, on a desktop whose clock the test moves.
-class IdleEditor : public testing::Test, public Testing::Desktop
+class ProductEditor : public testing::Test, public Testing::Desktop
 {
 protected:
-    IdleEditor()
+    ProductEditor()
     {
         ResourceArchive::Instance().Load(Util::Dir(String(Testing::BundleFolder())));
         UI::InstallProductHooks();
@@ -41,7 +46,7 @@ protected:
         EXPECT_EQ(Editor(FRACTAVO_EDITOR_CREATE), FRACTAVO_OK);
     }
 
-    ~IdleEditor() override
+    ~ProductEditor() override
     {
         Editor(FRACTAVO_EDITOR_CLOSE);
         Call(FRACTAVO_OP_DESTROY, FRACTAVO_THREAD_UI);
@@ -97,6 +102,7 @@ protected:
         Call(FRACTAVO_OP_MIDI, FRACTAVO_THREAD_AUDIO, &record);
     }
 
+    Plugin* GetPlugin() const { return static_cast<Plugin*>(m_pInstance); }
     Testing::FakeHostWindow* GetEditorWindow() const { return platform.GetWindows().at(0); }
 
 private:
@@ -106,7 +112,7 @@ private:
     double m_position = 0.0;
 };
 
-TEST_F(IdleEditor, PaintsNothingOnceSettledWhetherTheTransportStandsOrRolls)
+TEST_F(ProductEditor, PaintsNothingOnceSettledWhetherTheTransportStandsOrRolls)
 {
     constexpr unsigned kSettle = 300, kIdle = 1000; // three seconds to settle, then ten idle ones
     EXPECT_GT(CountUpdates(kSettle, false), 0u) << "the editor never showed itself";
@@ -118,6 +124,18 @@ TEST_F(IdleEditor, PaintsNothingOnceSettledWhetherTheTransportStandsOrRolls)
     // What plays is shown, so the count above could have seen the meters.
     HoldNote(60);
     EXPECT_GT(CountUpdates(kSettle, true), 0u) << "with a gesture playing";
+}
+
+TEST_F(ProductEditor, ItsFrameReachesItsInstanceAndBuildsInTheProductsLook)
+{
+    UI::PluginFrame* pFrame = GetPlugin()->GetMainWindow()->GetFrame();
+    EXPECT_EQ(pFrame->GetDSPSet(), GetPlugin()->GetDSPSet());
+
+    const auto* pWindow = new UI::Window(pFrame, nullptr, "Newcomer");
+    EXPECT_EQ(pWindow->GetColor(), 0xFF00FF00u);
+
+    const auto* pScrollView = new UI::ScrollView(pFrame, nullptr, "List");
+    EXPECT_NE(dynamic_cast<UI::FractavoScrollBar*>(pScrollView->GetVScrollBar()), nullptr);
 }
 
 } // namespace
