@@ -168,3 +168,22 @@ TEST_F(ProductFiles, InstalledHelpOpensAtThePageAsked)
     EXPECT_TRUE(platform.alerts.empty());
     setenv("PATH", path.GetCString(), 1);
 }
+
+TEST_F(EditorHosting, OpacityIsTakenInPerCentAndOnlyChangesAreSent)
+{
+    Editor(FRACTAVO_EDITOR_CREATE);
+    UI::MainPluginWindow& window = *plugin->GetMainWindow();
+    float& shown = platform.GetWindows().at(0)->fOpacity;
+    const std::pair<float, float> cases[] = {{50.0f, 128.0f},  {100.0f, 255.0f}, {20.0f, 51.0f},
+                                             {-10.0f, 255.0f}, {30.0f, 77.0f},   {150.0f, 255.0f}};
+    for (const auto& [percent, alpha] : cases)
+    {
+        window.slotUpdateNativeOpacity(percent);
+        EXPECT_FLOAT_EQ(shown * 255.0f, alpha) << percent;
+    }
+
+    window.slotUpdateNativeOpacity(50.0f);
+    shown = 0.0f;
+    window.slotUpdateNativeOpacity(50.1f);
+    EXPECT_EQ(shown, 0.0f);
+}
