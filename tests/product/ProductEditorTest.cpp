@@ -79,18 +79,23 @@ protected:
 
         clock.Advance(kTickMs);
         Editor(FRACTAVO_EDITOR_PUMP);
-        GetEditorWindow()->GetFrame()->PaintDirty();
+        for (Testing::FakeHostWindow* pWindow : platform.GetWindows())
+            pWindow->GetFrame()->PaintDirty();
     }
 
     /// The dirty areas and the areas shown over that many ticks.
     size_t CountUpdates(unsigned uTicks, bool bRolling)
     {
-        Testing::FakeHostWindow* pWindow = GetEditorWindow();
-        pWindow->invalidatedRects.clear();
+        for (Testing::FakeHostWindow* pWindow : platform.GetWindows())
+            pWindow->invalidatedRects.clear();
         platform.presentedRects.clear();
         for (unsigned i = 0; i < uTicks; ++i)
             RunTick(bRolling);
-        return pWindow->invalidatedRects.size() + platform.presentedRects.size();
+
+        size_t count = platform.presentedRects.size();
+        for (Testing::FakeHostWindow* pWindow : platform.GetWindows())
+            count += pWindow->invalidatedRects.size();
+        return count;
     }
 
     void HoldNote(uint8_t note)
@@ -103,6 +108,14 @@ protected:
     }
 
     Plugin* GetPlugin() const { return static_cast<Plugin*>(m_pInstance); }
+    void OpenPresetManager()
+    {
+        const UI::Window* pView = GetEditorWindow()->GetFrame()->FindTopLevelWindow("Fractavo View");
+        const UI::Window* pButton = pView->FindChild("Preset Manager Button");
+        ASSERT_NE(pButton, nullptr);
+        Testing::WindowDriver(platform, GetEditorWindow()).Click(Testing::WindowDriver::Centre(pButton));
+    }
+
     Testing::FakeHostWindow* GetEditorWindow() const { return platform.GetWindows().at(0); }
 
 private:
@@ -120,6 +133,11 @@ TEST_F(ProductEditor, PaintsNothingOnceSettledWhetherTheTransportStandsOrRolls)
 
     CountUpdates(kSettle, true);
     EXPECT_EQ(CountUpdates(kIdle, true), 0u) << "with the transport rolling and no gesture";
+
+    OpenPresetManager();
+    ASSERT_EQ(platform.GetWindows().size(), 2u);
+    EXPECT_GT(CountUpdates(kSettle, true), 0u) << "the preset manager never showed itself";
+    EXPECT_EQ(CountUpdates(kIdle, true), 0u) << "with the preset manager open";
 
     // What plays is shown, so the count above could have seen the meters.
     HoldNote(60);
