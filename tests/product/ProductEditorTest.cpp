@@ -98,10 +98,10 @@ protected:
         return count;
     }
 
-    void HoldNote(uint8_t note)
+    void SendNote(uint8_t note, uint32_t velocity)
     {
-        constexpr uint32_t kNoteOn = 0x90, kVelocity = 100;
-        const uint32_t word = kNoteOn << 24 | uint32_t{note} << 16 | kVelocity << 8;
+        constexpr uint32_t kNoteOn = 0x90;
+        const uint32_t word = kNoteOn << 24 | uint32_t{note} << 16 | velocity << 8;
         const uint32_t offset = 0;
         FractavoMidiRecord record{.count = 1, .events = &word, .offsets = &offset};
         Call(FRACTAVO_OP_MIDI, FRACTAVO_THREAD_AUDIO, &record);
@@ -125,7 +125,7 @@ private:
     double m_position = 0.0;
 };
 
-TEST_F(ProductEditor, PaintsNothingOnceSettledWhetherTheTransportStandsOrRolls)
+TEST_F(ProductEditor, PaintsNothingWhileIdleStoppedRollingOrAfterAGesture)
 {
     constexpr unsigned kSettle = 300, kIdle = 1000; // three seconds to settle, then ten idle ones
     EXPECT_GT(CountUpdates(kSettle, false), 0u) << "the editor never showed itself";
@@ -140,8 +140,11 @@ TEST_F(ProductEditor, PaintsNothingOnceSettledWhetherTheTransportStandsOrRolls)
     EXPECT_EQ(CountUpdates(kIdle, true), 0u) << "with the preset manager open";
 
     // What plays is shown, so the count above could have seen the meters.
-    HoldNote(60);
+    SendNote(60, 100);
     EXPECT_GT(CountUpdates(kSettle, true), 0u) << "with a gesture playing";
+    SendNote(60, 0);
+    CountUpdates(kSettle, true);
+    EXPECT_EQ(CountUpdates(kIdle, true), 0u) << "once the gesture has ended";
 }
 
 TEST_F(ProductEditor, ItsFrameReachesItsInstanceAndBuildsInTheProductsLook)
