@@ -113,6 +113,22 @@ TEST_F(Explorer, ARenameReplacesOnlyAfterAskingAndNeverLeavesItsFolder)
     EXPECT_EQ(view->GetSelectedFiles(), Names{Path("f/b.xml")});
 }
 
+TEST_F(Explorer, TheEditorLiesOverTheRowThatItRenames)
+{
+    Show({"1.xml", "2.xml", "3.xml", "4.xml", "5.xml", "6.xml", "7.xml", "8.xml"});
+    view->FindChild("Scroll Bar")->SetSize(15, 100);
+    view->SetGeometry(10, 20, 300, 100);
+    view->ScrollToRow(6);
+    ASSERT_EQ(view->GetFirstVisibleRow(), 2);
+
+    platform.inlineAnswers = {std::nullopt};
+    view->RenameEntry(6);
+    const auto& params = platform.inlineEdits.at(0).params;
+    EXPECT_EQ(platform.inlineEdits.at(0).strInitialText, "6");
+    EXPECT_EQ(params.centre, (Point{10 + 150 - 7, 20 + 9 + (6 - 2) * 19}));
+    EXPECT_EQ(params.width, 342);
+}
+
 TEST_F(Explorer, RenamingAFolderLeavesItsNamesakesAlone)
 {
     Show({"Drums/a.xml", "Drums 2/b.xml"});
@@ -138,6 +154,21 @@ TEST_F(Explorer, WhatIsDeclinedOrFailsInAMoveStaysAndTheRestGoesOn)
     for (const char* name : {"a.xml", "to/a.xml", "full/mine.xml", "to/full/theirs.xml"})
         EXPECT_EQ(Contents(name), name);
     EXPECT_EQ(Contents("to/b.xml"), "b.xml");
+
+    // What bears the dropped names in the target is selected: the moved file and the one that was kept.
+    EXPECT_EQ(view->GetSelectedFiles(), (Names{Path("to/a.xml"), Path("to/b.xml")}));
+    EXPECT_FALSE(view->HasFolderSelection());
+}
+
+TEST_F(Explorer, AMoveThatMovesNothingKeepsTheSelection)
+{
+    Show({"a.xml", "to/a.xml"});
+    Click(Row("a.xml"));
+    Click(Row("to"), Modifier::kCommand);
+    platform.alertAnswers = {"No"};
+    view->MoveEntries(Path("to"));
+    EXPECT_EQ(view->GetSelectedFiles(), Names{Path("a.xml")});
+    EXPECT_TRUE(view->IsFolderSelected(Path("to")));
 }
 
 TEST_F(Explorer, OnlyConfirmedEntriesGoToTheTrash)
