@@ -72,6 +72,47 @@ TEST_F(Explorer, ListsFoldersBeforeFilesAndClosesThemByTheirArrow)
     EXPECT_EQ(Rows(), (Names{"<Special>", "Alpha", "beta", "x.y", "A", "b"}));
 }
 
+TEST_F(Explorer, RowsStepInByTheFourthImageAndCentreWhatTheyDraw)
+{
+    constexpr uint32_t kArrow = 0xFF0000;
+    constexpr uint32_t kFolder = 0x0000FF;
+    constexpr uint32_t kUnused = 0xFF00FF;
+    Show({"f/g/a.xml"});
+    const auto image = [](int width, int height, uint32_t color) {
+        return DIBits::CreateFilled({width, height}, 0xFF000000 | color);
+    };
+    view->SetImages({.pCollapsed = image(7, 5, kUnused),
+                     .pCollapsedSelected = image(7, 5, kUnused),
+                     .pExpanded = image(7, 5, kArrow),
+                     .pExpandedSelected = image(7, 5, kUnused),
+                     .pFolder = image(9, 11, kUnused),
+                     .pFolderSelected = image(9, 11, kFolder)});
+
+    // Where each colour lies within one row, in the view's coordinates.
+    const auto boundsOf = [&](uint32_t color, const char* name) {
+        const Rect row = view->GetRowRect(view->FindRow(Path(name)).Value());
+        Rect bounds{row.m_right, row.m_left, row.m_bottom, row.m_top};
+        for (int y = row.m_top; y <= row.m_bottom; ++y)
+            for (int x = 1; x < row.m_right; ++x)
+                if (Pixel({x, y}) == color)
+                    bounds = {std::min(bounds.m_left, x), std::max(bounds.m_right, x), std::min(bounds.m_top, y),
+                              std::max(bounds.m_bottom, y)};
+        return bounds;
+    };
+
+    // The indent step is the width that the view was built with: 15, and 2 between levels.
+    const int indent = 15 + 2;
+    const int top = 2 * FileExplorerView::kRowHeight;
+    EXPECT_EQ(boundsOf(kArrow, "f/g"), Rect::FromXYWH(indent + 4, top + 7, 7, 5));
+    EXPECT_EQ(boundsOf(kFolder, "f/g"), Rect::FromXYWH(indent + 4 + 7 + 1, top + 4, 9, 11));
+    EXPECT_TRUE(boundsOf(kUnused, "f/g").IsEmpty());
+
+    using Font = Testing::ScopedBlockFont;
+    const Point textOffset{Font::kBlock.m_left, 9 - Font::kLineHeight / 2 + Font::kBlock.m_top};
+    EXPECT_EQ(boundsOf(kWhite & 0xFFFFFF, "f/g").TopLeft(), Point(indent + 2 * 15 + 7, top) + textOffset);
+    EXPECT_EQ(boundsOf(kWhite & 0xFFFFFF, "f/g/a.xml").TopLeft(), Point(2 * indent + 4, top + 19) + textOffset);
+}
+
 TEST_F(Explorer, ClicksAndKeysSelectFilesAndPassOverFolders)
 {
     Show({"f/a.xml", "g/b.xml", "c.xml", "d.xml"});
