@@ -17,6 +17,15 @@ namespace
 
 using Names = std::vector<String>;
 
+/// Refuses every change of the selected file.
+class Refuser : public Object
+{
+    OBJECT(Refuser, Object);
+
+public:
+    SLOT(slotRefuse, bool& bConfirm) { bConfirm = false; }
+};
+
 struct Explorer : testing::Test, Testing::UIRig
 {
     /// Each file holds its own name.
@@ -245,10 +254,29 @@ TEST_F(Explorer, AFolderThatMovesWithItsParentIsNotMovedAgain)
     Show({"outer/inner/a.xml", "to/b.xml"});
     Click(Row("outer"));
     Click(Row("outer/inner"), Modifier::kCommand);
+    Testing::SlotProbe renamed;
+    Object::Connect(view, "2sigFolderRenamed(const String&,const String&)", &renamed, "1slotCall()");
     Drag(Row("outer"), Row("to"));
 
     EXPECT_EQ(Contents("to/outer/inner/a.xml"), "outer/inner/a.xml");
     EXPECT_TRUE(platform.alerts.empty());
+    EXPECT_EQ(renamed.nCalls, 1);
+    EXPECT_EQ(view->GetSelectedFiles(), Names{});
+    EXPECT_TRUE(view->IsFolderSelected(Path("to/outer")));
+}
+
+TEST_F(Explorer, DeletingTrashesTheSelectedFilesAndNotTheOneLastLoaded)
+{
+    Show({"a.xml", "b.xml", "c.xml"});
+    view->SelectFile(Path("a.xml"));
+    Click(Row("b.xml"));
+    Click(Row("c.xml"), Modifier::kCommand);
+    platform.alertAnswers = {"Yes"};
+    EXPECT_TRUE(view->DeleteSelection());
+
+    EXPECT_EQ(Rows(), (Names{"<Special>", "a"}));
+    EXPECT_EQ(Contents("a.xml"), "a.xml");
+    EXPECT_EQ(Testing::ReadFile(Testing::Sandbox::PathOf(".local/share/Trash/files/b.xml")), "b.xml");
 }
 
 TEST_F(Explorer, AnInterruptedPressNeverEndsInADrop)
@@ -269,6 +297,14 @@ TEST_F(Explorer, AnInterruptedPressNeverEndsInADrop)
 
     Press(Row("f"));
     RightClick(Row("f"));
+    expectNoDrop();
+
+    // A refusal shows nothing, and ends the press all the same.
+    Object::Disconnect(view, nullptr, &probe);
+    Refuser refuser;
+    Object::Connect(view, "2sigConfirmSelectionChange(bool&)", &refuser, "1slotRefuse(bool&)");
+    Press(Row("c.xml"));
+    EXPECT_TRUE(view->GetSelectedFiles().empty());
     expectNoDrop();
 }
 
