@@ -166,7 +166,7 @@ enum FractavoHostFormat
     FRACTAVO_FORMAT_AU = 9,
     FRACTAVO_FORMAT_MAS = 10,
     FRACTAVO_FORMAT_VST3 = 11,
-    FRACTAVO_FORMAT_OTHER = 12
+    FRACTAVO_FORMAT_OTHER = 12 /* none of these: the version text shows "?" */
 };
 
 /* Other layout codes are accepted, and their audio passes through untouched. */
@@ -196,10 +196,20 @@ typedef struct FractavoInfoRecord
 {
     uint32_t* interfaceVersion;
     uint32_t* traceWords; /* receives the length of the allocation trace in 8-byte words */
-    void* traceBuffer;    /* receives the trace, which is then emptied; null only asks for the length */
+    void* traceBuffer;    /* receives the trace, or null to ask only for its length */
     void (*createFunction)(void);
     void (*createEditorFunction)(void);
 } FractavoInfoRecord;
+
+/* One entry of the allocation trace. The entries follow each other without gaps; once fetched, they are gone. */
+typedef struct FractavoTraceRecord
+{
+    uint64_t address;
+    uint64_t size; /* FRACTAVO_TRACE_FREED for a block given back */
+    uint64_t callStack[98];
+} FractavoTraceRecord;
+
+#define FRACTAVO_TRACE_FREED UINT64_MAX
 
 /* ---- Audio ---- */
 
@@ -513,6 +523,7 @@ typedef struct FractavoTransportQuery
 
 #define FRACTAVO_AT(record, field, offset) static_assert(offsetof(record, field) == (offset), #record "." #field)
 
+FRACTAVO_AT(FractavoDescription, makerName, 0x0);
 FRACTAVO_AT(FractavoDescription, companyName, 0x40);
 FRACTAVO_AT(FractavoDescription, preferencesDomain, 0x140);
 FRACTAVO_AT(FractavoDescription, productName, 0x240);
@@ -520,79 +531,216 @@ FRACTAVO_AT(FractavoDescription, displayName, 0x280);
 FRACTAVO_AT(FractavoDescription, fullName, 0x2C0);
 FRACTAVO_AT(FractavoDescription, versionText, 0x3C0);
 FRACTAVO_AT(FractavoDescription, versionNumber, 0x400);
+FRACTAVO_AT(FractavoDescription, buildNumber, 0x404);
+FRACTAVO_AT(FractavoDescription, uniqueId, 0x408);
+FRACTAVO_AT(FractavoDescription, chunkIdLimit, 0x40C);
 FRACTAVO_AT(FractavoDescription, flag1, 0x410);
+FRACTAVO_AT(FractavoDescription, flag2, 0x414);
+FRACTAVO_AT(FractavoDescription, flag3, 0x418);
+FRACTAVO_AT(FractavoDescription, flag4, 0x41C);
+FRACTAVO_AT(FractavoDescription, value1, 0x420);
 FRACTAVO_AT(FractavoDescription, value3, 0x424);
+FRACTAVO_AT(FractavoDescription, value2, 0x428);
 FRACTAVO_AT(FractavoDescription, flag5, 0x42C);
+FRACTAVO_AT(FractavoDescription, flag6, 0x430);
+FRACTAVO_AT(FractavoDescription, flag7, 0x434);
+FRACTAVO_AT(FractavoDescription, notWritten1, 0x438);
 FRACTAVO_AT(FractavoDescription, flag8, 0x444);
+FRACTAVO_AT(FractavoDescription, flag9, 0x448);
+FRACTAVO_AT(FractavoDescription, flag10, 0x44C);
 FRACTAVO_AT(FractavoDescription, editorWidth, 0x450);
+FRACTAVO_AT(FractavoDescription, editorHeight, 0x454);
 FRACTAVO_AT(FractavoDescription, helpFullPath, 0x458);
+FRACTAVO_AT(FractavoDescription, value4, 0x858);
 FRACTAVO_AT(FractavoDescription, auxText, 0x85C);
+FRACTAVO_AT(FractavoDescription, value5, 0x89C);
 FRACTAVO_AT(FractavoDescription, classId1, 0x8A0);
+FRACTAVO_AT(FractavoDescription, classId2, 0x8B0);
+FRACTAVO_AT(FractavoDescription, classId3, 0x8C0);
 FRACTAVO_AT(FractavoDescription, prefixCode, 0x8D0);
+FRACTAVO_AT(FractavoDescription, value6, 0x8D4);
 FRACTAVO_AT(FractavoDescription, manufacturerNames, 0x8D8);
+FRACTAVO_AT(FractavoDescription, manufacturerCode, 0xCD8);
 FRACTAVO_AT(FractavoDescription, productNames, 0xCDC);
 FRACTAVO_AT(FractavoDescription, pluginTypeId1, 0x10DC);
+FRACTAVO_AT(FractavoDescription, pluginTypeId2, 0x10E0);
+FRACTAVO_AT(FractavoDescription, value7, 0x10E4);
+FRACTAVO_AT(FractavoDescription, value8, 0x10E8);
+FRACTAVO_AT(FractavoDescription, value9, 0x10EC);
 FRACTAVO_AT(FractavoDescription, productCode, 0x10F0);
+FRACTAVO_AT(FractavoDescription, productCode2, 0x10F4);
+FRACTAVO_AT(FractavoDescription, notWritten2, 0x10F8);
 FRACTAVO_AT(FractavoDescription, value10, 0x10FC);
+FRACTAVO_AT(FractavoDescription, notWritten3, 0x1100);
 FRACTAVO_AT(FractavoDescription, flag12, 0x1104);
+FRACTAVO_AT(FractavoDescription, notWritten4, 0x1108);
 FRACTAVO_AT(FractavoDescription, flag13, 0x110C);
+FRACTAVO_AT(FractavoDescription, flag11, 0x1110);
+FRACTAVO_AT(FractavoDescription, notWritten5, 0x1114);
 FRACTAVO_AT(FractavoDescription, wide1, 0x1118);
+FRACTAVO_AT(FractavoDescription, wide2, 0x1120);
 FRACTAVO_AT(FractavoDescription, text2, 0x1128);
+FRACTAVO_AT(FractavoDescription, text3, 0x1168);
 FRACTAVO_AT(FractavoDescription, auComponentType, 0x11A8);
+FRACTAVO_AT(FractavoDescription, auManufacturer, 0x11AC);
+FRACTAVO_AT(FractavoDescription, auSubtype, 0x11B0);
+FRACTAVO_AT(FractavoDescription, auName, 0x11B4);
 FRACTAVO_AT(FractavoDescription, manufacturerCode2, 0x11F4);
+FRACTAVO_AT(FractavoDescription, productCode3, 0x11F8);
+FRACTAVO_AT(FractavoDescription, value11, 0x11FC);
 FRACTAVO_AT(FractavoDescription, debugMapPath, 0x1200);
+FRACTAVO_AT(FractavoDescribeRequest, pluginName, 0x0);
 FRACTAVO_AT(FractavoDescribeRequest, description, 0x400);
+FRACTAVO_AT(FractavoCreateRecord, hostCallback, 0x0);
+FRACTAVO_AT(FractavoCreateRecord, hostContext, 0x8);
 FRACTAVO_AT(FractavoCreateRecord, bundleFolder, 0x10);
 FRACTAVO_AT(FractavoCreateRecord, pluginName, 0x810);
 FRACTAVO_AT(FractavoCreateRecord, hostFormat, 0xC10);
+FRACTAVO_AT(FractavoCreateRecord, notRead1, 0xC14);
 FRACTAVO_AT(FractavoCreateRecord, instance, 0xC18);
 FRACTAVO_AT(FractavoCreateRecord, sampleRate, 0xC20);
+FRACTAVO_AT(FractavoCreateRecord, notRead2, 0xC24);
 FRACTAVO_AT(FractavoCreateRecord, channelLayout, 0xC2C);
+FRACTAVO_AT(FractavoCreateRecord, notUsed, 0xC30);
 FRACTAVO_AT(FractavoCreateRecord, traceAllocations, 0xC34);
+FRACTAVO_AT(FractavoInfoRecord, interfaceVersion, 0x0);
+FRACTAVO_AT(FractavoInfoRecord, traceWords, 0x8);
+FRACTAVO_AT(FractavoInfoRecord, traceBuffer, 0x10);
+FRACTAVO_AT(FractavoInfoRecord, createFunction, 0x18);
 FRACTAVO_AT(FractavoInfoRecord, createEditorFunction, 0x20);
+FRACTAVO_AT(FractavoTraceRecord, address, 0x0);
+FRACTAVO_AT(FractavoTraceRecord, size, 0x8);
+FRACTAVO_AT(FractavoTraceRecord, callStack, 0x10);
+FRACTAVO_AT(FractavoFormatRecord, sampleRate, 0x0);
+FRACTAVO_AT(FractavoFormatRecord, option, 0x4);
+FRACTAVO_AT(FractavoFormatRecord, hasOption, 0x8);
 FRACTAVO_AT(FractavoFormatRecord, channelLayout, 0xC);
+FRACTAVO_AT(FractavoRunStateRecord, starting, 0x0);
+FRACTAVO_AT(FractavoRunStateRecord, suppress, 0x4);
+FRACTAVO_AT(FractavoTimeInfo, tempo, 0x0);
 FRACTAVO_AT(FractavoTimeInfo, state, 0x8);
+FRACTAVO_AT(FractavoTimeInfo, timeSignatureNumerator, 0xC);
+FRACTAVO_AT(FractavoTimeInfo, timeSignatureDenominator, 0x10);
 FRACTAVO_AT(FractavoTimeInfo, samplePosition, 0x18);
+FRACTAVO_AT(FractavoTimeInfo, hasSamplePosition, 0x20);
 FRACTAVO_AT(FractavoTimeInfo, secondPosition, 0x28);
+FRACTAVO_AT(FractavoTimeInfo, hasSecondPosition, 0x30);
 FRACTAVO_AT(FractavoTimeInfo, values, 0x38);
 FRACTAVO_AT(FractavoTimeInfo, hasValue, 0x58);
 FRACTAVO_AT(FractavoTimeInfo, flag, 0x68);
+FRACTAVO_AT(FractavoTimeInfo, hasFlag, 0x6C);
 FRACTAVO_AT(FractavoTimeInfo, rangeStart, 0x70);
+FRACTAVO_AT(FractavoTimeInfo, rangeEnd, 0x78);
+FRACTAVO_AT(FractavoTimeInfo, hasRangeStart, 0x80);
 FRACTAVO_AT(FractavoTimeInfo, hasRangeEnd, 0x84);
+FRACTAVO_AT(FractavoProcessRecord, frames, 0x0);
 FRACTAVO_AT(FractavoProcessRecord, channels, 0x8);
 FRACTAVO_AT(FractavoProcessRecord, timeInfo, 0x10);
+FRACTAVO_AT(FractavoProcessRecord, notRead1, 0x18);
 FRACTAVO_AT(FractavoProcessRecord, preProcessValue, 0x1C);
 FRACTAVO_AT(FractavoProcessRecord, preProcessBlock, 0x20);
+FRACTAVO_AT(FractavoProcessRecord, notRead2, 0xA0);
 FRACTAVO_AT(FractavoProcessRecord, flag1, 0x120);
+FRACTAVO_AT(FractavoProcessRecord, flag2, 0x124);
+FRACTAVO_AT(FractavoMidiRecord, count, 0x0);
+FRACTAVO_AT(FractavoMidiRecord, events, 0x8);
 FRACTAVO_AT(FractavoMidiRecord, offsets, 0x10);
+FRACTAVO_AT(FractavoExchangeRecord, a, 0x0);
+FRACTAVO_AT(FractavoExchangeRecord, b, 0x4);
+FRACTAVO_AT(FractavoExchangeRecord, c, 0x8);
 FRACTAVO_AT(FractavoExchangeRecord, pointer, 0x10);
+FRACTAVO_AT(FractavoExchangeRecord, value, 0x18);
+FRACTAVO_AT(FractavoExchangeRecord, flag, 0x1C);
 FRACTAVO_AT(FractavoExchangeRecord, result, 0x20);
 FRACTAVO_AT(FractavoExchangeRecord, data, 0x24);
+FRACTAVO_AT(ParameterDescriptor, reserved, 0x0);
+FRACTAVO_AT(ParameterDescriptor, name, 0x100);
+FRACTAVO_AT(ParameterDescriptor, secondName, 0x500);
 FRACTAVO_AT(ParameterDescriptor, valueNames, 0x900);
 FRACTAVO_AT(ParameterDescriptor, type, 0x1100);
+FRACTAVO_AT(ParameterDescriptor, persistence, 0x1104);
+FRACTAVO_AT(ParameterDescriptor, flag, 0x1108);
+FRACTAVO_AT(ParameterDescriptor, flagCopy, 0x110C);
+FRACTAVO_AT(ParameterDescriptor, reserved2, 0x1110);
+FRACTAVO_AT(ParameterDescriptor, numberSet, 0x1114);
 FRACTAVO_AT(ParameterDescriptor, minimum, 0x1118);
+FRACTAVO_AT(ParameterDescriptor, maximum, 0x111C);
+FRACTAVO_AT(ParameterDescriptor, defaultValue, 0x1120);
+FRACTAVO_AT(ParameterDescriptor, secondFlag, 0x1124);
 FRACTAVO_AT(ParameterDescriptor, unit, 0x1128);
+FRACTAVO_AT(FractavoEnumerateRecord, capacity, 0x0);
 FRACTAVO_AT(FractavoEnumerateRecord, descriptors, 0x8);
+FRACTAVO_AT(FractavoParameterValue, id, 0x0);
+FRACTAVO_AT(FractavoParameterValue, value, 0x4);
+FRACTAVO_AT(FractavoItemNameRecord, index, 0x0);
+FRACTAVO_AT(FractavoItemNameRecord, name, 0x4);
+FRACTAVO_AT(FractavoItemDataRecord, index, 0x0);
+FRACTAVO_AT(FractavoItemDataRecord, values, 0x8);
 FRACTAVO_AT(FractavoItemDataRecord, count, 0x10);
+FRACTAVO_AT(FractavoEditorRecord, opcode, 0x0);
 FRACTAVO_AT(FractavoEditorRecord, parentView, 0x8);
 FRACTAVO_AT(FractavoEditorRecord, x, 0x10);
+FRACTAVO_AT(FractavoEditorRecord, y, 0x14);
+FRACTAVO_AT(FractavoEditorRecord, width, 0x18);
+FRACTAVO_AT(FractavoEditorRecord, height, 0x1C);
+FRACTAVO_AT(FractavoEditorRecord, notUsed, 0x20);
 FRACTAVO_AT(FractavoEditorRecord, hostValue, 0x24);
+FRACTAVO_AT(FractavoEditorRecord, notRead, 0x28);
 FRACTAVO_AT(FractavoEditorRecord, zero, 0x38);
+FRACTAVO_AT(FractavoEditorRecord, queryResult, 0x3C);
 FRACTAVO_AT(FractavoEditorRecord, view, 0x40);
 FRACTAVO_AT(FractavoEditorRecord, traceAllocations, 0x48);
+FRACTAVO_AT(FractavoStateRecord, opcode, 0x0);
+FRACTAVO_AT(FractavoStateRecord, failed, 0x4);
 FRACTAVO_AT(FractavoStateRecord, size, 0x8);
 FRACTAVO_AT(FractavoStateRecord, data, 0x10);
+FRACTAVO_AT(FractavoStateRecord, tolerance, 0x18);
 FRACTAVO_AT(FractavoStateRecord, equal, 0x1C);
+FRACTAVO_AT(FractavoCustomDataRecord, failed, 0x0);
+FRACTAVO_AT(FractavoCustomDataRecord, size, 0x4);
 FRACTAVO_AT(FractavoCustomDataRecord, data, 0x8);
+FRACTAVO_AT(FractavoCustomDataHeader, uniqueId, 0x0);
+FRACTAVO_AT(FractavoCustomDataHeader, chunkId, 0x4);
+FRACTAVO_AT(FractavoCustomDataHeader, chunkSize, 0x8);
+FRACTAVO_AT(FractavoExtensionRecord, opcode, 0x0);
+FRACTAVO_AT(FractavoExtensionRecord, notRead, 0x4);
 FRACTAVO_AT(FractavoExtensionRecord, count, 0x8);
+FRACTAVO_AT(FractavoExtensionRecord, index, 0xC);
+FRACTAVO_AT(FractavoExtensionRecord, value, 0x10);
 FRACTAVO_AT(FractavoExtensionRecord, text, 0x18);
 FRACTAVO_AT(FractavoExtensionRecord, data, 0x20);
+FRACTAVO_AT(FractavoMessage, selector, 0x0);
+FRACTAVO_AT(FractavoMessage, size, 0x4);
 FRACTAVO_AT(FractavoMessage, data, 0x8);
+FRACTAVO_AT(FractavoParameterEdit, state, 0x0);
+FRACTAVO_AT(FractavoParameterEdit, id, 0x4);
+FRACTAVO_AT(FractavoParameterEdit, value, 0x8);
+FRACTAVO_AT(FractavoHostCall3Record, a, 0x0);
+FRACTAVO_AT(FractavoHostCall3Record, b, 0x4);
+FRACTAVO_AT(FractavoHostCall3Record, c, 0x8);
+FRACTAVO_AT(FractavoHostCall3Record, d, 0x10);
 FRACTAVO_AT(FractavoHostCall3Record, e, 0x18);
+FRACTAVO_AT(FractavoHostCall8Record, a, 0x0);
 FRACTAVO_AT(FractavoHostCall8Record, b, 0x8);
+FRACTAVO_AT(FractavoHostCall12Record, a, 0x0);
+FRACTAVO_AT(FractavoHostCall12Record, b, 0x4);
+FRACTAVO_AT(FractavoHostCall12Record, c, 0x8);
+FRACTAVO_AT(FractavoHostCall12Record, d, 0x10);
+FRACTAVO_AT(FractavoHostCall12Record, flag, 0x18);
 FRACTAVO_AT(FractavoHostCall12Record, value, 0x1C);
+FRACTAVO_AT(FractavoTransportQuery, state, 0x0);
+FRACTAVO_AT(FractavoTransportQuery, a, 0x4);
+FRACTAVO_AT(FractavoTransportQuery, b, 0x8);
 static_assert(sizeof(FractavoDescription) == 0x1600, "FractavoDescription");
+static_assert(sizeof(FractavoDescribeRequest) == 0x408, "FractavoDescribeRequest");
+static_assert(sizeof(FractavoCreateRecord) == 0xC38, "FractavoCreateRecord");
+static_assert(sizeof(FractavoTraceRecord) == 800, "FractavoTraceRecord");
 static_assert(sizeof(ParameterDescriptor) == 4396, "ParameterDescriptor");
+static_assert(sizeof(FractavoTimeInfo) == 0x88, "FractavoTimeInfo");
+static_assert(sizeof(FractavoProcessRecord) == 0x128, "FractavoProcessRecord");
+static_assert(sizeof(FractavoEditorRecord) == 0x50, "FractavoEditorRecord");
+static_assert(sizeof(FractavoStateRecord) == 0x20, "FractavoStateRecord");
+static_assert(sizeof(FractavoCustomDataHeader) == 0xC, "FractavoCustomDataHeader");
 
 #undef FRACTAVO_AT
 

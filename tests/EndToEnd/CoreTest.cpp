@@ -2,6 +2,7 @@
 #include "Support/Common/HeapCallCounter.h"
 #include "Support/Common/Sandbox.h"
 #include "Support/Host/Performance.h"
+#include "Support/X11/X11Rig.h"
 #include "demo/DrumLoop.h"
 
 #include <gtest/gtest.h>
@@ -183,10 +184,13 @@ TEST(Core, TheAudioRoleMakesNoHeapCallAcrossTheBankAndBankLoads)
 
 TEST(CoreThreads, FormatChangesMeetProcessingLoadsAndThePump)
 {
+    X11Rig x11;
     Host::Instance instance(BuiltCore(), {});
     const std::vector<uint8_t> state = TransposedState(instance);
     ASSERT_TRUE(instance.LoadState(state));
     const auto saved = instance.SaveState();
+    // With the editor open, the pump has windows to serve, and each format change leaves it one to rebuild.
+    ASSERT_NE(instance.OpenEditor(x11.CreateParent({0, 0, 1000, 704})), 0u);
     instance.Start();
 
     std::atomic<bool> done = false;
@@ -209,6 +213,10 @@ TEST(CoreThreads, FormatChangesMeetProcessingLoadsAndThePump)
         EXPECT_TRUE(instance.LoadState(state));
     }
     formats.join();
+    instance.Pump();
+    FractavoEditorRecord view{.opcode = FRACTAVO_EDITOR_GET_VIEW};
+    instance.Call(FRACTAVO_OP_EDITOR, FRACTAVO_THREAD_UI, &view);
+    EXPECT_NE(view.view, 0u);
     EXPECT_TRUE(instance.SaveState() == saved);
 }
 

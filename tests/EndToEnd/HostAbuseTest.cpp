@@ -118,8 +118,10 @@ private:
         for (int i = 0; i < count; ++i)
         {
             const bool garbage = m_dice.OneIn(5);
+            // Garbage may lie beyond the block's end, even beyond the longest block.
+            const uint32_t lastOffset = garbage ? 2 * kLongestBlock : frames;
             m_instance.SendMidi({
-                .offset = static_cast<uint32_t>(m_dice.Between(0, static_cast<int>(frames))),
+                .offset = static_cast<uint32_t>(m_dice.Between(0, static_cast<int>(lastOffset))),
                 .status = garbage ? AnyByte() : m_dice.Pick(std::array{kNoteOn, kNoteOn, kNoteOff, kPitchBend}),
                 .data1 = garbage ? AnyByte() : static_cast<uint8_t>(m_dice.Between(kLowestNote, kHighestNote)),
                 .data2 = AnyByte(),

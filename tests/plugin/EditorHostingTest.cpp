@@ -3,6 +3,8 @@
 #include "plugin/Editor/PluginFrame.h"
 #include "plugin/TestProduct.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 
 using namespace Testing;
@@ -135,4 +137,53 @@ TEST_F(ProductFiles, MissingHelpIsToldToTheUserWithItsPath)
     EXPECT_EQ(platform.alerts.at(0).strMessage,
               String("The help file (" + Sandbox::PathOf(".local/share/Qvortex/Fractavo/Help/en_mac/index.html") +
                      ") was not found. Please reinstall Fractavo in order to access its help file."));
+}
+
+TEST_F(ProductFiles, TheLanguageIsAKnownCodeAsStoredOrEnglish)
+{
+    const std::pair<const char*, const char*> cases[] = {{"DE", "DE"}, {"ja", "ja"}, {"xx", "en"}, {"", "en"}};
+    for (const auto& [stored, expected] : cases)
+    {
+        plugin->GetSettings().SetString("Lang", stored);
+        EXPECT_EQ(plugin->GetLanguage(), String(expected)) << stored;
+    }
+}
+
+TEST_F(ProductFiles, InstalledHelpOpensAtThePageAsked)
+{
+    const std::string opener = Sandbox::PathOf("bin/xdg-open");
+    WriteFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"$HOME/opened\"\n");
+    chmod(opener.c_str(), S_IRWXU);
+    const String path = std::getenv("PATH");
+    setenv("PATH", Sandbox::PathOf("bin").c_str(), 1);
+    const std::string help = Sandbox::PathOf(".local/share/Qvortex/Fractavo/Help/en_mac/index.html");
+    WriteFile(Sandbox::PathOf(".local/share/Qvortex/Fractavo/Noise/any.wav"), "");
+    WriteFile(help, "");
+
+    const Util::HelpPage pages[] = {{1005, "Quickstart_FirstSteps.htm"}, {1006, "Introduction_Welcome.htm"}};
+    EXPECT_EQ(plugin->FindHelpFile(), String(help));
+    EXPECT_TRUE(plugin->LaunchHelp(1006, pages));
+    wait(nullptr);
+    EXPECT_EQ(ReadFile(Sandbox::PathOf("opened")), "file://" + help + "?page=pages/introduction_welcome.htm");
+    EXPECT_TRUE(platform.alerts.empty());
+    setenv("PATH", path.GetCString(), 1);
+}
+
+TEST_F(EditorHosting, OpacityIsTakenInPerCentAndOnlyChangesAreSent)
+{
+    Editor(FRACTAVO_EDITOR_CREATE);
+    UI::MainPluginWindow& window = *plugin->GetMainWindow();
+    float& shown = platform.GetWindows().at(0)->fOpacity;
+    const std::pair<float, float> cases[] = {{50.0f, 128.0f},  {100.0f, 255.0f}, {20.0f, 51.0f},
+                                             {-10.0f, 255.0f}, {30.0f, 77.0f},   {150.0f, 255.0f}};
+    for (const auto& [percent, alpha] : cases)
+    {
+        window.slotUpdateNativeOpacity(percent);
+        EXPECT_FLOAT_EQ(shown * 255.0f, alpha) << percent;
+    }
+
+    window.slotUpdateNativeOpacity(50.0f);
+    shown = 0.0f;
+    window.slotUpdateNativeOpacity(50.1f);
+    EXPECT_EQ(shown, 0.0f);
 }

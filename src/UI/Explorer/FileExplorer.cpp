@@ -10,7 +10,9 @@
 namespace UI
 {
 
-static checked_value<String> FindFreePath(const Util::Dir& folder, const String& strBase, const char* extension)
+template <class IsTaken>
+static checked_value<String> FindFreePath(const Util::Dir& folder, const String& strBase, const char* extension,
+                                          IsTaken isTaken)
 {
     constexpr uint32_t kLastNumber = 999;
 
@@ -18,7 +20,7 @@ static checked_value<String> FindFreePath(const Util::Dir& folder, const String&
     for (uint32_t uNumber = 1; uNumber <= kLastNumber; ++uNumber)
     {
         const String strPath = strStem + (uNumber == 1 ? String() : String(" %1").Arg(uNumber)) + extension;
-        if (!Util::File(strPath).Exists())
+        if (!isTaken(strPath))
             return strPath;
     }
     return {};
@@ -98,13 +100,16 @@ void FileExplorer::SortFileList(std::vector<FileExplorerNode::FileInfo>& files) 
 
 checked_value<Util::Dir> FileExplorer::MakeUniqueFolderName(const Util::Dir& parent, const String& strBase)
 {
-    const checked_value<String> path = FindFreePath(parent, strBase, "");
+    // Only a folder takes the name: with a file of that name in the way, creating the folder fails.
+    const checked_value<String> path =
+        FindFreePath(parent, strBase, "", [](const String& strPath) { return Util::Dir(strPath).Exists(); });
     return path.IsValid() ? Util::Dir(path.Value()) : checked_value<Util::Dir>();
 }
 
 checked_value<String> FileExplorer::MakeUniqueFileName(const Util::Dir& folder, const String& strBase)
 {
-    return FindFreePath(folder, strBase, kExtension);
+    return FindFreePath(folder, strBase, kExtension,
+                        [](const String& strPath) { return Util::File(strPath).Exists(); });
 }
 
 checked_value<String> FileExplorer::CreateNewFolder(const String& strParent)

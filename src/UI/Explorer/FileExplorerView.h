@@ -3,6 +3,7 @@
 #include "UI/Core/Window.h"
 #include "UI/Explorer/FileExplorer.h"
 #include "UI/Explorer/PathList.h"
+#include "UI/Native/InlineEditor.h"
 
 #include <string>
 
@@ -171,7 +172,7 @@ public:
     /// Both let the user type a new name, and return the entry's path afterwards.
     String RenameEntry(uint32_t uRow, const checked_value<OverwriteQuestion>& question = {});
     String EditFileName(const String& strPath, const checked_value<OverwriteQuestion>& question = {});
-    /// Moves all that is selected.
+    /// Moves all that is selected. Then the selection is what bears the moved names in the target folder.
     void MoveEntries(const String& strTargetFolder);
     /// Both say whether anything went to the trash. The first takes only files.
     bool DeleteSelection();
@@ -226,10 +227,18 @@ private:
     checked_uint FindRowAfterKey(uint32_t uKey, uint32_t uFrom) const;
 
     bool AskYesNo(const String& strTitle, const String& strText);
+    Native::InlineEditorParams GetEditorPlace(const String& strPath) const;
     checked_value<String> AskForNewPath(const Row& row, const checked_value<OverwriteQuestion>& question);
     bool MayOverwrite(const String& strPath, const checked_value<OverwriteQuestion>& question);
-    /// Whether it moved. The view may be gone afterwards.
-    bool MoveEntry(const String& strPath, const String& strFolder, EntryKind kind);
+    enum class MoveOutcome
+    {
+        None, ///< Nothing to do, or it failed.
+        Kept, ///< The user kept what was in its way.
+        Moved
+    };
+
+    /// The view may be gone afterwards.
+    MoveOutcome MoveEntry(const String& strPath, const String& strNew, EntryKind kind);
     bool Rename(const String& strOld, const String& strNew, EntryKind kind);
     bool MoveToTrash(const std::vector<String>& paths);
 

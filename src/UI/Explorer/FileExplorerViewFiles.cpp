@@ -2,6 +2,7 @@
 #include "UI/Explorer/FileExplorerView.h"
 #include "UI/Native/InlineEditor.h"
 #include "UI/Native/MessageBox.h"
+#include "UI/Widgets/Scrolling/ScrollBar.h"
 #include "Util/Files/File.h"
 #include "Util/Files/FileIO.h"
 #include "Util/Files/Path.h"
@@ -52,6 +53,16 @@ void FileExplorerView::NewFolder()
     EditFileName(folder.Value());
 }
 
+/// Centred over the row, and a fifth wider than it.
+Native::InlineEditorParams FileExplorerView::GetEditorPlace(const String& strPath) const
+{
+    const int scrollBarWidth = m_pScrollBar->IsVisible() ? m_pScrollBar->GetWidth() : 0;
+    const int rowTop = GetRowRect(FindRow(strPath).Value()).m_top;
+    return {.centre = GetAbsolutePosition() + Point{GetWidth() / 2 - scrollBarWidth / 2, rowTop + kRowHeight / 2},
+            .width = static_cast<int>(static_cast<float>(GetWidth() - scrollBarWidth) * kEditorWidthPerRowWidth),
+            .forbiddenCharacters = m_forbiddenCharacters};
+}
+
 String FileExplorerView::EditFileName(const String& strPath, const checked_value<OverwriteQuestion>& question)
 {
     const checked_uint row = FindRow(strPath);
@@ -84,13 +95,8 @@ checked_value<String> FileExplorerView::AskForNewPath(const Row& row, const chec
     const WeakGuard alive(this);
     while (alive && HasRow(row.strPath))
     {
-        const Rect rect = GetRowRect(FindRow(row.strPath).Value()).Offset(GetAbsolutePosition());
         String strName = row.strName;
-        const bool bCommitted = Native::RunInlineEditor(
-            GetFrame(), strName,
-            {.centre = rect.TopLeft() + Point{rect.Width() / 2, kRowHeight / 2},
-             .width = static_cast<int>(static_cast<float>(rect.Width()) * kEditorWidthPerRowWidth),
-             .forbiddenCharacters = m_forbiddenCharacters});
+        const bool bCommitted = Native::RunInlineEditor(GetFrame(), strName, GetEditorPlace(row.strPath));
         if (!alive || !bCommitted || strName == row.strName || !IsPlainName(strName))
             break;
 
@@ -143,32 +149,57 @@ void FileExplorerView::MoveEntries(const String& strTargetFolder)
 {
     const WeakGuard alive(this);
     const String strFolder = Util::Path::ToNative(strTargetFolder);
-    const std::vector<String> folders = m_bFoldersMovable ? m_selectedFolders.Get() : std::vector<String>();
+    const std::vector<String> files = GetSelectedFiles();
+    const std::vector<String> folders = m_selectedFolders.Get();
 
+    // After a move, what is selected is what now bears the dropped names in the target folder: the entries that moved
+    // there, and those that the user chose to keep in their place.
+    PathList newFiles;
+    PathList newFolders;
     bool bMoved = false;
-    for (const String& strPath : GetSelectedFiles())
-        bMoved |= alive && MoveEntry(strPath, strFolder, EntryKind::File);
-    // A folder that has moved along with its parent is selected under another path by now.
-    for (const String& strPath : folders)
-        bMoved |= alive && IsFolderSelected(strPath) && MoveEntry(strPath, strFolder, EntryKind::Folder);
+    const auto move = [&](const String& strPath, EntryKind kind, PathList& selection) {
+        const String strNew = strFolder + Util::Path::GetFileName(strPath);
+        const MoveOutcome outcome = MoveEntry(strPath, strNew, kind);
+        if (outcome != MoveOutcome::None)
+            selection.Add(strNew);
+        bMoved |= outcome == MoveOutcome::Moved;
+    };
 
-    if (alive && bMoved)
-        Refresh();
+    for (const String& strPath : files)
+    {
+        if (alive)
+            move(strPath, EntryKind::File, newFiles);
+    }
+    for (const String& strPath : folders)
+    {
+        if (!alive)
+            break;
+        if (!m_bFoldersMovable)
+            newFolders.Add(strPath);
+        // A folder that has moved along with its parent is selected under another path by now.
+        else if (IsFolderSelected(strPath))
+            move(strPath, EntryKind::Folder, newFolders);
+    }
+
+    if (!alive || !bMoved)
+        return;
+    m_selectedFiles.Assign(newFiles.Get());
+    m_selectedFolders.Assign(newFolders.Get());
+    Refresh();
 }
 
-bool FileExplorerView::MoveEntry(const String& strPath, const String& strFolder, EntryKind kind)
+FileExplorerView::MoveOutcome FileExplorerView::MoveEntry(const String& strPath, const String& strNew, EntryKind kind)
 {
     // A folder that is dropped on its own contents is a slip of the hand, not a failure.
-    const String strNew = strFolder + Util::Path::GetFileName(strPath);
-    if (Util::Path::IsSame(strPath, strNew) || strFolder.StartsWith(strPath + "/"))
-        return false;
+    if (Util::Path::IsSame(strPath, strNew) || strNew.StartsWith(strPath + "/"))
+        return MoveOutcome::None;
 
     const bool bFile = kind == EntryKind::File;
     const String strQuestion =
         String(bFile ? "File %1 already exists. Replace?" : "Folder %1 already exists. Replace?").Arg(strNew);
     if (Exists(strNew) && !AskYesNo(bFile ? "Replace file?" : "Replace folder?", strQuestion))
-        return false;
-    return Rename(strPath, strNew, kind);
+        return MoveOutcome::Kept;
+    return Rename(strPath, strNew, kind) ? MoveOutcome::Moved : MoveOutcome::None;
 }
 
 // Deleting

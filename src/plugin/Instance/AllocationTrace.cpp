@@ -12,8 +12,6 @@ constexpr size_t kInitialBytes = 100'000;
 constexpr size_t kLastDoubledBytes = 100'000'000;
 constexpr size_t kLateGrowthBytes = 50'000'000;
 
-constexpr uint64_t kFreed = ~uint64_t{0};
-
 // The thread tag tells a hook whose allocations to record.
 constexpr uint64_t kTagNoThread = 0;
 constexpr uint64_t kTagAllThreads = 0xFFFFFFFF;
@@ -43,14 +41,14 @@ void AllocationTrace::TraceAllocation(uint64_t address, uint32_t size)
     if (!m_bRecording)
         return;
     Record& record = ReserveTraceRecord() = {.address = address, .size = size};
-    Util::GetEventTimestamp(0, record.callStack.data());
+    Util::GetEventTimestamp(0, record.callStack);
 }
 
 void AllocationTrace::TraceFree(uint64_t address)
 {
     const Util::ScopedLock lock(m_lock);
     if (m_bRecording)
-        ReserveTraceRecord() = {.address = address, .size = kFreed};
+        ReserveTraceRecord() = {.address = address, .size = FRACTAVO_TRACE_FREED};
 }
 
 uint32_t AllocationTrace::Fetch(void* destination)

@@ -2,7 +2,8 @@
 
 #include "Util/System/CriticalSection.h"
 
-#include <array>
+#include <fractavo/fractavo.h>
+
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -30,13 +31,7 @@ public:
     uint32_t Fetch(void* destination);
 
 private:
-    struct Record
-    {
-        uint64_t address = 0;
-        uint64_t size = 0;
-        std::array<uint64_t, 98> callStack{};
-    };
-    static_assert(sizeof(Record) == 800);
+    using Record = FractavoTraceRecord;
 
     Record& ReserveTraceRecord();
 

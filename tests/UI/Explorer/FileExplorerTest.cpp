@@ -1,6 +1,7 @@
 #include "UI/Explorer/FileExplorer.h"
 
 #include "Support/Common/Sandbox.h"
+#include "Util/Files/File.h"
 
 #include <gtest/gtest.h>
 
@@ -81,11 +82,17 @@ TEST(FileExplorer, AHugeFolderIsCutShortAnewOnEveryReading)
     EXPECT_EQ(RowsOf(explorer).size(), 9999u);
 }
 
-TEST(FileExplorer, ANewFolderTakesTheFirstFreeName)
+TEST(FileExplorer, ANewFolderTakesTheFirstNameThatNoFolderHas)
 {
     Touch("New Folder/a.xml");
-    Touch("New Folder 3");
+    Touch("New Folder 3/b.xml");
     EXPECT_EQ(FileExplorer::CreateNewFolder(Path("")).Value(), Path("New Folder 2"));
     EXPECT_EQ(FileExplorer::CreateNewFolder(Path("")).Value(), Path("New Folder 4"));
     EXPECT_FALSE(FileExplorer::CreateNewFolder(Path("missing")).IsValid());
+
+    // A file does not take the name, so the folder cannot be made, and nothing is made in its place.
+    Touch("f/New Folder");
+    EXPECT_FALSE(FileExplorer::CreateNewFolder(Path("f")).IsValid());
+    EXPECT_TRUE(Util::File(Path("f/New Folder")).Exists());
+    EXPECT_FALSE(Util::Dir(Path("f/New Folder 2")).Exists());
 }

@@ -17,6 +17,15 @@ namespace
 
 using Names = std::vector<String>;
 
+/// Refuses every change of the selected file.
+class Refuser : public Object
+{
+    OBJECT(Refuser, Object);
+
+public:
+    SLOT(slotRefuse, bool& bConfirm) { bConfirm = false; }
+};
+
 struct Explorer : testing::Test, Testing::UIRig
 {
     /// Each file holds its own name.
@@ -72,6 +81,47 @@ TEST_F(Explorer, ListsFoldersBeforeFilesAndClosesThemByTheirArrow)
     EXPECT_EQ(Rows(), (Names{"<Special>", "Alpha", "beta", "x.y", "A", "b"}));
 }
 
+TEST_F(Explorer, RowsStepInByTheFourthImageAndCentreWhatTheyDraw)
+{
+    constexpr uint32_t kArrow = 0xFF0000;
+    constexpr uint32_t kFolder = 0x0000FF;
+    constexpr uint32_t kUnused = 0xFF00FF;
+    Show({"f/g/a.xml"});
+    const auto image = [](int width, int height, uint32_t color) {
+        return DIBits::CreateFilled({width, height}, 0xFF000000 | color);
+    };
+    view->SetImages({.pCollapsed = image(7, 5, kUnused),
+                     .pCollapsedSelected = image(7, 5, kUnused),
+                     .pExpanded = image(7, 5, kArrow),
+                     .pExpandedSelected = image(7, 5, kUnused),
+                     .pFolder = image(9, 11, kUnused),
+                     .pFolderSelected = image(9, 11, kFolder)});
+
+    // Where each colour lies within one row, in the view's coordinates.
+    const auto boundsOf = [&](uint32_t color, const char* name) {
+        const Rect row = view->GetRowRect(view->FindRow(Path(name)).Value());
+        Rect bounds{row.m_right, row.m_left, row.m_bottom, row.m_top};
+        for (int y = row.m_top; y <= row.m_bottom; ++y)
+            for (int x = 1; x < row.m_right; ++x)
+                if (Pixel({x, y}) == color)
+                    bounds = {std::min(bounds.m_left, x), std::max(bounds.m_right, x), std::min(bounds.m_top, y),
+                              std::max(bounds.m_bottom, y)};
+        return bounds;
+    };
+
+    // The indent step is the width that the view was built with: 15, and 2 between levels.
+    const int indent = 15 + 2;
+    const int top = 2 * FileExplorerView::kRowHeight;
+    EXPECT_EQ(boundsOf(kArrow, "f/g"), Rect::FromXYWH(indent + 4, top + 7, 7, 5));
+    EXPECT_EQ(boundsOf(kFolder, "f/g"), Rect::FromXYWH(indent + 4 + 7 + 1, top + 4, 9, 11));
+    EXPECT_TRUE(boundsOf(kUnused, "f/g").IsEmpty());
+
+    using Font = Testing::ScopedBlockFont;
+    const Point textOffset{Font::kBlock.m_left, 9 - Font::kLineHeight / 2 + Font::kBlock.m_top};
+    EXPECT_EQ(boundsOf(kWhite & 0xFFFFFF, "f/g").TopLeft(), Point(indent + 2 * 15 + 7, top) + textOffset);
+    EXPECT_EQ(boundsOf(kWhite & 0xFFFFFF, "f/g/a.xml").TopLeft(), Point(2 * indent + 4, top + 19) + textOffset);
+}
+
 TEST_F(Explorer, ClicksAndKeysSelectFilesAndPassOverFolders)
 {
     Show({"f/a.xml", "g/b.xml", "c.xml", "d.xml"});
@@ -113,6 +163,22 @@ TEST_F(Explorer, ARenameReplacesOnlyAfterAskingAndNeverLeavesItsFolder)
     EXPECT_EQ(view->GetSelectedFiles(), Names{Path("f/b.xml")});
 }
 
+TEST_F(Explorer, TheEditorLiesOverTheRowThatItRenames)
+{
+    Show({"1.xml", "2.xml", "3.xml", "4.xml", "5.xml", "6.xml", "7.xml", "8.xml"});
+    view->FindChild("Scroll Bar")->SetSize(15, 100);
+    view->SetGeometry(10, 20, 300, 100);
+    view->ScrollToRow(6);
+    ASSERT_EQ(view->GetFirstVisibleRow(), 2);
+
+    platform.inlineAnswers = {std::nullopt};
+    view->RenameEntry(6);
+    const auto& params = platform.inlineEdits.at(0).params;
+    EXPECT_EQ(platform.inlineEdits.at(0).strInitialText, "6");
+    EXPECT_EQ(params.centre, (Point{10 + 150 - 7, 20 + 9 + (6 - 2) * 19}));
+    EXPECT_EQ(params.width, 342);
+}
+
 TEST_F(Explorer, RenamingAFolderLeavesItsNamesakesAlone)
 {
     Show({"Drums/a.xml", "Drums 2/b.xml"});
@@ -138,6 +204,21 @@ TEST_F(Explorer, WhatIsDeclinedOrFailsInAMoveStaysAndTheRestGoesOn)
     for (const char* name : {"a.xml", "to/a.xml", "full/mine.xml", "to/full/theirs.xml"})
         EXPECT_EQ(Contents(name), name);
     EXPECT_EQ(Contents("to/b.xml"), "b.xml");
+
+    // What bears the dropped names in the target is selected: the moved file and the one that was kept.
+    EXPECT_EQ(view->GetSelectedFiles(), (Names{Path("to/a.xml"), Path("to/b.xml")}));
+    EXPECT_FALSE(view->HasFolderSelection());
+}
+
+TEST_F(Explorer, AMoveThatMovesNothingKeepsTheSelection)
+{
+    Show({"a.xml", "to/a.xml"});
+    Click(Row("a.xml"));
+    Click(Row("to"), Modifier::kCommand);
+    platform.alertAnswers = {"No"};
+    view->MoveEntries(Path("to"));
+    EXPECT_EQ(view->GetSelectedFiles(), Names{Path("a.xml")});
+    EXPECT_TRUE(view->IsFolderSelected(Path("to")));
 }
 
 TEST_F(Explorer, OnlyConfirmedEntriesGoToTheTrash)
@@ -173,10 +254,29 @@ TEST_F(Explorer, AFolderThatMovesWithItsParentIsNotMovedAgain)
     Show({"outer/inner/a.xml", "to/b.xml"});
     Click(Row("outer"));
     Click(Row("outer/inner"), Modifier::kCommand);
+    Testing::SlotProbe renamed;
+    Object::Connect(view, "2sigFolderRenamed(const String&,const String&)", &renamed, "1slotCall()");
     Drag(Row("outer"), Row("to"));
 
     EXPECT_EQ(Contents("to/outer/inner/a.xml"), "outer/inner/a.xml");
     EXPECT_TRUE(platform.alerts.empty());
+    EXPECT_EQ(renamed.nCalls, 1);
+    EXPECT_EQ(view->GetSelectedFiles(), Names{});
+    EXPECT_TRUE(view->IsFolderSelected(Path("to/outer")));
+}
+
+TEST_F(Explorer, DeletingTrashesTheSelectedFilesAndNotTheOneLastLoaded)
+{
+    Show({"a.xml", "b.xml", "c.xml"});
+    view->SelectFile(Path("a.xml"));
+    Click(Row("b.xml"));
+    Click(Row("c.xml"), Modifier::kCommand);
+    platform.alertAnswers = {"Yes"};
+    EXPECT_TRUE(view->DeleteSelection());
+
+    EXPECT_EQ(Rows(), (Names{"<Special>", "a"}));
+    EXPECT_EQ(Contents("a.xml"), "a.xml");
+    EXPECT_EQ(Testing::ReadFile(Testing::Sandbox::PathOf(".local/share/Trash/files/b.xml")), "b.xml");
 }
 
 TEST_F(Explorer, AnInterruptedPressNeverEndsInADrop)
@@ -197,6 +297,14 @@ TEST_F(Explorer, AnInterruptedPressNeverEndsInADrop)
 
     Press(Row("f"));
     RightClick(Row("f"));
+    expectNoDrop();
+
+    // A refusal shows nothing, and ends the press all the same.
+    Object::Disconnect(view, nullptr, &probe);
+    Refuser refuser;
+    Object::Connect(view, "2sigConfirmSelectionChange(bool&)", &refuser, "1slotRefuse(bool&)");
+    Press(Row("c.xml"));
+    EXPECT_TRUE(view->GetSelectedFiles().empty());
     expectNoDrop();
 }
 

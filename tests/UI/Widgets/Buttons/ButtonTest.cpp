@@ -1,6 +1,9 @@
+#include "Support/Common/BuildPaths.h"
+#include "Support/UI/Pixels.h"
 #include "Support/UI/WidgetFixture.h"
 #include "UI/Core/Palette.h"
 #include "UI/Graphics/DIBits.h"
+#include "UI/Graphics/PNG/ResourceBitmap.h"
 #include "UI/Widgets/Buttons/CheckBox.h"
 #include "UI/Widgets/Buttons/OnOffButton.h"
 #include "UI/Widgets/Buttons/PushButton.h"
@@ -8,6 +11,7 @@
 #include "UI/Widgets/Buttons/VelquinProperTab.h"
 #include "UI/Widgets/MultiText.h"
 #include "UI/Widgets/Text.h"
+#include "Util/Files/ResourceArchive.h"
 
 using namespace UI;
 using namespace Testing;
@@ -223,5 +227,44 @@ TEST_F(Buttons, TabIsOutlinedOnTheSideThatItFacesEvenWithoutImages)
         EXPECT_EQ(Heard(), Lines{"Clicked"});
         EXPECT_FALSE(pTab->IsActive());
         delete pTab;
+    }
+}
+
+TEST_F(Buttons, TabTintsEachImageInItsOwnColourAndTurnsThemWithItself)
+{
+    ASSERT_TRUE(ResourceArchive::Instance().Load(Util::Dir(String(BundleFolder()))));
+    canvas.SetPalette(std::make_unique<Palette>());
+    const struct
+    {
+        const char* pszImage;
+        const char* pszColor;
+        uint32_t uColor;
+    } looks[] = {{"UI/png/VelquinProperTab_Left_Edge_Active.png", "TabLineActiveColor", 0xFFFF0000},
+                 {"UI/png/VelquinProperTab_Left_Fill_Active.png", "TabFillActiveColor", 0xFF00FF00},
+                 {"UI/png/VelquinProperTab_Left_Edge_Inactive.png", "TabLineInactiveColor", 0xFF0000FF},
+                 {"UI/png/VelquinProperTab_Left_Fill_Inactive.png", "TabFillInactiveColor", 0xFFFFFF00}};
+    for (const auto& look : looks)
+        canvas.SetPaletteColor(look.pszColor, look.uColor);
+
+    // The images are shared, and the tab that stands upright tints them in place.
+    auto* pUp = new VelquinProperTab(frame, nullptr, "Up", "", 0, VelquinProperTab::Facing::Up);
+    for (const auto& look : looks)
+    {
+        const auto pImage = PNG::LoadResourceBitmap(look.pszImage);
+        ASSERT_TRUE(pImage) << look.pszImage;
+        for (const uint32_t uPixel : PixelsOf(pImage->View()))
+            EXPECT_EQ(uPixel & 0xFFFFFF, look.uColor & 0xFFFFFF) << look.pszImage;
+    }
+
+    // Upside down, the ends are what an upright tab shows, turned over.
+    auto* pDown = new VelquinProperTab(frame, nullptr, "Down", "", 0, VelquinProperTab::Facing::Down);
+    pDown->SetGeometry(0, 20, 100, 17);
+    for (const bool bActive : {false, true})
+    {
+        pUp->SetActive(bActive);
+        pDown->SetActive(bActive);
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(Pixel({x, y}), Pixel({x, 20 + 16 - y})) << x << "," << y;
     }
 }

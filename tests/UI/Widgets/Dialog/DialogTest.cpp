@@ -94,3 +94,36 @@ TEST_F(Dialogs, BracketsOpenWithTheirDialog)
     EXPECT_TRUE(isPainted(5, 30) && isPainted(94, 30) && isPainted(19, 0) && isPainted(80, 59));
     EXPECT_FALSE(isPainted(6, 30) || isPainted(93, 30) || isPainted(20, 0) || isPainted(79, 59));
 }
+
+TEST_F(Dialogs, ABracketSetsCaptionSitsCentredOnItsTopEdgeAndFollowsIt)
+{
+    auto* pParent = new Window(frame, nullptr, "Parent");
+    auto* pSet = new BracketSet(frame, pParent, "Set", "abcdef");
+    Window* pCaption = pParent->FindChild("Caption Text");
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_EQ(pSet->GetSize(), (Size{100, 100}));
+    EXPECT_EQ(pCaption->GetColor() & 0xFFFFFF, 0x808080u);
+
+    const auto expectCentred = [&] {
+        const auto [width, height] = pCaption->GetSize();
+        EXPECT_GT(width, 1);
+        EXPECT_EQ(pCaption->GetGeometry().TopLeft(),
+                  (Point{pSet->GetX() + pSet->GetWidth() / 2 - width / 2, pSet->GetY() - height / 2}));
+    };
+    pSet->SetGeometry(10, 30, 101, 60);
+    expectCentred();
+    pSet->SetCaption("abc");
+    EXPECT_EQ(pSet->GetCaption(), "abc");
+    expectCentred();
+
+    pSet->SetColor(0x123456);
+    EXPECT_EQ(pCaption->GetColor() & 0xFFFFFF, 0x123456u);
+    pSet->Hide();
+    EXPECT_FALSE(pCaption->IsVisible());
+    pSet->Show();
+    EXPECT_TRUE(pCaption->IsVisible());
+
+    // The caption belongs to the parent, and outlives the bracket set.
+    delete pSet;
+    EXPECT_EQ(pParent->FindChild("Caption Text"), pCaption);
+}

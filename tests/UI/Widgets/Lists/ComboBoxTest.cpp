@@ -2,6 +2,7 @@
 
 #include "Support/UI/GreenList.h"
 #include "Support/UI/WidgetFixture.h"
+#include "Util/Object/ConnectionList.h"
 
 using namespace UI;
 using namespace Testing;
@@ -127,6 +128,26 @@ TEST_F(ComboBoxes, ListClosesWithTheBoxsWindow)
     Tick();
     EXPECT_FALSE(box->IsPopupOpen());
     EXPECT_TRUE(platform.GetWindows().empty());
+}
+
+TEST_F(ComboBoxes, EveryOpeningTiesTheListToTheBoxsWindowOnlyOnce)
+{
+    for (int opening = 0; opening < 3; ++opening)
+    {
+        Click(kOnBox);
+        ASSERT_TRUE(box->IsPopupOpen());
+        Click(kOnBox);
+        Tick();
+    }
+
+    int ties = 0;
+    ConnectionList* pClosers = host->ConnectionsBySignature("sigPreDestroy()");
+    ASSERT_NE(pClosers, nullptr);
+    pClosers->CutIf([&](const Connection& connection) {
+        ties += connection.receiver == box->GetPopup() ? 1 : 0;
+        return false;
+    });
+    EXPECT_EQ(ties, 1);
 }
 
 TEST_F(ComboBoxes, ReceiverMayDeleteTheBox)

@@ -1,6 +1,7 @@
 #include "UI/Widgets/Values/Slider.h"
 
 #include "Support/UI/WidgetFixture.h"
+#include "UI/Widgets/Text.h"
 
 using namespace UI;
 using namespace Testing;
@@ -136,4 +137,35 @@ TEST_F(Sliders, VerticalGrowsUpwards)
     pVertical->SetGeometry(200, 0, 20, 100);
     Drag({205, 90}, {205, 69});
     EXPECT_EQ(pVertical->GetPosition(), 30u);
+}
+
+TEST_F(Sliders, AVerticalReadoutIsCentredInItsAreaAndNudgedToItsSide)
+{
+    /// A readout area 40 wide and 20 high, from x = 2.
+    class ReadoutSlider : public Unpainted<Slider>
+    {
+    public:
+        using Unpainted::Unpainted;
+        Rect GetVerticalReadoutRect() const override { return {2, 41, 100, 119}; }
+    };
+
+    using enum Slider::ReadoutSide;
+    const struct
+    {
+        Slider::ReadoutSide side;
+        Size readout;
+        Point expected;
+    } cases[] = {{Left, {10, 12}, {15, 104}},
+                 {Right, {10, 13}, {18, 103}},
+                 {Right, {40, 12}, {2, 104}},
+                 {Left, {45, 12}, {0, 104}}};
+    for (const auto& [side, readout, expected] : cases)
+    {
+        auto* pSlider = new ReadoutSlider(frame, nullptr, "Vertical", Orientation::Vertical);
+        pSlider->GetReadout()->SetSize(readout.m_xWidth, readout.m_yHeight);
+        pSlider->SetReadoutSide(side);
+        pSlider->SetPosition(0);
+        EXPECT_EQ(pSlider->GetReadout()->GetGeometry().TopLeft(), expected);
+        delete pSlider;
+    }
 }
