@@ -10,9 +10,7 @@
 namespace UI
 {
 
-template <class IsTaken>
-static checked_value<String> FindFreePath(const Util::Dir& folder, const String& strBase, const char* extension,
-                                          IsTaken isTaken)
+static checked_value<String> FindFreePath(const Util::Dir& folder, const String& strBase, const char* extension)
 {
     constexpr uint32_t kLastNumber = 999;
 
@@ -20,7 +18,7 @@ static checked_value<String> FindFreePath(const Util::Dir& folder, const String&
     for (uint32_t uNumber = 1; uNumber <= kLastNumber; ++uNumber)
     {
         const String strPath = strStem + (uNumber == 1 ? String() : String(" %1").Arg(uNumber)) + extension;
-        if (!isTaken(strPath))
+        if (!Util::File(strPath).Exists())
             return strPath;
     }
     return {};
@@ -100,16 +98,13 @@ void FileExplorer::SortFileList(std::vector<FileExplorerNode::FileInfo>& files) 
 
 checked_value<Util::Dir> FileExplorer::MakeUniqueFolderName(const Util::Dir& parent, const String& strBase)
 {
-    // Only a folder takes the name: with a file of that name in the way, creating the folder fails.
-    const checked_value<String> path =
-        FindFreePath(parent, strBase, "", [](const String& strPath) { return Util::Dir(strPath).Exists(); });
+    const checked_value<String> path = FindFreePath(parent, strBase, "");
     return path.IsValid() ? Util::Dir(path.Value()) : checked_value<Util::Dir>();
 }
 
 checked_value<String> FileExplorer::MakeUniqueFileName(const Util::Dir& folder, const String& strBase)
 {
-    return FindFreePath(folder, strBase, kExtension,
-                        [](const String& strPath) { return Util::File(strPath).Exists(); });
+    return FindFreePath(folder, strBase, kExtension);
 }
 
 checked_value<String> FileExplorer::CreateNewFolder(const String& strParent)

@@ -50,7 +50,7 @@ public:
     bool CountEntry() { return ++m_uEntryCount < kEntryLimit; }
 
     // Names that are free on the disk: the base itself, or else the base and a number from 2 to 999.
-    // With all of those taken there is no result. A file name is taken by any entry, a folder name only by a folder.
+    // With all of those taken there is no result.
 
     static checked_value<Util::Dir> MakeUniqueFolderName(const Util::Dir& parent, const String& strBase);
     static checked_value<String> MakeUniqueFileName(const Util::Dir& folder, const String& strBase);

@@ -82,7 +82,7 @@ TEST(FileExplorer, AHugeFolderIsCutShortAnewOnEveryReading)
     EXPECT_EQ(RowsOf(explorer).size(), 9999u);
 }
 
-TEST(FileExplorer, ANewFolderTakesTheFirstNameThatNoFolderHas)
+TEST(FileExplorer, ANewFolderTakesTheFirstNameThatNoEntryHas)
 {
     Touch("New Folder/a.xml");
     Touch("New Folder 3/b.xml");
@@ -90,9 +90,9 @@ TEST(FileExplorer, ANewFolderTakesTheFirstNameThatNoFolderHas)
     EXPECT_EQ(FileExplorer::CreateNewFolder(Path("")).Value(), Path("New Folder 4"));
     EXPECT_FALSE(FileExplorer::CreateNewFolder(Path("missing")).IsValid());
 
-    // A file does not take the name, so the folder cannot be made, and nothing is made in its place.
+    // A file in the way pushes the folder to the next number and stays as it was.
     Touch("f/New Folder");
-    EXPECT_FALSE(FileExplorer::CreateNewFolder(Path("f")).IsValid());
+    EXPECT_EQ(FileExplorer::CreateNewFolder(Path("f")).Value(), Path("f/New Folder 2"));
     EXPECT_TRUE(Util::File(Path("f/New Folder")).Exists());
-    EXPECT_FALSE(Util::Dir(Path("f/New Folder 2")).Exists());
+    EXPECT_FALSE(Util::Dir(Path("f/New Folder")).Exists());
 }
