@@ -73,6 +73,8 @@ TEST(DefaultBank, EveryGestureHasASoundOfItsOwnAndNoneClips)
     const ModelRig keepsTheSoundsLoaded(ModelRig::Sounds::Installed);
     ASSERT_TRUE(keepsTheSoundsLoaded.model.AreNoiseSamplesAvailable());
 
+    ASSERT_NEAR(Peak(Loop()), 0.5f, 1e-6f);
+
     std::vector<Stereo> heard = {Loop()};
     for (uint8_t note = kFirstNote; note < kEndNote; ++note)
     {
