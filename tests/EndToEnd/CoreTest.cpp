@@ -126,6 +126,22 @@ TEST(Core, ACorruptBankFailsToLoadAndTheDefaultChunkChangesNothing)
     EXPECT_TRUE(instance.SaveState() == before);
 }
 
+TEST(Core, AChunkDamagedAfterAnIntactBankChangesNothing)
+{
+    Host::Instance instance(BuiltCore(), {});
+    const auto before = instance.SaveState();
+
+    // Another bank, whole; the damage lies in the preset's record that follows it.
+    std::vector<uint8_t> cut = TransposedState(instance), longer = cut;
+    cut.pop_back();
+    longer.push_back(0);
+    for (const auto& chunk : {cut, longer})
+    {
+        EXPECT_FALSE(instance.LoadState(chunk));
+        EXPECT_TRUE(instance.SaveState() == before);
+    }
+}
+
 TEST(Core, CustomDataIsCheckedWholeBeforeItIsLoaded)
 {
     constexpr uint32_t kId = 0x00D61B57, kChunk = FRACTAVO_CHUNK_MODEL_STATE;

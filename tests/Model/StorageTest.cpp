@@ -114,16 +114,25 @@ TEST_F(State, WhatCannotBePlayedTakesTheDefault)
     EXPECT_TRUE(*gestures.GetGesture(1) == expected);
 }
 
-TEST_F(Presets, SurviveWithEitherDecimalSeparator)
+TEST_F(Presets, SurviveTheUsersDecimalSeparator)
 {
     gestures.SetGestureName(60, "Größe \"1\" <&>  'x'");
     gestures.SetGestureParam(kCutoff, 547.75f);
     gestures.SetGlobalFilterPosition(0.25f);
     const Bank bank = gestures.GetBank();
 
-    for (const char separator : {',', '.'})
+    // The separator is the user's, read from the environment as when the core is loaded into a host.
+    const struct
     {
-        String::SetDecimalSeparator(separator);
+        const char* locale;
+        char separator;
+    } locales[] = {{"de_DE.UTF-8", ','}, {"C", '.'}};
+    for (const auto& [locale, separator] : locales)
+    {
+        setenv("LANG", locale, 1);
+        String::InitDecimalSeparator();
+        ASSERT_EQ(String::GetDecimalSeparator(), separator) << "Is the locale " << locale << " installed?";
+
         ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));
         EXPECT_NE(Testing::ReadFile(PresetPath("A.xml").GetCString())
                       .find(std::string("Value=\"547") + separator + "750000\""),

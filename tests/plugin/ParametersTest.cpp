@@ -130,6 +130,25 @@ TEST_F(State, ADamagedChunkIsReportedAsAFailure)
     EXPECT_EQ(Save(), good);
 }
 
+TEST_F(State, AChunkDamagedAfterAWholeElementChangesNothing)
+{
+    constexpr size_t kMeterLength = 20;
+    Set(kGain, 2);
+    Set(kMute, 1);
+    std::vector<uint8_t> project = Save();
+    Set(kGain, 0.5f);
+    Set(kMute, 0);
+    journal.amplifier.lock()->blob = {7, 8, 9};
+    const std::vector<uint8_t> before = Save();
+
+    Editor(FRACTAVO_EDITOR_CREATE);
+    TakeHostCalls(kEdit);
+    project[kMeterLength] = 1; // a blob that runs past the end
+    EXPECT_FALSE(Load(project));
+    EXPECT_EQ(Save(), before);
+    EXPECT_TRUE(TakeHostCalls(kEdit).empty());
+}
+
 TEST_F(State, ComparingAllowsAToleranceAndIgnoresBlobs)
 {
     const std::vector<uint8_t> chunk = Save();

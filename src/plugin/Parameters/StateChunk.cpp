@@ -126,6 +126,12 @@ bool StateChunk::Write(std::span<uint8_t> chunk, Values values) const
 
 bool StateChunk::Read(std::span<const uint8_t> chunk, const ChangeListener& onChange) const
 {
+    // A host that is told that the load failed must find the instance as it was, so the layout is checked whole
+    // before anything is set. Were the bank loaded and the preset's record that follows it not, the editor would
+    // show the earlier preset over this bank, and saving would overwrite that preset.
+    if (!HasLayout(chunk))
+        return false;
+
     const auto load = [&](const ElementParam& param, Word word) {
         const Word old = param.GetWord(ParamSide::UI);
         param.SetWord(ParamSide::UI, word);
@@ -137,6 +143,16 @@ bool StateChunk::Read(std::span<const uint8_t> chunk, const ChangeListener& onCh
     {
         const auto blob = TakeSection(chunk, *pElement, load);
         if (!blob || !LoadBlob(*pElement, *blob))
+            return false;
+    }
+    return chunk.empty();
+}
+
+bool StateChunk::HasLayout(std::span<const uint8_t> chunk) const
+{
+    for (DSP::Element* pElement : m_elements)
+    {
+        if (!TakeSection(chunk, *pElement, [](const ElementParam&, Word) {}))
             return false;
     }
     return chunk.empty();

@@ -25,7 +25,8 @@ public:
     bool Write(std::span<uint8_t> chunk) const { return Write(chunk, Values::Current); }
     bool WriteDefaults(std::span<uint8_t> chunk) const { return Write(chunk, Values::Default); }
 
-    /// Also false if an element refuses its blob. What came before the failure stays loaded.
+    /// A chunk that is cut short or too long changes nothing. Also false if an element refuses its blob; the
+    /// elements before it, and that element's values, stay loaded.
     bool Read(std::span<const uint8_t> chunk, const ChangeListener& onChange) const;
 
     /// Compares the parameters only; floats may differ by `tolerance`.
@@ -42,6 +43,9 @@ private:
     };
 
     bool Write(std::span<uint8_t> chunk, Values values) const;
+
+    /// Whether the chunk holds each element's section and nothing more.
+    bool HasLayout(std::span<const uint8_t> chunk) const;
 
     std::span<DSP::Element* const> m_elements;
 };

@@ -58,13 +58,21 @@ void EngineRig::RunBlock(std::uint32_t frames)
     for (std::uint32_t i = 0; i < frames; ++i)
         first.push_back(input(m_now + i));
 
+    for (std::size_t index = 1; index < m_output.size(); ++index)
+    {
+        std::vector<float>& channel = m_output[index];
+        if (index == 1 && rightInput)
+        {
+            for (std::uint32_t i = 0; i < frames; ++i)
+                channel.push_back(rightInput(m_now + i));
+        }
+        else
+            channel.insert(channel.end(), first.begin() + m_now, first.end());
+    }
+
     std::vector<float*> channels;
     for (std::vector<float>& channel : m_output)
-    {
-        if (&channel != &first)
-            channel.insert(channel.end(), first.begin() + m_now, first.end());
         channels.push_back(channel.data() + m_now);
-    }
 
     std::vector<std::uint32_t> words, offsets;
     for (const auto& [time, word] : m_midi)

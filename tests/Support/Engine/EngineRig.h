@@ -65,6 +65,8 @@ public:
     std::function<float(std::uint32_t time)> input = [](std::uint32_t time) {
         return static_cast<float>(time) / kRampLength;
     };
+    /// What the right channel hears; without it, `input` as well.
+    std::function<float(std::uint32_t time)> rightInput;
     bool playing = true;
     double tempo = 120.0;
     double songPosition = 0.0;
