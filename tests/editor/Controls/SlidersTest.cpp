@@ -76,6 +76,23 @@ TEST_F(CutoffRange, DraggingAHandleFollowsTheLogarithmicScale)
     EXPECT_EQ((End() < start ? slider->GetLeftReadout() : slider->GetRightReadout())->GetText(), "548Hz");
 }
 
+TEST_F(CutoffRange, ARangeMadeWhileNothingPlaysShowsNoProgressUntilSomethingDoes)
+{
+    model.sigGestureProgressChanged({});
+    const auto idle = Pixels();
+
+    // As when the editor is opened again: the model has nothing new to say.
+    delete group;
+    group = new DoubleSliderGroup(frame, nullptr, "Cutoff", DoubleSliderGroup::Style::Zevizev, nullptr, &model,
+                                  SweepBinding::FromStart(kLowpass, FilterParam::CutoffStart, 1));
+    group->GetDoubleSlider()->SetLogarithmic(true);
+    group->GetDoubleSlider()->SetReadoutFormat({.unit = String("Hz"), .decimals = 0u});
+    EXPECT_EQ(Pixels(), idle);
+
+    model.sigGestureProgressChanged(0.0f);
+    EXPECT_NE(Pixels(), idle);
+}
+
 TEST_F(CutoffRange, TypingTakesKilohertzAndIgnoresWhatIsNoFiniteNumber)
 {
     Set(100.0f, 5000.0f);

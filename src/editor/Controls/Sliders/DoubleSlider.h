@@ -143,7 +143,8 @@ private:
     float m_fMax = 100.0f;
     Values m_values{m_fMin, m_fMax};
     std::vector<Model::ZevizevLength> m_items;
-    checked_float m_progress = 0.0f;
+    /// The model announces only changes, so a slider made while nothing plays must not assume that something does.
+    checked_float m_progress;
     checked_value<Drag> m_drag;
 
     int m_trackLength = 0;
