@@ -56,6 +56,7 @@ void Frame::SetNativeView(NativeView view, DrawContext* pDrawContext)
     m_nativeView = view;
     m_pDrawContext = pDrawContext;
     SetOrigin(m_origin);
+    m_bDirtyListPainted = false;
     m_dirtyRects.Clear();
     m_dirtyRects.Append(GetBounds());
     RequestHostUpdate();
@@ -106,6 +107,7 @@ void Frame::SetPaintingEnabled(bool bEnabled)
 
 void Frame::AddDirtyRect(const Rect& rect, Notify notify)
 {
+    m_bDirtyListPainted = false;
     const Rect area = Rect::Intersect(rect, m_clientRect);
     if (area.IsEmpty())
         return;
@@ -127,7 +129,19 @@ void Frame::Update(bool bClear)
     if (bClear)
         m_dirtyRects.Clear();
 
+    // A kept list that nothing has touched since would paint the same pixels again, so the next pass only
+    // presents it. Whatever becomes dirty from here on, even while painting, makes that pass paint.
     DrawContext& dc = *m_pDrawContext;
+    const bool bAlreadyPainted = std::exchange(m_bDirtyListPainted, !bClear);
+    if (!bAlreadyPainted)
+        Paint(dc, rects);
+    dc.Present(rects, {.m_nativeView = m_nativeView});
+    if (!m_dirtyRects.IsEmpty())
+        RequestHostUpdate();
+}
+
+void Frame::Paint(DrawContext& dc, std::span<const Rect> rects)
+{
     dc.SetSize(GetSize());
     dc.SetOrigin({});
     for (const Rect& rect : rects)
@@ -138,10 +152,6 @@ void Frame::Update(bool bClear)
         dc.SetClipRect(GetBounds());
         m_pDesigner->Paint(dc);
     }
-
-    dc.Present(rects, {.m_nativeView = m_nativeView});
-    if (!m_dirtyRects.IsEmpty())
-        RequestHostUpdate();
 }
 
 void Frame::PaintArea(DrawContext& dc, const Rect& area)
@@ -169,6 +179,7 @@ void Frame::InvalidateRectNow(const Rect& rect)
     const Rect area = Rect::Intersect(rect, m_clientRect);
     if (area.IsEmpty())
         return;
+    m_bDirtyListPainted = false;
     m_dirtyRects.Append(area);
     Update(false);
 }
@@ -181,12 +192,14 @@ void Frame::RequestHostUpdate()
 
 bool Frame::SetBackgroundColor(const checked_uint& color)
 {
+    m_bDirtyListPainted = false;
     m_backgroundColor = color;
     return color.IsValid();
 }
 
 void Frame::SetBackgroundImage(shared_ptr<DIBits> pImage)
 {
+    m_bDirtyListPainted = false;
     m_pBackgroundImage = std::move(pImage);
 }
 

@@ -130,6 +130,34 @@ TEST_F(FramePainting, OnlyTheHostsImmediateRepaintLeavesItsAreaDirty)
     EXPECT_EQ(Paint(), area);
 }
 
+TEST_F(FramePainting, TheAreaLeftDirtyByTheHostsRepaintIsRepaintedOnlyAfterAChange)
+{
+    struct CountingProbe : ProbeWindow
+    {
+        using ProbeWindow::ProbeWindow;
+        void Paint(DrawContext& dc) override
+        {
+            ++nPaints;
+            ProbeWindow::Paint(dc);
+        }
+        int nPaints = 0;
+    };
+    auto* pWindow = Make<CountingProbe>("a", nullptr, 5, 5);
+    const Rects area{pWindow->GetAbsoluteRect()};
+    Paint();
+
+    frame->InvalidateRectNow(area.front());
+    EXPECT_EQ(pWindow->nPaints, 2);
+    EXPECT_EQ(Paint(), area);
+    EXPECT_EQ(pWindow->nPaints, 2);
+
+    frame->InvalidateRectNow(area.front());
+    pWindow->SetColor(0x00FF00);
+    EXPECT_EQ(Paint(), area);
+    EXPECT_EQ(pWindow->nPaints, 4);
+    EXPECT_EQ(Pixel({6, 6}), 0x00FF00u);
+}
+
 TEST_F(FramePainting, TheFirstRootWindowFollowsTheFramesSize)
 {
     auto* pRoot = Make("root");
