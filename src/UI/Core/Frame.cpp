@@ -144,8 +144,13 @@ void Frame::Paint(DrawContext& dc, std::span<const Rect> rects)
 {
     dc.SetSize(GetSize());
     dc.SetOrigin({});
-    for (const Rect& rect : rects)
-        PaintArea(dc, Rect::Intersect(rect, GetBounds()));
+    for (size_t i = 0; i < rects.size(); ++i)
+    {
+        // Over an opaque background, painting an area again gives the same pixels.
+        const auto covers = [&](const Rect& earlier) { return Rect::Intersect(earlier, rects[i]) == rects[i]; };
+        if (!IsBackgroundOpaque() || std::none_of(rects.begin(), rects.begin() + i, covers))
+            PaintArea(dc, Rect::Intersect(rects[i], GetBounds()));
+    }
 
     if (m_pDesigner && m_pDesigner->IsActive())
     {
@@ -163,6 +168,12 @@ void Frame::PaintArea(DrawContext& dc, const Rect& area)
         if (Window::IsChildPaintable(m_topLevelWindows[i], area))
             Window::PaintWindow(dc, m_topLevelWindows[i]);
     }
+}
+
+bool Frame::IsBackgroundOpaque() const
+{
+    const bool bImageCoversAll = m_pBackgroundImage && m_pBackgroundImage->GetSize() == GetSize();
+    return bImageCoversAll ? !m_pBackgroundImage->HasAlpha() : m_backgroundColor.IsValid();
 }
 
 void Frame::PaintBackground(DrawContext& dc, const Rect& area) const

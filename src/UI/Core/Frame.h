@@ -222,6 +222,7 @@ private:
 
     void Paint(DrawContext& dc, std::span<const Rect> rects);
     void PaintArea(DrawContext& dc, const Rect& area);
+    bool IsBackgroundOpaque() const;
     void PaintBackground(DrawContext& dc, const Rect& area) const;
 
     bool IsDialogAnimating() const;
