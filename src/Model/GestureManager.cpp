@@ -31,11 +31,13 @@ using ParamType = DSP::ElementParamInfo::Type;
 constexpr uint32_t kPasteboardFormatNumber = 2722876915;
 constexpr char kGlobalFilterStyleKey[] = "GlobalFilterStyle";
 
-/// Equal to the bit, so that a shared bank plays exactly like the one it stands for.
+/// Equal to the bit, so that a shared bank plays exactly like the one it stands for: -0 and 0 differ here. Padding
+/// that differs only makes a copy where one could have been shared.
 bool IsSameBank(const Bank& a, const Bank& b)
 {
     static_assert(std::is_trivially_copyable_v<DSP::Fractavo::GestureSettings>);
     return std::ranges::equal(a, b, [](const GestureRecord& x, const GestureRecord& y) {
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what must be equal, see above.
         return std::memcmp(static_cast<const DSP::Fractavo::GestureSettings*>(&x),
                            static_cast<const DSP::Fractavo::GestureSettings*>(&y),
                            sizeof(DSP::Fractavo::GestureSettings)) == 0 &&
