@@ -12,7 +12,12 @@
 #include "Util/System/Clipboard.h"
 #include "Util/System/Preferences.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
+#include <type_traits>
+#include <vector>
 
 namespace Model
 {
@@ -25,6 +30,43 @@ using ParamType = DSP::ElementParamInfo::Type;
 
 constexpr uint32_t kPasteboardFormatNumber = 2722876915;
 constexpr char kGlobalFilterStyleKey[] = "GlobalFilterStyle";
+
+/// Equal to the bit, so that a shared bank plays exactly like the one it stands for: -0 and 0 differ here. Padding
+/// that differs only makes a copy where one could have been shared.
+bool IsSameBank(const Bank& a, const Bank& b)
+{
+    static_assert(std::is_trivially_copyable_v<DSP::Fractavo::GestureSettings>);
+    return std::ranges::equal(a, b, [](const GestureRecord& x, const GestureRecord& y) {
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what must be equal, see above.
+        return std::memcmp(static_cast<const DSP::Fractavo::GestureSettings*>(&x),
+                           static_cast<const DSP::Fractavo::GestureSettings*>(&y),
+                           sizeof(DSP::Fractavo::GestureSettings)) == 0 &&
+               x.GetName() == y.GetName();
+    });
+}
+
+/// A read-only copy of `bank`. Every instance starts from the same banks, so one that a live instance already holds
+/// is shared rather than copied again. Any UI thread.
+std::shared_ptr<const Bank> ShareBank(const Bank& bank)
+{
+    constexpr size_t kRemembered = 8;
+    static std::mutex mutex;
+    static std::vector<std::weak_ptr<const Bank>> shelf;
+
+    const std::scoped_lock lock(mutex);
+    std::erase_if(shelf, [](const std::weak_ptr<const Bank>& entry) { return entry.expired(); });
+    for (const std::weak_ptr<const Bank>& entry : shelf)
+    {
+        if (std::shared_ptr<const Bank> pShared = entry.lock(); pShared && IsSameBank(*pShared, bank))
+            return pShared;
+    }
+
+    auto pBank = std::make_shared<const Bank>(bank);
+    if (shelf.size() == kRemembered)
+        shelf.erase(shelf.begin());
+    shelf.push_back(pBank);
+    return pBank;
+}
 
 template <class Command, class... Arguments>
 void Post(Engine::Fractavo& top, Arguments&&... arguments)
@@ -186,7 +228,7 @@ void GestureManager::SetGestureType(uint32_t slot, KeyType type)
 
 void GestureManager::RevertCurrentGesture()
 {
-    SetGesture(m_currentSlot, m_revertBank[m_currentSlot]);
+    SetGesture(m_currentSlot, (*m_pRevertBank)[m_currentSlot]);
     MarkDirty();
 }
 
@@ -398,6 +440,17 @@ void GestureManager::SetGlobalFilterPosition(float position)
 
 // Whole banks
 
+void GestureManager::SnapshotBank()
+{
+    m_pDefaultBank = ShareBank(m_bank);
+}
+
+void GestureManager::LoadDefaultBank()
+{
+    if (m_pDefaultBank)
+        SetBank(*m_pDefaultBank);
+}
+
 Bank GestureManager::MakeEmptyBank() const
 {
     return Bank(kSlotCount, m_defaultGesture);
@@ -407,7 +460,8 @@ void GestureManager::SetBank(Bank bank)
 {
     if (bank.size() != kSlotCount)
         return;
-    m_bank = m_revertBank = bank;
+    m_pRevertBank = ShareBank(bank);
+    m_bank = bank;
     Post<Engine::SetBankCommand>(m_top, std::move(bank));
 
     LoadLengthListFromCurrentGesture();

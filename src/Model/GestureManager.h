@@ -5,6 +5,7 @@
 #include "Util/Object/Object.h"
 #include "Util/Object/uint_range.h"
 
+#include <memory>
 #include <span>
 
 namespace Util
@@ -139,8 +140,8 @@ public:
     void SetBank(Bank bank);
     const Bank& GetBank() const { return m_bank; }
     /// Makes the present bank the one that LoadDefaultBank brings back.
-    void SnapshotBank() { m_defaultBank = m_bank; }
-    void LoadDefaultBank() { SetBank(m_defaultBank); }
+    void SnapshotBank();
+    void LoadDefaultBank();
     void LoadEmptyBank() { SetBank(MakeEmptyBank()); }
     Bank MakeEmptyBank() const;
 
@@ -179,8 +180,9 @@ private:
     DSP::Fractavo::Fractavo& m_top;
     GestureRecord m_defaultGesture;
     Bank m_bank;
-    Bank m_defaultBank;
-    Bank m_revertBank;
+    // These never change, and are shared with the other instances that hold the same.
+    std::shared_ptr<const Bank> m_pDefaultBank;
+    std::shared_ptr<const Bank> m_pRevertBank;
     uint32_t m_currentSlot = kInitialSlot;
     DSP::Fractavo::XA_FV_LengthList m_lengthList;
     uint32_t m_pasteboardFormat;

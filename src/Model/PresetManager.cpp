@@ -49,10 +49,7 @@ bool AreSame(const LoadedPresetInfo& a, const LoadedPresetInfo& b)
 
 } // namespace
 
-PresetManager::PresetManager(Fractavo& model)
-    : Object("PresetManager"),
-      m_pModel(&model),
-      m_pLegacyBank(std::make_unique<DSP::Fractavo::LegacyPatchBank>(model.GetGestureManager()->GetDefaultGesture()))
+PresetManager::PresetManager(Fractavo& model) : Object("PresetManager"), m_pModel(&model)
 {
     const auto embedded = ResourceArchive::Instance().Find("presets/EmbeddedDefault.bytes");
     if (embedded.empty() || model.SetState(static_cast<uint32_t>(embedded.size()), embedded.data()))
@@ -117,6 +114,10 @@ void PresetManager::LoadBuiltInBank(uint32_t number)
 
 bool PresetManager::ImportLegacyBank(const String& path)
 {
+    // Made on first use: few ever import an old bank, and it holds a whole bank of records.
+    if (!m_pLegacyBank)
+        m_pLegacyBank =
+            std::make_unique<DSP::Fractavo::LegacyPatchBank>(m_pModel->GetGestureManager()->GetDefaultGesture());
     if (!m_pLegacyBank->Load(path))
         return false;
     m_pLegacyBank->SelectBank(0);

@@ -97,6 +97,28 @@ TEST_F(Gestures, EditingAnEmptySlotMakesItAStutterAndValuesAreLimited)
     EXPECT_EQ(*gestures.GetGesture(60), gestures.GetDefaultGesture());
 }
 
+TEST_F(Gestures, InstancesThatLoadedTheSameBankRevertAndRestoreItEachOnTheirOwn)
+{
+    Testing::ModelRig other;
+    const uint32_t slot = gestures.GetCurrentSlot().Value();
+    const GestureRecord loaded = *gestures.GetGesture(slot);
+    const GestureParamAddress cutoff{kStutter, StutterElement::Lowpass, Float, LowpassParam::CutoffEnd};
+    const float edited = loaded.GetParam(cutoff).Value() == 1000.0f ? 2000.0f : 1000.0f;
+
+    gestures.SetGestureParam(cutoff, edited);
+    other.gestures.SetGestureParam(cutoff, edited);
+    other.presets.LoadBuiltInBank(BuiltInBank::Empty);
+    gestures.RevertCurrentGesture();
+    EXPECT_EQ(*gestures.GetGesture(slot), loaded);
+
+    other.gestures.RevertCurrentGesture();
+    EXPECT_EQ(*other.gestures.GetGesture(slot), other.gestures.GetDefaultGesture());
+    gestures.SetGestureParam(cutoff, edited);
+    other.presets.LoadBuiltInBank(BuiltInBank::Default);
+    EXPECT_EQ(*other.gestures.GetGesture(slot), loaded);
+    EXPECT_EQ(gestures.GetGesture(slot)->GetParam(cutoff).Value(), edited);
+}
+
 TEST_F(Gestures, ALockMakesEachSideFollowTheOtherAndCopiesLeftToRightWhenSwitchedOn)
 {
     presets.LoadBuiltInBank(BuiltInBank::Empty);

@@ -3,6 +3,7 @@
 #include "Audio/Decode/Deinterleave.h"
 #include "Util/Files/Path.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +18,10 @@ using Exception::BadFormat;
 constexpr unsigned kIDSize = 4;
 constexpr unsigned kChunkHeaderSize = 8;
 constexpr unsigned kMaxOffset = std::numeric_limits<unsigned>::max();
+
+// Long reads convert this many frames at a time, so that the scratch buffers stay small and in the cache
+// however long the file.
+constexpr unsigned kConversionFrames = 16384;
 
 template <typename Sample>
 Sample* MakeRoom(std::vector<unsigned char>& buffer, std::size_t count)
@@ -225,17 +230,29 @@ void ChunkedDecoder::ReadConverted(Output output, unsigned frames, Sample* pOut)
     if (IsStoredAs<Sample>(stored))
         return FetchFrames(frames, pOut);
 
-    auto* pStored = MakeRoom<unsigned char>(m_readBuffer, std::size_t{frames} * GetFrameSize());
-    FetchFrames(frames, pStored);
-    ConvertSamples(stored, pStored, std::span(pOut, std::size_t{frames} * m_format.m_nChannels));
+    const unsigned chunk = std::min(frames, kConversionFrames);
+    auto* pStored = MakeRoom<unsigned char>(m_readBuffer, std::size_t{chunk} * GetFrameSize());
+    for (unsigned done = 0; done < frames; done += chunk)
+    {
+        const unsigned count = std::min(chunk, frames - done);
+        FetchFrames(count, pStored);
+        ConvertSamples(
+            stored, pStored,
+            std::span(pOut + std::size_t{done} * m_format.m_nChannels, std::size_t{count} * m_format.m_nChannels));
+    }
 }
 
 template <typename Sample>
 void ChunkedDecoder::ReadDeinterleaved(Output output, unsigned frames, Sample* const* ppChannels)
 {
-    auto* pFrames = MakeRoom<Sample>(m_interleaveBuffer, std::size_t{frames} * m_format.m_nChannels);
-    ReadConverted(output, frames, pFrames);
-    Deinterleave(pFrames, frames, std::span(ppChannels, m_format.m_nChannels));
+    const unsigned chunk = std::min(frames, kConversionFrames);
+    auto* pFrames = MakeRoom<Sample>(m_interleaveBuffer, std::size_t{chunk} * m_format.m_nChannels);
+    for (unsigned done = 0; done < frames; done += chunk)
+    {
+        const unsigned count = std::min(chunk, frames - done);
+        ReadConverted(output, count, pFrames);
+        Deinterleave(pFrames, count, std::span(ppChannels, m_format.m_nChannels), done);
+    }
 }
 
 // Returns, and reports to the caller, how many of the frames there are to deliver.

@@ -56,6 +56,7 @@ void Frame::SetNativeView(NativeView view, DrawContext* pDrawContext)
     m_nativeView = view;
     m_pDrawContext = pDrawContext;
     SetOrigin(m_origin);
+    m_bDirtyListPainted = false;
     m_dirtyRects.Clear();
     m_dirtyRects.Append(GetBounds());
     RequestHostUpdate();
@@ -106,6 +107,7 @@ void Frame::SetPaintingEnabled(bool bEnabled)
 
 void Frame::AddDirtyRect(const Rect& rect, Notify notify)
 {
+    m_bDirtyListPainted = false;
     const Rect area = Rect::Intersect(rect, m_clientRect);
     if (area.IsEmpty())
         return;
@@ -127,21 +129,34 @@ void Frame::Update(bool bClear)
     if (bClear)
         m_dirtyRects.Clear();
 
+    // A kept list that nothing has touched since would paint the same pixels again, so the next pass only
+    // presents it. Whatever becomes dirty from here on, even while painting, makes that pass paint.
     DrawContext& dc = *m_pDrawContext;
+    const bool bAlreadyPainted = std::exchange(m_bDirtyListPainted, !bClear);
+    if (!bAlreadyPainted)
+        Paint(dc, rects);
+    dc.Present(rects, {.m_nativeView = m_nativeView});
+    if (!m_dirtyRects.IsEmpty())
+        RequestHostUpdate();
+}
+
+void Frame::Paint(DrawContext& dc, std::span<const Rect> rects)
+{
     dc.SetSize(GetSize());
     dc.SetOrigin({});
-    for (const Rect& rect : rects)
-        PaintArea(dc, Rect::Intersect(rect, GetBounds()));
+    for (size_t i = 0; i < rects.size(); ++i)
+    {
+        // Over an opaque background, painting an area again gives the same pixels.
+        const auto covers = [&](const Rect& earlier) { return Rect::Intersect(earlier, rects[i]) == rects[i]; };
+        if (!IsBackgroundOpaque() || std::none_of(rects.begin(), rects.begin() + i, covers))
+            PaintArea(dc, Rect::Intersect(rects[i], GetBounds()));
+    }
 
     if (m_pDesigner && m_pDesigner->IsActive())
     {
         dc.SetClipRect(GetBounds());
         m_pDesigner->Paint(dc);
     }
-
-    dc.Present(rects, {.m_nativeView = m_nativeView});
-    if (!m_dirtyRects.IsEmpty())
-        RequestHostUpdate();
 }
 
 void Frame::PaintArea(DrawContext& dc, const Rect& area)
@@ -153,6 +168,12 @@ void Frame::PaintArea(DrawContext& dc, const Rect& area)
         if (Window::IsChildPaintable(m_topLevelWindows[i], area))
             Window::PaintWindow(dc, m_topLevelWindows[i]);
     }
+}
+
+bool Frame::IsBackgroundOpaque() const
+{
+    const bool bImageCoversAll = m_pBackgroundImage && m_pBackgroundImage->GetSize() == GetSize();
+    return bImageCoversAll ? !m_pBackgroundImage->HasAlpha() : m_backgroundColor.IsValid();
 }
 
 void Frame::PaintBackground(DrawContext& dc, const Rect& area) const
@@ -169,6 +190,7 @@ void Frame::InvalidateRectNow(const Rect& rect)
     const Rect area = Rect::Intersect(rect, m_clientRect);
     if (area.IsEmpty())
         return;
+    m_bDirtyListPainted = false;
     m_dirtyRects.Append(area);
     Update(false);
 }
@@ -181,12 +203,14 @@ void Frame::RequestHostUpdate()
 
 bool Frame::SetBackgroundColor(const checked_uint& color)
 {
+    m_bDirtyListPainted = false;
     m_backgroundColor = color;
     return color.IsValid();
 }
 
 void Frame::SetBackgroundImage(shared_ptr<DIBits> pImage)
 {
+    m_bDirtyListPainted = false;
     m_pBackgroundImage = std::move(pImage);
 }
 

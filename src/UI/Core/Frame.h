@@ -8,6 +8,7 @@
 #include "Util/Object/Pointers.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace UI
@@ -90,7 +91,8 @@ public:
     /// Paints and presents the dirty rectangles. Unless cleared they stay dirty.
     void Update(bool bClear);
     void PaintDirty() { Update(true); }
-    /// Paints `rect` at once, and again in the next pass.
+    /// Paints `rect` at once. It stays dirty for the next pass, which presents it again and repaints it only
+    /// when something has changed since.
     void InvalidateRectNow(const Rect& rect);
     void RequestHostUpdate();
 
@@ -218,7 +220,9 @@ private:
     void WindowRemoved(Window* pWindow, bool bLeavingFrame);
     void ForgetLeavingWindow(Window* pWindow);
 
+    void Paint(DrawContext& dc, std::span<const Rect> rects);
     void PaintArea(DrawContext& dc, const Rect& area);
+    bool IsBackgroundOpaque() const;
     void PaintBackground(DrawContext& dc, const Rect& area) const;
 
     bool IsDialogAnimating() const;
@@ -245,6 +249,8 @@ private:
 
     bool m_bPaintingEnabled = false;
     DirtyRects m_dirtyRects;
+    /// The buffer shows the whole list, since nothing became dirty after the update that kept it.
+    bool m_bDirtyListPainted = false;
     checked_uint m_backgroundColor{kDefaultColors.front()};
     shared_ptr<DIBits> m_pBackgroundImage;
     ColorTable m_colorTable = kDefaultColors;

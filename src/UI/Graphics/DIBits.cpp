@@ -3,6 +3,8 @@
 #include "UI/Graphics/DrawContext.h"
 #include "UI/Graphics/PixelBuffer.h"
 
+#include <utility>
+
 namespace UI
 {
 
@@ -16,6 +18,60 @@ shared_ptr<DIBits> DIBits::Create(const Size& size, checked_uint fill)
         pImage->m_size = size;
     }
     return pImage;
+}
+
+shared_ptr<DIBits> DIBits::FromPixels(const Size& size, std::vector<uint32_t> pixels)
+{
+    auto pImage = std::make_shared<DIBits>();
+    if (size.m_xWidth >= 0 && size.m_yHeight >= 0 &&
+        pixels.size() == static_cast<size_t>(size.m_xWidth) * static_cast<size_t>(size.m_yHeight))
+    {
+        pImage->m_pixels = std::move(pixels);
+        pImage->m_stride = size.m_xWidth;
+        pImage->m_size = size;
+    }
+    return pImage;
+}
+
+shared_ptr<DIBits> DIBits::CreateDeferred(const Size& size, std::function<shared_ptr<DIBits>()> make)
+{
+    auto pImage = std::make_shared<DIBits>();
+    if (size.m_xWidth >= 0 && size.m_yHeight >= 0)
+    {
+        pImage->m_stride = size.m_xWidth;
+        pImage->m_size = size;
+        pImage->m_pDeferred = std::make_shared<Deferred>();
+        pImage->m_pDeferred->make = std::move(make);
+    }
+    return pImage;
+}
+
+DIBits::DIBits(const DIBits& other)
+{
+    *this = other;
+}
+
+DIBits& DIBits::operator=(const DIBits& other)
+{
+    if (this == &other)
+        return *this;
+    other.MakePixels();
+    m_pixels = other.m_pixels;
+    m_stride = other.m_stride;
+    m_size = other.m_size;
+    m_bHasAlpha = other.m_bHasAlpha;
+    m_pDeferred.reset();
+    return *this;
+}
+
+void DIBits::AdoptDeferred() const
+{
+    const shared_ptr<DIBits> pMade = std::exchange(m_pDeferred->make, nullptr)();
+    if (!pMade || pMade->GetSize() != m_size || pMade->GetStride() != m_stride)
+        return;
+    pMade->MakePixels();
+    m_pixels = std::move(pMade->m_pixels);
+    m_bHasAlpha = pMade->m_bHasAlpha;
 }
 
 shared_ptr<DIBits> DIBits::CreateFilled(const Size& size, uint32_t color)

@@ -2,7 +2,9 @@
 
 #include "UI/Graphics/Raster/Blend.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace UI
 {
@@ -63,13 +65,13 @@ uint32_t Average(ConstPixelView block)
     return MakeColor(mean(alpha), mean(red), mean(green), mean(blue));
 }
 
-void StretchRow(ConstPixelView source, const Block& rows, std::span<uint32_t> destination)
+void StretchRow(ConstPixelView source, const Block& rows, std::span<const Block> columns,
+                std::span<uint32_t> destination)
 {
-    const auto width = static_cast<int>(destination.size());
-    for (int x = 0; x < width; ++x)
+    for (size_t x = 0; x < destination.size(); ++x)
     {
-        const Block columns = BlockOf(x, source.m_size.m_xWidth, width);
-        destination[x] = Average(source.Crop({columns.m_first, columns.m_last, rows.m_first, rows.m_last}));
+        const Block& block = columns[x];
+        destination[x] = Average(source.Crop({block.m_first, block.m_last, rows.m_first, rows.m_last}));
     }
 }
 
@@ -89,6 +91,12 @@ void StretchBitsCore(ConstPixelView source, PixelView destination)
     if (!source.m_size.HasArea())
         return;
 
+    // Every row takes the same columns.
+    const int width = destination.m_size.m_xWidth;
+    std::vector<Block> columns(static_cast<size_t>(std::max(width, 0)));
+    for (int x = 0; x < width; ++x)
+        columns[static_cast<size_t>(x)] = BlockOf(x, source.m_size.m_xWidth, width);
+
     // Enlarging repeats each row many times over, and a copy is much cheaper than averaging it again.
     Block previous;
     for (int y = 0; y < destination.m_size.m_yHeight; ++y)
@@ -97,7 +105,7 @@ void StretchBitsCore(ConstPixelView source, PixelView destination)
         if (y > 0 && rows == previous)
             std::ranges::copy(destination.Row(y - 1), destination.Row(y).begin());
         else
-            StretchRow(source, rows, destination.Row(y));
+            StretchRow(source, rows, columns, destination.Row(y));
         previous = rows;
     }
 }

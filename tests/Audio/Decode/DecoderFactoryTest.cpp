@@ -80,7 +80,8 @@ TEST(Decoders, AgreeWithLibsndfileInEverySampleFormat)
 
 TEST(Decoders, SeekAndDeliverNoMoreThanRemains)
 {
-    constexpr unsigned kFrames = 10000;
+    // Long enough that a read converts in several pieces, the last of them short.
+    constexpr unsigned kFrames = 40000;
     constexpr unsigned kStart = 100;
     constexpr float kUntouched = 9.0f;
     for (const int format : {kWav16, kAiff24, kFlac})

@@ -10,6 +10,22 @@ using namespace Testing;
 
 using FramePainting = FrameFixture;
 
+namespace
+{
+
+struct CountingProbe : ProbeWindow
+{
+    using ProbeWindow::ProbeWindow;
+    void Paint(DrawContext& dc) override
+    {
+        ++nPaints;
+        ProbeWindow::Paint(dc);
+    }
+    int nPaints = 0;
+};
+
+} // namespace
+
 TEST(DirtyRects, MergesNeighboursUnlessThatDoublesTheArea)
 {
     using Rects = std::vector<Rect>;
@@ -128,6 +144,44 @@ TEST_F(FramePainting, OnlyTheHostsImmediateRepaintLeavesItsAreaDirty)
     frame->InvalidateRectNow(area.front());
     EXPECT_EQ(platform.presentedRects, area);
     EXPECT_EQ(Paint(), area);
+}
+
+TEST_F(FramePainting, TheAreaLeftDirtyByTheHostsRepaintIsRepaintedOnlyAfterAChange)
+{
+    auto* pWindow = Make<CountingProbe>("a", nullptr, 5, 5);
+    const Rects area{pWindow->GetAbsoluteRect()};
+    Paint();
+
+    frame->InvalidateRectNow(area.front());
+    EXPECT_EQ(pWindow->nPaints, 2);
+    EXPECT_EQ(Paint(), area);
+    EXPECT_EQ(pWindow->nPaints, 2);
+
+    frame->InvalidateRectNow(area.front());
+    pWindow->SetColor(0x00FF00);
+    EXPECT_EQ(Paint(), area);
+    EXPECT_EQ(pWindow->nPaints, 4);
+    EXPECT_EQ(Pixel({6, 6}), 0x00FF00u);
+}
+
+TEST_F(FramePainting, AnAreaThatAnEarlierOneCoversIsPaintedOnceOverAnOpaqueBackground)
+{
+    auto* pWindow = Make<CountingProbe>("a", nullptr, 5, 5);
+    pWindow->SetAlpha(128);
+    Paint();
+    const std::vector<uint32_t> once = Pixels();
+    const int nBefore = pWindow->nPaints;
+
+    frame->AddDirtyRect(frame->GetBounds());
+    frame->InvalidateRectNow(pWindow->GetAbsoluteRect());
+    EXPECT_EQ(pWindow->nPaints, nBefore + 1);
+    EXPECT_EQ(Pixels(), once);
+
+    // Over what was there before, painting twice would blend twice.
+    frame->SetBackgroundColor({});
+    frame->AddDirtyRect(frame->GetBounds());
+    frame->InvalidateRectNow(pWindow->GetAbsoluteRect());
+    EXPECT_EQ(pWindow->nPaints, nBefore + 3);
 }
 
 TEST_F(FramePainting, TheFirstRootWindowFollowsTheFramesSize)

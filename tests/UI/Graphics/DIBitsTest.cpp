@@ -65,3 +65,27 @@ TEST(DIBits, AMissingImageStaysMissing)
     EXPECT_FALSE(DIBits::Mirrored(nullptr, DIBits::Mirror::Both));
     EXPECT_FALSE(DIBits::Rotated(nullptr, DIBits::Turn::Clockwise));
 }
+
+TEST(DIBits, ADeferredImageKnowsItsSizeAndMakesItsPixelsOnceWhenFirstLookedAt)
+{
+    int nMade = 0;
+    const auto make = [&](Size size) {
+        return [&nMade, size] { return ++nMade, DIBits::CreateFilled(size, 0x80ABCDEF); };
+    };
+    const auto pImage = DIBits::CreateDeferred({2, 1}, make({2, 1}));
+    EXPECT_EQ(pImage->GetSize(), (Size{2, 1}));
+    EXPECT_EQ(nMade, 0);
+
+    const DIBits copy = *pImage;
+    EXPECT_EQ(PixelsOf(copy.View()), (Pixels{0x80ABCDEF, 0x80ABCDEF}));
+    EXPECT_TRUE(pImage->HasAlpha());
+    EXPECT_EQ(PixelsOf(pImage->View()), PixelsOf(copy.View()));
+    EXPECT_EQ(nMade, 1);
+
+    for (const auto& pWrong : {DIBits::CreateDeferred({3, 1}, make({2, 1})),
+                               DIBits::CreateDeferred({1, 1}, [] { return shared_ptr<DIBits>(); })})
+    {
+        EXPECT_EQ(pWrong->GetRect(), Rect{});
+        EXPECT_FALSE(pWrong->HasAlpha());
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace UI::PNG
@@ -33,6 +34,7 @@ public:
     /// False if the PNG is damaged or cut short. The image then holds the rows that came before, and zeros.
     bool Decode();
     const Image& GetImage() const { return m_image; }
+    Image TakeImage() { return std::move(m_image); }
 
 private:
     static void pngReadFunction(png_structp pPng, png_bytep pDestination, size_t length);

@@ -60,7 +60,11 @@ private:
         if (bytes.empty())
             return nullptr;
 
-        shared_ptr<DIBits> pBitmap = DecodeBitmap(bytes, brightness);
+        // Many images are only shown once a panel opens, so pixels are decoded when first drawn.
+        const std::optional<Size> size = ReadSize(bytes);
+        shared_ptr<DIBits> pBitmap =
+            size ? DIBits::CreateDeferred(*size, [bytes, brightness] { return DecodeBitmap(bytes, brightness); })
+                 : DecodeBitmap(bytes, brightness);
         m_entries[name] = {pBitmap, brightness};
         return pBitmap;
     }

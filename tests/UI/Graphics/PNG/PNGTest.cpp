@@ -137,9 +137,11 @@ TEST(PNG, EveryTruncationIsRefused)
 {
     const std::string file = Encode(MakeBitmap(4, Noise(16)));
     Bitmap bitmap;
+    constexpr size_t kHeaderEnd = 24;
     for (size_t size = 0; size < file.size(); ++size)
     {
         EXPECT_FALSE(DecodeBitmap(BytesOf(file).first(size))) << size;
+        EXPECT_EQ(ReadSize(BytesOf(file).first(size)).has_value(), size >= kHeaderEnd) << size;
         EXPECT_EQ(ReadMemory(BytesOf(file).first(size), bitmap), Status::Failed) << size;
     }
 }
@@ -156,6 +158,8 @@ TEST(PNG, TheTolerantReadKeepsTheRowsBeforeTheDamage)
     EXPECT_TRUE(std::ranges::equal(bitmap.GetRow(Channel::Red, 0), original.GetPlane(Channel::Red).first(100)));
     EXPECT_EQ(std::ranges::max(bitmap.GetRow(Channel::Red, 99)), 0);
 
+    EXPECT_EQ(ReadSize(BytesOf(file)), (UI::Size{100, 100}));
+    EXPECT_EQ(ReadSize(BytesOf(Encode(MakeBitmap(3, Noise(6))))), (UI::Size{3, 2}));
     Testing::WriteFile(Path(), "not a picture");
     EXPECT_EQ(ReadFile(Path().c_str(), bitmap, Tolerance::Tolerant), Status::Failed);
     EXPECT_EQ(ReadFile("/no/such/file", bitmap), Status::CannotOpen);

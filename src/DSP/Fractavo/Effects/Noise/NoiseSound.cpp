@@ -20,17 +20,16 @@ try
 
     const unsigned frames = stream->GetTotalFrames();
     auto sound = std::make_shared<NoiseSound>();
-    auto& [left, right] = sound->channels;
-    left.resize(frames);
-    right.resize(frames);
+    sound->storage = std::make_unique_for_overwrite<float[]>(std::size_t{frames} * NoiseSound::kChannels);
+    float* const pLeft = sound->storage.get();
+    float* const pRight = pLeft + frames;
 
     unsigned framesRead = 0;
-    stream->ReadFloatDeinterleaved(frames, std::array{left.data(), right.data()}.data(), &framesRead);
+    stream->ReadFloatDeinterleaved(frames, std::array{pLeft, pRight}.data(), &framesRead);
     if (framesRead == 0 || framesRead > frames)
         return nullptr;
 
-    left.resize(framesRead);
-    right.resize(framesRead);
+    sound->channels = {std::span<const float>(pLeft, framesRead), std::span<const float>(pRight, framesRead)};
     return sound;
 }
 catch (const Audio::Decode::Exception::BadFormat&)

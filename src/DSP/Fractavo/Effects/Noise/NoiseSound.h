@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <span>
 
 namespace DSP::Fractavo
 {
@@ -19,7 +19,10 @@ struct NoiseSound
     /// Any thread but the audio thread.
     static std::shared_ptr<const NoiseSound> Get(const String& path);
 
-    std::array<std::vector<float>, kChannels> channels;
+    std::array<std::span<const float>, kChannels> channels;
+
+    /// Holds the channels one after the other. Left uninitialised when made, since the decoder writes every sample.
+    std::unique_ptr<float[]> storage;
 };
 
 } // namespace DSP::Fractavo

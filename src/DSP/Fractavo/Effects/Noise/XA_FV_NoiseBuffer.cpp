@@ -45,7 +45,7 @@ constexpr auto kCatmullRom = [] {
 }();
 
 // Where a neighbour lies outside the sound, the frame itself stands in for it.
-float Interpolate(const std::vector<float>& samples, std::size_t frame, const Weights& weights)
+float Interpolate(std::span<const float> samples, std::size_t frame, const Weights& weights)
 {
     const auto neighbour = [&](std::size_t index) { return samples[index < samples.size() ? index : frame]; };
     return weights.before * neighbour(frame - 1) + weights.at * samples[frame] + weights.after * neighbour(frame + 1) +
@@ -85,7 +85,7 @@ void XA_FV_NoiseBuffer::Render(float* out, std::uint32_t frames, std::uint32_t c
     std::uint32_t done = 0;
     if (m_pSound)
     {
-        const std::vector<float>& samples = m_pSound->channels[channel];
+        const std::span<const float> samples = m_pSound->channels[channel];
         const std::size_t lastFrame = samples.size() - 1;
         const Position step = StepFor(playback.pitchCents);
         Position position = m_positions[channel];
