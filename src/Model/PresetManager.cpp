@@ -19,22 +19,11 @@ namespace Model
 namespace
 {
 
+using Util::Exception::FileIO;
+
 constexpr std::array<const char*, BuiltInBank::Count> kBuiltInBankNames = {"<Default>", "<Empty>"};
 constexpr unsigned kFirstCopyNumber = 2;
 constexpr unsigned kLastCopyNumber = 9999;
-
-template <class Work>
-bool UnlessFileFails(Work work)
-{
-    try
-    {
-        return work();
-    }
-    catch (const Util::Exception::FileIO&)
-    {
-        return false;
-    }
-}
 
 LoadedPresetInfo BuiltIn(uint32_t number)
 {
@@ -64,7 +53,7 @@ bool PresetManager::WritePreset(String path) // NOLINT(performance-unnecessary-v
     const GestureManager& gestures = *m_pModel->GetGestureManager();
     const std::string text = WritePresetDocument({gestures.GetBank(), gestures.GetGlobalFilterPosition()},
                                                  gestures.GetDefaultGesture(), m_pModel->GetTopElement()->GetEngine());
-    const bool written = UnlessFileFails([&] {
+    const bool written = ::Exception::FalseOn<FileIO>([&] {
         if (const String root = PresetRootFolder(); Util::Path::IsSame(Util::Path::GetFolder(path), root))
             Util::Dir(root).Create(true);
         Util::File::ReplaceAtomically(path, text);
@@ -82,7 +71,7 @@ bool PresetManager::ReadPreset(String path) // NOLINT(performance-unnecessary-va
 {
     GestureManager& gestures = *m_pModel->GetGestureManager();
     Preset preset;
-    const bool read = UnlessFileFails([&] {
+    const bool read = ::Exception::FalseOn<FileIO>([&] {
         const std::vector<unsigned char> bytes = Util::File::ReadAll(path);
         return ReadPresetDocument({bytes.begin(), bytes.end()}, gestures.GetDefaultGesture(), preset);
     });
@@ -237,7 +226,7 @@ bool PresetManager::DumpEmbeddedDefault(const String& path)
 {
     m_pModel->PrepareState();
     std::vector<unsigned char> bytes(m_pModel->StateSize());
-    return m_pModel->GetState(m_pModel->StateSize(), bytes.data()) && UnlessFileFails([&] {
+    return m_pModel->GetState(m_pModel->StateSize(), bytes.data()) && ::Exception::FalseOn<FileIO>([&] {
                Util::File::ReplaceAtomically(path, bytes);
                return true;
            });
@@ -245,7 +234,7 @@ bool PresetManager::DumpEmbeddedDefault(const String& path)
 
 bool PresetManager::LoadEmbeddedDefaultFile(const String& path)
 {
-    return UnlessFileFails([&] {
+    return ::Exception::FalseOn<FileIO>([&] {
         const std::vector<unsigned char> bytes = Util::File::ReadAll(path);
         return m_pModel->SetState(static_cast<uint32_t>(bytes.size()), bytes.data());
     });

@@ -13,23 +13,11 @@ using DSP::Fractavo::ElementParamValues;
 using DSP::Fractavo::LengthSnapshot;
 using DSP::Fractavo::ParamArray;
 using Util::DataStream;
+using Util::Exception::DataStreamIO;
 
 constexpr uint32_t kBankMagic = 0x3B643C6D;
 constexpr uint32_t kRecordMagic = 0x3A6B47D4;
 constexpr uint32_t kLaneMagic = 0x235B235D;
-
-template <class Work>
-bool UnlessStreamFails(Work work)
-{
-    try
-    {
-        return work();
-    }
-    catch (const Util::Exception::DataStreamIO&)
-    {
-        return false;
-    }
-}
 
 template <class Value>
 void WriteValues(DataStream& stream, const ParamArray<Value>& values)
@@ -103,7 +91,7 @@ bool ReadLengths(DataStream& stream, LengthSnapshot& lengths)
 
 bool WriteBinary(DataStream& stream, const GestureRecord& record)
 {
-    return UnlessStreamFails([&] {
+    return ::Exception::FalseOn<DataStreamIO>([&] {
         stream.Insert(kRecordMagic)
             .Insert(kFormatVersion)
             .Insert(static_cast<uint32_t>(record.type))
@@ -117,7 +105,7 @@ bool WriteBinary(DataStream& stream, const GestureRecord& record)
 
 bool ReadBinary(DataStream& stream, GestureRecord& record, const GestureRecord& defaults)
 {
-    return UnlessStreamFails([&] {
+    return ::Exception::FalseOn<DataStreamIO>([&] {
         if (stream.GetUInt() != kRecordMagic || stream.GetUInt() < kOldestFormatVersion)
             return false;
         record.type = KeyType{stream.GetUInt()};
@@ -129,7 +117,7 @@ bool ReadBinary(DataStream& stream, GestureRecord& record, const GestureRecord& 
 
 bool WriteBinary(DataStream& stream, const Bank& bank, uint32_t currentSlot)
 {
-    return UnlessStreamFails([&] {
+    return ::Exception::FalseOn<DataStreamIO>([&] {
         stream.Insert(kBankMagic).Insert(currentSlot).Insert(static_cast<uint32_t>(bank.size()));
         for (uint32_t slot = 0; slot < bank.size(); ++slot)
         {
@@ -142,7 +130,7 @@ bool WriteBinary(DataStream& stream, const Bank& bank, uint32_t currentSlot)
 
 bool ReadBinary(DataStream& stream, BankState& state, const GestureRecord& defaults)
 {
-    return UnlessStreamFails([&] {
+    return ::Exception::FalseOn<DataStreamIO>([&] {
         if (stream.GetUInt() != kBankMagic)
             return false;
         stream.Extract(state.currentSlot);

@@ -4,6 +4,8 @@
 #include "UI/Graphics/Geometry.h"
 #include "Util/Object/Pointers.h"
 
+#include <atomic>
+
 // The layout designer and the accessible tree lie above the toolkit. A frame has them only if their factory is set.
 
 namespace UI
@@ -13,17 +15,31 @@ class DrawContext;
 class Frame;
 class Window;
 
-/// What a frame tells its run-time layout designer.
-class FrameDesigner
+/// The factory through which every frame makes its observer of one kind. The layer that implements the observer sets
+/// it for the whole process; tests set their own and put the previous one back.
+template <class Observer>
+class OptionalFactory
 {
 public:
-    using Factory = scoped_ptr<FrameDesigner> (*)(Frame*);
+    using Factory = scoped_ptr<Observer> (*)(Frame*);
 
-    /// For the whole process; null for none. Returns the factory that it replaces.
-    static Factory SetFactory(Factory factory);
+    /// Null for none. Returns the factory that it replaces.
+    static Factory SetFactory(Factory factory) { return s_factory.exchange(factory); }
     /// Null without a factory.
-    static scoped_ptr<FrameDesigner> Create(Frame* pFrame);
+    static scoped_ptr<Observer> Create(Frame* pFrame)
+    {
+        const Factory factory = s_factory;
+        return factory ? factory(pFrame) : nullptr;
+    }
 
+private:
+    static inline std::atomic<Factory> s_factory{nullptr};
+};
+
+/// What a frame tells its run-time layout designer.
+class FrameDesigner : public OptionalFactory<FrameDesigner>
+{
+public:
     virtual ~FrameDesigner() = default;
 
     /// Whether it takes input and paints its overlay now.
@@ -46,16 +62,9 @@ namespace Native
 {
 
 /// What a frame tells the tree of accessible nodes that mirrors it.
-class AccessibilityServerRoot
+class AccessibilityServerRoot : public OptionalFactory<AccessibilityServerRoot>
 {
 public:
-    using Factory = scoped_ptr<AccessibilityServerRoot> (*)(Frame*);
-
-    /// For the whole process; null for none. Returns the factory that it replaces.
-    static Factory SetFactory(Factory factory);
-    /// Null without a factory.
-    static scoped_ptr<AccessibilityServerRoot> Create(Frame* pFrame);
-
     virtual ~AccessibilityServerRoot() = default;
 
     /// The window is still under construction.

@@ -35,4 +35,18 @@ template <std::derived_from<Base> E>
     throw exception;
 }
 
+/// Runs `work`, which answers whether it succeeded, and answers false where it throws a `Failure` instead.
+template <std::derived_from<Base> Failure, std::invocable Work>
+bool FalseOn(Work work)
+{
+    try
+    {
+        return work();
+    }
+    catch (const Failure&)
+    {
+        return false;
+    }
+}
+
 } // namespace Exception

@@ -1,12 +1,13 @@
 #include "DSP/GlobalFilter/PiecewiseInterpolator.h"
 
-#include "Support/Effects/EffectRig.h"
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
 
 using namespace DSP::Fractavo;
-using namespace Testing;
 
 TEST(PiecewiseInterpolator, DrawsStraightLinesOnItsScaleAndNothingOutside)
 {

@@ -3,11 +3,6 @@
 namespace Testing
 {
 
-std::string SourceFolder()
-{
-    return FRACTAVO_SOURCE_DIR;
-}
-
 std::string BuildFolder()
 {
     return FRACTAVO_BUILD_DIR;

@@ -5,9 +5,6 @@
 namespace Testing
 {
 
-/// The root of the checkout, without a closing slash.
-std::string SourceFolder();
-
 /// The folder of the preset that built these tests, without a closing slash.
 std::string BuildFolder();
 

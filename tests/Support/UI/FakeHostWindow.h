@@ -16,10 +16,6 @@ public:
                    Util::Preferences* pConfigFile);
     ~FakeHostWindow() override;
 
-    UI::NativeView GetOwnerView() const { return m_ownerView; }
-    /// As when the host destroys the view in which this one is embedded.
-    void LoseParent() { DestroyNative(false); }
-
     void Close() override { DestroyNative(true); }
     void PostClose() override;
     void InvalidateNativeRect(const UI::Rect& rect) override { invalidatedRects.push_back(rect); }

@@ -3,7 +3,7 @@
 #include "Support/Common/Sandbox.h"
 
 #include <chrono>
-#include <sstream>
+#include <ostream>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>

@@ -11,7 +11,6 @@
 #include <filesystem>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace Util
 {

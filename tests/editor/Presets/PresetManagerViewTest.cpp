@@ -3,7 +3,6 @@
 #include "Support/Editor/EditorRig.h"
 #include "UI/Core/LayoutFile.h"
 #include "UI/Native/Keys.h"
-#include "UI/Widgets/Scrolling/ScrollView.h"
 #include "editor/Presets/GestureListBox.h"
 #include "editor/Presets/PresetExplorerView.h"
 

@@ -1,5 +1,6 @@
 #include "DSP/Fractavo/Gesture/NoteValue.h"
 
+#include "Util/Text/Ascii.h"
 #include "Util/Text/String.h"
 
 #include <array>
@@ -18,11 +19,6 @@ constexpr std::array<const char*, NoteValue::IndexCount> kTexts = {"8 Bars", "4 
                                                                    "1/4",    "1/8",    "1/16",   "1/32",  "1/64",
                                                                    "1/128",  "1/256",  "1/512",  "1/1024"};
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The runs of digits and of the marks D and T. A mark straight after a digit begins a part of its own.
 std::vector<String> SplitIntoParts(const String& text)
 {
@@ -32,12 +28,12 @@ std::vector<String> SplitIntoParts(const String& text)
     for (const char c : capitals.View())
     {
         const bool isMark = c == 'D' || c == 'T';
-        if (!isMark && !IsDigit(c))
+        if (!isMark && !Util::Ascii::IsDigit(c))
         {
             previous = '\0';
             continue;
         }
-        if (previous == '\0' || (isMark && IsDigit(previous)))
+        if (previous == '\0' || (isMark && Util::Ascii::IsDigit(previous)))
             parts.emplace_back();
         parts.back() += c;
         previous = c;

@@ -1,6 +1,5 @@
 #include "UI/Widgets/Values/ValueCurves.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -1,7 +1,6 @@
 #include "UI/Graphics/Raster/Blit.h"
 
 #include "Support/UI/Pixels.h"
-#include "UI/Graphics/Raster/Blend.h"
 
 #include <gtest/gtest.h>
 

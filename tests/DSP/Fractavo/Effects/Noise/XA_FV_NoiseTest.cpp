@@ -3,7 +3,6 @@
 #include "DSP/Fractavo/Effects/Noise/NoiseTableNames.h"
 #include "DSP/Fractavo/Gesture/EventQueue.h"
 #include "Support/Common/HeapCallCounter.h"
-#include "Support/Common/Sandbox.h"
 #include "Support/Effects/EffectRig.h"
 #include "Support/Effects/SoundFile.h"
 
