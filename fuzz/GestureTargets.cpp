@@ -192,10 +192,30 @@ class LegacyBankTarget final : public ModelTarget
         constexpr int kOldStutter = 1;
         constexpr int kOldGenerator = 8;
 
+        // A key's settings have names that the fuzzer would not find by itself, so each effect is named once.
         DSP::Fractavo::PropertyTree file;
         auto& patch = file.GetOrCreateChild("Patches").GetOrCreateChild("Patch 0");
-        patch.GetOrCreateChild("Key 60").SetInt("Type", kOldStutter);
-        patch.GetOrCreateChild("Key 72").SetInt("Type", kOldGenerator);
+        auto& stutter = patch.GetOrCreateChild("Key 60");
+        stutter.SetInt("Type", kOldStutter);
+        for (const char* effect :
+             {"Step", "Crusher", "Lofi", "Micro Amp", "Bandpass", "Lowpass", "Highpass", "Jump Pan"})
+            stutter.GetOrCreateChild(effect).SetInt("Active", 1);
+        stutter.GetOrCreateChild("Crusher").SetFloat("Start", 8.0f);
+        stutter.GetOrCreateChild("Lowpass").SetFloat("Start Cutoff", 2000.0f);
+        stutter.GetOrCreateChild("Delay").SetInt("In Gesture", 1);
+        stutter.GetOrCreateChild("Delay").SetFloat("Start Feedback Left", 0.7f);
+        auto& rate = stutter.GetOrCreateChild("Rate");
+        rate.SetInt("Number of Items", 2);
+        rate.SetIntArray("Note Type", std::vector{7, 8});
+        rate.SetInt("Start Length", 0);
+        rate.SetInt("End Length", 1);
+
+        auto& generator = patch.GetOrCreateChild("Key 72");
+        generator.SetInt("Type", kOldGenerator);
+        auto& noise = generator.GetOrCreateChild("Noise");
+        noise.SetFloat("Start", -6.0f);
+        for (const char* effect : {"Lofi", "Bandpass", "Micro Amp"})
+            noise.GetOrCreateChild(effect).SetInt("Active", 1);
         patch.SetString("Text", "text");
         patch.SetFloatArray("Floats", std::vector{0.5f, 2.0f});
         return {file.WriteFile(String(m_path), 0) ? BytesOf(Testing::ReadFile(m_path)) : Bytes()};
