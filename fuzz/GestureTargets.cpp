@@ -1,4 +1,5 @@
 #include "DSP/Fractavo/Legacy/PropertyTree.h"
+#include "Model/Storage/BinaryForm.h"
 #include "Model/Storage/PresetDocument.h"
 #include "Support/Common/BuildPaths.h"
 #include "Support/Common/Sandbox.h"
@@ -6,11 +7,13 @@
 #include "Support/Host/Performance.h"
 #include "Support/Model/ModelRig.h"
 #include "Target.h"
+#include "Util/Files/ByteStream.h"
 #include "Util/System/Clipboard.h"
 
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace Fuzz
 {
@@ -21,11 +24,64 @@ namespace
 constexpr uint8_t kStutter = 60;
 constexpr uint8_t kGenerator = 72;
 constexpr uint32_t kFramesPlayed = 4096;
+// So fast that a few blocks hold many repeats.
+constexpr double kTempo = 999.0;
+constexpr uint32_t kBlockSize = 512;
 
 void ExpectFinite(std::span<const float> samples)
 {
     if (!std::ranges::all_of(samples, [](float sample) { return std::isfinite(sample); }))
         throw std::logic_error("What was loaded plays audio that is not finite");
+}
+
+/// The model state `state` of `bank` with the records of the played slots alone. Its reader takes any number of
+/// slots and gives the rest the default record; so the fuzzer has a few kilobytes to change in place of all 128
+/// records, and what it changes is heard.
+Bytes WithPlayedSlotsOnly(const Bytes& state, const Model::Bank& bank)
+{
+    // The model's header (magic, version, build, format), then the bank's magic, current slot and slot count.
+    constexpr size_t kHeadSize = 7 * sizeof(uint32_t);
+    constexpr size_t kCountAt = kHeadSize - sizeof(uint32_t);
+    constexpr uint32_t kKept = 2;
+
+    if (state.size() < kHeadSize)
+        throw std::logic_error("The model state has no header");
+    Bytes kept(state.begin(), state.begin() + kHeadSize);
+    std::memcpy(kept.data() + kCountAt, &kKept, sizeof kKept);
+    size_t position = kHeadSize;
+    for (uint32_t slot = 0; slot < bank.size(); ++slot)
+    {
+        Util::ByteStream record;
+        Model::WriteBinary(record, bank[slot]);
+        const size_t end = position + sizeof slot + record.GetSize();
+        if (end > state.size())
+            break;
+        if (slot == kStutter || slot == kGenerator)
+            kept.insert(kept.end(), state.begin() + position, state.begin() + end);
+        position = end;
+    }
+    if (position != state.size())
+        throw std::logic_error("The model state is not laid out as its records are");
+    return kept;
+}
+
+/// `chunk`, which holds `blob` behind its length, with `replacement` in its place.
+Bytes ReplaceBlob(const Bytes& chunk, const Bytes& blob, const Bytes& replacement)
+{
+    const auto found = std::ranges::search(chunk, blob);
+    const auto at = static_cast<size_t>(found.begin() - chunk.begin());
+    uint32_t length = 0;
+    if (!found.empty() && at >= sizeof length)
+        std::memcpy(&length, &chunk[at - sizeof length], sizeof length);
+    if (length != blob.size())
+        throw std::logic_error("The state chunk does not hold the model's blob");
+
+    Bytes replaced(chunk.begin(), found.begin());
+    length = static_cast<uint32_t>(replacement.size());
+    std::memcpy(replaced.data() + at - sizeof length, &length, sizeof length);
+    replaced.insert(replaced.end(), replacement.begin(), replacement.end());
+    replaced.insert(replaced.end(), found.end(), chunk.end());
+    return replaced;
 }
 
 class ModelTarget : public Target
@@ -39,11 +95,18 @@ protected:
         m_rig.gestures.SetBank(std::move(bank));
     }
 
-    /// So fast that a few blocks hold many repeats.
+    /// Gestures that have been heard once need not be heard again: most inputs that load differ from an earlier one
+    /// only where nothing is played, or where the load repairs them. A fresh process replaying a finding plays it.
     void Play(uint8_t first, uint8_t second)
     {
-        Testing::EngineRig engine(m_rig.top);
-        engine.tempo = 999.0;
+        Util::ByteStream played;
+        for (const uint8_t slot : {first, second})
+            Model::WriteBinary(played, *m_rig.gestures.GetGesture(slot));
+        if (!m_played.insert(std::hash<std::string_view>()(TextOf(played.GetBytes()))).second)
+            return;
+
+        Testing::EngineRig engine(m_rig.top, kBlockSize);
+        engine.tempo = kTempo;
         engine.NoteOn(0, first);
         engine.NoteOn(0, second);
         engine.NoteOff(kFramesPlayed - 1, first);
@@ -54,6 +117,9 @@ protected:
     }
 
     Testing::ModelRig m_rig{Testing::ModelRig::Sounds::Installed};
+
+private:
+    std::unordered_set<size_t> m_played;
 };
 
 class PresetTarget final : public ModelTarget
@@ -126,10 +192,30 @@ class LegacyBankTarget final : public ModelTarget
         constexpr int kOldStutter = 1;
         constexpr int kOldGenerator = 8;
 
+        // A key's settings have names that the fuzzer would not find by itself, so each effect is named once.
         DSP::Fractavo::PropertyTree file;
         auto& patch = file.GetOrCreateChild("Patches").GetOrCreateChild("Patch 0");
-        patch.GetOrCreateChild("Key 60").SetInt("Type", kOldStutter);
-        patch.GetOrCreateChild("Key 72").SetInt("Type", kOldGenerator);
+        auto& stutter = patch.GetOrCreateChild("Key 60");
+        stutter.SetInt("Type", kOldStutter);
+        for (const char* effect :
+             {"Step", "Crusher", "Lofi", "Micro Amp", "Bandpass", "Lowpass", "Highpass", "Jump Pan"})
+            stutter.GetOrCreateChild(effect).SetInt("Active", 1);
+        stutter.GetOrCreateChild("Crusher").SetFloat("Start", 8.0f);
+        stutter.GetOrCreateChild("Lowpass").SetFloat("Start Cutoff", 2000.0f);
+        stutter.GetOrCreateChild("Delay").SetInt("In Gesture", 1);
+        stutter.GetOrCreateChild("Delay").SetFloat("Start Feedback Left", 0.7f);
+        auto& rate = stutter.GetOrCreateChild("Rate");
+        rate.SetInt("Number of Items", 2);
+        rate.SetIntArray("Note Type", std::vector{7, 8});
+        rate.SetInt("Start Length", 0);
+        rate.SetInt("End Length", 1);
+
+        auto& generator = patch.GetOrCreateChild("Key 72");
+        generator.SetInt("Type", kOldGenerator);
+        auto& noise = generator.GetOrCreateChild("Noise");
+        noise.SetFloat("Start", -6.0f);
+        for (const char* effect : {"Lofi", "Bandpass", "Micro Amp"})
+            noise.GetOrCreateChild(effect).SetInt("Active", 1);
         patch.SetString("Text", "text");
         patch.SetFloatArray("Floats", std::vector{0.5f, 2.0f});
         return {file.WriteFile(String(m_path), 0) ? BytesOf(Testing::ReadFile(m_path)) : Bytes()};
@@ -154,16 +240,18 @@ class StateTarget : public ModelTarget
 protected:
     std::vector<Bytes> MakeSeeds() override
     {
-        SendCustomData(MakeCustomData());
-        return {m_instance.SaveState().value()};
+        const Bytes model = m_rig.SaveState();
+        SendCustomData(MakeCustomData(model));
+        return {ReplaceBlob(m_instance.SaveState().value(), model, PlayedSlotsOnly(model))};
     }
 
     bool Run(Input input) override { return m_instance.LoadState(input) && Perform(); }
 
-    Bytes MakeCustomData()
+    Bytes PlayedSlotsOnly(const Bytes& model) { return WithPlayedSlotsOnly(model, m_rig.gestures.GetBank()); }
+
+    static Bytes MakeCustomData(const Bytes& state)
     {
         constexpr uint32_t kCustomDataId = 0x00D61B57;
-        const Bytes state = m_rig.SaveState();
         const auto size = static_cast<uint32_t>(state.size());
         const uint32_t head[] = {kCustomDataId, FRACTAVO_CHUNK_MODEL_STATE, size + uint32_t{sizeof size}, size};
 
@@ -186,7 +274,7 @@ protected:
         const std::vector<float> level(kFramesPlayed, 0.5f);
 
         m_instance.Start();
-        for (const auto& channel : Testing::Perform(m_instance, {level, level}, notes))
+        for (const auto& channel : Testing::Perform(m_instance, {level, level}, notes, kBlockSize, kTempo))
             ExpectFinite(channel);
         m_instance.Stop();
         m_instance.Pump();
@@ -200,7 +288,7 @@ private:
 
 class CustomDataTarget final : public StateTarget
 {
-    std::vector<Bytes> MakeSeeds() override { return {MakeCustomData()}; }
+    std::vector<Bytes> MakeSeeds() override { return {MakeCustomData(PlayedSlotsOnly(m_rig.SaveState()))}; }
     bool Run(Input input) override { return SendCustomData(input) && Perform(); }
 };
 

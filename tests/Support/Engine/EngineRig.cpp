@@ -4,6 +4,8 @@
 #include "Support/Common/HeapCallCounter.h"
 #include "Support/Engine/GestureBuilder.h"
 
+#include <algorithm>
+
 namespace Testing
 {
 
@@ -54,25 +56,25 @@ void EngineRig::RunTo(std::uint32_t time)
 
 void EngineRig::RunBlock(std::uint32_t frames)
 {
-    std::vector<float>& first = m_output.front();
-    for (std::uint32_t i = 0; i < frames; ++i)
-        first.push_back(input(m_now + i));
-
-    for (std::size_t index = 1; index < m_output.size(); ++index)
+    // In place: under the sanitizers, a push_back for each sample cost more than half as much as the processing.
+    std::vector<float*> channels;
+    for (std::vector<float>& channel : m_output)
     {
-        std::vector<float>& channel = m_output[index];
+        channel.resize(m_now + frames);
+        channels.push_back(channel.data() + m_now);
+    }
+    for (std::uint32_t i = 0; i < frames; ++i)
+        channels[0][i] = input(m_now + i);
+    for (std::size_t index = 1; index < channels.size(); ++index)
+    {
         if (index == 1 && rightInput)
         {
             for (std::uint32_t i = 0; i < frames; ++i)
-                channel.push_back(rightInput(m_now + i));
+                channels[1][i] = rightInput(m_now + i);
         }
         else
-            channel.insert(channel.end(), first.begin() + m_now, first.end());
+            std::copy_n(channels[0], frames, channels[index]);
     }
-
-    std::vector<float*> channels;
-    for (std::vector<float>& channel : m_output)
-        channels.push_back(channel.data() + m_now);
 
     std::vector<std::uint32_t> words, offsets;
     for (const auto& [time, word] : m_midi)

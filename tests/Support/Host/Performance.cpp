@@ -18,10 +18,12 @@ std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to)
     return {{from, 0x90, note, 100}, {to, 0x80, note, 100}};
 }
 
-Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events, uint32_t blockSize)
+Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events, uint32_t blockSize,
+               double tempo)
 {
     Host::Transport transport(kSampleRate);
     transport.SetRolling(true);
+    transport.SetTempo(tempo);
 
     const auto length = static_cast<uint32_t>(audio[0].size());
     for (uint32_t start = 0; start < length; start += blockSize)
