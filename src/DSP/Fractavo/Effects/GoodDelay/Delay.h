@@ -22,6 +22,9 @@ public:
 
     void ProcessBlock(std::uint32_t frames, float** channels) override;
 
+    /// Writes what ProcessBlock would leave in a buffer of so many frames of silence.
+    void ProcessSilence(float* buffer, std::uint32_t frames);
+
 private:
     void OnReset() override;
     void OnDelayChanged(std::uint32_t index, float value);
@@ -32,6 +35,7 @@ private:
     void UpdateGains();
     void Glide();
     void RunLine(std::span<const float> input);
+    void Echo(std::span<float> buffer);
 
     XA_FV_Bandpass& m_bandpass;
     std::uint32_t m_channel;

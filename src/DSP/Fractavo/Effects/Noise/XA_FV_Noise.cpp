@@ -133,10 +133,16 @@ void XA_FV_Noise::Process(float* out, std::uint32_t frames, std::uint32_t channe
         return;
 
     const float level = idle ? m_heldLevel : std::min(GetLevelGain(channel), 1.0f);
-    if (!idle)
+    if (idle)
+    {
+        m_delay.ProcessSilence(out, frames, channel);
+    }
+    else
+    {
         RenderSound(out, frames, channel);
-    if (m_delay.IsActive())
-        m_delay.Process(out, frames, channel);
+        if (m_delay.IsActive())
+            m_delay.Process(out, frames, channel);
+    }
     Vec::MulC_32f_I(frames, out, level);
 }
 

@@ -49,11 +49,20 @@ public:
 private:
     using Segment = std::array<float, kMaxChunkFrames>;
 
+    /// What goes into the delay: silence, or the samples in its segment.
+    enum class DelayFeed
+    {
+        Silence,
+        Segment
+    };
+
     void Capture(std::span<const float> input, std::uint32_t channel, double songPosition);
-    void RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct, Segment& delayed);
+    DelayFeed RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
+                         Segment& delayed);
 
     /// Runs the delay over `delayed` and the noise layer, and adds both to the direct path.
-    void AddTails(const float* direct, Segment& delayed, float* output, std::uint32_t frames, std::uint32_t channel);
+    void AddTails(const float* direct, Segment& delayed, DelayFeed feed, float* output, std::uint32_t frames,
+                  std::uint32_t channel);
 
     GestureEngine& m_engine;
     XA_FV_BufferList m_buffers;
