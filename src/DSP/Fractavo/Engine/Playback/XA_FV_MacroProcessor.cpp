@@ -97,10 +97,18 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
     else
         m_delay.Process(delayed.data(), frames, channel);
 
-    Segment noise{};
-    m_noise.Process(noise.data(), frames, channel);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        output[i] = direct[i] + delayed[i] + noise[i];
+    Segment noise;
+    if (m_noise.Process(noise.data(), frames, channel))
+    {
+        for (std::uint32_t i = 0; i < frames; ++i)
+            output[i] = direct[i] + delayed[i] + noise[i];
+    }
+    else
+    {
+        // Adding silence still turns a negative zero positive.
+        for (std::uint32_t i = 0; i < frames; ++i)
+            output[i] = direct[i] + delayed[i] + 0.0f;
+    }
 }
 
 void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)
