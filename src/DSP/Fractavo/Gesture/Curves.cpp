@@ -35,9 +35,14 @@ double LinearToDb(double gain)
     return std::log10(gain) / kLog10OfE / kNepersPerDecibel;
 }
 
+// A sweep that stays put is common. log10(1) is exactly 0 and exp2(0) exactly 1, so for any finite t the product
+// is the start itself, without the two calls.
 double InterpolateLog(double t, double start, double end)
 {
-    return start * std::exp2(t * std::log10(end / start) / kLog10OfTwo);
+    const double ratio = end / start;
+    if (ratio == 1.0 && std::isfinite(t))
+        return start;
+    return start * std::exp2(t * std::log10(ratio) / kLog10OfTwo);
 }
 
 double InverseInterpolateLog(double value, double start, double end)
