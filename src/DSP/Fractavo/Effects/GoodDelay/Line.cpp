@@ -15,7 +15,8 @@ namespace
 // The interpolator looks at one sample before the read head and two after it.
 constexpr std::size_t kTaps = 4;
 
-float Interpolate(const float* taps, float t)
+// Inlined into Run's loop, it is worked out for four samples at once, with the same operations on each.
+[[gnu::always_inline]] inline float Interpolate(const float* taps, float t)
 {
     const float cubic = taps[3] - taps[2] - taps[0] + taps[1];
     const float square = taps[0] - taps[1] - cubic;
