@@ -60,7 +60,7 @@ void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std
 
 void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition)
 {
-    const double intoBar = std::fmod(std::abs(songPosition), m_barLength);
+    const double intoBar = m_intoBar[channel].Of(std::abs(songPosition), m_barLength);
     m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel);
 }
 

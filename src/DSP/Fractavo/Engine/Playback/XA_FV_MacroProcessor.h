@@ -4,6 +4,7 @@
 #include "DSP/Fractavo/Effects/Noise/XA_FV_Noise.h"
 #include "DSP/Fractavo/Effects/XA_FV_Delay.h"
 #include "DSP/Fractavo/Effects/XA_FV_Dry.h"
+#include "DSP/Fractavo/Engine/Playback/SteppedRemainder.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 
 namespace DSP::Fractavo
@@ -70,6 +71,7 @@ private:
     XA_FV_Delay m_delay;
     XA_FV_Dry m_dry;
     XA_FV_Noise m_noise;
+    std::array<SteppedRemainder, kMaxChannels> m_intoBar;
 
     bool m_bPlaying = false;
     double m_barLength = 0.0; ///< samples
