@@ -1,5 +1,6 @@
 #include "DSP/Fractavo/Gesture/Curves.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -43,6 +44,23 @@ double InterpolateLog(double t, double start, double end)
     if (ratio == 1.0 && std::isfinite(t))
         return start;
     return start * std::exp2(t * std::log10(ratio) / kLog10OfTwo);
+}
+
+double LogInterpolation::At(double t, double start, double end)
+{
+    const auto startBits = std::bit_cast<std::uint64_t>(start);
+    const auto endBits = std::bit_cast<std::uint64_t>(end);
+    if (!m_bKnown || startBits != m_startBits || endBits != m_endBits)
+    {
+        m_bKnown = true;
+        m_startBits = startBits;
+        m_endBits = endBits;
+        m_ratio = end / start;
+        m_logRatio = std::log10(m_ratio);
+    }
+    if (m_ratio == 1.0 && std::isfinite(t))
+        return start;
+    return start * std::exp2(t * m_logRatio / kLog10OfTwo);
 }
 
 double InverseInterpolateLog(double value, double start, double end)
