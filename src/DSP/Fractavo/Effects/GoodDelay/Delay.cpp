@@ -72,7 +72,7 @@ void Delay::ProcessBlock(std::uint32_t frames, float** channels)
 
 // While nothing rings and the time holds still, the line and the filter only move on, and every sample is the mix of
 // two zeros: the same products and sum that Echo would work out for each.
-void Delay::ProcessSilence(float* buffer, std::uint32_t frames)
+std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
 {
     AimAtBlockEnd(frames);
     UpdateGains();
@@ -80,11 +80,11 @@ void Delay::ProcessSilence(float* buffer, std::uint32_t frames)
     {
         std::fill_n(buffer, frames, 0.0f);
         Echo({buffer, frames});
-        return;
+        return std::nullopt;
     }
 
     m_bandpass.PassSilence(frames, m_channel);
-    std::fill_n(buffer, frames, (1.0f - m_wetGain) * 0.0f + 0.0f * m_wetGain);
+    return (1.0f - m_wetGain) * 0.0f + 0.0f * m_wetGain;
 }
 
 void Delay::Echo(std::span<float> buffer)

@@ -136,7 +136,8 @@ bool XA_FV_Noise::Process(float* out, std::uint32_t frames, std::uint32_t channe
     const float level = idle ? m_heldLevel : std::min(GetLevelGain(channel), 1.0f);
     if (idle)
     {
-        m_delay.ProcessSilence(out, frames, channel);
+        if (const std::optional<float> echo = m_delay.ProcessSilence(out, frames, channel))
+            std::fill_n(out, frames, *echo);
     }
     else
     {

@@ -92,23 +92,26 @@ XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* in
 void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, DelayFeed feed, float* output,
                                     std::uint32_t frames, std::uint32_t channel)
 {
+    std::optional<float> echo;
     if (feed == DelayFeed::Silence)
-        m_delay.ProcessSilence(delayed.data(), frames, channel);
+        echo = m_delay.ProcessSilence(delayed.data(), frames, channel);
     else
         m_delay.Process(delayed.data(), frames, channel);
 
+    // Adding silence still turns a negative zero positive, so it is added where the noise is silent.
     Segment noise;
-    if (m_noise.Process(noise.data(), frames, channel))
+    const bool noisy = m_noise.Process(noise.data(), frames, channel);
+    if (echo && !noisy)
     {
         for (std::uint32_t i = 0; i < frames; ++i)
-            output[i] = direct[i] + delayed[i] + noise[i];
+            output[i] = direct[i] + *echo + 0.0f;
+        return;
     }
-    else
-    {
-        // Adding silence still turns a negative zero positive.
-        for (std::uint32_t i = 0; i < frames; ++i)
-            output[i] = direct[i] + delayed[i] + 0.0f;
-    }
+
+    if (echo)
+        std::fill_n(delayed.begin(), frames, *echo);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        output[i] = direct[i] + delayed[i] + (noisy ? noise[i] : 0.0f);
 }
 
 void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)
