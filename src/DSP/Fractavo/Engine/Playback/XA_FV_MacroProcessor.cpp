@@ -110,8 +110,10 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
 
     if (echo)
         std::fill_n(delayed.begin(), frames, *echo);
+    if (!noisy)
+        std::fill_n(noise.begin(), frames, 0.0f);
     for (std::uint32_t i = 0; i < frames; ++i)
-        output[i] = direct[i] + delayed[i] + (noisy ? noise[i] : 0.0f);
+        output[i] = direct[i] + delayed[i] + noise[i];
 }
 
 void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)
