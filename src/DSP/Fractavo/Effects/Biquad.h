@@ -34,8 +34,20 @@ public:
         Glide(buffer, frames, Design(settingsAt(frames)));
     }
 
+    /// The same as Process over so many frames of silence, while it Rests: only the coefficients move on.
+    template <class SettingsAt>
+    void PassSilence(std::uint32_t frames, SettingsAt settingsAt)
+    {
+        if (m_bRecompute)
+            UpdateCoefficients(settingsAt(0));
+        m_coefficients = Design(settingsAt(frames));
+    }
+
     /// The next segment starts from silence, and from its own settings instead of stale ones.
     void Reset();
+
+    /// Whether its memory is empty, so that silence passes through it unchanged.
+    bool Rests() const { return m_memory == Memory{}; }
 
 private:
     struct Coefficients

@@ -43,9 +43,13 @@ void XA_FV_Bandpass::Process(float* buffer, std::uint32_t frames, std::uint32_t 
     if (!IsActive() || channel >= GetNumChannels())
         return;
 
-    m_channels[channel].biquad.Process(buffer, frames, [&](std::uint32_t offset) {
-        return Biquad::Settings{.cutoff = GetCutoff(channel, offset), .q = GetQ(channel, offset)};
-    });
+    m_channels[channel].biquad.Process(buffer, frames, SettingsAt(channel));
+}
+
+void XA_FV_Bandpass::PassSilence(std::uint32_t frames, std::uint32_t channel)
+{
+    if (IsActive() && channel < GetNumChannels())
+        m_channels[channel].biquad.PassSilence(frames, SettingsAt(channel));
 }
 
 void XA_FV_Bandpass::OnReset()

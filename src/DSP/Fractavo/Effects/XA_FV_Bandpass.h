@@ -18,6 +18,15 @@ public:
     /// Does nothing while the filter is off. Every channel but 0 takes the Right settings.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
+    /// Whether Process would leave silence on `channel` as it is.
+    bool Rests(std::uint32_t channel) const
+    {
+        return !IsActive() || channel >= GetNumChannels() || m_channels[channel].biquad.Rests();
+    }
+
+    /// The same as Process over so many frames of silence, while the channel Rests.
+    void PassSilence(std::uint32_t frames, std::uint32_t channel);
+
 private:
     struct Side
     {
@@ -33,6 +42,12 @@ private:
 
     void OnReset() override;
     const Side& SideOf(std::uint32_t channel) const { return channel == 0 ? m_left : m_right; }
+    auto SettingsAt(std::uint32_t channel)
+    {
+        return [this, channel](std::uint32_t offset) {
+            return Biquad::Settings{.cutoff = GetCutoff(channel, offset), .q = GetQ(channel, offset)};
+        };
+    }
     double GetCutoff(std::uint32_t channel, std::uint32_t offset);
     double GetQ(std::uint32_t channel, std::uint32_t offset);
 

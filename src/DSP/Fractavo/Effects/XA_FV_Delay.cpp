@@ -109,6 +109,13 @@ void XA_FV_Delay::Process(float* buffer, std::uint32_t frames, std::uint32_t cha
         (channel == 0 ? m_left : m_right).ProcessBlock(frames, &buffer);
 }
 
+std::optional<float> XA_FV_Delay::ProcessSilence(float* buffer, std::uint32_t frames, std::uint32_t channel)
+{
+    if (frames == 0)
+        return std::nullopt;
+    return (channel == 0 ? m_left : m_right).ProcessSilence(buffer, frames);
+}
+
 NoteValue XA_FV_Delay::TimeIndexToNoteValue(std::uint32_t time)
 {
     if (time == DelayTime::Half)

@@ -21,6 +21,10 @@ public:
     /// Replaces the buffer with the balance of it and its echoes. `channel` is 0 or 1.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
+    /// Writes what Process would leave in a buffer of silence, at less cost while the echoes have died away. Where
+    /// every frame would hold the same sample, it leaves `buffer` alone and answers that sample.
+    std::optional<float> ProcessSilence(float* buffer, std::uint32_t frames, std::uint32_t channel);
+
     void OnTempoChanged(double /*tempo*/) {}
 
     /// The filter of the echoes. It is not among this element's children.

@@ -1,5 +1,6 @@
 #include "DSP/Fractavo/Gesture/Curves.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -35,9 +36,31 @@ double LinearToDb(double gain)
     return std::log10(gain) / kLog10OfE / kNepersPerDecibel;
 }
 
+// A sweep that stays put is common. log10(1) is exactly 0 and exp2(0) exactly 1, so for any finite t the product
+// is the start itself, without the two calls.
 double InterpolateLog(double t, double start, double end)
 {
-    return start * std::exp2(t * std::log10(end / start) / kLog10OfTwo);
+    const double ratio = end / start;
+    if (ratio == 1.0 && std::isfinite(t))
+        return start;
+    return start * std::exp2(t * std::log10(ratio) / kLog10OfTwo);
+}
+
+double LogInterpolation::At(double t, double start, double end)
+{
+    const auto startBits = std::bit_cast<std::uint64_t>(start);
+    const auto endBits = std::bit_cast<std::uint64_t>(end);
+    if (!m_bKnown || startBits != m_startBits || endBits != m_endBits)
+    {
+        m_bKnown = true;
+        m_startBits = startBits;
+        m_endBits = endBits;
+        m_ratio = end / start;
+        m_logRatio = std::log10(m_ratio);
+    }
+    if (m_ratio == 1.0 && std::isfinite(t))
+        return start;
+    return start * std::exp2(t * m_logRatio / kLog10OfTwo);
 }
 
 double InverseInterpolateLog(double value, double start, double end)

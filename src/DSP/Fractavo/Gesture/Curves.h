@@ -32,6 +32,21 @@ double LinearToDb(double gain);
 double InterpolateLog(double t, double start, double end);
 double InverseInterpolateLog(double value, double start, double end);
 
+/// InterpolateLog for a start and end that seldom change, which keeps the logarithm of their ratio until they do.
+/// Its results are InterpolateLog's, bit for bit.
+class LogInterpolation
+{
+public:
+    double At(double t, double start, double end);
+
+private:
+    bool m_bKnown = false;
+    std::uint64_t m_startBits = 0;
+    std::uint64_t m_endBits = 0;
+    double m_ratio = 0.0;
+    double m_logRatio = 0.0;
+};
+
 /// Bends a progress from 0 to 1: a positive alpha changes late, a negative one early, and 0 is a straight line.
 double AlphaCurve(double progress, double alpha);
 double StartEndAlphaCurve(double progress, double start, double end, double alpha);

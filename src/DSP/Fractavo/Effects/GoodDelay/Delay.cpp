@@ -65,11 +65,32 @@ Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t 
 
 void Delay::ProcessBlock(std::uint32_t frames, float** channels)
 {
-    float* buffer = channels[0];
     AimAtBlockEnd(frames);
     UpdateGains();
-    RunLine({buffer, frames});
+    Echo({channels[0], frames});
+}
 
+// While nothing rings and the time holds still, the line and the filter only move on, and every sample is the mix of
+// two zeros: the same products and sum that Echo would work out for each.
+std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
+{
+    AimAtBlockEnd(frames);
+    UpdateGains();
+    if (m_currentMs != m_targetMs || !m_bandpass.Rests(m_channel) || !m_line.SkipSilence(frames))
+    {
+        std::fill_n(buffer, frames, 0.0f);
+        Echo({buffer, frames});
+        return std::nullopt;
+    }
+
+    m_bandpass.PassSilence(frames, m_channel);
+    return (1.0f - m_wetGain) * 0.0f + 0.0f * m_wetGain;
+}
+
+void Delay::Echo(std::span<float> buffer)
+{
+    const auto frames = static_cast<std::uint32_t>(buffer.size());
+    RunLine(buffer);
     Vec::MulC_32f_I(frames, m_wet.data(), m_wetGain);
     m_bandpass.Process(m_wet.data(), frames, m_channel);
 

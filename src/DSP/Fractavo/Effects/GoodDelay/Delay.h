@@ -4,6 +4,7 @@
 #include "DSP/Fractavo/Effects/GoodDelay/Line.h"
 #include "DSP/Fractavo/Effects/XA_FV_Bandpass.h"
 
+#include <optional>
 #include <vector>
 
 namespace DSP::Fractavo::GoodDelay
@@ -22,6 +23,10 @@ public:
 
     void ProcessBlock(std::uint32_t frames, float** channels) override;
 
+    /// Writes what ProcessBlock would leave in a buffer of so many frames of silence; or, where every frame would
+    /// hold the same sample, leaves `buffer` alone and answers that sample.
+    std::optional<float> ProcessSilence(float* buffer, std::uint32_t frames);
+
 private:
     void OnReset() override;
     void OnDelayChanged(std::uint32_t index, float value);
@@ -32,6 +37,7 @@ private:
     void UpdateGains();
     void Glide();
     void RunLine(std::span<const float> input);
+    void Echo(std::span<float> buffer);
 
     XA_FV_Bandpass& m_bandpass;
     std::uint32_t m_channel;

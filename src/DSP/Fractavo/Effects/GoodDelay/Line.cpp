@@ -15,7 +15,8 @@ namespace
 // The interpolator looks at one sample before the read head and two after it.
 constexpr std::size_t kTaps = 4;
 
-float Interpolate(const float* taps, float t)
+// Inlined into Run's loop, it is worked out for four samples at once, with the same operations on each.
+[[gnu::always_inline]] inline float Interpolate(const float* taps, float t)
 {
     const float cubic = taps[3] - taps[2] - taps[0] + taps[1];
     const float square = taps[0] - taps[1] - cubic;
@@ -70,30 +71,41 @@ float Line::Tick(float input, float feedback)
 void Line::Run(std::span<const float> input, float* delayed, float feedback)
 {
     const std::size_t frames = input.size();
-    const bool staysSilent = HoldsOnlySilence() && IsSilent(input);
-    if (!IsStraightAhead(frames) || !(staysSilent || CanReadFirst(frames)))
+    if (IsSilent(input) && SkipSilence(frames))
+    {
+        std::fill_n(delayed, frames, 0.0f);
+        return;
+    }
+    if (!IsStraightAhead(frames) || !CanReadFirst(frames))
     {
         std::ranges::transform(input, delayed, [&](float sample) { return Tick(sample, feedback); });
         return;
     }
 
-    if (staysSilent)
-    {
-        std::fill_n(delayed, frames, 0.0f);
-    }
-    else
-    {
-        const auto whole = static_cast<std::uint32_t>(m_readPosition);
-        const float fraction = m_readPosition - static_cast<float>(whole);
-        const float* taps = &m_samples[whole - 1];
-        for (std::size_t i = 0; i < frames; ++i)
-            delayed[i] = Interpolate(taps + i, fraction);
+    const auto whole = static_cast<std::uint32_t>(m_readPosition);
+    const float fraction = m_readPosition - static_cast<float>(whole);
+    const float* taps = &m_samples[whole - 1];
+    for (std::size_t i = 0; i < frames; ++i)
+        delayed[i] = Interpolate(taps + i, fraction);
 
-        float* written = &m_samples[m_writePosition];
-        for (std::size_t i = 0; i < frames; ++i)
-            written[i] = Limit(input[i] + feedback * delayed[i]);
-        m_silentRun = IsSilent({written, frames}) ? m_silentRun + frames : 0;
-    }
+    float* written = &m_samples[m_writePosition];
+    for (std::size_t i = 0; i < frames; ++i)
+        written[i] = Limit(input[i] + feedback * delayed[i]);
+    m_silentRun = IsSilent({written, frames}) ? m_silentRun + frames : 0;
+    Advance(frames);
+}
+
+// Every sample in the line is 0, so every tap reads 0 and every sample written is 0: only the heads move.
+bool Line::SkipSilence(std::size_t frames)
+{
+    if (!HoldsOnlySilence() || !IsStraightAhead(frames))
+        return false;
+    Advance(frames);
+    return true;
+}
+
+void Line::Advance(std::size_t frames)
+{
     m_readPosition += static_cast<float>(frames);
     m_writePosition += frames;
 }

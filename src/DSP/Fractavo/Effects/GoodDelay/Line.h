@@ -27,12 +27,17 @@ public:
     /// The same as one Tick for each input sample.
     void Run(std::span<const float> input, float* delayed, float feedback);
 
+    /// If the line holds only silence and the heads can move straight ahead, moves them as Run would over so many
+    /// silent frames, whose delayed samples would all be 0, and answers true. Otherwise it changes nothing.
+    bool SkipSilence(std::size_t frames);
+
 private:
     float Length() const { return static_cast<float>(m_samples.size()); }
     bool HoldsOnlySilence() const { return m_silentRun >= m_samples.size(); }
     bool IsStraightAhead(std::size_t frames) const;
     bool CanReadFirst(std::size_t frames) const;
     std::size_t FirstTap() const;
+    void Advance(std::size_t frames);
     float Read() const;
 
     std::vector<float> m_samples;

@@ -4,6 +4,7 @@
 #include "DSP/Fractavo/Gesture/NoteValueChoices.h"
 #include "DSP/Vec/Arithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DSP::Fractavo
@@ -123,21 +124,30 @@ void XA_FV_Noise::ClearChannel(std::uint32_t channel)
         m_voices[channel].Clear();
 }
 
-void XA_FV_Noise::Process(float* out, std::uint32_t frames, std::uint32_t channel)
+bool XA_FV_Noise::Process(float* out, std::uint32_t frames, std::uint32_t channel)
 {
     if (frames == 0 || channel >= m_voices.size())
-        return;
+        return false;
 
     const bool idle = m_voices[channel].IsIdle();
     if (idle && !m_delay.IsActive())
-        return;
+        return false;
 
     const float level = idle ? m_heldLevel : std::min(GetLevelGain(channel), 1.0f);
-    if (!idle)
+    if (idle)
+    {
+        if (const std::optional<float> echo = m_delay.ProcessSilence(out, frames, channel))
+            std::fill_n(out, frames, *echo);
+    }
+    else
+    {
+        std::fill_n(out, frames, 0.0f);
         RenderSound(out, frames, channel);
-    if (m_delay.IsActive())
-        m_delay.Process(out, frames, channel);
+        if (m_delay.IsActive())
+            m_delay.Process(out, frames, channel);
+    }
     Vec::MulC_32f_I(frames, out, level);
+    return true;
 }
 
 checked_float XA_FV_Noise::GetProgress(std::uint32_t channel, std::uint32_t offset)

@@ -35,8 +35,9 @@ public:
     /// Silences the channel without a fade.
     void ClearChannel(std::uint32_t channel);
 
-    /// `out` must have been cleared.
-    void Process(float* out, std::uint32_t frames, std::uint32_t channel);
+    /// Writes the channel's noise and echoes into `out` and answers true, or, while neither sounds, leaves `out` alone
+    /// and answers false.
+    bool Process(float* out, std::uint32_t frames, std::uint32_t channel);
 
     bool AreAllSoundsLoaded() const { return m_sounds.AreAllLoaded(); }
     void SetTempo(double tempo) { m_tempo = tempo; }

@@ -29,16 +29,16 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
         return;
     Capture({input, frames}, channel, songPosition);
 
-    Segment delayed{};
+    Segment delayed;
     if (IsGesturing(channel))
     {
         Segment direct;
-        RunGesture(input, frames, channel, direct, delayed);
-        AddTails(direct.data(), delayed, output, frames, channel);
+        const DelayFeed feed = RunGesture(input, frames, channel, direct, delayed);
+        AddTails(direct.data(), delayed, feed, output, frames, channel);
     }
     else
     {
-        AddTails(input, delayed, output, frames, channel);
+        AddTails(input, delayed, DelayFeed::Silence, output, frames, channel);
     }
     m_gestureProcessor.AdvanceCrossfade(channel, frames);
 }
@@ -50,21 +50,23 @@ void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std
     if (frames > kMaxChunkFrames)
         return;
 
-    Segment delayed{};
+    Segment delayed;
     const bool throughDelay = m_delay.IsActive() && IsGesturing(channel);
     if (throughDelay)
         std::copy_n(input, frames, delayed.begin());
-    AddTails(throughDelay ? kSilence.data() : input, delayed, output, frames, channel);
+    AddTails(throughDelay ? kSilence.data() : input, delayed, throughDelay ? DelayFeed::Segment : DelayFeed::Silence,
+             output, frames, channel);
 }
 
 void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition)
 {
-    const double intoBar = std::fmod(std::abs(songPosition), m_barLength);
+    const double intoBar = m_intoBar[channel].Of(std::abs(songPosition), m_barLength);
     m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel);
 }
 
-void XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
-                                      Segment& delayed)
+XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames,
+                                                                 std::uint32_t channel, Segment& direct,
+                                                                 Segment& delayed)
 {
     std::copy_n(input, frames, direct.begin());
     m_gestureProcessor.Process(direct.data(), frames, channel);
@@ -84,14 +86,32 @@ void XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames, 
         const float gain = m_gestureProcessor.CrossfadeGain(channel, i);
         direct[i] = gain * direct[i] + (1.0f - gain) * input[i];
     }
+    return m_delay.IsActive() ? DelayFeed::Segment : DelayFeed::Silence;
 }
 
-void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, float* output, std::uint32_t frames,
-                                    std::uint32_t channel)
+void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, DelayFeed feed, float* output,
+                                    std::uint32_t frames, std::uint32_t channel)
 {
-    Segment noise{};
-    m_delay.Process(delayed.data(), frames, channel);
-    m_noise.Process(noise.data(), frames, channel);
+    std::optional<float> echo;
+    if (feed == DelayFeed::Silence)
+        echo = m_delay.ProcessSilence(delayed.data(), frames, channel);
+    else
+        m_delay.Process(delayed.data(), frames, channel);
+
+    // Adding silence still turns a negative zero positive, so it is added where the noise is silent.
+    Segment noise;
+    const bool noisy = m_noise.Process(noise.data(), frames, channel);
+    if (echo && !noisy)
+    {
+        for (std::uint32_t i = 0; i < frames; ++i)
+            output[i] = direct[i] + *echo + 0.0f;
+        return;
+    }
+
+    if (echo)
+        std::fill_n(delayed.begin(), frames, *echo);
+    if (!noisy)
+        std::fill_n(noise.begin(), frames, 0.0f);
     for (std::uint32_t i = 0; i < frames; ++i)
         output[i] = direct[i] + delayed[i] + noise[i];
 }

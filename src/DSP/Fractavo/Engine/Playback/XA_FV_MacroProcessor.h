@@ -4,6 +4,7 @@
 #include "DSP/Fractavo/Effects/Noise/XA_FV_Noise.h"
 #include "DSP/Fractavo/Effects/XA_FV_Delay.h"
 #include "DSP/Fractavo/Effects/XA_FV_Dry.h"
+#include "DSP/Fractavo/Engine/Playback/SteppedRemainder.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 
 namespace DSP::Fractavo
@@ -49,11 +50,20 @@ public:
 private:
     using Segment = std::array<float, kMaxChunkFrames>;
 
+    /// What goes into the delay: silence, or the samples in its segment.
+    enum class DelayFeed
+    {
+        Silence,
+        Segment
+    };
+
     void Capture(std::span<const float> input, std::uint32_t channel, double songPosition);
-    void RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct, Segment& delayed);
+    DelayFeed RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
+                         Segment& delayed);
 
     /// Runs the delay over `delayed` and the noise layer, and adds both to the direct path.
-    void AddTails(const float* direct, Segment& delayed, float* output, std::uint32_t frames, std::uint32_t channel);
+    void AddTails(const float* direct, Segment& delayed, DelayFeed feed, float* output, std::uint32_t frames,
+                  std::uint32_t channel);
 
     GestureEngine& m_engine;
     XA_FV_BufferList m_buffers;
@@ -61,6 +71,7 @@ private:
     XA_FV_Delay m_delay;
     XA_FV_Dry m_dry;
     XA_FV_Noise m_noise;
+    std::array<SteppedRemainder, kMaxChannels> m_intoBar;
 
     bool m_bPlaying = false;
     double m_barLength = 0.0; ///< samples

@@ -3,6 +3,8 @@
 #include "DSP/Fractavo/Engine/Fractavo.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 
+#include <bit>
+
 namespace DSP::Fractavo
 {
 namespace
@@ -47,11 +49,10 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
                       (state.slice.direction == Direction::Forward ? repeat.elapsed : repeat.length - repeat.elapsed);
     if (position >= 1.0)
         position -= 1.0;
-    m_buffers.ReadInterpolated({output, frames},
-                               {.position = std::trunc(position),
-                                .period = ToSamples(m_buffers.GetChannelNoteValue(channel)),
-                                .direction = state.slice.direction},
-                               channel);
+    m_buffers.ReadInterpolated(
+        {output, frames},
+        {.position = std::trunc(position), .period = BufferPeriod(channel), .direction = state.slice.direction},
+        channel);
 
     const auto played = Truncate<std::uint32_t>(repeat.elapsed);
     FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length));
@@ -134,6 +135,21 @@ void XA_FV_MicroProcessor::TakeTriggeredPositions(std::vector<checked_TriggeredP
 double XA_FV_MicroProcessor::ToSamples(const NoteValue& value) const
 {
     return NoteValueToSamples(value, m_processor.GetTempo(), m_processor.GetSampleRate());
+}
+
+// Asked for in every segment, it changes only with the tempo or the buffer's note value.
+double XA_FV_MicroProcessor::BufferPeriod(std::uint32_t channel)
+{
+    const LengthSource source = {.value = m_buffers.GetChannelNoteValue(channel),
+                                 .tempoBits = std::bit_cast<std::uint64_t>(double{m_processor.GetTempo()}),
+                                 .sampleRateBits = std::bit_cast<std::uint64_t>(double{m_processor.GetSampleRate()})};
+    if (!m_bPeriodKnown || source != m_periodSource)
+    {
+        m_bPeriodKnown = true;
+        m_periodSource = source;
+        m_period = ToSamples(source.value);
+    }
+    return m_period;
 }
 
 } // namespace DSP::Fractavo

@@ -54,7 +54,18 @@ private:
         std::size_t nextTriggered = 0;
     };
 
+    /// What a note value's length in samples depends on.
+    struct LengthSource
+    {
+        bool operator==(const LengthSource&) const = default;
+
+        NoteValue value;
+        std::uint64_t tempoBits = 0;
+        std::uint64_t sampleRateBits = 0;
+    };
+
     double ToSamples(const NoteValue& value) const;
+    double BufferPeriod(std::uint32_t channel);
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const;
     void RememberForMeter(std::uint32_t channel);
 
@@ -66,6 +77,9 @@ private:
     std::vector<float> m_fadeIn;
     checked_float m_lastRepeatLength;
     std::array<Channel, kMaxChannels> m_channels;
+    bool m_bPeriodKnown = false;
+    LengthSource m_periodSource;
+    double m_period = 0.0;
 };
 
 } // namespace DSP::Fractavo
