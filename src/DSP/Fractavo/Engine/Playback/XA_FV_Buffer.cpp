@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace DSP::Fractavo
 {
@@ -86,8 +87,40 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
     const auto base = static_cast<double>(start + static_cast<std::int64_t>(copied));
 
     const float* samples = track.samples.data();
+    const std::span<float> rest = destination.subspan(copied);
+    const auto count = static_cast<std::int32_t>(rest.size());
     std::int32_t i = 0;
-    for (float& out : destination.subspan(copied))
+    if (count > 0)
+    {
+        // The read moves one way, so when its first and last places lie inside the recording without a wrap, all of
+        // them do; there, two samples at a time go through the same double and float steps as the loop below.
+        const auto wholeAt = [&](std::int32_t index) {
+            return static_cast<std::int32_t>(length * (index * step) + base);
+        };
+        const std::int32_t first = wholeAt(0);
+        const std::int32_t last = wholeAt(count - 1);
+        if (std::min(first, last) > 0 && std::max(first, last) + 1 < length)
+        {
+            const __m128d lengths = _mm_set1_pd(length);
+            const __m128d steps = _mm_set1_pd(step);
+            const __m128d bases = _mm_set1_pd(base);
+            for (; i + 2 <= count; i += 2)
+            {
+                const __m128d x = _mm_add_pd(
+                    _mm_mul_pd(lengths, _mm_mul_pd(_mm_cvtepi32_pd(_mm_setr_epi32(i, i + 1, 0, 0)), steps)), bases);
+                const __m128i whole = _mm_cvttpd_epi32(x);
+                const __m128d fraction = _mm_sub_pd(x, _mm_cvtepi32_pd(whole));
+                const std::int32_t a = _mm_cvtsi128_si32(whole);
+                const std::int32_t b = _mm_cvtsi128_si32(_mm_shuffle_epi32(whole, 1));
+                const __m128 lefts = _mm_setr_ps(samples[a], samples[b], 0.0f, 0.0f);
+                const __m128 rights = _mm_setr_ps(samples[a + 1], samples[b + 1], 0.0f, 0.0f);
+                const __m128d values =
+                    _mm_add_pd(_mm_cvtps_pd(lefts), _mm_mul_pd(fraction, _mm_cvtps_pd(_mm_sub_ps(rights, lefts))));
+                _mm_storel_pi(reinterpret_cast<__m64*>(rest.data() + i), _mm_cvtpd_ps(values));
+            }
+        }
+    }
+    for (float& out : rest.subspan(static_cast<std::size_t>(i)))
     {
         const double x = length * (i++ * step) + base;
         const auto whole = static_cast<std::int32_t>(x);
