@@ -93,7 +93,7 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
     if (count > 0)
     {
         // The read moves one way, so when its first and last places lie inside the recording without a wrap, all of
-        // them do; there, two samples at a time go through the same double and float steps as the loop below.
+        // them do; there, four samples at a time go through the same double and float steps as the loop below.
         const auto wholeAt = [&](std::int32_t index) {
             return static_cast<std::int32_t>(length * (index * step) + base);
         };
@@ -104,19 +104,32 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
             const __m128d lengths = _mm_set1_pd(length);
             const __m128d steps = _mm_set1_pd(step);
             const __m128d bases = _mm_set1_pd(base);
-            for (; i + 2 <= count; i += 2)
+            const __m128d four = _mm_set1_pd(4.0);
+            __m128d lowIndex = _mm_setr_pd(0.0, 1.0);
+            __m128d highIndex = _mm_setr_pd(2.0, 3.0);
+            for (; i + 4 <= count; i += 4)
             {
-                const __m128d x = _mm_add_pd(
-                    _mm_mul_pd(lengths, _mm_mul_pd(_mm_cvtepi32_pd(_mm_setr_epi32(i, i + 1, 0, 0)), steps)), bases);
-                const __m128i whole = _mm_cvttpd_epi32(x);
-                const __m128d fraction = _mm_sub_pd(x, _mm_cvtepi32_pd(whole));
-                const std::int32_t a = _mm_cvtsi128_si32(whole);
-                const std::int32_t b = _mm_cvtsi128_si32(_mm_shuffle_epi32(whole, 1));
-                const __m128 lefts = _mm_setr_ps(samples[a], samples[b], 0.0f, 0.0f);
-                const __m128 rights = _mm_setr_ps(samples[a + 1], samples[b + 1], 0.0f, 0.0f);
-                const __m128d values =
-                    _mm_add_pd(_mm_cvtps_pd(lefts), _mm_mul_pd(fraction, _mm_cvtps_pd(_mm_sub_ps(rights, lefts))));
-                _mm_storel_pi(reinterpret_cast<__m64*>(rest.data() + i), _mm_cvtpd_ps(values));
+                const __m128d lowX = _mm_add_pd(_mm_mul_pd(lengths, _mm_mul_pd(lowIndex, steps)), bases);
+                const __m128d highX = _mm_add_pd(_mm_mul_pd(lengths, _mm_mul_pd(highIndex, steps)), bases);
+                lowIndex = _mm_add_pd(lowIndex, four);
+                highIndex = _mm_add_pd(highIndex, four);
+                const __m128i lowWhole = _mm_cvttpd_epi32(lowX);
+                const __m128i highWhole = _mm_cvttpd_epi32(highX);
+                const std::int32_t a = _mm_cvtsi128_si32(lowWhole);
+                const std::int32_t b = _mm_cvtsi128_si32(_mm_shuffle_epi32(lowWhole, 1));
+                const std::int32_t c = _mm_cvtsi128_si32(highWhole);
+                const std::int32_t d = _mm_cvtsi128_si32(_mm_shuffle_epi32(highWhole, 1));
+                const __m128 lefts = _mm_setr_ps(samples[a], samples[b], samples[c], samples[d]);
+                const __m128 rights = _mm_setr_ps(samples[a + 1], samples[b + 1], samples[c + 1], samples[d + 1]);
+                const __m128 differences = _mm_sub_ps(rights, lefts);
+                const __m128d lowValues =
+                    _mm_add_pd(_mm_cvtps_pd(lefts),
+                               _mm_mul_pd(_mm_sub_pd(lowX, _mm_cvtepi32_pd(lowWhole)), _mm_cvtps_pd(differences)));
+                const __m128d highValues =
+                    _mm_add_pd(_mm_cvtps_pd(_mm_movehl_ps(lefts, lefts)),
+                               _mm_mul_pd(_mm_sub_pd(highX, _mm_cvtepi32_pd(highWhole)),
+                                          _mm_cvtps_pd(_mm_movehl_ps(differences, differences))));
+                _mm_storeu_ps(rest.data() + i, _mm_movelh_ps(_mm_cvtpd_ps(lowValues), _mm_cvtpd_ps(highValues)));
             }
         }
     }
