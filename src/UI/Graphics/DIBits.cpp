@@ -68,7 +68,12 @@ void DIBits::AdoptDeferred() const
 {
     const shared_ptr<DIBits> pMade = std::exchange(m_pDeferred->make, nullptr)();
     if (!pMade || pMade->GetSize() != m_size || pMade->GetStride() != m_stride)
+    {
+        // Holders already took the size, and may walk it pixel by pixel, so the image keeps it and draws nothing.
+        m_pixels.assign(static_cast<size_t>(m_stride) * static_cast<size_t>(m_size.m_yHeight), 0);
+        m_bHasAlpha = true;
         return;
+    }
     pMade->MakePixels();
     m_pixels = std::move(pMade->m_pixels);
     m_bHasAlpha = pMade->m_bHasAlpha;

@@ -59,7 +59,7 @@ public:
     /// the empty image.
     static shared_ptr<DIBits> FromPixels(const Size& size, std::vector<uint32_t> pixels);
     /// An image of `size` whose pixels are those of the image that `make` answers then. One of another size, or
-    /// none, leaves it without pixels.
+    /// none, leaves it fully transparent.
     static shared_ptr<DIBits> CreateDeferred(const Size& size, std::function<shared_ptr<DIBits>()> make);
 
     shared_ptr<DIBits> Clone() const;

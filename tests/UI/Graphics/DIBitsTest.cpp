@@ -85,7 +85,8 @@ TEST(DIBits, ADeferredImageKnowsItsSizeAndMakesItsPixelsOnceWhenFirstLookedAt)
     for (const auto& pWrong : {DIBits::CreateDeferred({3, 1}, make({2, 1})),
                                DIBits::CreateDeferred({1, 1}, [] { return shared_ptr<DIBits>(); })})
     {
-        EXPECT_EQ(pWrong->GetRect(), Rect{});
-        EXPECT_FALSE(pWrong->HasAlpha());
+        EXPECT_EQ(pWrong->GetRect(), Rect::FromSize(pWrong->GetSize()));
+        EXPECT_EQ(std::ranges::count(PixelsOf(pWrong->View()), 0u), pWrong->GetWidth());
+        EXPECT_TRUE(pWrong->HasAlpha());
     }
 }

@@ -146,6 +146,20 @@ TEST(PNG, EveryTruncationIsRefused)
     }
 }
 
+TEST(PNG, AnImageDecodedWhenFirstDrawnFromDamagedBytesKeepsItsSizeAndShowsNothing)
+{
+    const std::string file = Encode(MakeBitmap(4, Noise(16)));
+    const std::span<const uint8_t> damaged = BytesOf(file).first(file.size() - 1);
+    const std::optional<UI::Size> size = ReadSize(damaged);
+    ASSERT_EQ(size, (UI::Size{4, 4}));
+    const auto pImage = UI::DIBits::CreateDeferred(*size, [damaged] { return DecodeBitmap(damaged); });
+
+    // Code that walks the image by its size, such as a knob that turns it, must find pixels there.
+    ASSERT_EQ(pImage->GetRect(), UI::Rect::FromSize(pImage->GetSize()));
+    EXPECT_EQ(PixelsOf(pImage->View()), Pixels(16, 0));
+    EXPECT_TRUE(pImage->HasAlpha());
+}
+
 TEST(PNG, TheTolerantReadKeepsTheRowsBeforeTheDamage)
 {
     const Bitmap original = MakeBitmap(100, Noise(100 * 100));
