@@ -66,7 +66,9 @@ DIBits& DIBits::operator=(const DIBits& other)
 
 void DIBits::AdoptDeferred() const
 {
-    const shared_ptr<DIBits> pMade = std::exchange(m_pDeferred->make, nullptr)();
+    // Kept until it has run, so that a decode that throws (out of memory) can be tried again by the next reader.
+    const shared_ptr<DIBits> pMade = m_pDeferred->make();
+    m_pDeferred->make = nullptr;
     if (!pMade || pMade->GetSize() != m_size || pMade->GetStride() != m_stride)
     {
         // Holders already took the size, and may walk it pixel by pixel, so the image keeps it and draws nothing.
