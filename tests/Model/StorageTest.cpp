@@ -192,6 +192,50 @@ TEST_F(Presets, ADamagedOneChangesNothing)
     EXPECT_EQ(gestures.GetGestureType(60), KeyType::Empty);
 }
 
+// Unsigned values are written as signed numbers, so that the largest come back negative.
+TEST_F(Presets, AnUnsignedValueKeepsTheLowBitsOfItsWholeNumber)
+{
+    const GestureParamAddress time{ElementType::Stutter, StutterElement::Delay, UInt, DelayParam::LeftTimeEnd};
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"-1", 4294967295u},
+        {"-2147483648", 2147483648u},
+        {"4294967296", 0},
+        {"2.9", 2},
+        {"-0.5", 0},
+        {"1e30", 0},
+        {"x", 0},
+    };
+    for (const auto& [text, expected] : cases)
+    {
+        const std::string param = std::string("<Param Type='UInt' ElementID='3' ParamID='1' Value='") + text + "'/>";
+        ASSERT_TRUE(Read(Document("Note='5' Type='1'", "NumLengths='1' StartIndex='0' EndIndex='0'><Length/>", param)))
+            << text;
+        EXPECT_EQ(gestures.GetGesture(5)->GetLane(time.elementType, time.element)->uints[time.param], expected) << text;
+    }
+}
+
+TEST_F(Presets, TheLargestUnsignedValuesSurviveASaveAndAReload)
+{
+    GestureRecord stutter = gestures.GetDefaultGesture();
+    stutter.type = KeyType::Stutter;
+    for (ElementParamValues& lane : stutter.stutterLanes)
+        std::ranges::fill(lane.uints, UINT32_MAX);
+    GestureRecord generator = gestures.GetDefaultGesture();
+    generator.type = KeyType::Generator;
+    for (ElementParamValues& lane : generator.generatorLanes)
+        std::ranges::fill(lane.uints, UINT32_MAX);
+    gestures.SetGesture(60, stutter);
+    gestures.SetGesture(61, generator);
+    const Bank bank = gestures.GetBank();
+
+    ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));
+    ModelRig other;
+    ASSERT_TRUE(other.presets.ReadPreset(PresetPath("A.xml")));
+    EXPECT_TRUE(other.gestures.GetBank() == bank);
+    ASSERT_TRUE(other.presets.WritePreset(PresetPath("B.xml")));
+    EXPECT_EQ(Testing::ReadFile(PresetPath("B.xml").GetCString()), Testing::ReadFile(PresetPath("A.xml").GetCString()));
+}
+
 TEST_F(Presets, ASaveOntoAFullDiskFailsAndLeavesTheOldFileWhole)
 {
     ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));

@@ -154,6 +154,16 @@ bool ReadLengthList(const TiXmlElement& list, LengthSnapshot& lengths)
     return start.IsValid() && end.IsValid();
 }
 
+/// The writer prints unsigned values as signed numbers, so the largest come back negative: their low 32 bits are
+/// the value. A number beyond the range of a 64-bit integer gives 0.
+uint32_t UnsignedFromText(float number)
+{
+    constexpr float kInt64Range = 0x1p63f;
+    if (!(std::abs(number) < kInt64Range))
+        return 0;
+    return static_cast<uint32_t>(static_cast<int64_t>(number));
+}
+
 bool ReadParam(const TiXmlNode& node, GestureRecord& record)
 {
     if (!node.ToElement() || node.ValueStr() != "Param")
@@ -171,7 +181,10 @@ bool ReadParam(const TiXmlNode& node, GestureRecord& record)
     if (!record.GetParam(address).IsValid())
         return false;
 
-    if (const float value = String(TextOf(param, "Value")).ToFloat(); std::isfinite(value))
+    const float value = String(TextOf(param, "Value")).ToFloat();
+    if (address.paramType == ParamType::UInt)
+        record.GetLane(address.elementType, address.element)->uints[address.param] = UnsignedFromText(value);
+    else if (std::isfinite(value))
         record.SetParam(address, value);
     return true;
 }
