@@ -253,11 +253,13 @@ float GestureManager::GetGestureParam(const GestureParamAddress& address) const
 
 void GestureManager::SetGestureParam(const GestureParamAddress& address, float value, Linked linked)
 {
+    if (std::isnan(value))
+        return;
+    MakeCurrentSlotPlayable();
     DSP::ElementImpl* pElement = FindElementWith(address);
-    if (!pElement || std::isnan(value))
+    if (!pElement)
         return;
 
-    MakeCurrentSlotPlayable();
     value = LimitToRange(value, pElement->GetParamInfo(address.paramType, address.param));
     const bool waits = WaitsForNextRepeat(address);
     WriteUISide(*pElement, address, value);
@@ -385,8 +387,11 @@ void GestureManager::EditLengthList(const Argument& argument, Edit edit)
 
 void GestureManager::AddZevizevLength(const ZevizevLength& length)
 {
-    EditLengthList<Engine::AddZevizevLengthCommand>(
-        length, [&](float tempo) { m_lengthList.Add(length, Engine::XA_FV_LengthList::Sort::Yes, tempo); });
+    EditLengthList<Engine::AddZevizevLengthCommand>(length, [&](float tempo) {
+        // Sorted also when the length was there: the tempo may have changed since the last sort.
+        m_lengthList.AppendUnique(length);
+        m_lengthList.SortByDuration(tempo);
+    });
     sigZevizevLengthListChanged();
 }
 

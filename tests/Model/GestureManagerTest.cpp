@@ -97,6 +97,51 @@ TEST_F(Gestures, EditingAnEmptySlotMakesItAStutterAndValuesAreLimited)
     EXPECT_EQ(*gestures.GetGesture(60), gestures.GetDefaultGesture());
 }
 
+TEST_F(Gestures, EditingWhatAnEmptySlotLacksStillMakesItAStutter)
+{
+    const GestureParamAddress missing[] = {
+        {ElementType::Generator, GeneratorElement::Delay + 1, Float, 0},
+        {kStutter, StutterElement::AmpEnvelope + 1, Bool, 0},
+        {kStutter, StutterElement::Lowpass, Float, 99},
+    };
+    for (const GestureParamAddress& address : missing)
+    {
+        presets.LoadBuiltInBank(BuiltInBank::Empty);
+        gestures.SetGestureParam(address, 1.0f);
+        EXPECT_EQ(gestures.GetGestureType(60), KeyType::Stutter);
+        EXPECT_EQ(gestures.GetGestureName(60), "Zevizev 60");
+        EXPECT_EQ(top.GetEngine().GetGesture(60).type, KeyType::Stutter);
+        EXPECT_EQ(presets.DisplayName(), "*<Empty>");
+    }
+}
+
+TEST_F(Gestures, AddingALengthThatIsThereSortsTheListAtTheTempoOfNow)
+{
+    const ZevizevLength rhythm{NoteValue{8, 0}};
+    Testing::EngineRig player(top);
+    gestures.SoloZevizevLength(rhythm);
+    gestures.AddZevizevLength(ZevizevLength(0u));
+    const DSP::Fractavo::XA_FV_LengthList& list = *gestures.GetLengthList();
+    const auto sorted = [&] {
+        return list.GetLengthSamples(list.GetItem(0), top.GetTempo()) >=
+               list.GetLengthSamples(list.GetItem(1), top.GetTempo());
+    };
+    ASSERT_TRUE(sorted());
+
+    // A note's period stays while a rhythm shortens, so they change places.
+    uint32_t now = 0;
+    for (const double tempo : {30.0, 400.0})
+    {
+        player.tempo = tempo;
+        player.RunTo(now += 1024);
+        ASSERT_FALSE(sorted()) << tempo;
+        gestures.AddZevizevLength(rhythm);
+        EXPECT_TRUE(sorted()) << tempo;
+        EXPECT_EQ(gestures.GetGesture(60)->lengths.items[0], list.GetItem(0)) << tempo;
+        ExpectEngineInStep();
+    }
+}
+
 TEST_F(Gestures, InstancesThatLoadedTheSameBankRevertAndRestoreItEachOnTheirOwn)
 {
     Testing::ModelRig other;
