@@ -259,12 +259,15 @@ void GestureEngine::SetGesture(std::uint32_t slot, const GestureSettings& gestur
         return;
     static_cast<GestureSettings&>(m_slots[slot]) = gesture;
     m_bLoadedSlotStale = true;
-    RefreshLengthList();
+    if (slot == m_loadedSlot)
+        RefreshLengthList();
 }
 
+// The live list belongs to the gesture that plays, which the slot shown in the editor need not be.
 void GestureEngine::RefreshLengthList()
 {
-    m_pMacroProcessor->GetGestureProcessor().GetLengthList().Load(m_slots[m_currentGesture].lengths, m_tempo);
+    if (m_slots[m_loadedSlot].type == KeyType::Stutter)
+        m_pMacroProcessor->GetGestureProcessor().GetLengthList().Load(m_slots[m_loadedSlot].lengths, m_tempo);
 }
 
 void GestureEngine::SetGestureParam(const GestureParamChange& change)

@@ -104,6 +104,23 @@ TEST_F(Slots, ReplacingOneKeepsTheRunningRangeOnItsItemsThoughTheyAreStoredUnsor
     EXPECT_EQ(rig.RepeatStarts(13000, 31000), (Times{18000, 24000, 30000}));
 }
 
+TEST_F(Slots, ReplacingASlotLeavesTheRunningLengthsToTheSlotThatPlays)
+{
+    constexpr std::uint8_t kGeneratorNote = 62;
+    rig.SetGesture(kGeneratorNote, GestureBuilder::Generator().Lengths({"1/4"}));
+    StartGesture();
+    rig.NoteOn(14000, kGeneratorNote);
+    rig.RunTo(15000);
+    rig.SetGesture(100, GestureBuilder::Stutter().Lengths({"1/2"}));
+    rig.RunTo(31000);
+    EXPECT_EQ(rig.RepeatStarts(13000, 30500), (Times{18000, 24000, 30000}));
+
+    rig.Post<SetBankCommand>(Testing::MakeBank(
+        {{kNote, GestureBuilder::Stutter()}, {kGeneratorNote, GestureBuilder::Generator().Lengths({"1/4"})}}));
+    rig.RunTo(49000);
+    EXPECT_EQ(rig.RepeatStarts(31000, 48500), (Times{36000, 42000, 48000}));
+}
+
 TEST_F(Slots, TheNoteOfAnEmptySlotAndTheStopCommandEndTheGestureAtOnce)
 {
     StartGesture();
