@@ -87,8 +87,10 @@ void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
         m_processor.PushRepeatEvent({.timeUntilDue = state.rounder.Next(length, kShortestRepeat), .channel = channel});
     m_lastRepeatLength = length;
 
-    const bool followsLeft = channel == kRight && m_processor.GetPosition().JumpsTogether();
-    state.slice = followsLeft ? m_channels[kLeft].slice : m_processor.ChooseSliceStart(channel);
+    // The right channel chooses even when it then follows the left, so that the left jumps as it would unlocked.
+    state.slice = m_processor.ChooseSliceStart(channel);
+    if (channel == kRight && m_processor.GetPosition().JumpsTogether())
+        state.slice = m_channels[kLeft].slice;
     RememberForMeter(channel);
 
     if (m_jumpPan.IsActive())

@@ -93,6 +93,26 @@ TEST_F(Position, RandomJumpsBothChannelsToGridPointsShortOfTheBarsEnd)
     EXPECT_EQ(SliceStart(3), 0);
 }
 
+// The right channel takes the left's point, but draws one of its own first all the same.
+TEST_F(Position, TheLeftJumpsAlikeWhetherTheRightFollowsItOrNot)
+{
+    const auto leftStarts = [&](bool lock, std::uint32_t bar) {
+        std::srand(7);
+        PlayBar(Moving(MovementMode::Random, 0.0f, 1.0f)
+                    .Float(kPosition, PositionParam::NormalizedRightStart, 0.0f)
+                    .Float(kPosition, PositionParam::NormalizedRightEnd, 1.0f)
+                    .Bool(kPosition, PositionParam::LeftRightLock, lock),
+                bar);
+        std::vector<long> starts;
+        for (std::uint32_t repeat = 0; repeat < 16; ++repeat)
+            starts.push_back(SliceStart(repeat));
+        return starts;
+    };
+    const std::vector<long> locked = leftStarts(true, 1);
+    EXPECT_EQ(leftStarts(false, 2), locked);
+    EXPECT_EQ(std::set<long>(locked.begin(), locked.end()).size(), 4u);
+}
+
 TEST_F(Position, ReverseSwitchesLoadWhateverLockTheLastGestureHad)
 {
     const struct
