@@ -3,7 +3,6 @@
 #include "DSP/Fractavo/Gesture/Curves.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace DSP::Fractavo
 {
@@ -15,6 +14,8 @@ constexpr double kSemitone = 1.059463094359;
 constexpr double kLowestNoteHz = 220.0 * (kSemitone * kSemitone * kSemitone) / 32.0;
 
 constexpr double kLog10OfTwo = 0.3010299956639812;
+// A shade below 1 / ln 2, which decides the lengths that lie exactly halfway on the scale.
+constexpr double kLog2OfE = 1.4426950408889536;
 constexpr double kVanishingRatio = 1e-36;
 constexpr double kLogOfVanishingRatio = -1e35;
 constexpr double kFarthestMatch = 2.0;
@@ -199,8 +200,7 @@ double XA_FV_LengthList::GetLengthFraction(double length, double startLength, do
 {
     const double startHz = m_sampleRate / startLength;
     const double ratio = m_sampleRate / length / startHz;
-    const double octaves =
-        std::abs(ratio) < kVanishingRatio ? kLogOfVanishingRatio : std::log(ratio) * std::numbers::log2e;
+    const double octaves = std::abs(ratio) < kVanishingRatio ? kLogOfVanishingRatio : std::log(ratio) * kLog2OfE;
     return octaves / (std::log10(m_sampleRate / endLength / startHz) / kLog10OfTwo);
 }
 

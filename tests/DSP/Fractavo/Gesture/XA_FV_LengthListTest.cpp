@@ -90,6 +90,15 @@ TEST_F(LengthList, EveryWayOfChoosingStaysInABackwardRange)
               0.0);
 }
 
+// The scale's logarithm falls a little short of exact, and so settles the points halfway between two lengths.
+TEST_F(LengthList, AFractionHalfwayBetweenTwoLengthsTakesTheShorter)
+{
+    Load({"1/4", "1/8", "1/16"}, 0, 2);
+    const std::pair<double, double> cases[] = {{0.25, 11025.0}, {0.75, 5512.5}};
+    for (const auto& [fraction, length] : cases)
+        EXPECT_EQ(list.GetClosestLengthSamples(fraction, kTempo), length) << fraction;
+}
+
 TEST_F(LengthList, NeighboursAreWeightedByNearness)
 {
     Load({"1/4", "1/8", "1/16"}, 0, 0);
