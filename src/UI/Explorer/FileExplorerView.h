@@ -4,6 +4,7 @@
 #include "UI/Explorer/FileExplorer.h"
 #include "UI/Explorer/PathList.h"
 #include "UI/Native/InlineEditor.h"
+#include "UI/Native/MessageBox.h"
 
 #include <string>
 
@@ -196,7 +197,7 @@ public:
 protected:
     /// The folder of a file, or the parent of a folder, with its final slash.
     static String FolderOf(const String& strPath);
-    void ShowError(const String& strText);
+    void ShowError(const String& strText, Native::AlertStyle style = Native::AlertStyle::Critical);
 
 private:
     enum class EntryKind

@@ -25,9 +25,9 @@ static bool IsPlainName(const String& strName)
            strName.View().find_first_of("/\\") == std::string_view::npos;
 }
 
-void FileExplorerView::ShowError(const String& strText)
+void FileExplorerView::ShowError(const String& strText, Native::AlertStyle style)
 {
-    Native::MessageBoxOK(GetFrame()->GetNativeView(), "Error", strText, Native::AlertStyle::Critical);
+    Native::MessageBoxOK(GetFrame()->GetNativeView(), "Error", strText, style);
 }
 
 /// False also if the view is gone, so that a Yes can be acted on.

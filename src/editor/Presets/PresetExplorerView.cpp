@@ -67,7 +67,7 @@ void PresetExplorerView::slotFileSelected(const String& strPath, bool bBuiltIn)
     }
     else if (!m_pPresets->ReadPreset(Util::Path::AbsolutePath(strPath)))
     {
-        ShowError(String("Unable to load the preset %1.").Arg(strPath));
+        ShowError(String("Unable to load the preset %1.").Arg(strPath), Native::AlertStyle::Information);
     }
 
     if (alive)
@@ -109,7 +109,8 @@ bool PresetExplorerView::WriteNewPreset(const checked_value<String>& path)
     if (!path.IsValid() || !m_pPresets->WritePreset(path.Value()))
     {
         ShowError(String("Unable to save the preset %1.")
-                      .Arg(path.IsValid() ? Util::Path::ToNativeFile(path.Value()) : m_pPresets->DisplayName()));
+                      .Arg(path.IsValid() ? Util::Path::ToNativeFile(path.Value()) : m_pPresets->DisplayName()),
+                  Native::AlertStyle::Information);
         return false;
     }
 

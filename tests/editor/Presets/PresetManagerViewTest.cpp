@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <functional>
 
 using namespace UI;
 namespace fs = std::filesystem;
@@ -108,6 +112,50 @@ TEST_F(PresetManagerWindow, UnsavedEditsAreOnlyLostWhenTheUserSaysSo)
     EXPECT_EQ(gestures.GetGestureName(60), "Empty");
     Click(PresetRow(PresetPath("Drums.xml")));
     EXPECT_EQ(gestures.GetGestureName(60), "Edited");
+}
+
+TEST_F(PresetManagerWindow, APresetThatCannotBeLoadedOrSavedIsReportedAsInformation)
+{
+    Write("Bad.xml", "not a preset");
+    ASSERT_TRUE(presets.WritePreset(PresetPath("Drums.xml")));
+    const auto failing = [&](const std::function<void()>& user) {
+        const size_t before = platform.alerts.size();
+        platform.alertAnswers = {"OK"};
+        user();
+        return platform.alerts.size() == before + 1 ? platform.alerts.back() : Native::Alert{};
+    };
+    const auto onAFullDisk = [&](const char* button) {
+        return [&, button] {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit tiny{1000, limit.rlim_max};
+            const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &tiny);
+            Push(button);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, handler);
+        };
+    };
+
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"Unable to load", [&] { Click(PresetRow(PresetPath("Bad.xml"))); }},
+        {"Unable to save",
+         [&] {
+             Click(PresetRow(PresetPath("Drums.xml")));
+             Edit();
+             fs::remove(PresetPath("Drums.xml").GetCString());
+             Write("Drums.xml/x", "");
+             Push("Save Button");
+         }},
+        {"Unable to save", onAFullDisk("Save As Button")},
+        {"Unable to save", onAFullDisk("Clone Bank Button")},
+    };
+    for (const auto& [text, user] : cases)
+    {
+        const Native::Alert alert = failing(user);
+        EXPECT_TRUE(alert.strMessage.StartsWith(text)) << text << ": " << alert.strMessage;
+        EXPECT_EQ(alert.style, Native::AlertStyle::Information) << alert.strMessage;
+    }
 }
 
 TEST_F(PresetManagerWindow, TheLoadedPresetFollowsAMoveAndTheRenamingOfItsFolder)
