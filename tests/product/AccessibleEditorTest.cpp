@@ -2,6 +2,7 @@
 
 #include "Support/Editor/EditorRig.h"
 #include "UI/Widgets/Values/Slider.h"
+#include "editor/Controls/Buttons/FractavoPushButton.h"
 #include "editor/FractavoView.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,24 @@ TEST_F(AccessibleEditor, SettingASliderChangesTheGestureAsTheMouseDoes)
     ASSERT_NE(SaveState(), clicked);
     Node(pSlider)->SetAttribute(Attribute::Value, String::Number(uPosition));
     EXPECT_EQ(SaveState(), clicked);
+}
+
+TEST_F(AccessibleEditor, OnlyABoundPushButtonNamesItsParameter)
+{
+    DSP::Element* pProcessor = top.GetEngine().GetElementType0(DSP::Fractavo::StutterElement::GestureProcessor);
+    auto* pBound = new FractavoPushButton(frame, frame->GetRootWindow(), "Grid Button");
+    pBound->Bind(pProcessor, DSP::Fractavo::GestureParam::Grid);
+    const std::pair<const Window*, Value> cases[] = {{pBound, Value(String("Grid"))},
+                                                     {Find("Save Preset Button"), Value()}};
+    for (const auto& [pButton, expected] : cases)
+    {
+        const NodePtr pNode = Node(pButton);
+        ASSERT_TRUE(pNode) << pButton->GetName();
+        EXPECT_EQ(pNode->GetAttribute(Attribute::BoundParameter), expected) << pButton->GetName();
+        EXPECT_EQ(std::ranges::count(pNode->GetAttributeNames(), Attribute::BoundParameter),
+                  expected == Value() ? 0 : 1)
+            << pButton->GetName();
+    }
 }
 
 } // namespace

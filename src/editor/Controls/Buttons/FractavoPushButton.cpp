@@ -1,5 +1,7 @@
 #include "editor/Controls/Buttons/FractavoPushButton.h"
 
+#include "DSP/Element/Element.h"
+#include "DSP/Element/ElementMetadata.h"
 #include "UI/Core/Canvas.h"
 #include "UI/Core/Frame.h"
 #include "UI/Graphics/DrawContext.h"
@@ -7,12 +9,16 @@
 #include "Util/Object/SignalProxy.h"
 #include "editor/Controls/ColourScheme.h"
 
+#include <array>
+
 namespace UI
 {
 
 constexpr Size kNaturalSize{65, 20};
 constexpr uint32_t kRedCaption = 0xFFFF0000;
 constexpr uint8_t kPressedCaptionAlpha = 0x77;
+/// With its terminating zero; a longer name is cut.
+constexpr uint32_t kParamNameSize = 100;
 
 static StretchableBits LoadSkin(FractavoPushButton::Style style, const char* state)
 {
@@ -53,6 +59,15 @@ void FractavoPushButton::slotCycle(bool bForward)
         SetParamValue(fValue < fLast ? fValue + 1.0f : fFirst);
     else
         SetParamValue(fValue > fFirst ? fValue - 1.0f : fLast);
+}
+
+String FractavoPushButton::GetValueText() const
+{
+    if (!IsBound() || GetParamIndex().Value() >= GetElement()->GetNumUIntParams())
+        return {};
+    std::array<char, kParamNameSize> name{};
+    GetElement()->GetMetadata()->GetUIntParamName(GetParamIndex().Value(), name.size(), name.data());
+    return name.data();
 }
 
 void FractavoPushButton::SetFontIndex(uint32_t uIndex)

@@ -41,6 +41,9 @@ public:
     /// Ignored if the canvas has no such font.
     void SetFontIndex(uint32_t uIndex);
 
+    /// The name of the bound parameter, for the accessibility tree; empty while unbound.
+    String GetValueText() const override;
+
     void Paint(DrawContext& dc) override;
     void OnGeometryChanged() override;
     void OnTimer(uint32_t /*uTimerId*/) override { UpdateHover(); }
