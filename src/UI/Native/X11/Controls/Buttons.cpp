@@ -73,6 +73,12 @@ bool Button::OnKeyDown(const KeyInput& input)
     return true;
 }
 
+bool Button::OnReturn()
+{
+    m_action();
+    return true;
+}
+
 CheckBox::CheckBox(const String& strLabel, bool bOn, std::function<void(bool bOn)> onToggled)
     : Button({.strLabel = strLabel},
              [this, onToggled = std::move(onToggled)] {

@@ -30,6 +30,7 @@ public:
     void Paint(const Painter& painter, const State& state) override;
     void OnMouse(const MouseInput& input) override;
     bool OnKeyDown(const KeyInput& input) override;
+    bool OnReturn() override;
     bool TakesFocusOnClick() const override { return false; }
 
 private:
@@ -43,6 +44,8 @@ public:
     CheckBox(const String& strLabel, bool bOn, std::function<void(bool bOn)> onToggled);
 
     void Paint(const Painter& painter, const State& state) override;
+    /// Space ticks it; Return still answers the dialog.
+    bool OnReturn() override { return false; }
 
 private:
     bool m_bOn;

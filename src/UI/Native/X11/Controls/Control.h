@@ -29,6 +29,8 @@ public:
     virtual void OnMouse(const MouseInput& input) = 0;
     /// False leaves the key to the dialog.
     virtual bool OnKeyDown(const KeyInput& input) = 0;
+    /// Return while it has the keyboard; false lets the dialog accept.
+    virtual bool OnReturn() { return false; }
     /// Whether a click gives it the keyboard. Tab always does.
     virtual bool TakesFocusOnClick() const { return true; }
     virtual bool IsTextInput() const { return false; }

@@ -115,11 +115,18 @@ void Dialog::OnKeyDown(const KeyInput& input)
     else if (input.IsEscape())
         End();
     else if (input.IsReturn())
-        OnAccept();
+        PressFocusedButtonOrAccept();
     else if (!m_pFocus || !m_pFocus->IsEnabled() || !m_pFocus->OnKeyDown(input))
         OnUnusedKey(input);
     UpdateControls();
     Invalidate();
+}
+
+// As on the desktops: after Tab has reached a button, Return is an answer for that button and not the default.
+void Dialog::PressFocusedButtonOrAccept()
+{
+    if (!m_pFocus || !m_pFocus->IsEnabled() || !m_pFocus->OnReturn())
+        OnAccept();
 }
 
 void Dialog::MoveFocus(int step)

@@ -8,7 +8,7 @@ namespace UI::Native::X11
 {
 
 /// A modal window of controls, over the middle of its parent. Tab goes through the controls in the order of adding;
-/// Return accepts; Escape and the close button just end it.
+/// Return presses the focused push button, or else accepts; Escape and the close button just end it.
 class Dialog : public ModalLoop, public DrawnView
 {
 protected:
@@ -48,6 +48,7 @@ private:
 
     Rect FindPlace(const Size& size) const;
     Control* FindControlAt(const Point& pos) const;
+    void PressFocusedButtonOrAccept();
     void MoveFocus(int step);
 
     std::vector<scoped_ptr<Control>> m_controls;

@@ -194,6 +194,8 @@ void FileChooser::MakeNewFolder()
         const Util::Dir folder(m_folder.GetPath() + strName);
         folder.Create(false);
         ShowFolder(folder);
+        // Inside the new folder what comes next is a name or a choice, and Return must not make another folder.
+        SetFocus(m_pName ? static_cast<Control*>(m_pName) : m_pList);
     }
     catch (const Util::Exception::FileIO&)
     {

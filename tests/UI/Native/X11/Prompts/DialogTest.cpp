@@ -74,6 +74,22 @@ TEST_P(Dialogs, AnAlertAnswersToKeysButtonsAndItsCloseBox)
     EXPECT_EQ(Ask([&] { x11.RequestClose(x11.FindWindow("Question")); }), kCancel);
 }
 
+// Tab goes through the buttons from the left, and Return presses the one that it reached.
+TEST_P(Dialogs, ReturnPressesTheFocusedButtonAndElseTheDefault)
+{
+    const std::pair<Lines, size_t> alertCases[] = {{{"Return"}, kYes},
+                                                   {{"Tab", "Return"}, kNo},
+                                                   {{"Tab", "Tab", "KP_Enter"}, kCancel},
+                                                   {{"Shift_L+Tab", "Return"}, kYes}};
+    for (const auto& [keys, answer] : alertCases)
+        EXPECT_EQ(Ask([&] { Keys(keys); }), answer) << keys.back() << " after " << keys.size() - 1;
+
+    const std::pair<Lines, std::string> saveCases[] = {
+        {{"b", "Return"}, Path("b.png")}, {{"b", "Tab", "Return"}, ""}, {{"b", "Tab", "Tab", "Return"}, Path("b.png")}};
+    for (const auto& [keys, path] : saveCases)
+        EXPECT_EQ(Save([&] { Keys(keys); }), path) << keys.size();
+}
+
 TEST_P(Dialogs, UnderAnAlertTheEditorPaintsButGetsNoInput)
 {
     EXPECT_EQ(Ask([&] {
