@@ -10,7 +10,6 @@
 namespace UI
 {
 
-constexpr float kEditorWidthPerRowWidth = 1.2f;
 constexpr const char* kDeleteTitle = "Delete selection?";
 constexpr const char* kDeleteQuestion = "Are you sure you want to delete the selection?";
 
@@ -53,13 +52,14 @@ void FileExplorerView::NewFolder()
     EditFileName(folder.Value());
 }
 
-/// Centred over the row, and a fifth wider than it.
+/// Over the row, as wide as the rows: any wider, it would reach past the window where the view fills it, and hide
+/// the start of the name.
 Native::InlineEditorParams FileExplorerView::GetEditorPlace(const String& strPath) const
 {
-    const int scrollBarWidth = m_pScrollBar->IsVisible() ? m_pScrollBar->GetWidth() : 0;
+    const int rowWidth = GetWidth() - (m_pScrollBar->IsVisible() ? m_pScrollBar->GetWidth() : 0);
     const int rowTop = GetRowRect(FindRow(strPath).Value()).m_top;
-    return {.centre = GetAbsolutePosition() + Point{GetWidth() / 2 - scrollBarWidth / 2, rowTop + kRowHeight / 2},
-            .width = static_cast<int>(static_cast<float>(GetWidth() - scrollBarWidth) * kEditorWidthPerRowWidth),
+    return {.centre = GetAbsolutePosition() + Point{rowWidth / 2, rowTop + kRowHeight / 2},
+            .width = rowWidth,
             .forbiddenCharacters = m_forbiddenCharacters};
 }
 

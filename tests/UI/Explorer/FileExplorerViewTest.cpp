@@ -175,8 +175,8 @@ TEST_F(Explorer, TheEditorLiesOverTheRowThatItRenames)
     view->RenameEntry(6);
     const auto& params = platform.inlineEdits.at(0).params;
     EXPECT_EQ(platform.inlineEdits.at(0).strInitialText, "6");
-    EXPECT_EQ(params.centre, (Point{10 + 150 - 7, 20 + 9 + (6 - 2) * 19}));
-    EXPECT_EQ(params.width, 342);
+    EXPECT_EQ(params.centre, (Point{10 + (300 - 15) / 2, 20 + 9 + (6 - 2) * 19}));
+    EXPECT_EQ(params.width, 300 - 15);
 }
 
 TEST_F(Explorer, RenamingAFolderLeavesItsNamesakesAlone)
