@@ -346,6 +346,29 @@ TEST_F(EditorInAHost, SaveGoesToThePresetLastSavedAlsoAfterReopening)
     EXPECT_TRUE(ReadFile(PresetPath("A")) == a);
 }
 
+TEST_F(EditorInAHost, ReturnAnswersWithTheButtonThatTabReached)
+{
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(DismissIntroductionForGood());
+    ASSERT_TRUE(SaveAs("Bass"));
+    const std::string saved = ReadFile(PresetPath("Bass"));
+    ASSERT_TRUE(SwitchOn(kLowpassLight));
+
+    // Asked to overwrite, the focus goes to No. The next save shows when the answer has been taken.
+    Click(kSave);
+    x11.Type("Bass");
+    for (const char* pszKey : {"Return", "Tab", "Return"})
+        x11.Key(pszKey);
+    ASSERT_TRUE(SaveAs("Keys"));
+    EXPECT_TRUE(ReadFile(PresetPath("Bass")) == saved);
+
+    Click(kSave);
+    x11.Type("Bass");
+    x11.Key("Return");
+    x11.Key("Return");
+    EXPECT_TRUE(x11.WaitFor([&] { return ReadFile(PresetPath("Bass")) != saved; }));
+}
+
 TEST_F(EditorInAHost, TheSameWindowGoesOnAfterAChangeOfSampleRate)
 {
     ASSERT_TRUE(Open());
