@@ -324,8 +324,8 @@ void GestureEngine::EditLengths(std::uint32_t slot, Edit edit)
     edit(m_editedLengths);
     m_editedLengths.Store(stored);
 
-    if (slot == m_loadedSlot && m_slots[slot].type == KeyType::Stutter)
-        m_pMacroProcessor->GetGestureProcessor().GetLengthList().Load(stored, m_tempo);
+    if (slot == m_loadedSlot)
+        RefreshLengthList();
 }
 
 void GestureEngine::AddZevizevLength(std::uint32_t slot, const ZevizevLength& length)

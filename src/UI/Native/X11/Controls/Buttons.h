@@ -8,7 +8,7 @@
 namespace UI::Native::X11
 {
 
-/// Acts on a click or on Space.
+/// Acts on a click, or on Space or Return while it has the keyboard.
 class Button : public Control
 {
 public:
@@ -17,7 +17,7 @@ public:
         String strLabel;
         /// To the right of the label, or alone.
         std::optional<Symbol> symbol;
-        /// The one that Return chooses.
+        /// The one that Return chooses, unless the keyboard is on another button.
         bool bDefault = false;
     };
 
