@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -188,15 +189,17 @@ public:
     }
     ~ScopedRecordingOpener() { setenv("PATH", m_path.c_str(), 1); }
 
-    /// The files opened, once every opener has finished.
+    /// The files opened since the last call, once every opener has finished, in no particular order.
     static std::vector<std::string> Opened()
     {
         while (wait(nullptr) > 0)
             continue;
+        const std::string record = Testing::Sandbox::PathOf("opened");
         std::vector<std::string> files;
-        std::istringstream lines(Testing::ReadFile(Testing::Sandbox::PathOf("opened")));
+        std::istringstream lines(std::filesystem::exists(record) ? Testing::ReadFile(record) : "");
         for (std::string line; std::getline(lines, line);)
             files.push_back(line.starts_with("file://") ? Util::PercentDecode(line.substr(7)).value_or("") : line);
+        std::filesystem::remove(record);
         return files;
     }
 
@@ -210,16 +213,16 @@ TEST_F(ProductEditor, EachHelpTopicOpensAPageThatLeadsToItsSectionOfTheManual)
     const ScopedRecordingOpener opener;
     constexpr uint32_t kFirstTopic = 1000, kLastTopic = 1023;
 
+    const std::string manual = Testing::BundleFolder() + "/Contents/Support/Qvortex/Fractavo/Help/en_mac/";
     ClickOn({"Introduction View", "Yes Button"});
+    EXPECT_EQ(ScopedRecordingOpener::Opened(), std::vector<std::string>{manual + "pages/quickstart_firststeps.htm"});
     ClickOn({"Help Button"});
+    EXPECT_EQ(ScopedRecordingOpener::Opened(), std::vector<std::string>{manual + "pages/introduction_welcome.htm"});
+
     for (uint32_t topic = kFirstTopic; topic <= kLastTopic; ++topic)
         GetPlugin()->GetMainWindow()->slotLaunchHelp(topic);
-
-    const std::string manual = Testing::BundleFolder() + "/Contents/Support/Qvortex/Fractavo/Help/en_mac/";
     const std::vector<std::string> opened = ScopedRecordingOpener::Opened();
-    ASSERT_EQ(opened.size(), 2 + kLastTopic - kFirstTopic + 1);
-    EXPECT_EQ(opened[0], manual + "pages/quickstart_firststeps.htm");
-    EXPECT_EQ(opened[1], manual + "pages/introduction_welcome.htm");
+    ASSERT_EQ(opened.size(), kLastTopic - kFirstTopic + 1);
 
     const std::string index = Testing::ReadFile(manual + "index.html");
     for (const std::string& page : opened)
