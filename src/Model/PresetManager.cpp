@@ -201,11 +201,18 @@ bool PresetManager::HoldsLoadedPreset() const
     if (!path.IsValid())
         return false;
 
+    // A file keeps each value to six decimals, so the bank is compared as a file would hold it.
+    const GestureRecord& defaults = gestures.GetDefaultGesture();
+    Preset current;
+    if (!ReadPresetDocument(WritePresetDocument({gestures.GetBank(), gestures.GetGlobalFilterPosition()}, defaults,
+                                                m_pModel->GetTopElement()->GetEngine()),
+                            defaults, current))
+        return false;
+
     Preset preset;
     return ::Exception::FalseOn<FileIO>([&] {
         const std::vector<unsigned char> bytes = Util::File::ReadAll(path.Value());
-        return ReadPresetDocument({bytes.begin(), bytes.end()}, gestures.GetDefaultGesture(), preset) &&
-               preset.bank == gestures.GetBank();
+        return ReadPresetDocument({bytes.begin(), bytes.end()}, defaults, preset) && preset.bank == current.bank;
     });
 }
 

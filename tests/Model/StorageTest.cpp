@@ -278,6 +278,17 @@ TEST_F(Presets, AReopenedProjectIsMarkedExactlyWhenItsBankDiffersFromItsPreset)
     EXPECT_EQ(Project(*this).ReopenedName(), "*<Empty>");
 }
 
+TEST_F(Presets, AReopenedProjectIsCleanWhenItsPresetHoldsItsValuesToTheFilesDecimals)
+{
+    constexpr GestureParamAddress kResonance{ElementType::Stutter, StutterElement::Lowpass, Float, LowpassParam::QEnd};
+    gestures.SetGestureParam(kResonance, 0.7123456789f);
+    presets.WritePreset(PresetPath("A.xml"));
+    EXPECT_EQ(Project(*this).ReopenedName(), "A");
+
+    gestures.SetGestureParam(kResonance, 0.7123466789f);
+    EXPECT_EQ(Project(*this).ReopenedName(), "*A");
+}
+
 TEST_F(Presets, CopiesAreNumberedFromTwo)
 {
     Testing::WriteFile(PresetPath("Kick 2.xml").GetCString(), "");
