@@ -144,6 +144,8 @@ public:
     void LoadDefaultBank();
     void LoadEmptyBank() { SetBank(MakeEmptyBank()); }
     Bank MakeEmptyBank() const;
+    /// Whether the bank is the one that LoadDefaultBank brings back.
+    bool HoldsDefaultBank() const { return m_pDefaultBank && *m_pDefaultBank == m_bank; }
 
     /// The bank and the current slot, in binary form. A read that fails changes nothing.
     bool WriteState(Util::DataStream& stream) const;

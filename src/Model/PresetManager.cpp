@@ -184,6 +184,36 @@ void PresetManager::FollowLoadedProject()
         SetLoadedPresetInfo(BuiltIn(BuiltInBank::Default));
     else
         RestoreLoadedPreset();
+    SetDirty(!HoldsLoadedPreset());
+}
+
+// Reads the file again, since the project may have been saved with changes, and the file since been changed.
+bool PresetManager::HoldsLoadedPreset() const
+{
+    const GestureManager& gestures = *m_pModel->GetGestureManager();
+    const auto& [path, builtInBank] = m_loadedPresetInfo;
+    if (builtInBank.IsValid())
+    {
+        if (builtInBank.Value() == BuiltInBank::Default)
+            return gestures.HoldsDefaultBank();
+        return builtInBank.Value() == BuiltInBank::Empty && gestures.GetBank() == gestures.MakeEmptyBank();
+    }
+    if (!path.IsValid())
+        return false;
+
+    // A file keeps each value to six decimals, so the bank is compared as a file would hold it.
+    const GestureRecord& defaults = gestures.GetDefaultGesture();
+    Preset current;
+    if (!ReadPresetDocument(WritePresetDocument({gestures.GetBank(), gestures.GetGlobalFilterPosition()}, defaults,
+                                                m_pModel->GetTopElement()->GetEngine()),
+                            defaults, current))
+        return false;
+
+    Preset preset;
+    return ::Exception::FalseOn<FileIO>([&] {
+        const std::vector<unsigned char> bytes = Util::File::ReadAll(path.Value());
+        return ReadPresetDocument({bytes.begin(), bytes.end()}, defaults, preset) && preset.bank == current.bank;
+    });
 }
 
 void PresetManager::SetDirty(bool bDirty)

@@ -62,7 +62,8 @@ public:
     void SetUntitledPreset();
     /// Takes back the identity that the host's project holds, if it holds one.
     void RestoreLoadedPreset();
-    /// The host has loaded a project, so the bank no longer comes from the preset that was loaded before.
+    /// The host has loaded a project, so the bank no longer comes from the preset that was loaded before. The bank
+    /// is marked changed exactly when it differs from what the preset that the project names holds.
     void FollowLoadedProject();
 
     bool IsDirty() const { return m_bDirty; }
@@ -84,6 +85,7 @@ private:
     void AdoptCleanPreset(const LoadedPresetInfo& info);
     void SetLoadedPresetInfo(const LoadedPresetInfo& info);
     void PublishLoadedPreset();
+    bool HoldsLoadedPreset() const;
 
     Fractavo* m_pModel;
     std::unique_ptr<DSP::Fractavo::LegacyPatchBank> m_pLegacyBank;

@@ -391,8 +391,10 @@ void FractavoView::ShowPresetManager()
 
     m_pPresetManagerView->LoadExplorerOnce();
     const Rect content = Rect::FromPointAndSize(GetFrame()->GetScreenOrigin(), m_pPresetManagerView->GetSize());
+    // Owned by the editor, so that the window manager keeps it above the host's window.
     m_pPresetManagerHostWindow->CreateWithSavedGeometry(
-        {.strTitle = "Preset Manager",
+        {.ownerView = GetFrame()->GetNativeView(),
+         .strTitle = "Preset Manager",
          .rect = Native::PlatformSupportFactory::FrameRectForContentRect(content, kPresetManagerStyle),
          .bShow = true,
          .style = kPresetManagerStyle,

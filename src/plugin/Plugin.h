@@ -178,7 +178,7 @@ public:
     String GetLanguage() const;
     /// Null if the product has no help.
     String FindHelpFile() const;
-    /// Opens the help in the browser, or tells the user that it is missing and answers false.
+    /// Opens the help in the browser, or tells the user what stood in the way. False if the help is missing.
     bool LaunchHelp(checked_uint page, std::span<const Util::HelpPage> pages);
     /// In the user's own support folder; it is made if that is possible.
     Util::Dir GetProductSupportFolder() const;

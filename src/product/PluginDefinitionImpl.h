@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProductVersion.h"
 #include "plugin/PluginDefinition.h"
 
 /// Fractavo's identity. Hosts find saved projects' plug-ins by these codes, so none of them may ever change.
@@ -12,9 +13,9 @@ public:
     String GetProductName() const override { return "Fractavo"; }
     String GetDisplayName() const override { return "Fractavo"; }
     String GetFullName() const override { return "Qvortex Fractavo"; }
-    String GetVersionText() const override { return "1.05"; }
-    uint32_t GetVersionNumber() const override { return 1050; }
-    uint32_t GetBuildNumber() const override { return 593; }
+    String GetVersionText() const override { return ProductVersion::kText; }
+    uint32_t GetVersionNumber() const override { return ProductVersion::kNumber; }
+    uint32_t GetBuildNumber() const override { return ProductVersion::kBuild; }
     uint32_t GetUniqueID() const override { return 0x00D61B57; }
     uint32_t GetChunkIdLimit() const override { return 12; }
 

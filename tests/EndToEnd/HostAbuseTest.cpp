@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <random>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace Testing;
@@ -214,12 +215,17 @@ private:
     std::jthread m_thread{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
-/// Keeps a click on a help button from starting the developer's browser.
-class ScopedEmptyPath
+/// Keeps a click on a help button from starting the developer's browser: the only opener on the path opens nothing.
+class ScopedSilentOpener
 {
 public:
-    ScopedEmptyPath() { setenv("PATH", Sandbox::Home().c_str(), 1); }
-    ~ScopedEmptyPath() { setenv("PATH", m_path.c_str(), 1); }
+    ScopedSilentOpener()
+    {
+        WriteFile(Sandbox::PathOf("silent/xdg-open"), "#!/bin/sh\nexit 0\n");
+        chmod(Sandbox::PathOf("silent/xdg-open").c_str(), S_IRWXU);
+        setenv("PATH", Sandbox::PathOf("silent").c_str(), 1);
+    }
+    ~ScopedSilentOpener() { setenv("PATH", m_path.c_str(), 1); }
 
 private:
     std::string m_path = std::getenv("PATH");
@@ -279,7 +285,7 @@ TEST_F(HostAbuseThreads, TheEditorComesAndGoesUnderRandomClicksAndKeys)
                             static_cast<int>(description.editorHeight)};
     X11Rig x11;
     const X11Rig::WindowId parent = x11.CreateParent(area);
-    const ScopedEmptyPath noBrowser;
+    const ScopedSilentOpener noBrowser;
 
     const RestlessAudio audio(instance);
     const Monkey monkey(x11, area);

@@ -192,6 +192,30 @@ TEST(Lv2, TheBundleIsValid)
         << ReadFile(Sandbox::PathOf("log"));
 }
 
+TEST(Lv2, TheDescriptionDeclaresTheCoresVersionAsARelease)
+{
+    const std::shared_ptr<LilvWorld> world(lilv_world_new(), lilv_world_free);
+    const auto node = [](LilvNode* pNode) { return std::shared_ptr<LilvNode>(pNode, lilv_node_free); };
+    lilv_world_load_bundle(world.get(),
+                           node(lilv_new_file_uri(world.get(), nullptr, (BundleFolder() + "/").c_str())).get());
+    const LilvPlugin* pPlugin = lilv_plugins_get_by_uri(lilv_world_get_all_plugins(world.get()),
+                                                        node(lilv_new_uri(world.get(), "urn:qvortex:fractavo")).get());
+    ASSERT_NE(pPlugin, nullptr);
+    const auto version = [&](const char* predicate) {
+        const std::shared_ptr<LilvNodes> values(
+            lilv_plugin_get_value(pPlugin, node(lilv_new_uri(world.get(), predicate)).get()), lilv_nodes_free);
+        const LilvNode* pValue = values ? lilv_nodes_get_first(values.get()) : nullptr;
+        return pValue && lilv_node_is_int(pValue) ? lilv_node_as_int(pValue) : -1;
+    };
+
+    // LV2 takes an odd or zero minor version, and an odd micro version, for a development version.
+    const int minor = version(LV2_CORE__minorVersion);
+    const int micro = version(LV2_CORE__microVersion);
+    EXPECT_EQ(minor, static_cast<int>(BuiltCore().Describe().versionNumber));
+    EXPECT_TRUE(minor > 0 && minor % 2 == 0) << minor;
+    EXPECT_TRUE(micro >= 0 && micro % 2 == 0) << micro;
+}
+
 TEST(Lv2, PlaysARestoredStateExactlyAsTheCommandLineHostDoes)
 {
     constexpr uint8_t kTransposedLiftOff = 48;

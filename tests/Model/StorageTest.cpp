@@ -275,6 +275,64 @@ TEST_F(Presets, TheProjectKnowsTheFileThatWasWrittenLast)
     EXPECT_FALSE(presets.GetLoadedPresetInfo().m_path.IsValid());
 }
 
+/// What the host keeps of an instance: its state and the name of its preset.
+struct Project
+{
+    explicit Project(Testing::ModelRig& rig) : state(rig.SaveState())
+    {
+        rig.presetState.GetState(static_cast<uint32_t>(kept.size()), kept.data());
+    }
+
+    /// What another instance, with changes of its own, shows once it has loaded the project.
+    String ReopenedName() const
+    {
+        Testing::ModelRig other;
+        other.gestures.SetGestureName(60, "Changed");
+        other.presetState.SetState(static_cast<uint32_t>(kept.size()), kept.data());
+        EXPECT_TRUE(other.LoadState(state));
+        other.presets.FollowLoadedProject();
+        return other.presets.DisplayName();
+    }
+
+    std::vector<uint8_t> state;
+    std::vector<uint8_t> kept = std::vector<uint8_t>(DSP::PresetState::PresetState::kStateSize);
+};
+
+TEST_F(Presets, AReopenedProjectIsMarkedExactlyWhenItsBankDiffersFromItsPreset)
+{
+    EXPECT_EQ(Project(*this).ReopenedName(), "<Default>");
+    gestures.SetGestureParam(kCutoff, 547.72f);
+    EXPECT_EQ(Project(*this).ReopenedName(), "*<Default>");
+
+    presets.WritePreset(PresetPath("A.xml"));
+    EXPECT_EQ(Project(*this).ReopenedName(), "A");
+    gestures.SetGestureParam(kCutoff, 1000.0f);
+    EXPECT_EQ(Project(*this).ReopenedName(), "*A");
+
+    // The file has changed since the project was saved.
+    presets.ReadPreset(PresetPath("A.xml"));
+    const Project clean(*this);
+    gestures.SetGestureParam(kCutoff, 2000.0f);
+    presets.WritePreset(PresetPath("A.xml"));
+    EXPECT_EQ(clean.ReopenedName(), "*A");
+
+    presets.LoadBuiltInBank(BuiltInBank::Empty);
+    EXPECT_EQ(Project(*this).ReopenedName(), "<Empty>");
+    gestures.SetGestureName(61, "Named");
+    EXPECT_EQ(Project(*this).ReopenedName(), "*<Empty>");
+}
+
+TEST_F(Presets, AReopenedProjectIsCleanWhenItsPresetHoldsItsValuesToTheFilesDecimals)
+{
+    constexpr GestureParamAddress kResonance{ElementType::Stutter, StutterElement::Lowpass, Float, LowpassParam::QEnd};
+    gestures.SetGestureParam(kResonance, 0.7123456789f);
+    presets.WritePreset(PresetPath("A.xml"));
+    EXPECT_EQ(Project(*this).ReopenedName(), "A");
+
+    gestures.SetGestureParam(kResonance, 0.7123466789f);
+    EXPECT_EQ(Project(*this).ReopenedName(), "*A");
+}
+
 TEST_F(Presets, CopiesAreNumberedFromTwo)
 {
     Testing::WriteFile(PresetPath("Kick 2.xml").GetCString(), "");

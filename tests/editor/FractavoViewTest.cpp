@@ -458,6 +458,7 @@ TEST_F(FractavoView, ThePresetManagerTogglesAndReopensWithTheEditor)
     ClickOn("Preset Manager Button");
     Open();
     ASSERT_TRUE(isOpen());
+    EXPECT_EQ(platform.GetWindows().back()->GetOwnerView(), platform.GetWindows().front()->GetNativeView());
     Testing::WindowDriver(platform, platform.GetWindows().back()).Paint();
     ClickOn("No Button");
 

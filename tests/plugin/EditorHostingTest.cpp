@@ -149,7 +149,7 @@ TEST_F(ProductFiles, TheLanguageIsAKnownCodeAsStoredOrEnglish)
     }
 }
 
-TEST_F(ProductFiles, InstalledHelpOpensAtThePageAsked)
+TEST_F(ProductFiles, InstalledHelpOpensAtThePageAskedOrSaysWhereItIs)
 {
     const std::string opener = Sandbox::PathOf("bin/xdg-open");
     WriteFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"$HOME/opened\"\n");
@@ -157,15 +157,31 @@ TEST_F(ProductFiles, InstalledHelpOpensAtThePageAsked)
     const String path = std::getenv("PATH");
     setenv("PATH", Sandbox::PathOf("bin").c_str(), 1);
     const std::string help = Sandbox::PathOf(".local/share/Qvortex/Fractavo/Help/en_mac/index.html");
+    const std::string firstSteps =
+        Sandbox::PathOf(".local/share/Qvortex/Fractavo/Help/en_mac/pages/quickstart_firststeps.htm");
     WriteFile(Sandbox::PathOf(".local/share/Qvortex/Fractavo/Noise/any.wav"), "");
     WriteFile(help, "");
+    WriteFile(firstSteps, "");
 
+    // Each topic that the help has a page for opens that page; the others ask the manual for it.
     const Util::HelpPage pages[] = {{1005, "Quickstart_FirstSteps.htm"}, {1006, "Introduction_Welcome.htm"}};
     EXPECT_EQ(plugin->FindHelpFile(), String(help));
+    EXPECT_TRUE(plugin->LaunchHelp(1005, pages));
+    wait(nullptr);
+    EXPECT_EQ(ReadFile(Sandbox::PathOf("opened")), "file://" + firstSteps);
     EXPECT_TRUE(plugin->LaunchHelp(1006, pages));
     wait(nullptr);
     EXPECT_EQ(ReadFile(Sandbox::PathOf("opened")), "file://" + help + "?page=pages/introduction_welcome.htm");
     EXPECT_TRUE(platform.alerts.empty());
+
+    // Without an opener the editor names the file, to be opened by hand.
+    Editor(FRACTAVO_EDITOR_CREATE);
+    setenv("PATH", Sandbox::PathOf("nowhere").c_str(), 1);
+    EXPECT_TRUE(plugin->LaunchHelp(1005, pages));
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts[0].strTitle, "Help Not Opened");
+    EXPECT_NE(platform.alerts[0].strMessage.View().find(help), std::string_view::npos);
+    EXPECT_NE(platform.alerts[0].strMessage.View().find("xdg-open"), std::string_view::npos);
     setenv("PATH", path.GetCString(), 1);
 }
 

@@ -1,7 +1,9 @@
 #include "Support/Common/BuildPaths.h"
+#include "Support/Common/Sandbox.h"
 #include "Support/UI/UIRig.h"
 #include "UI/Widgets/Scrolling/ScrollView.h"
 #include "Util/Files/ResourceArchive.h"
+#include "Util/Text/PercentEncoding.h"
 #include "editor/Controls/ColourScheme.h"
 #include "editor/Controls/Decor/FractavoScrollBar.h"
 #include "plugin/Editor/MainPluginWindow.h"
@@ -14,6 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace
 {
@@ -118,6 +124,18 @@ protected:
 
     Testing::FakeHostWindow* GetEditorWindow() const { return platform.GetWindows().at(0); }
 
+    /// Clicks the window of that name, found from the editor's view one name after another.
+    void ClickOn(std::initializer_list<const char*> names)
+    {
+        const UI::Window* pWindow = GetEditorWindow()->GetFrame()->FindTopLevelWindow("Fractavo View");
+        for (const char* name : names)
+        {
+            pWindow = pWindow->FindChild(name);
+            ASSERT_NE(pWindow, nullptr) << name;
+        }
+        Testing::WindowDriver(platform, GetEditorWindow()).Click(Testing::WindowDriver::Centre(pWindow));
+    }
+
 private:
     static int32_t HostCallback(uint32_t, uint32_t, uint32_t, void*, void*) { return 0; }
 
@@ -157,6 +175,64 @@ TEST_F(ProductEditor, ItsFrameReachesItsInstanceAndBuildsInTheProductsLook)
 
     const auto* pScrollView = new UI::ScrollView(pFrame, nullptr, "List");
     EXPECT_NE(dynamic_cast<UI::FractavoScrollBar*>(pScrollView->GetVScrollBar()), nullptr);
+}
+
+/// The only program on the path is an opener that notes each address that it is handed.
+class ScopedRecordingOpener
+{
+public:
+    ScopedRecordingOpener()
+    {
+        Testing::WriteFile(Testing::Sandbox::PathOf("bin/xdg-open"), "#!/bin/sh\necho \"$1\" >> \"$HOME/opened\"\n");
+        chmod(Testing::Sandbox::PathOf("bin/xdg-open").c_str(), S_IRWXU);
+        setenv("PATH", Testing::Sandbox::PathOf("bin").c_str(), 1);
+    }
+    ~ScopedRecordingOpener() { setenv("PATH", m_path.c_str(), 1); }
+
+    /// The files opened since the last call, once every opener has finished, in no particular order.
+    static std::vector<std::string> Opened()
+    {
+        while (wait(nullptr) > 0)
+            continue;
+        const std::string record = Testing::Sandbox::PathOf("opened");
+        std::vector<std::string> files;
+        std::istringstream lines(std::filesystem::exists(record) ? Testing::ReadFile(record) : "");
+        for (std::string line; std::getline(lines, line);)
+            files.push_back(line.starts_with("file://") ? Util::PercentDecode(line.substr(7)).value_or("") : line);
+        std::filesystem::remove(record);
+        return files;
+    }
+
+private:
+    std::string m_path = std::getenv("PATH");
+};
+
+TEST_F(ProductEditor, EachHelpTopicOpensAPageThatLeadsToItsSectionOfTheManual)
+{
+    Testing::Sandbox::InstallSupportFiles();
+    const ScopedRecordingOpener opener;
+    constexpr uint32_t kFirstTopic = 1000, kLastTopic = 1023;
+
+    const std::string manual = Testing::BundleFolder() + "/Contents/Support/Qvortex/Fractavo/Help/en_mac/";
+    ClickOn({"Introduction View", "Yes Button"});
+    EXPECT_EQ(ScopedRecordingOpener::Opened(), std::vector<std::string>{manual + "pages/quickstart_firststeps.htm"});
+    ClickOn({"Help Button"});
+    EXPECT_EQ(ScopedRecordingOpener::Opened(), std::vector<std::string>{manual + "pages/introduction_welcome.htm"});
+
+    for (uint32_t topic = kFirstTopic; topic <= kLastTopic; ++topic)
+        GetPlugin()->GetMainWindow()->slotLaunchHelp(topic);
+    const std::vector<std::string> opened = ScopedRecordingOpener::Opened();
+    ASSERT_EQ(opened.size(), kLastTopic - kFirstTopic + 1);
+
+    const std::string index = Testing::ReadFile(manual + "index.html");
+    for (const std::string& page : opened)
+    {
+        ASSERT_TRUE(page.starts_with(manual + "pages/")) << page;
+        const std::string text = Testing::ReadFile(page);
+        const size_t start = text.find("index.html#") + std::strlen("index.html#");
+        const std::string section = text.substr(start, text.find('"', start) - start);
+        EXPECT_NE(index.find("<section id=\"" + section + "\""), std::string::npos) << page;
+    }
 }
 
 } // namespace

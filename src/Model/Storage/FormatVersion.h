@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProductVersion.h"
+
 #include <cstdint>
 
 namespace Model
@@ -10,7 +12,7 @@ inline constexpr uint32_t kFormatVersion = 12;
 inline constexpr uint32_t kOldestFormatVersion = 11;
 
 /// Stored so that one can tell what wrote a file; no reader looks at them.
-inline constexpr uint32_t kPluginVersion = 1050;
-inline constexpr uint32_t kPluginBuild = 593;
+inline constexpr uint32_t kPluginVersion = ProductVersion::kNumber;
+inline constexpr uint32_t kPluginBuild = ProductVersion::kBuild;
 
 } // namespace Model

@@ -92,14 +92,21 @@ bool StartProgram(const String& program, const std::vector<String>& arguments)
     return launcher.Launch(program, arguments);
 }
 
-void OpenHelpPage(const void*, const String& helpFile, checked_uint page, std::span<const HelpPage> pages)
+bool OpenHelpPage(const void*, const String& helpFile, checked_uint page, std::span<const HelpPage> pages)
 {
     const auto entry = std::ranges::find_if(pages, [page](const HelpPage& known) { return page == known.id; });
-    const String name = entry == pages.end() ? nullptr : entry->name;
+    const String name = entry == pages.end() ? String() : String(entry->name).ToLower();
+    if (name.IsEmpty())
+        return OpenURL(FileURL(helpFile), URLKind::Text);
+
+    // The desktop's opener drops the query from the address of a file, so each topic has a page of its own, which
+    // leads on to it. A help without them is asked with the query.
+    if (const String topicPage = Path::AbsolutePath(Path::GetFolder(helpFile), "pages/" + name);
+        File(topicPage).Exists())
+        return OpenURL(FileURL(topicPage), URLKind::Text);
 
     // The query is filled on its own: an encoded path is full of what Arg would take for placeholders.
-    const String query = name.IsEmpty() ? String() : String("?page=pages/%1").Arg(name.ToLower());
-    OpenURL(FileURL(helpFile) + query, URLKind::Text);
+    return OpenURL(FileURL(helpFile) + String("?page=pages/%1").Arg(name), URLKind::Text);
 }
 
 bool OpenURL(const String& target, URLKind kind)

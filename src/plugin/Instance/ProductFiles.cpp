@@ -75,22 +75,34 @@ String Plugin::FindHelpFile() const
 
 bool Plugin::LaunchHelp(checked_uint page, std::span<const Util::HelpPage> pages)
 {
-    const String path = FindHelpFile();
-    if (!path.IsEmpty() && Util::File(path).Exists())
+    struct Problem
     {
-        Util::OpenHelpPage(this, path, page, pages);
+        const char* title;
+        const char* message;
+        UI::Native::AlertStyle style;
+    };
+    static constexpr Problem kMissing{
+        "Help Not Found", "The help file (%1) was not found. Please reinstall %2 in order to access its help file.",
+        UI::Native::AlertStyle::Critical};
+    // A minimal desktop may have no opener at all; the file is there to be opened by hand.
+    static constexpr Problem kNoOpener{"Help Not Opened",
+                                       "The help could not be opened in your browser, because xdg-open is not "
+                                       "installed. You can open the help file (%1) yourself.",
+                                       UI::Native::AlertStyle::Warning};
+
+    const String path = FindHelpFile();
+    const bool bFound = !path.IsEmpty() && Util::File(path).Exists();
+    if (bFound && Util::OpenHelpPage(this, path, page, pages))
         return true;
-    }
 
     if (IsEditorOpen())
     {
-        const String message =
-            String("The help file (%1) was not found. Please reinstall %2 in order to access its help file.")
-                .Replace("%2", GetDefinition().GetDisplayName())
-                .Arg(Util::Path::ToNativeFile(path));
-        UI::Native::MessageBoxOK(m_editorView, "Help Not Found", message, UI::Native::AlertStyle::Critical);
+        const Problem& problem = bFound ? kNoOpener : kMissing;
+        const String message = String(problem.message).Replace("%2", GetDefinition().GetDisplayName());
+        UI::Native::MessageBoxOK(m_editorView, problem.title, message.Arg(Util::Path::ToNativeFile(path)),
+                                 problem.style);
     }
-    return false;
+    return bFound;
 }
 
 Util::Dir Plugin::GetProductSupportFolder() const

@@ -26,6 +26,8 @@ public:
     void Show(Activate activate) override;
     void Hide() override;
     void BringToFront(bool bShow, Activate activate) override;
+    /// The window that this one stays above.
+    UI::NativeView GetOwnerView() const { return m_ownerView; }
 
     std::vector<UI::Rect> invalidatedRects;
     bool bPopup = false;

@@ -40,6 +40,17 @@ TEST_F(Shell, HelpEncodesThePathButNotTheQuery)
     EXPECT_EQ(Opened(), "[file:///index.html]");
 }
 
+TEST_F(Shell, AHelpPageOfItsOwnIsOpenedWithoutAQuery)
+{
+    Testing::WriteFile(PathOf("A B/pages/main.htm"), "");
+    const HelpPage pages[] = {{2, "Main.htm"}};
+    EXPECT_TRUE(OpenHelpPage(nullptr, String(PathOf("A B/index.html")), 2, pages));
+    EXPECT_EQ(Opened(), "[file://" + PathOf("A%20B/pages/main.htm") + "]");
+
+    setenv("PATH", PathOf("nowhere").c_str(), 1);
+    EXPECT_FALSE(OpenHelpPage(nullptr, String(PathOf("A B/index.html")), 2, pages));
+}
+
 TEST_F(Shell, ATargetIsOneArgumentAndNeverAnOption)
 {
     EXPECT_TRUE(OpenURL("https://example.org/a b;$(id)", URLKind::Text));
