@@ -1,0 +1,110 @@
+// Prints how every note of the built default bank sounds: one row per note, then the sweeps.
+
+#include "bankmeter/Figures.h"
+#include "bankmeter/Loudness.h"
+#include "bankmeter/Performance.h"
+
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace
+{
+
+using namespace BankMeter;
+
+std::map<int, std::string> GestureNames(const std::string& bankPath)
+{
+    std::map<int, std::string> names;
+    TiXmlDocument bank(bankPath);
+    if (!bank.LoadFile())
+        return names;
+    for (const TiXmlElement* gesture =
+             TiXmlHandle(&bank).FirstChild("FractavoPreset").FirstChild("Gesture").ToElement();
+         gesture; gesture = gesture->NextSiblingElement("Gesture"))
+    {
+        int note = 0;
+        if (gesture->QueryIntAttribute("Note", &note) == TIXML_SUCCESS && gesture->Attribute("Name"))
+            names[note] = gesture->Attribute("Name");
+    }
+    return names;
+}
+
+// The core keeps preferences and looks for sounds in the user's folders: this run must leave those alone.
+void UseFoldersOfItsOwn()
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("fractavo-bankmeter-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
+        setenv(variable, folder.c_str(), 1);
+}
+
+// The input's own change across the release windows, which the gestures' figures include.
+void PrintInputsOwnRelease()
+{
+    const HeldNote note = TwoBarNote(kFirstRepeating, kSampleRate);
+    const auto window = static_cast<std::size_t>(0.4 * kSampleRate);
+    std::printf("The inputs alone change by");
+    for (const auto& [input, name] : {std::pair{Input::DrumLoop, "drum loop"}, std::pair{Input::Chord, "chord"}})
+    {
+        const Stereo audio = MakeInput(input, note, kSampleRate);
+        std::printf(" %+.1f LU (%s)",
+                    Loudness(audio, {note.off, note.off + window}, kSampleRate) -
+                        Loudness(audio, {note.off - window, note.off}, kSampleRate),
+                    name);
+    }
+    std::printf(" across the release.\n");
+}
+
+void PrintRow(const NoteFigures& figures, const std::string& name)
+{
+    std::printf("%3d %-15s | %6.1f %6.1f %5.2f %5.1f | %6.1f %6.1f %5.2f %5.1f %6.1f |", figures.key, name.c_str(),
+                figures.loop.playing, figures.loop.released, figures.loop.steepest, figures.loop.truePeak,
+                figures.chord.playing, figures.chord.released, figures.chord.steepest, figures.chord.truePeak,
+                figures.chord.below40Hz);
+    if (figures.alone)
+        std::printf(" %6.1f %5.0f", figures.alone->loudest, figures.alone->attack);
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 3)
+    {
+        std::fputs("usage: fractavo-bankmeter BUNDLE [BANK.xml]\n", stderr);
+        return EXIT_FAILURE;
+    }
+    UseFoldersOfItsOwn();
+    const Host::Core core(argv[1]);
+    const auto names = argc == 3 ? GestureNames(argv[2]) : std::map<int, std::string>{};
+
+    std::printf("48 kHz, %g BPM, each note held two bars from just after bar 2. LU and dB against the input.\n",
+                kTempo);
+    std::printf("%-19s | %-26s | %-33s | %s\n", "", "over the drum loop", "over the chord", "alone");
+    std::printf("%-19s | %6s %6s %5s %5s | %6s %6s %5s %5s %6s | %6s %5s\n", "note", "play", "relse", "step", "peak",
+                "play", "relse", "step", "peak", "<40Hz", "LUFS", "atk");
+    PrintInputsOwnRelease();
+    for (int key = kFirstRepeating; key <= kLastNote; ++key)
+    {
+        const auto name = names.find(key);
+        PrintRow(Measure(core, static_cast<std::uint8_t>(key)), name != names.end() ? name->second : "");
+    }
+
+    std::printf("\nSweeps over silence: centroid's smallest rise over the last 0.75 s, its largest climb above the "
+                "first quarter second, its last quarter second; level below 2 kHz.\n");
+    for (const std::uint8_t key : {std::uint8_t{72}, std::uint8_t{76}})
+        for (const double rate : {44100.0, 48000.0, 96000.0})
+        {
+            const Sweep sweep = MeasureSweep(core, key, rate);
+            std::printf("%3d at %5.1f kHz: last rise %7.0f Hz, climb %7.0f Hz, end %7.0f Hz, below 2 kHz %6.1f dB\n",
+                        key, rate / 1000, sweep.lastRise, sweep.firstRise, sweep.endCentroid, sweep.below2kHz);
+        }
+    return EXIT_SUCCESS;
+}
