@@ -38,6 +38,24 @@ std::size_t FirstDifference(const Stereo& heard, const Stereo& input, std::size_
     return heard[0].size();
 }
 
+/// Where the gesture has let go: from there on, the input is heard unchanged for a tenth of a second. Echoes that
+/// ring on never let go, and a bar after the release is taken for them.
+std::size_t GestureEnd(const Stereo& heard, const Stereo& input, std::size_t release, double sampleRate)
+{
+    const std::size_t settled = Frames(0.1, sampleRate);
+    const std::size_t latest = std::min(release + Frames(4 * 60 / kTempo, sampleRate), heard[0].size());
+    std::size_t following = 0;
+    for (std::size_t i = release; i < latest; ++i)
+    {
+        const bool same =
+            std::abs(heard[0][i] - input[0][i]) <= kAudible && std::abs(heard[1][i] - input[1][i]) <= kAudible;
+        following = same ? following + 1 : 0;
+        if (following == settled)
+            return i + 1 - settled;
+    }
+    return latest;
+}
+
 Span Sounding(const Stereo& audio)
 {
     Span span{audio[0].size(), 0};
@@ -56,7 +74,8 @@ OverInput MeasureOver(const Host::Core& core, Input kind, const HeldNote& note)
     const Stereo heard = Play(core, input, note, kSampleRate);
     const std::size_t window = Frames(0.4, kSampleRate);
     const Span playing{FirstDifference(heard, input, note.on), note.off};
-    const Span before{note.off - window, note.off}, after{note.off, note.off + window};
+    const std::size_t end = GestureEnd(heard, input, note.off, kSampleRate);
+    const Span before{note.off - window, note.off}, after{end, end + window};
     const Span afterwards{note.off, note.off + Frames(0.5, kSampleRate)};
     return {
         .playing = Loudness(heard, playing, kSampleRate) - Loudness(input, playing, kSampleRate),
@@ -104,6 +123,8 @@ NoteFigures Measure(const Host::Core& core, std::uint8_t key)
     const HeldNote note = TwoBarNote(key, kSampleRate);
     NoteFigures figures{
         .key = key, .loop = MeasureOver(core, Input::DrumLoop, note), .chord = MeasureOver(core, Input::Chord, note)};
+    const Stereo tone = MakeInput(Input::Tone, note, kSampleRate);
+    figures.toneTruePeak = TruePeak(Play(core, tone, note, kSampleRate), kSampleRate) - TruePeak(tone, kSampleRate);
     if (key >= kFirstGenerator)
     {
         const Stereo heard = Play(core, MakeInput(Input::Silence, note, kSampleRate), note, kSampleRate);

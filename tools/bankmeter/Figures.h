@@ -15,7 +15,7 @@ inline constexpr double kSampleRate = 48000.0;
 struct OverInput
 {
     double playing = 0;   ///< integrated loudness from the gesture's start to the release, against the input's
-    double released = 0;  ///< the 400 ms after the release against the 400 ms before it
+    double released = 0;  ///< the 400 ms after the gesture has let go against the 400 ms before the release
     double steepest = 0;  ///< the steepest step from sample to sample, in multiples of the input's steepest
     double truePeak = 0;  ///< the true peak, against the input's
     double below40Hz = 0; ///< the level below 40 Hz in the half second after the release, against the input's
@@ -33,6 +33,7 @@ struct NoteFigures
     std::uint8_t key = 0;
     OverInput loop;
     OverInput chord;
+    double toneTruePeak = 0;    ///< over the tone, against the tone's
     std::optional<Alone> alone; ///< generators only
 };
 

@@ -63,10 +63,10 @@ void PrintInputsOwnRelease()
 
 void PrintRow(const NoteFigures& figures, const std::string& name)
 {
-    std::printf("%3d %-15s | %6.1f %6.1f %5.2f %5.1f | %6.1f %6.1f %5.2f %5.1f %6.1f |", figures.key, name.c_str(),
-                figures.loop.playing, figures.loop.released, figures.loop.steepest, figures.loop.truePeak,
+    std::printf("%3d %-15s | %6.1f %6.1f %5.2f %5.1f | %6.1f %6.1f %5.2f %5.1f %6.1f | %5.1f |", figures.key,
+                name.c_str(), figures.loop.playing, figures.loop.released, figures.loop.steepest, figures.loop.truePeak,
                 figures.chord.playing, figures.chord.released, figures.chord.steepest, figures.chord.truePeak,
-                figures.chord.below40Hz);
+                figures.chord.below40Hz, figures.toneTruePeak);
     if (figures.alone)
         std::printf(" %6.1f %5.0f", figures.alone->loudest, figures.alone->attack);
     std::printf("\n");
@@ -76,14 +76,16 @@ void PrintRow(const NoteFigures& figures, const std::string& name)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3)
+    if (argc < 2 || argc > 5)
     {
-        std::fputs("usage: fractavo-bankmeter BUNDLE [BANK.xml]\n", stderr);
+        std::fputs("usage: fractavo-bankmeter BUNDLE [BANK.xml [FIRST [LAST]]]\n", stderr);
         return EXIT_FAILURE;
     }
     UseFoldersOfItsOwn();
     const Host::Core core(argv[1]);
-    const auto names = argc == 3 ? GestureNames(argv[2]) : std::map<int, std::string>{};
+    const auto names = argc >= 3 ? GestureNames(argv[2]) : std::map<int, std::string>{};
+    const int first = argc >= 4 ? std::atoi(argv[3]) : kFirstRepeating;
+    const int last = argc >= 5 ? std::atoi(argv[4]) : first == kFirstRepeating ? kLastNote : first;
 
     std::printf("48 kHz, %g BPM, each note held two bars from just after bar 2. LU and dB against the input.\n",
                 kTempo);
@@ -91,12 +93,14 @@ int main(int argc, char** argv)
     std::printf("%-19s | %6s %6s %5s %5s | %6s %6s %5s %5s %6s | %6s %5s\n", "note", "play", "relse", "step", "peak",
                 "play", "relse", "step", "peak", "<40Hz", "LUFS", "atk");
     PrintInputsOwnRelease();
-    for (int key = kFirstRepeating; key <= kLastNote; ++key)
+    for (int key = first; key <= last; ++key)
     {
         const auto name = names.find(key);
         PrintRow(Measure(core, static_cast<std::uint8_t>(key)), name != names.end() ? name->second : "");
     }
 
+    if (first > 76 || last < 72)
+        return EXIT_SUCCESS;
     std::printf("\nSweeps over silence: centroid's smallest rise over the last 0.75 s, its largest climb above the "
                 "first quarter second, its last quarter second; level below 2 kHz.\n");
     for (const std::uint8_t key : {std::uint8_t{72}, std::uint8_t{76}})
