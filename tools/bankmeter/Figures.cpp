@@ -76,14 +76,14 @@ OverInput MeasureOver(const Host::Core& core, Input kind, const HeldNote& note)
     const Span playing{FirstDifference(heard, input, note.on), note.off};
     const std::size_t end = GestureEnd(heard, input, note.off, kSampleRate);
     const Span before{note.off - window, note.off}, after{end, end + window};
-    const Span afterwards{note.off, note.off + Frames(0.5, kSampleRate)};
+    const Span letGo{end - Frames(0.1, kSampleRate), end + Frames(0.4, kSampleRate)};
     return {
         .playing = Loudness(heard, playing, kSampleRate) - Loudness(input, playing, kSampleRate),
         .released = Loudness(heard, after, kSampleRate) - Loudness(heard, before, kSampleRate),
         .steepest = SteepestStep(heard, {note.on, heard[0].size()}) / SteepestStep(input, {0, input[0].size()}),
         .truePeak = TruePeak(heard, kSampleRate) - TruePeak(input, kSampleRate),
         .below40Hz =
-            BandLevel(heard, afterwards, kSampleRate, 0, 40) - BandLevel(input, afterwards, kSampleRate, 0, 40),
+            BandLevel(heard, letGo, kSampleRate, 0, 40) - BandLevel(input, letGo, kSampleRate, 0, 40),
     };
 }
 

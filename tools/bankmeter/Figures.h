@@ -18,7 +18,7 @@ struct OverInput
     double released = 0;  ///< the 400 ms after the gesture has let go against the 400 ms before the release
     double steepest = 0;  ///< the steepest step from sample to sample, in multiples of the input's steepest
     double truePeak = 0;  ///< the true peak, against the input's
-    double below40Hz = 0; ///< the level below 40 Hz in the half second after the release, against the input's
+    double below40Hz = 0; ///< below 40 Hz, from 0.1 s before the gesture lets go to 0.4 s after, against the input
 };
 
 /// A generator's sound on its own, over silence.

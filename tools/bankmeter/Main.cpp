@@ -72,17 +72,40 @@ void PrintRow(const NoteFigures& figures, const std::string& name)
     std::printf("\n");
 }
 
+// The loudness of every 400 ms, every 100 ms, of one note over one input and of the input alone.
+int Trace(const Host::Core& core, std::uint8_t key, const std::string& inputName)
+{
+    const Input input = inputName == "chord"   ? Input::Chord
+                        : inputName == "tone"  ? Input::Tone
+                        : inputName == "quiet" ? Input::Silence
+                                               : Input::DrumLoop;
+    const HeldNote note = TwoBarNote(key, kSampleRate);
+    const Stereo dry = MakeInput(input, note, kSampleRate);
+    const Stereo heard = Play(core, dry, note, kSampleRate);
+    const auto hop = static_cast<std::size_t>(0.1 * kSampleRate), window = 4 * hop;
+    std::printf("note %d over the %s: on at %.2f s, off at %.2f s\n", key, inputName.c_str(), note.on / kSampleRate,
+                note.off / kSampleRate);
+    for (std::size_t at = 0; at + window <= heard[0].size(); at += hop)
+        std::printf("%5.2f s  %6.1f  %6.1f LUFS\n", (at + window) / kSampleRate,
+                    Loudness(heard, {at, at + window}, kSampleRate), Loudness(dry, {at, at + window}, kSampleRate));
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2 || argc > 5)
     {
-        std::fputs("usage: fractavo-bankmeter BUNDLE [BANK.xml [FIRST [LAST]]]\n", stderr);
+        std::fputs("usage: fractavo-bankmeter BUNDLE [BANK.xml [FIRST [LAST]]]\n"
+                   "       fractavo-bankmeter BUNDLE --trace NOTE loop|chord|tone|quiet\n",
+                   stderr);
         return EXIT_FAILURE;
     }
     UseFoldersOfItsOwn();
     const Host::Core core(argv[1]);
+    if (argc == 5 && std::string(argv[2]) == "--trace")
+        return Trace(core, static_cast<std::uint8_t>(std::atoi(argv[3])), argv[4]);
     const auto names = argc >= 3 ? GestureNames(argv[2]) : std::map<int, std::string>{};
     const int first = argc >= 4 ? std::atoi(argv[3]) : kFirstRepeating;
     const int last = argc >= 5 ? std::atoi(argv[4]) : first == kFirstRepeating ? kLastNote : first;

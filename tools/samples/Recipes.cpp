@@ -56,10 +56,11 @@ Signal HiHatSizzle(Synth& s)
            rattle;
 }
 
-// Noise through a slowly moving resonant filter.
+// Noise through a slowly moving resonant filter. It begins at the top of its movement and only half an octave
+// above its middle, so that a fall played on it falls from the start.
 Signal Filtered(Synth& s)
 {
-    const Signal hz = 1100.0 * std::pow(2.0, 1.3 * s.Cycle(1));
+    const Signal hz = 1100.0 * std::pow(2.0, -0.5 * s.Cycle(1));
     return s.SweptBand(s.Noise(Tilt(-3)), hz, 6);
 }
 
@@ -72,12 +73,12 @@ Signal ElectronicCrash(Synth& s)
     return s.Filter(cluster, Band(4500, 14000) * Tilt(4)) + 0.3 * s.Noise(Band(5000, 15000));
 }
 
-// The run-in groove of an old record.
+// The run-in groove of an old record: dense fine ticks, a few pops, and the hiss of the groove.
 Signal Dust(Synth& s)
 {
-    const Signal ticks = s.Filter(s.Clicks(34), Band(700, 7000));
-    const Signal pops = s.Filter(s.Clicks(5), Band(120, 1100));
-    return std::tanh(0.08 * (ticks + 0.8 * pops)) + 0.006 * s.Noise(Tilt(-3) * Band(60, 8000));
+    const Signal ticks = s.Filter(s.Clicks(300), Band(700, 7000));
+    const Signal pops = s.Filter(s.Clicks(6), Band(120, 1100));
+    return std::tanh(1.2 * (ticks + 0.1 * pops)) + 0.1 * s.Noise(Tilt(-3) * Band(60, 8000));
 }
 
 // Gravel underfoot: clumps of clipped clicks.
@@ -222,8 +223,8 @@ Signal BigCrash(Synth& s)
 // Nearly a gong.
 Signal DeepCrash(Synth& s)
 {
-    return Strike(s, s.Metal({.lowHz = 70, .highHz = 3200, .count = 110, .widthHz = 2.5, .bed = 0.03}) * Tilt(-2), 1.2,
-                  0.3);
+    return Strike(s, s.Metal({.lowHz = 100, .highHz = 3200, .count = 110, .widthHz = 2.5, .bed = 0.03}) * Tilt(-1.5),
+                  1.2, 0.3);
 }
 
 // White noise through a falling filter.
