@@ -82,8 +82,7 @@ OverInput MeasureOver(const Host::Core& core, Input kind, const HeldNote& note)
         .released = Loudness(heard, after, kSampleRate) - Loudness(heard, before, kSampleRate),
         .steepest = SteepestStep(heard, {note.on, heard[0].size()}) / SteepestStep(input, {0, input[0].size()}),
         .truePeak = TruePeak(heard, kSampleRate) - TruePeak(input, kSampleRate),
-        .below40Hz =
-            BandLevel(heard, letGo, kSampleRate, 0, 40) - BandLevel(input, letGo, kSampleRate, 0, 40),
+        .below40Hz = BandLevel(heard, letGo, kSampleRate, 0, 40) - BandLevel(input, letGo, kSampleRate, 0, 40),
     };
 }
 
@@ -126,12 +125,16 @@ NoteFigures Measure(const Host::Core& core, std::uint8_t key)
     const Stereo tone = MakeInput(Input::Tone, note, kSampleRate);
     figures.toneTruePeak = TruePeak(Play(core, tone, note, kSampleRate), kSampleRate) - TruePeak(tone, kSampleRate);
     if (key >= kFirstGenerator)
-    {
-        const Stereo heard = Play(core, MakeInput(Input::Silence, note, kSampleRate), note, kSampleRate);
-        figures.alone = Alone{.loudest = LoudestMomentary(heard, {0, heard[0].size()}, kSampleRate),
-                              .attack = Attack(heard, kSampleRate)};
-    }
+        figures.alone = MeasureAlone(core, key);
     return figures;
+}
+
+Alone MeasureAlone(const Host::Core& core, std::uint8_t key)
+{
+    const HeldNote note = TwoBarNote(key, kSampleRate);
+    const Stereo heard = Play(core, MakeInput(Input::Silence, note, kSampleRate), note, kSampleRate);
+    return {.loudest = LoudestMomentary(heard, {0, heard[0].size()}, kSampleRate),
+            .attack = Attack(heard, kSampleRate)};
 }
 
 Sweep MeasureSweep(const Host::Core& core, std::uint8_t key, double sampleRate)

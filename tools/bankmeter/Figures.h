@@ -40,6 +40,9 @@ struct NoteFigures
 /// Renders one note of the built bank at 48 kHz and 120 BPM, held two bars, and measures it.
 NoteFigures Measure(const Host::Core& core, std::uint8_t key);
 
+/// A generator's sound over silence, held as Measure holds it.
+Alone MeasureAlone(const Host::Core& core, std::uint8_t key);
+
 /// How a sweeping generator's brightness moves, over silence.
 struct Sweep
 {
