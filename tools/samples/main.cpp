@@ -47,13 +47,22 @@ Signal HitWindow()
     return window;
 }
 
-// What undoes the layer's fade-in.
-Signal FadeLift()
+// The layer's fade-in, and what undoes it.
+Signal LayerFade()
 {
     constexpr double kFadeFrames = kLayerFadeSeconds * kNoiseSampleRate;
+    Signal fade(kHitFrames);
+    for (std::size_t i = 0; i < kHitFrames; ++i)
+        fade[i] = std::min(1.0, static_cast<double>(i) / kFadeFrames);
+    return fade;
+}
+
+Signal FadeLift()
+{
+    const Signal fade = LayerFade();
     Signal lift(kHitFrames);
     for (std::size_t i = 0; i < kHitFrames; ++i)
-        lift[i] = std::clamp(kFadeFrames / static_cast<double>(i), 1.0, kMostLift);
+        lift[i] = std::min(kMostLift, 1 / fade[i]);
     return lift;
 }
 
@@ -61,13 +70,15 @@ Signal RenderChannel(std::uint32_t table, std::uint32_t channel)
 {
     const bool loops = NoiseTableLoops(table);
     const Signal window = loops ? Signal(1.0, kLoopFrames) : HitWindow();
+    const Signal lift = loops ? Signal(1.0, kLoopFrames) : FadeLift();
+    const Signal heard = loops ? lift : lift * LayerFade();
     Samples::Synth synth(window.size(), table, channel);
     Signal signal = Samples::RecipeFor(table)(synth) * window;
 
-    // The offset is taken out under the window, so that a hit still ends on zero.
-    signal -= window * (signal.sum() / window.sum());
+    // The offset is taken out of what is heard and under the window, so that a hit still ends on zero.
+    signal -= window * ((signal * heard).sum() / (window * heard).sum());
     signal *= kPeak / std::abs(signal).max();
-    return loops ? signal : signal * FadeLift();
+    return signal * lift;
 }
 
 template <typename Sample>
