@@ -28,7 +28,7 @@ void ExpectSeamless(const Samples& loop)
     EXPECT_LE(std::abs(loop.front() - loop.back()), largestStep);
 }
 
-// The layer fades every start in over 0.12 s, and a hit is written louder by as much at its start: this is what is heard.
+// The layer fades every start in over 0.12 s, and a hit is written louder by as much at its start: this is heard.
 void FadeIn(Samples& hit)
 {
     constexpr std::size_t kFadeFrames = 0.12 * kNoiseSampleRate;
