@@ -103,7 +103,7 @@ double Attack(const Stereo& audio, double sampleRate)
         return 0;
     const double threshold = *std::ranges::max_element(envelope) * 0.5; // 3 dB down in power
     const auto reached = std::ranges::find_if(envelope, [threshold](double power) { return power >= threshold; });
-    return static_cast<double>(reached - envelope.begin());
+    return static_cast<double>((reached - envelope.begin()) * hop) * 1000 / sampleRate;
 }
 
 std::vector<double> Centroids(const Stereo& audio, Span span, double sampleRate)

@@ -46,8 +46,7 @@ Alone MeasureAlone(const Host::Core& core, std::uint8_t key);
 /// How a sweeping generator's brightness moves, over silence.
 struct Sweep
 {
-    double lastRise =
-        0; ///< Hz: the smallest rise of the centroid from one quarter second to the next in the last 0.75 s
+    double lastRise = 0;    ///< Hz: the centroid's smallest rise from a quarter second to the next, in the last 0.75 s
     double firstRise = 0;   ///< Hz: how far the centroid climbs above its first quarter second at any later one
     double below2kHz = 0;   ///< dB: the level below 2 kHz
     double endCentroid = 0; ///< Hz: the centroid of the last quarter second
