@@ -35,14 +35,28 @@ std::map<int, std::string> GestureNames(const std::string& bankPath)
     return names;
 }
 
-// The core keeps preferences and looks for sounds in the user's folders: this run must leave those alone.
-void UseFoldersOfItsOwn()
+// The core keeps preferences and looks for sounds in the user's folders: this run uses folders of its own, and removes
+// them when it ends.
+class OwnFolders
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("fractavo-bankmeter-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
-        setenv(variable, folder.c_str(), 1);
-}
+public:
+    OwnFolders() : m_folder(std::filesystem::temp_directory_path() / ("fractavo-bankmeter-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(m_folder);
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
+            setenv(variable, m_folder.c_str(), 1);
+    }
+    ~OwnFolders()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    OwnFolders(const OwnFolders&) = delete;
+    OwnFolders& operator=(const OwnFolders&) = delete;
+
+private:
+    std::filesystem::path m_folder;
+};
 
 // The input's own change across the release windows, which the gestures' figures include.
 void PrintInputsOwnRelease()
@@ -102,7 +116,7 @@ int main(int argc, char** argv)
                    stderr);
         return EXIT_FAILURE;
     }
-    UseFoldersOfItsOwn();
+    const OwnFolders folders;
     const Host::Core core(argv[1]);
     if (argc == 5 && std::string(argv[2]) == "--trace")
         return Trace(core, static_cast<std::uint8_t>(std::atoi(argv[3])), argv[4]);
