@@ -134,7 +134,8 @@ Alone MeasureAlone(const Host::Core& core, std::uint8_t key)
     const HeldNote note = TwoBarNote(key, kSampleRate);
     const Stereo heard = Play(core, MakeInput(Input::Silence, note, kSampleRate), note, kSampleRate);
     return {.loudest = LoudestMomentary(heard, {0, heard[0].size()}, kSampleRate),
-            .attack = Attack(heard, kSampleRate)};
+            .attack = Attack(heard, kSampleRate),
+            .truePeak = TruePeak(heard, kSampleRate)};
 }
 
 Sweep MeasureSweep(const Host::Core& core, std::uint8_t key, double sampleRate)

@@ -24,8 +24,9 @@ struct OverInput
 /// A generator's sound on its own, over silence.
 struct Alone
 {
-    double loudest = 0; ///< the loudest 400 ms, LUFS
-    double attack = 0;  ///< ms from the first sound to 3 dB below its loudest 2 ms
+    double loudest = 0;  ///< the loudest 400 ms, LUFS
+    double attack = 0;   ///< ms from the first sound to 3 dB below its loudest 2 ms
+    double truePeak = 0; ///< dBTP
 };
 
 struct NoteFigures

@@ -82,7 +82,7 @@ void PrintRow(const NoteFigures& figures, const std::string& name)
                 figures.chord.playing, figures.chord.released, figures.chord.steepest, figures.chord.truePeak,
                 figures.chord.below40Hz, figures.toneTruePeak);
     if (figures.alone)
-        std::printf(" %6.1f %5.0f", figures.alone->loudest, figures.alone->attack);
+        std::printf(" %6.1f %5.0f %5.1f", figures.alone->loudest, figures.alone->attack, figures.alone->truePeak);
     std::printf("\n");
 }
 
@@ -127,8 +127,8 @@ int main(int argc, char** argv)
     std::printf("48 kHz, %g BPM, each note held two bars from just after bar 2. LU and dB against the input.\n",
                 kTempo);
     std::printf("%-19s | %-26s | %-33s | %s\n", "", "over the drum loop", "over the chord", "alone");
-    std::printf("%-19s | %6s %6s %5s %5s | %6s %6s %5s %5s %6s | %6s %5s\n", "note", "play", "relse", "step", "peak",
-                "play", "relse", "step", "peak", "<40Hz", "LUFS", "atk");
+    std::printf("%-19s | %6s %6s %5s %5s | %6s %6s %5s %5s %6s | %6s %5s %5s\n", "note", "play", "relse", "step",
+                "peak", "play", "relse", "step", "peak", "<40Hz", "LUFS", "atk", "dBTP");
     PrintInputsOwnRelease();
     for (int key = first; key <= last; ++key)
     {

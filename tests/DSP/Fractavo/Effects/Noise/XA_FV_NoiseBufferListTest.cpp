@@ -28,14 +28,6 @@ void ExpectSeamless(const Samples& loop)
     EXPECT_LE(std::abs(loop.front() - loop.back()), largestStep);
 }
 
-// The layer fades every start in over 0.12 s, and a hit is written louder by as much at its start: this is heard.
-void FadeIn(Samples& hit)
-{
-    constexpr std::size_t kFadeFrames = 0.12 * kNoiseSampleRate;
-    for (std::size_t i = 0; i < kFadeFrames; ++i)
-        hit[i] *= static_cast<float>(i) / kFadeFrames;
-}
-
 TEST(NoiseBufferList, EveryBuiltSoundIsFitToPlay)
 {
     Sandbox::InstallSupportFiles();
@@ -48,12 +40,6 @@ TEST(NoiseBufferList, EveryBuiltSoundIsFitToPlay)
         Samples left(frames), right(frames);
         list.Render(left.data(), frames, 0, table, {.loop = loop});
         list.Render(right.data(), frames, 1, table, {.loop = loop});
-        if (!loop)
-        {
-            EXPECT_GT(Peak(std::span(left).first(200)), 0.7 * 0.5) << "lifted at its start";
-            FadeIn(left);
-            FadeIn(right);
-        }
 
         EXPECT_NEAR(Peak(left), 0.7 * 0.5, 0.01);
         EXPECT_NEAR(std::accumulate(left.begin(), left.end(), 0.0) / frames, 0, 1e-5);
