@@ -11,6 +11,21 @@ namespace Samples
 namespace
 {
 
+// The generator layer fades every hit in, linearly over this long.
+constexpr double kLayerFadeSeconds = 0.12;
+
+// Holds at 1 while the layer's fade opens, then falls by 1/e every so many seconds. A hit that dies away from its
+// first sample is loudest under the fade and swells in; this one is loudest where the fade has opened. The hit is not
+// written louder at its start to make up for the fade instead: played lower, its start would be read more slowly
+// while the fade keeps its speed, and come out many times too loud.
+Signal Held(Synth& s, double seconds)
+{
+    Signal decay = s.Decay(seconds) * std::exp(kLayerFadeSeconds / seconds);
+    for (double& gain : decay)
+        gain = std::min(gain, 1.0);
+    return decay;
+}
+
 // A struck plate, whose lows and highs die away at their own speeds.
 Signal Strike(Synth& s, const Spectrum& plate, double lowSeconds, double highSeconds)
 {
@@ -18,7 +33,7 @@ Signal Strike(Synth& s, const Spectrum& plate, double lowSeconds, double highSec
     const Signal lows = s.Filter(whole, Band(20, 2000));
     const Signal highs = s.Filter(whole, Band(3500, 20000));
     const double lowShare = (whole * lows).sum() / (whole * (lows + highs)).sum();
-    return lowShare * lows * s.Decay(lowSeconds) + (1 - lowShare) * highs * s.Decay(highSeconds);
+    return lowShare * lows * Held(s, lowSeconds) + (1 - lowShare) * highs * Held(s, highSeconds);
 }
 
 // Dense pink noise that ducks and swells back, as if under a kick drum.
@@ -217,7 +232,7 @@ Signal BigCrash(Synth& s)
 {
     const Signal crash =
         Strike(s, s.Metal({.lowHz = 280, .highHz = 14000, .count = 240, .widthHz = 7, .bed = 0.1}), 1.0, 0.55);
-    return crash + 0.9 * s.Noise(Band(50, 140)) * s.Decay(0.22);
+    return crash + 0.9 * s.Noise(Band(50, 140)) * Held(s, 0.22);
 }
 
 // Nearly a gong.

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace
@@ -23,14 +22,7 @@ using Samples::Signal;
 constexpr std::uint32_t kChannels = 2;
 constexpr std::size_t kLoopFrames = 2 * kNoiseSampleRate;
 constexpr std::size_t kHitFrames = 3 * kNoiseSampleRate;
-constexpr double kPeak = 0.5; // -6 dBFS
-
-// The generator layer fades every start in, linearly over this long, so a hit is written louder by as much at its
-// start: the two together open in a few milliseconds, and the hit lands. The lift stops at kMostLift, which leaves
-// the first kLayerFadeSeconds / kMostLift (5 ms) to the layer's own ramp, and makes the file's first moments louder
-// than full scale. Hits are therefore written as floats.
-constexpr double kLayerFadeSeconds = 0.12;
-constexpr double kMostLift = 24;
+constexpr double kPeak = 16384; // -6 dBFS in 16 bits
 
 // Opens within a millisecond and closes smoothly on zero.
 Signal HitWindow()
@@ -47,64 +39,44 @@ Signal HitWindow()
     return window;
 }
 
-// The layer's fade-in, and what undoes it.
+// The generator layer fades every start in, linearly over this long.
 Signal LayerFade()
 {
-    constexpr double kFadeFrames = kLayerFadeSeconds * kNoiseSampleRate;
+    constexpr double kFadeFrames = 0.12 * kNoiseSampleRate;
     Signal fade(kHitFrames);
     for (std::size_t i = 0; i < kHitFrames; ++i)
         fade[i] = std::min(1.0, static_cast<double>(i) / kFadeFrames);
     return fade;
 }
 
-Signal FadeLift()
-{
-    const Signal fade = LayerFade();
-    Signal lift(kHitFrames);
-    for (std::size_t i = 0; i < kHitFrames; ++i)
-        lift[i] = std::min(kMostLift, 1 / fade[i]);
-    return lift;
-}
-
+// The file is written as it is meant to sound, never louder at its start to make up for the layer's fade: a sound
+// played lower is read more slowly while the fade keeps its speed, and would bring that lift out.
 Signal RenderChannel(std::uint32_t table, std::uint32_t channel)
 {
     const bool loops = NoiseTableLoops(table);
     const Signal window = loops ? Signal(1.0, kLoopFrames) : HitWindow();
-    const Signal lift = loops ? Signal(1.0, kLoopFrames) : FadeLift();
-    const Signal heard = loops ? lift : lift * LayerFade();
+    const Signal fade = loops ? Signal(1.0, kLoopFrames) : LayerFade();
     Samples::Synth synth(window.size(), table, channel);
     Signal signal = Samples::RecipeFor(table)(synth) * window;
 
     // The offset is taken out of what is heard and under the window, so that a hit still ends on zero.
-    signal -= window * ((signal * heard).sum() / (window * heard).sum());
-    signal *= kPeak / std::abs(signal).max();
-    return signal * lift;
+    signal -= window * ((signal * fade).sum() / (window * fade).sum());
+    return signal * (kPeak / std::abs(signal).max());
 }
 
-template <typename Sample>
-bool WriteFrames(const std::filesystem::path& path, std::uint32_t table, int format, double scale)
-{
-    std::vector<Sample> interleaved;
-    for (std::uint32_t channel = 0; channel < kChannels; ++channel)
-    {
-        const Signal signal = RenderChannel(table, channel) * scale;
-        interleaved.resize(signal.size() * kChannels);
-        for (std::size_t i = 0; i < signal.size(); ++i)
-            interleaved[i * kChannels + channel] = std::is_integral_v<Sample>
-                                                       ? static_cast<Sample>(std::lround(signal[i]))
-                                                       : static_cast<Sample>(signal[i]);
-    }
-
-    SndfileHandle file(path.c_str(), SFM_WRITE, SF_FORMAT_WAV | format, kChannels, kNoiseSampleRate);
-    return file.write(interleaved.data(), std::ssize(interleaved)) == std::ssize(interleaved);
-}
-
-// Textures stay within full scale and are written in 16 bits; hits go beyond it at their start, and are floats.
 bool WriteSound(const std::filesystem::path& path, std::uint32_t table)
 {
-    constexpr double kShortScale = 32768;
-    return NoiseTableLoops(table) ? WriteFrames<short>(path, table, SF_FORMAT_PCM_16, kShortScale)
-                                  : WriteFrames<float>(path, table, SF_FORMAT_FLOAT, 1.0);
+    std::vector<short> interleaved;
+    for (std::uint32_t channel = 0; channel < kChannels; ++channel)
+    {
+        const Signal signal = RenderChannel(table, channel);
+        interleaved.resize(signal.size() * kChannels);
+        for (std::size_t i = 0; i < signal.size(); ++i)
+            interleaved[i * kChannels + channel] = static_cast<short>(std::lround(signal[i]));
+    }
+
+    SndfileHandle file(path.c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, kChannels, kNoiseSampleRate);
+    return file.write(interleaved.data(), std::ssize(interleaved)) == std::ssize(interleaved);
 }
 
 } // namespace
