@@ -11,9 +11,6 @@ namespace Samples
 namespace
 {
 
-// The generator layer fades every hit in, linearly over this long.
-constexpr double kLayerFadeSeconds = 0.12;
-
 // Holds at 1 while the layer's fade opens, then falls by 1/e every so many seconds. A hit that dies away from its
 // first sample is loudest under the fade and swells in; this one is loudest where the fade has opened. The hit is not
 // written louder at its start to make up for the fade instead: played lower, its start would be read more slowly

@@ -39,10 +39,10 @@ Signal HitWindow()
     return window;
 }
 
-// The generator layer fades every start in, linearly over this long.
+// The gain of the generator layer's fade-in, over a hit's frames.
 Signal LayerFade()
 {
-    constexpr double kFadeFrames = 0.12 * kNoiseSampleRate;
+    constexpr double kFadeFrames = Samples::kLayerFadeSeconds * kNoiseSampleRate;
     Signal fade(kHitFrames);
     for (std::size_t i = 0; i < kHitFrames; ++i)
         fade[i] = std::min(1.0, static_cast<double>(i) / kFadeFrames);
