@@ -11,6 +11,18 @@ namespace Samples
 namespace
 {
 
+// Holds at 1 while the layer's fade opens, then falls by 1/e every so many seconds. A hit that dies away from its
+// first sample is loudest under the fade and swells in; this one is loudest where the fade has opened. The hit is not
+// written louder at its start to make up for the fade instead: played lower, its start would be read more slowly
+// while the fade keeps its speed, and come out many times too loud.
+Signal Held(Synth& s, double seconds)
+{
+    Signal decay = s.Decay(seconds) * std::exp(kLayerFadeSeconds / seconds);
+    for (double& gain : decay)
+        gain = std::min(gain, 1.0);
+    return decay;
+}
+
 // A struck plate, whose lows and highs die away at their own speeds.
 Signal Strike(Synth& s, const Spectrum& plate, double lowSeconds, double highSeconds)
 {
@@ -18,7 +30,7 @@ Signal Strike(Synth& s, const Spectrum& plate, double lowSeconds, double highSec
     const Signal lows = s.Filter(whole, Band(20, 2000));
     const Signal highs = s.Filter(whole, Band(3500, 20000));
     const double lowShare = (whole * lows).sum() / (whole * (lows + highs)).sum();
-    return lowShare * lows * s.Decay(lowSeconds) + (1 - lowShare) * highs * s.Decay(highSeconds);
+    return lowShare * lows * Held(s, lowSeconds) + (1 - lowShare) * highs * Held(s, highSeconds);
 }
 
 // Dense pink noise that ducks and swells back, as if under a kick drum.
@@ -56,10 +68,11 @@ Signal HiHatSizzle(Synth& s)
            rattle;
 }
 
-// Noise through a slowly moving resonant filter.
+// Noise through a slowly moving resonant filter. It begins at the top of its movement and only half an octave
+// above its middle, so that a fall played on it falls from the start.
 Signal Filtered(Synth& s)
 {
-    const Signal hz = 1100.0 * std::pow(2.0, 1.3 * s.Cycle(1));
+    const Signal hz = 1100.0 * std::pow(2.0, -0.5 * s.Cycle(1));
     return s.SweptBand(s.Noise(Tilt(-3)), hz, 6);
 }
 
@@ -72,12 +85,12 @@ Signal ElectronicCrash(Synth& s)
     return s.Filter(cluster, Band(4500, 14000) * Tilt(4)) + 0.3 * s.Noise(Band(5000, 15000));
 }
 
-// The run-in groove of an old record.
+// The run-in groove of an old record: dense fine ticks, a few pops, and the hiss of the groove.
 Signal Dust(Synth& s)
 {
-    const Signal ticks = s.Filter(s.Clicks(34), Band(700, 7000));
-    const Signal pops = s.Filter(s.Clicks(5), Band(120, 1100));
-    return std::tanh(0.08 * (ticks + 0.8 * pops)) + 0.006 * s.Noise(Tilt(-3) * Band(60, 8000));
+    const Signal ticks = s.Filter(s.Clicks(300), Band(700, 7000));
+    const Signal pops = s.Filter(s.Clicks(6), Band(120, 1100));
+    return std::tanh(1.2 * (ticks + 0.1 * pops)) + 0.1 * s.Noise(Tilt(-3) * Band(60, 8000));
 }
 
 // Gravel underfoot: clumps of clipped clicks.
@@ -216,14 +229,14 @@ Signal BigCrash(Synth& s)
 {
     const Signal crash =
         Strike(s, s.Metal({.lowHz = 280, .highHz = 14000, .count = 240, .widthHz = 7, .bed = 0.1}), 1.0, 0.55);
-    return crash + 0.9 * s.Noise(Band(50, 140)) * s.Decay(0.22);
+    return crash + 0.9 * s.Noise(Band(50, 140)) * Held(s, 0.22);
 }
 
 // Nearly a gong.
 Signal DeepCrash(Synth& s)
 {
-    return Strike(s, s.Metal({.lowHz = 70, .highHz = 3200, .count = 110, .widthHz = 2.5, .bed = 0.03}) * Tilt(-2), 1.2,
-                  0.3);
+    return Strike(s, s.Metal({.lowHz = 100, .highHz = 3200, .count = 110, .widthHz = 2.5, .bed = 0.03}) * Tilt(-1.5),
+                  1.2, 0.3);
 }
 
 // White noise through a falling filter.

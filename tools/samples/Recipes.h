@@ -5,6 +5,9 @@
 namespace Samples
 {
 
+/// The generator layer fades every start of a sound in, linearly over this long.
+inline constexpr double kLayerFadeSeconds = 0.12;
+
 /// Makes one channel of a sound, at any level.
 using Recipe = Signal (*)(Synth&);
 

@@ -39,14 +39,28 @@ Signal HitWindow()
     return window;
 }
 
+// The gain of the generator layer's fade-in, over a hit's frames.
+Signal LayerFade()
+{
+    constexpr double kFadeFrames = Samples::kLayerFadeSeconds * kNoiseSampleRate;
+    Signal fade(kHitFrames);
+    for (std::size_t i = 0; i < kHitFrames; ++i)
+        fade[i] = std::min(1.0, static_cast<double>(i) / kFadeFrames);
+    return fade;
+}
+
+// The file is written as it is meant to sound, never louder at its start to make up for the layer's fade: a sound
+// played lower is read more slowly while the fade keeps its speed, and would bring that lift out.
 Signal RenderChannel(std::uint32_t table, std::uint32_t channel)
 {
-    const Signal window = NoiseTableLoops(table) ? Signal(1.0, kLoopFrames) : HitWindow();
+    const bool loops = NoiseTableLoops(table);
+    const Signal window = loops ? Signal(1.0, kLoopFrames) : HitWindow();
+    const Signal fade = loops ? Signal(1.0, kLoopFrames) : LayerFade();
     Samples::Synth synth(window.size(), table, channel);
     Signal signal = Samples::RecipeFor(table)(synth) * window;
 
-    // The offset is taken out under the window, so that a hit still ends on zero.
-    signal -= window * (signal.sum() / window.sum());
+    // The offset is taken out of what is heard and under the window, so that a hit still ends on zero.
+    signal -= window * ((signal * fade).sum() / (window * fade).sum());
     return signal * (kPeak / std::abs(signal).max());
 }
 

@@ -28,6 +28,14 @@ void ExpectSeamless(const Samples& loop)
     EXPECT_LE(std::abs(loop.front() - loop.back()), largestStep);
 }
 
+// The layer fades every start in over 0.12 s; a hit's offset is taken out of what is heard.
+void FadeIn(Samples& hit)
+{
+    constexpr std::size_t kFadeFrames = 0.12 * kNoiseSampleRate;
+    for (std::size_t i = 0; i < kFadeFrames; ++i)
+        hit[i] *= static_cast<float>(i) / kFadeFrames;
+}
+
 TEST(NoiseBufferList, EveryBuiltSoundIsFitToPlay)
 {
     Sandbox::InstallSupportFiles();
@@ -40,8 +48,14 @@ TEST(NoiseBufferList, EveryBuiltSoundIsFitToPlay)
         Samples left(frames), right(frames);
         list.Render(left.data(), frames, 0, table, {.loop = loop});
         list.Render(right.data(), frames, 1, table, {.loop = loop});
-
+        // Every sound peaks at its level, also where the fade will open: none is written louder at its start.
         EXPECT_NEAR(Peak(left), 0.7 * 0.5, 0.01);
+        if (!loop)
+        {
+            FadeIn(left);
+            FadeIn(right);
+        }
+
         EXPECT_NEAR(std::accumulate(left.begin(), left.end(), 0.0) / frames, 0, 1e-5);
         EXPECT_GT(Rms(std::span(left).subspan(8000, 14000)), 0.01) << "past the fade-in";
         const double sharedPower = std::inner_product(left.begin(), left.end(), right.begin(), 0.0) / frames;
@@ -50,6 +64,31 @@ TEST(NoiseBufferList, EveryBuiltSoundIsFitToPlay)
             ExpectSeamless(left);
         else
             EXPECT_LT(Peak(std::span(left).last(200)), 1e-4);
+    }
+}
+
+// Played lower, a hit is read more slowly while the layer's fade keeps its speed, so whatever lies under the fade
+// is heard louder: the hits must not depend on it.
+TEST(NoiseBufferList, AHitPlayedLowerIsNoLouderThanAtItsPitch)
+{
+    Sandbox::InstallSupportFiles();
+    XA_FV_NoiseBufferList list(44100);
+    constexpr double kHeadroom = 1.41; // 3 dB
+    for (std::uint32_t table = 0; table < NoiseTable::Count; ++table)
+    {
+        if (NoiseTableLoops(table))
+            continue;
+        SCOPED_TRACE(kNoiseTableNames[table]);
+        const auto heardPeak = [&](double cents) {
+            Samples hit(3 * kNoiseSampleRate);
+            list.ResetPositions(0);
+            list.Render(hit.data(), static_cast<std::uint32_t>(hit.size()), 0, table, {.pitchCents = cents});
+            FadeIn(hit);
+            return Peak(hit);
+        };
+        const double atItsPitch = heardPeak(0);
+        for (const double cents : {-2400.0, -6000.0})
+            EXPECT_LE(heardPeak(cents), kHeadroom * atItsPitch) << cents << " cents";
     }
 }
 

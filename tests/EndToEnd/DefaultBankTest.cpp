@@ -1,0 +1,164 @@
+// The default bank as a mixing engineer hears it, measured by the bank meter through the built core: each note held two
+// bars at 48 kHz and 120 BPM over the demo's drum loop and a held chord.
+
+#include "Support/Host/Performance.h"
+#include "bankmeter/Figures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+using namespace Testing;
+
+namespace
+{
+
+constexpr double kLevelTolerance = 4.0;  ///< LU: while playing, and across a release
+constexpr double kGeneratorSpread = 3.0; ///< LU: a generator's loudest 400 ms against the generators' median
+constexpr double kPeakHeadroom = 3.0;    ///< dB: a note's true peak against the input's
+constexpr double kSteepestStep = 2.0;    ///< times the input's steepest step from sample to sample
+constexpr double kLowsLeftBehind = 6.0;  ///< dB below 40 Hz, as the gesture lets go, against the input
+
+/// Notes whose level is measured against a limit of their own, and why.
+struct Allowance
+{
+    double playing = kLevelTolerance; ///< a very large limit is no limit
+    double released = kLevelTolerance;
+};
+
+constexpr double kNoLimit = 1e9;
+
+const std::map<int, Allowance> kAllowances = {
+    // It holds no echo and no latch, but its name promises the fall: it winds down to a halt, darker and quieter.
+    {58, {.playing = kNoLimit, .released = kNoLimit}},
+    // These ring on after the release, which is their point: the echoes of Lift Off, Dub Throw and Metal Comb.
+    {60, {.released = kNoLimit}},
+    {68, {.released = kNoLimit}},
+    {69, {.released = kNoLimit}},
+    // Letting go of the key does not end these: Dice latches and Long Build sticks at its top.
+    {54, {.released = kNoLimit}},
+    {61, {.released = kNoLimit}},
+    // A buzz of a few milliseconds: over the drum loop it repeats the kick's attack, over the chord a few
+    // milliseconds of its slope, and the two lie 8 to 10 LU apart, more than one gain can bring within 4 LU of both.
+    // Its present figures are kept so that they cannot grow.
+    {65, {.playing = 5.7, .released = 5.4}},
+    // Repeats of a few milliseconds hold the chord's level at the moment where they were cut, and its three partials
+    // beat: the second bar's repeats are cut where they nearly cancel, -25 to -27 LUFS against the first bar's -19 to
+    // -20 and the chord's -16. No gain mends that without changing where the notes are cut; over the drum loop they
+    // keep their level. Their present figures are kept so that they cannot grow.
+    {64, {.released = 8.5}},
+    {66, {.released = 9.5}},
+};
+
+Allowance AllowanceFor(int key)
+{
+    const auto found = kAllowances.find(key);
+    return found != kAllowances.end() ? found->second : Allowance{};
+}
+
+class RepeatingGesture : public testing::TestWithParam<int>
+{
+};
+
+class Generator : public testing::TestWithParam<int>
+{
+};
+
+std::vector<int> Notes(int first, int last)
+{
+    std::vector<int> notes;
+    for (int key = first; key <= last; ++key)
+        notes.push_back(key);
+    return notes;
+}
+
+void ExpectHeadroom(const BankMeter::NoteFigures& figures)
+{
+    EXPECT_LE(figures.loop.truePeak, kPeakHeadroom) << "over the drum loop";
+    EXPECT_LE(figures.chord.truePeak, kPeakHeadroom) << "over the chord";
+}
+
+} // namespace
+
+TEST_P(RepeatingGesture, PlaysNearTheInputsLoudnessAndLetsGoWithoutAJump)
+{
+    const BankMeter::NoteFigures figures = BankMeter::Measure(BuiltCore(), static_cast<uint8_t>(GetParam()));
+    const Allowance allowance = AllowanceFor(GetParam());
+    for (const auto& [over, name] : {std::pair{figures.loop, "drum loop"}, std::pair{figures.chord, "chord"}})
+    {
+        EXPECT_LE(std::abs(over.playing), allowance.playing) << "while playing over the " << name;
+        EXPECT_LE(std::abs(over.released), allowance.released) << "across the release over the " << name;
+    }
+    ExpectHeadroom(figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultBank, RepeatingGesture,
+                         testing::ValuesIn(Notes(BankMeter::kFirstRepeating, BankMeter::kFirstGenerator - 1)));
+
+TEST_P(Generator, AddsNoPeakAboveTheInputsHeadroom)
+{
+    ExpectHeadroom(BankMeter::Measure(BuiltCore(), static_cast<uint8_t>(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultBank, Generator,
+                         testing::ValuesIn(Notes(BankMeter::kFirstGenerator, BankMeter::kLastNote)));
+
+TEST(DefaultBank, GeneratorsAreAlikeInLoudness)
+{
+    std::map<int, double> loudest;
+    for (const int key : Notes(BankMeter::kFirstGenerator, BankMeter::kLastNote))
+        loudest[key] = BankMeter::MeasureAlone(BuiltCore(), static_cast<uint8_t>(key)).loudest;
+
+    std::vector<double> sorted;
+    for (const auto& [key, lufs] : loudest)
+        sorted.push_back(lufs);
+    std::ranges::sort(sorted);
+    const double median = (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
+    for (const auto& [key, lufs] : loudest)
+        EXPECT_NEAR(lufs, median, kGeneratorSpread) << "note " << key;
+}
+
+// The layer fades every start in, linearly over 120 ms, and a hit is not written louder there to make up for it (played
+// lower, that lift would come out). The hits hold their level until the fade has opened, so they reach 3 dB below
+// their loudest within about the fade, rather than swelling on after it; these are their present figures, in ms.
+TEST(DefaultBank, HitsReachTheirLevelAsTheFadeOpens)
+{
+    const std::pair<int, double> hits[] = {{80, 130}, {81, 115}, {82, 85}}; // Big Crash, Deep Impact, Echo Splash
+    for (const auto& [key, attack] : hits)
+        EXPECT_LE(BankMeter::MeasureAlone(BuiltCore(), static_cast<uint8_t>(key)).attack, attack) << "note " << key;
+}
+
+TEST(DefaultBank, EchoesRestartWithoutAStep)
+{
+    for (const int key : {68, 69}) // Dub Throw, Metal Comb
+    {
+        const BankMeter::NoteFigures figures = BankMeter::Measure(BuiltCore(), static_cast<uint8_t>(key));
+        EXPECT_LE(figures.loop.steepest, kSteepestStep) << "note " << key << " over the drum loop";
+        EXPECT_LE(figures.chord.steepest, kSteepestStep) << "note " << key << " over the chord";
+    }
+}
+
+TEST(DefaultBank, BitRotLeavesNoOffsetBehind)
+{
+    EXPECT_LE(BankMeter::Measure(BuiltCore(), 67).chord.below40Hz, kLowsLeftBehind);
+}
+
+TEST(DefaultBank, AirRiserKeepsRisingWithoutFolding)
+{
+    constexpr uint8_t kAirRiser = 72;
+    const double below2kHzWithRoom = BankMeter::MeasureSweep(BuiltCore(), kAirRiser, 96000).below2kHz;
+    for (const double rate : {44100.0, 48000.0})
+    {
+        const BankMeter::Sweep sweep = BankMeter::MeasureSweep(BuiltCore(), kAirRiser, rate);
+        EXPECT_GT(sweep.lastRise, 0.0) << rate << " Hz";
+        EXPECT_NEAR(sweep.below2kHz, below2kHzWithRoom, 6.0) << rate << " Hz";
+    }
+}
+
+TEST(DefaultBank, DownlifterFallsFromItsStart)
+{
+    EXPECT_LE(BankMeter::MeasureSweep(BuiltCore(), 76, 48000).firstRise, 0.0);
+}

@@ -1,0 +1,162 @@
+#include "bankmeter/Figures.h"
+
+#include "bankmeter/Loudness.h"
+#include "bankmeter/Performance.h"
+#include "bankmeter/Spectrum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace BankMeter
+{
+namespace
+{
+
+constexpr float kAudible = 1e-5f; // -100 dBFS
+
+std::size_t Frames(double seconds, double sampleRate)
+{
+    return static_cast<std::size_t>(std::lround(seconds * sampleRate));
+}
+
+double SteepestStep(const Stereo& audio, Span span)
+{
+    double steepest = 0;
+    for (const auto& channel : audio)
+        for (std::size_t i = std::max<std::size_t>(span.from, 1); i < std::min(span.to, channel.size()); ++i)
+            steepest = std::max(steepest, static_cast<double>(std::abs(channel[i] - channel[i - 1])));
+    return steepest;
+}
+
+/// The first frame from `from` on at which the gesture changes what is heard.
+std::size_t FirstDifference(const Stereo& heard, const Stereo& input, std::size_t from)
+{
+    for (std::size_t i = from; i < heard[0].size(); ++i)
+        if (std::abs(heard[0][i] - input[0][i]) > kAudible || std::abs(heard[1][i] - input[1][i]) > kAudible)
+            return i;
+    return heard[0].size();
+}
+
+/// Where the gesture has let go: from there on, the input is heard unchanged for a tenth of a second. Echoes that
+/// ring on never let go, and a bar after the release is taken for them.
+std::size_t GestureEnd(const Stereo& heard, const Stereo& input, std::size_t release, double sampleRate)
+{
+    const std::size_t settled = Frames(0.1, sampleRate);
+    const std::size_t latest = std::min(release + Frames(4 * 60 / kTempo, sampleRate), heard[0].size());
+    std::size_t following = 0;
+    for (std::size_t i = release; i < latest; ++i)
+    {
+        const bool same =
+            std::abs(heard[0][i] - input[0][i]) <= kAudible && std::abs(heard[1][i] - input[1][i]) <= kAudible;
+        following = same ? following + 1 : 0;
+        if (following == settled)
+            return i + 1 - settled;
+    }
+    return latest;
+}
+
+Span Sounding(const Stereo& audio)
+{
+    Span span{audio[0].size(), 0};
+    for (std::size_t i = 0; i < audio[0].size(); ++i)
+        if (std::abs(audio[0][i]) > kAudible || std::abs(audio[1][i]) > kAudible)
+        {
+            span.from = std::min(span.from, i);
+            span.to = i + 1;
+        }
+    return span;
+}
+
+OverInput MeasureOver(const Host::Core& core, Input kind, const HeldNote& note)
+{
+    const Stereo input = MakeInput(kind, note, kSampleRate);
+    const Stereo heard = Play(core, input, note, kSampleRate);
+    const std::size_t window = Frames(0.4, kSampleRate);
+    const Span playing{FirstDifference(heard, input, note.on), note.off};
+    const std::size_t end = GestureEnd(heard, input, note.off, kSampleRate);
+    const Span before{note.off - window, note.off}, after{end, end + window};
+    const Span letGo{end - Frames(0.1, kSampleRate), end + Frames(0.4, kSampleRate)};
+    return {
+        .playing = Loudness(heard, playing, kSampleRate) - Loudness(input, playing, kSampleRate),
+        .released = Loudness(heard, after, kSampleRate) - Loudness(heard, before, kSampleRate),
+        .steepest = SteepestStep(heard, {note.on, heard[0].size()}) / SteepestStep(input, {0, input[0].size()}),
+        .truePeak = TruePeak(heard, kSampleRate) - TruePeak(input, kSampleRate),
+        .below40Hz = BandLevel(heard, letGo, kSampleRate, 0, 40) - BandLevel(input, letGo, kSampleRate, 0, 40),
+    };
+}
+
+double Attack(const Stereo& audio, double sampleRate)
+{
+    const Span sounding = Sounding(audio);
+    const std::size_t hop = Frames(0.001, sampleRate), window = 2 * hop;
+    std::vector<double> envelope;
+    for (std::size_t at = sounding.from; at + window <= sounding.to; at += hop)
+    {
+        double sum = 0;
+        for (const auto& channel : audio)
+            for (std::size_t i = at; i < at + window; ++i)
+                sum += channel[i] * channel[i];
+        envelope.push_back(sum);
+    }
+    if (envelope.empty())
+        return 0;
+    const double threshold = *std::ranges::max_element(envelope) * 0.5; // 3 dB down in power
+    const auto reached = std::ranges::find_if(envelope, [threshold](double power) { return power >= threshold; });
+    return static_cast<double>((reached - envelope.begin()) * hop) * 1000 / sampleRate;
+}
+
+std::vector<double> Centroids(const Stereo& audio, Span span, double sampleRate)
+{
+    const std::size_t step = Frames(0.25, sampleRate);
+    std::vector<double> centroids;
+    for (std::size_t at = span.from; at + step <= span.to; at += step)
+        centroids.push_back(Centroid(audio, {at, at + step}, sampleRate));
+    return centroids;
+}
+
+} // namespace
+
+NoteFigures Measure(const Host::Core& core, std::uint8_t key)
+{
+    const HeldNote note = TwoBarNote(key, kSampleRate);
+    NoteFigures figures{
+        .key = key, .loop = MeasureOver(core, Input::DrumLoop, note), .chord = MeasureOver(core, Input::Chord, note)};
+    const Stereo tone = MakeInput(Input::Tone, note, kSampleRate);
+    figures.toneTruePeak = TruePeak(Play(core, tone, note, kSampleRate), kSampleRate) - TruePeak(tone, kSampleRate);
+    if (key >= kFirstGenerator)
+        figures.alone = MeasureAlone(core, key);
+    return figures;
+}
+
+Alone MeasureAlone(const Host::Core& core, std::uint8_t key)
+{
+    const HeldNote note = TwoBarNote(key, kSampleRate);
+    const Stereo heard = Play(core, MakeInput(Input::Silence, note, kSampleRate), note, kSampleRate);
+    return {.loudest = LoudestMomentary(heard, {0, heard[0].size()}, kSampleRate),
+            .attack = Attack(heard, kSampleRate),
+            .truePeak = TruePeak(heard, kSampleRate)};
+}
+
+Sweep MeasureSweep(const Host::Core& core, std::uint8_t key, double sampleRate)
+{
+    const HeldNote note = TwoBarNote(key, sampleRate);
+    const Stereo heard = Play(core, MakeInput(Input::Silence, note, sampleRate), note, sampleRate);
+    const Span sounding = Sounding(heard);
+    const std::vector<double> fromStart = Centroids(heard, sounding, sampleRate);
+
+    // The quarter seconds that end with the sound, counted back from its end.
+    const std::size_t quarter = Frames(0.25, sampleRate);
+    std::vector<double> atEnd;
+    for (std::size_t back = 3; back >= 1; --back)
+        atEnd.push_back(
+            Centroid(heard, {sounding.to - back * quarter, sounding.to - (back - 1) * quarter}, sampleRate));
+
+    Sweep sweep{.below2kHz = BandLevel(heard, sounding, sampleRate, 0, 2000), .endCentroid = atEnd.back()};
+    sweep.lastRise = std::min(atEnd[1] - atEnd[0], atEnd[2] - atEnd[1]);
+    if (!fromStart.empty())
+        sweep.firstRise = *std::max_element(fromStart.begin(), fromStart.end()) - fromStart.front();
+    return sweep;
+}
+
+} // namespace BankMeter

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "client/Core.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace BankMeter
+{
+
+inline constexpr std::uint8_t kFirstRepeating = 48, kFirstGenerator = 72, kLastNote = 83;
+inline constexpr double kSampleRate = 48000.0;
+
+/// How one gesture of the bank sounds over one input, next to the input itself. Levels in LU or dB.
+struct OverInput
+{
+    double playing = 0;   ///< integrated loudness from the gesture's start to the release, against the input's
+    double released = 0;  ///< the 400 ms after the gesture has let go against the 400 ms before the release
+    double steepest = 0;  ///< the steepest step from sample to sample, in multiples of the input's steepest
+    double truePeak = 0;  ///< the true peak, against the input's
+    double below40Hz = 0; ///< below 40 Hz, from 0.1 s before the gesture lets go to 0.4 s after, against the input
+};
+
+/// A generator's sound on its own, over silence.
+struct Alone
+{
+    double loudest = 0;  ///< the loudest 400 ms, LUFS
+    double attack = 0;   ///< ms from the first sound to 3 dB below its loudest 2 ms
+    double truePeak = 0; ///< dBTP
+};
+
+struct NoteFigures
+{
+    std::uint8_t key = 0;
+    OverInput loop;
+    OverInput chord;
+    double toneTruePeak = 0;    ///< over the tone, against the tone's
+    std::optional<Alone> alone; ///< generators only
+};
+
+/// Renders one note of the built bank at 48 kHz and 120 BPM, held two bars, and measures it.
+NoteFigures Measure(const Host::Core& core, std::uint8_t key);
+
+/// A generator's sound over silence, held as Measure holds it.
+Alone MeasureAlone(const Host::Core& core, std::uint8_t key);
+
+/// How a sweeping generator's brightness moves, over silence.
+struct Sweep
+{
+    double lastRise = 0;    ///< Hz: the centroid's smallest rise from a quarter second to the next, in the last 0.75 s
+    double firstRise = 0;   ///< Hz: how far the centroid climbs above its first quarter second at any later one
+    double below2kHz = 0;   ///< dB: the level below 2 kHz
+    double endCentroid = 0; ///< Hz: the centroid of the last quarter second
+};
+
+Sweep MeasureSweep(const Host::Core& core, std::uint8_t key, double sampleRate);
+
+} // namespace BankMeter

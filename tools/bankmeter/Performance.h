@@ -1,0 +1,43 @@
+#pragma once
+
+#include "bankmeter/Stereo.h"
+
+#include "client/Core.h"
+
+#include <cstdint>
+
+namespace BankMeter
+{
+
+inline constexpr double kTempo = 120.0;
+
+/// The three kinds of music that the bank is heard over.
+enum class Input
+{
+    DrumLoop,
+    Tone,  ///< 440 Hz at -12 dBFS
+    Chord, ///< A minor, held
+    Silence,
+};
+
+/// When a note is pressed and released, in frames from the start of bar 1.
+struct HeldNote
+{
+    std::uint8_t key = 0;
+    std::size_t on = 0;
+    std::size_t off = 0;
+};
+
+/// One note of a bank, held two bars and pressed off the grid, so that the gesture's own quantising shows.
+HeldNote TwoBarNote(std::uint8_t key, double sampleRate);
+
+/// Frames of music rendered after the release, long enough for releases on a bar line and short echoes.
+std::size_t TailFrames(double sampleRate);
+
+/// The input, as long as the note and its tail.
+Stereo MakeInput(Input input, const HeldNote& note, double sampleRate);
+
+/// Plays the note over the input through a fresh instance of the built core, with the transport rolling from bar 1.
+Stereo Play(const Host::Core& core, const Stereo& input, const HeldNote& note, double sampleRate);
+
+} // namespace BankMeter
