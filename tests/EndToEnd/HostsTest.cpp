@@ -14,6 +14,7 @@
 #include <lv2/time/time.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Testing;
 
@@ -225,6 +226,47 @@ TEST(Lv2, TheGridFollowsTheBeatThroughATempoChangeInTheMiddleOfABlock)
 
     const auto firstChange = std::ranges::find_if(played[0], [](float sample) { return sample != 0.5f; });
     EXPECT_NEAR(firstChange - played[0].begin(), kBeat + 16000, 1);
+}
+
+/// Nine notes, each an eighth long and placed exactly on an eighth line, three eighths apart.
+std::vector<Host::MidiEvent> NotesOnEighthLines(uint8_t note)
+{
+    constexpr uint32_t kEighth = kBeat / 2;
+    std::vector<Host::MidiEvent> notes;
+    for (uint32_t line = 4; line < 4 + 9 * 3; line += 3)
+        std::ranges::copy(HeldNote(note, line * kEighth, (line + 1) * kEighth), std::back_inserter(notes));
+    return notes;
+}
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostRoundsTheBeatToTicks)
+{
+    // Such a host sends a position with every block, its beat rounded to 1/1920, up to 6 frames off the block's start.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerBeat = 1920;
+    const Stereo dc = {std::vector<float>(kBeat * 16, 0.5f), std::vector<float>(kBeat * 16, 0.5f)};
+    std::vector<Lv2Host::Position> rounded;
+    for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+        rounded.push_back({frame, 120, static_cast<float>(std::round(frame * kTicksPerBeat / kBeat) / kTicksPerBeat)});
+
+    const auto notes = NotesOnEighthLines(kEighthRoll);
+    const Stereo exact = Lv2Host().Play(dc, {{{0, 120, 0}}}, notes);
+    EXPECT_TRUE(exact != dc);
+    EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+}
+
+TEST(Lv2, TheGridFollowsTheHostWhenItLoopsBack)
+{
+    // A beat and a quarter in, the host starts over from the bar's start: a note there is on a line again.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr uint32_t kLoop = kBeat + kBeat / 4;
+    const Stereo dc = {std::vector<float>(kBeat * 4, 0.5f), std::vector<float>(kBeat * 4, 0.5f)};
+    const auto firstChange = [](const Stereo& played) {
+        return std::ranges::find_if(played[0], [](float sample) { return sample != 0.5f; }) - played[0].begin();
+    };
+    const auto onTheBar = firstChange(Lv2Host().Play(dc, {{{0, 120, 0}}}, HeldNote(kEighthRoll, 0, kBeat)));
+    const Lv2Host::Position looped[] = {{0, 120, 0}, {kLoop, 120, 0}};
+    const Stereo played = Lv2Host().Play(dc, looped, HeldNote(kEighthRoll, kLoop, kLoop + kBeat));
+    EXPECT_EQ(firstChange(played), kLoop + onTheBar);
 }
 
 TEST(CommandLineHost, BadInputGetsOneLineThatNamesTheFileAndReplacesNothing)
