@@ -233,6 +233,10 @@ void ExpectPlayedAs(const Stereo& played, const Stereo& reference)
 
 TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTheState)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The host is not built with the sanitizer, so it cannot load a bundle that is; the release build "
+                    "runs this test.";
+#endif
     Host::Instance source(BuiltCore(), {});
     const std::vector<uint8_t> transposed = TransposedState(source);
     const Stereo plain = Reference(), changed = Reference(&transposed);
