@@ -6,7 +6,6 @@
 #include "lv2/StateWatch.h"
 
 #include <lv2/atom/forge.h>
-
 #include <lv2/state/state.h>
 
 #include <array>

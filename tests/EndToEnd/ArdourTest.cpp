@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 using namespace Testing;
@@ -18,6 +19,19 @@ constexpr uint32_t kTicksPerBeat = 1920; ///< How the host counts note positions
 constexpr uint32_t kLength = 8 * kSampleRate;
 constexpr uint8_t kEighthRoll = 48;
 constexpr uint32_t kFirstLine = 4, kLineStep = 3, kNoteCount = 9;
+/// The host's fader can settle a step of rounding away from unity, which scales everything by a few parts in 10^7.
+constexpr float kHostGainError = 1e-6f;
+
+bool Same(float played, float expected)
+{
+    return std::abs(played - expected) <= kHostGainError;
+}
+
+bool Same(const Stereo& played, const Stereo& expected)
+{
+    return std::ranges::equal(played[0], expected[0], [](float a, float b) { return Same(a, b); }) &&
+           std::ranges::equal(played[1], expected[1], [](float a, float b) { return Same(a, b); });
+}
 
 /// What the host is asked to do, in its own scripting language, with the host's dummy sound card, whose inputs give
 /// a steady 0.5. A MIDI track holds nine notes, each an eighth long on an eighth line; an audio track with Fractavo
@@ -91,6 +105,8 @@ local function capture_live()
     s:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
     await(function() return not s:transport_rolling() and capture:playlist():region_list():size() > 0 end, "stop")
     capture:rec_enable_control():set_value(0, nogroup())
+    -- The host may connect a new track's outputs after the script has cut them, so the take must not play.
+    capture:mute_control():set_value(1, nogroup())
     for taken in capture:playlist():region_list():iter() do
         check(taken:position():samples() == 0, "capture from the start")
         for channel = 0, 1 do print("LIVE " .. taken:source(channel):to_filesource():path()) end
@@ -208,8 +224,8 @@ std::vector<long> GestureStarts(const std::vector<float>& channel)
     for (uint32_t k = 0; k < kNoteCount; ++k)
     {
         const auto line = channel.begin() + (kFirstLine + k * kLineStep) * kEighth;
-        starts.push_back(std::find_if(line - kEighth / 2, channel.end(), [](float sample) { return sample != 0.5f; }) -
-                         line);
+        starts.push_back(
+            std::find_if(line - kEighth / 2, channel.end(), [](float sample) { return !Same(sample, 0.5f); }) - line);
     }
     return starts;
 }
@@ -223,9 +239,12 @@ void ExpectPlayedAs(const Stereo& played, const Stereo& reference)
     for (size_t channel = 0; channel < played.size(); ++channel)
     {
         const size_t length = std::min(played[channel].size(), reference[channel].size());
-        const auto [differs, _] =
-            std::mismatch(played[channel].begin(), played[channel].begin() + length, reference[channel].begin());
-        EXPECT_EQ(differs - played[channel].begin(), length) << "channel " << channel;
+        const auto [differs, expected] =
+            std::mismatch(played[channel].begin(), played[channel].begin() + length, reference[channel].begin(),
+                          [](float a, float b) { return Same(a, b); });
+        EXPECT_EQ(differs - played[channel].begin(), length)
+            << "channel " << channel << " plays " << (differs == played[channel].end() ? 0.0f : *differs)
+            << " where the reference plays " << (expected == reference[channel].end() ? 0.0f : *expected);
     }
 }
 
@@ -284,6 +303,6 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
             SCOPED_TRACE("exported after the preset");
             ExpectPlayedAs(afterTheChange, changed);
         }
-        EXPECT_TRUE(ReadAudio(folder + "/reopened.wav") == afterTheChange);
+        EXPECT_TRUE(Same(ReadAudio(folder + "/reopened.wav"), afterTheChange));
     }
 }
