@@ -9,22 +9,29 @@ LV2_DIR ?= $(if $(PREFIX),$(PREFIX)/lib/lv2,$(HOME)/.lv2)
 BUILD = build/$(PRESET)
 SOURCES = $(shell find $(wildcard include src hosts tools tests fuzz bench) -name '*.h' -o -name '*.cpp' -o -name '*.c')
 
-.PHONY: all packages configure test bench demo install format check-format lint fuzz clean
+.PHONY: all packages configure configure-tests test bench demo install format check-format lint fuzz clean
 
+# Each goal installs only the Debian packages that it needs: the groups of scripts/packages.txt.
 all: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target bundle
 
 packages:
 	@scripts/install-packages
 
-configure: packages
-	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+# A first configuration leaves out the tests, which need packages that the plug-in does not.
+configure:
+	@scripts/install-packages build
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET) -DFRACTAVO_TESTS=OFF
 
-test: configure
+configure-tests:
+	@scripts/install-packages build test
+	@cmake --preset $(PRESET) -DFRACTAVO_TESTS=ON >/dev/null
+
+test: configure-tests
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
 
-bench: configure
+bench: configure-tests
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-bench
 	$(BUILD)/bench/fractavo-bench
 
@@ -41,16 +48,20 @@ install: all
 	rm -rf "$(LV2_DIR)/Fractavo.lv2"
 	cp -R $(BUILD)/Fractavo.lv2 "$(LV2_DIR)/"
 
-format: packages
+format:
+	@scripts/install-packages lint
 	@clang-format-19 -i $(SOURCES)
 
-check-format: packages
+check-format:
+	@scripts/install-packages lint
 	@clang-format-19 --dry-run --Werror $(SOURCES)
 
 lint: configure
+	@scripts/install-packages lint
 	@scripts/lint $(BUILD)
 
-fuzz: packages
+fuzz:
+	@scripts/install-packages build test fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz --parallel $(JOBS) --target fractavo-fuzz
 	scripts/fuzz $(FUZZ_SECONDS)

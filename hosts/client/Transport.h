@@ -35,6 +35,8 @@ public:
     }
 
     double FramesUntilQuarter(double quarters) const { return quarters * FramesPerQuarter() - m_position; }
+    bool IsRolling() const { return m_rolling; }
+    double FramesPerQuarter() const { return m_sampleRate * 60.0 / m_tempo; }
 
     FractavoTimeInfo TimeInfo() const
     {
@@ -45,8 +47,6 @@ public:
     }
 
 private:
-    double FramesPerQuarter() const { return m_sampleRate * 60.0 / m_tempo; }
-
     double m_sampleRate;
     double m_tempo = kDefaultTempo;
     double m_position = 0.0;

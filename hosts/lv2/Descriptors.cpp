@@ -50,8 +50,11 @@ constexpr LV2_State_Interface kStateInterface{
            const LV2_Feature* const*) {
             return OrElse(LV2_STATE_ERR_UNKNOWN, [&] { return EffectOf(effect).Save(store, handle); });
         },
-    .restore = [](LV2_Handle effect, LV2_State_Retrieve_Function retrieve, LV2_State_Handle handle, uint32_t,
-                  const LV2_Feature* const*) { return EffectOf(effect).Restore(retrieve, handle); },
+    .restore =
+        [](LV2_Handle effect, LV2_State_Retrieve_Function retrieve, LV2_State_Handle handle, uint32_t,
+           const LV2_Feature* const*) {
+            return OrElse(LV2_STATE_ERR_UNKNOWN, [&] { return EffectOf(effect).Restore(retrieve, handle); });
+        },
 };
 
 constexpr LV2_Descriptor kEffectDescriptor{
@@ -97,14 +100,24 @@ constexpr LV2UI_Idle_Interface kIdleInterface{
     .idle =
         [](LV2UI_Handle effect) {
             EffectOf(effect).GetInstance().Pump();
-            return 0;
+            return OrElse(0, [&] {
+                EffectOf(effect).WatchState(StateWatch::When::Due);
+                return 0;
+            });
         },
 };
 
 constexpr LV2UI_Descriptor kEditorDescriptor{
     .URI = "urn:qvortex:fractavo#editor",
     .instantiate = OpenEditor,
-    .cleanup = [](LV2UI_Handle effect) { EffectOf(effect).GetInstance().CloseEditor(); },
+    .cleanup =
+        [](LV2UI_Handle effect) {
+            EffectOf(effect).GetInstance().CloseEditor();
+            OrElse(0, [&] {
+                EffectOf(effect).WatchState(StateWatch::When::Now);
+                return 0;
+            });
+        },
     .port_event = nullptr,
     .extension_data = [](const char* uri) -> const void* {
         return std::string_view(uri) == LV2_UI__idleInterface ? &kIdleInterface : nullptr;

@@ -25,8 +25,13 @@ Effect::Effect(const char* bundlePath, double sampleRate, const LV2_URID_Map& ma
       m_positionReader(map),
       m_midiType(map.map(map.handle, LV2_MIDI__MidiEvent)),
       m_chunkType(map.map(map.handle, LV2_ATOM__Chunk)),
-      m_stateKey(map.map(map.handle, "urn:qvortex:fractavo#state"))
-{}
+      m_stateKey(map.map(map.handle, "urn:qvortex:fractavo#state")),
+      m_stateChanged(map.map(map.handle, LV2_STATE__StateChanged))
+{
+    lv2_atom_forge_init(&m_forge, const_cast<LV2_URID_Map*>(&map));
+    // Until the host loads a state, it holds what a new instance holds.
+    m_stateWatch.SaveForHost([this] { return SaveState(); });
+}
 
 void Effect::Connect(Port port, void* pBuffer)
 {
@@ -43,6 +48,9 @@ void Effect::Connect(Port port, void* pBuffer)
     case Port::OutRight:
         m_outputs[port == Port::OutRight] = static_cast<float*>(pBuffer);
         break;
+    case Port::Notify:
+        m_pNotify = static_cast<LV2_Atom_Sequence*>(pBuffer);
+        break;
     }
 }
 
@@ -50,6 +58,7 @@ void Effect::Connect(Port port, void* pBuffer)
 void Effect::Run(uint32_t frames)
 {
     CopyInputToOutput(frames);
+    WriteNotifications();
 
     uint32_t begin = 0;
     do
@@ -120,9 +129,40 @@ void Effect::Process(uint32_t begin, uint32_t end)
     m_transport.Advance(end - begin);
 }
 
+// The host gives the port's capacity in the sequence's size, and takes back what was written in it.
+void Effect::WriteNotifications()
+{
+    if (!m_pNotify)
+        return;
+    constexpr uint32_t kStateChangedSize = sizeof(LV2_Atom_Sequence) + sizeof(LV2_Atom_Event) + sizeof(LV2_Atom_Object);
+    const uint32_t capacity = m_pNotify->atom.size;
+
+    LV2_Atom_Forge_Frame sequence;
+    lv2_atom_forge_set_buffer(&m_forge, reinterpret_cast<uint8_t*>(m_pNotify), capacity);
+    lv2_atom_forge_sequence_head(&m_forge, &sequence, 0);
+    if (capacity >= kStateChangedSize && m_stateWatch.TakeChange())
+    {
+        LV2_Atom_Forge_Frame object;
+        lv2_atom_forge_frame_time(&m_forge, 0);
+        lv2_atom_forge_object(&m_forge, &object, 0, m_stateChanged);
+        lv2_atom_forge_pop(&m_forge, &object);
+    }
+    lv2_atom_forge_pop(&m_forge, &sequence);
+}
+
+std::optional<StateWatch::Chunk> Effect::SaveState()
+{
+    return m_instance.SaveState();
+}
+
+void Effect::WatchState(StateWatch::When when)
+{
+    m_stateWatch.Look([this] { return SaveState(); }, when);
+}
+
 LV2_State_Status Effect::Save(LV2_State_Store_Function store, LV2_State_Handle handle)
 {
-    const auto chunk = m_instance.SaveState();
+    const auto chunk = m_stateWatch.SaveForHost([this] { return SaveState(); });
     if (!chunk)
         return LV2_STATE_ERR_UNKNOWN;
     return store(handle, m_stateKey, chunk->data(), chunk->size(), m_chunkType,
@@ -139,7 +179,9 @@ LV2_State_Status Effect::Restore(LV2_State_Retrieve_Function retrieve, LV2_State
         return LV2_STATE_ERR_NO_PROPERTY;
     if (type != m_chunkType)
         return LV2_STATE_ERR_BAD_TYPE;
-    return m_instance.LoadState({pChunk, size}) ? LV2_STATE_SUCCESS : LV2_STATE_ERR_UNKNOWN;
+    const bool loaded =
+        m_stateWatch.LoadForHost([this] { return SaveState(); }, [&] { return m_instance.LoadState({pChunk, size}); });
+    return loaded ? LV2_STATE_SUCCESS : LV2_STATE_ERR_UNKNOWN;
 }
 
 } // namespace Host::LV2

@@ -35,27 +35,45 @@ bool PositionReader::IsPosition(const LV2_Atom& atom) const
 
 void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
 {
-    const auto updateIfPositive = [&](double& value, LV2_URID key) {
-        if (const auto number = Number(position, key); number && *number > 0.0)
-            value = *number;
-    };
-    updateIfPositive(m_beatsPerMinute, m_uris.beatsPerMinute);
-    updateIfPositive(m_beatsPerBar, m_uris.beatsPerBar);
-    updateIfPositive(m_beatUnit, m_uris.beatUnit);
-
-    const double quartersPerBeat = 4.0 / m_beatUnit;
-    transport.SetTempo(m_beatsPerMinute * quartersPerBeat);
-
+    const bool wasRolling = transport.IsRolling();
+    const bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
     if (const auto speed = Number(position, m_uris.speed))
         transport.SetRolling(*speed > 0.0);
+    const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
 
     // The frame count says nothing about the beat once the tempo has changed, so it is only the last resort.
     const auto bar = Number(position, m_uris.bar);
     const auto barBeat = Number(position, m_uris.barBeat);
     if (bar && barBeat)
-        transport.LocateToQuarter((*bar * m_beatsPerBar + *barBeat) * quartersPerBeat);
+        ApplyBarAndBeat((*bar * m_beatsPerBar + *barBeat) * (4.0 / m_beatUnit), steady, transport);
     else if (const auto frame = Number(position, m_uris.frame))
         transport.LocateToFrame(*frame);
+}
+
+bool PositionReader::ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport)
+{
+    bool changed = false;
+    const auto updateIfPositive = [&](double& value, LV2_URID key) {
+        if (const auto number = Number(position, key); number && *number > 0.0 && *number != value)
+        {
+            value = *number;
+            changed = true;
+        }
+    };
+    updateIfPositive(m_beatsPerMinute, m_uris.beatsPerMinute);
+    updateIfPositive(m_beatsPerBar, m_uris.beatsPerBar);
+    updateIfPositive(m_beatUnit, m_uris.beatUnit);
+
+    transport.SetTempo(m_beatsPerMinute * (4.0 / m_beatUnit));
+    return changed;
+}
+
+void PositionReader::ApplyBarAndBeat(double quarters, bool steady, Transport& transport) const
+{
+    const double roundingFrames = kHostRoundingBeats * (4.0 / m_beatUnit) * transport.FramesPerQuarter();
+    if (steady && std::abs(transport.FramesUntilQuarter(quarters)) <= roundingFrames)
+        return;
+    transport.LocateToQuarter(quarters);
 }
 
 std::optional<double> PositionReader::Number(const LV2_Atom& position, LV2_URID key) const

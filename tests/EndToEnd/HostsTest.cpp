@@ -2,6 +2,7 @@
 #include "Support/Common/HeapCallCounter.h"
 #include "Support/Common/Sandbox.h"
 #include "Support/Host/Performance.h"
+#include "Support/X11/X11Rig.h"
 #include "cli/AudioFile.h"
 #include "demo/DrumLoop.h"
 #include "demo/MidiWriter.h"
@@ -12,8 +13,12 @@
 #include <lv2/midi/midi.h>
 #include <lv2/state/state.h>
 #include <lv2/time/time.h>
+#include <lv2/ui/ui.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <dlfcn.h>
 
 using namespace Testing;
 
@@ -114,7 +119,8 @@ public:
         for (uint32_t start = 0; start < audio[0].size(); start += kBlock)
         {
             ForgeEvents(start, positions, notes);
-            void* ports[] = {m_events.data(), &audio[0][start], &audio[1][start], &audio[1][start], &audio[0][start]};
+            void* ports[] = {m_events.data(),  &audio[0][start], &audio[1][start],
+                             &audio[1][start], &audio[0][start], PrepareNotify()};
             for (uint32_t port = 0; port < std::size(ports); ++port)
                 lilv_instance_connect_port(m_pInstance.get(), port, ports[port]);
 
@@ -126,7 +132,68 @@ public:
         return {audio[1], audio[0]};
     }
 
+    /// Opens the editor in a window of the host's, as a host that embeds X11 editors does.
+    void OpenEditor(unsigned long parent)
+    {
+        const auto* pDescriptor =
+            reinterpret_cast<const LV2UI_Descriptor* (*)(uint32_t)>(dlsym(m_pLibrary.get(), "lv2ui_descriptor"))(0);
+        const LV2_Feature instanceAccess{"http://lv2plug.in/ns/ext/instance-access",
+                                         lilv_instance_get_handle(m_pInstance.get())};
+        const LV2_Feature parentFeature{LV2_UI__parent, reinterpret_cast<void*>(parent)};
+        const LV2_Feature idleFeature{LV2_UI__idleInterface, nullptr};
+        const LV2_Feature* features[] = {&instanceAccess, &parentFeature, &idleFeature, nullptr};
+        LV2UI_Widget widget = nullptr;
+        m_editor = {pDescriptor->instantiate(pDescriptor, "urn:qvortex:fractavo", BundleFolder().c_str(), nullptr,
+                                             nullptr, &widget, features),
+                    pDescriptor};
+        ASSERT_NE(m_editor.handle, nullptr);
+        m_pIdle = static_cast<const LV2UI_Idle_Interface*>(pDescriptor->extension_data(LV2_UI__idleInterface));
+    }
+
+    void CloseEditor()
+    {
+        m_editor.pDescriptor->cleanup(m_editor.handle);
+        m_editor = {};
+    }
+
+    /// One pass of the editor and one block of silence; answers how often the plug-in said that its state changed.
+    size_t Idle()
+    {
+        if (m_editor.handle)
+            m_pIdle->idle(m_editor.handle);
+
+        std::array<float, kBlock> silence{};
+        lv2_atom_forge_set_buffer(&m_forge, reinterpret_cast<uint8_t*>(m_events.data()), sizeof m_events);
+        LV2_Atom_Forge_Frame sequence;
+        lv2_atom_forge_sequence_head(&m_forge, &sequence, 0);
+        void* ports[] = {m_events.data(), silence.data(), silence.data(),
+                         silence.data(),  silence.data(), PrepareNotify()};
+        for (uint32_t port = 0; port < std::size(ports); ++port)
+            lilv_instance_connect_port(m_pInstance.get(), port, ports[port]);
+        {
+            const HeapCallCounter heapCalls;
+            lilv_instance_run(m_pInstance.get(), kBlock);
+            EXPECT_EQ(heapCalls.Count(), 0u);
+        }
+
+        size_t changes = 0;
+        LV2_ATOM_SEQUENCE_FOREACH(reinterpret_cast<const LV2_Atom_Sequence*>(m_notify.data()), pEvent)
+        {
+            const auto& object = reinterpret_cast<const LV2_Atom_Object&>(pEvent->body);
+            changes += pEvent->body.type == Map(LV2_ATOM__Object) && object.body.otype == Map(LV2_STATE__StateChanged);
+        }
+        return changes;
+    }
+
 private:
+    /// An output sequence is handed over as a chunk whose size is the room in it.
+    void* PrepareNotify()
+    {
+        auto* pAtom = reinterpret_cast<LV2_Atom*>(m_notify.data());
+        *pAtom = {.size = static_cast<uint32_t>(sizeof m_notify - sizeof(LV2_Atom)), .type = Map(LV2_ATOM__Chunk)};
+        return pAtom;
+    }
+
     LV2_URID Map(const char* uri)
     {
         if (std::ranges::count(m_uris, uri) == 0)
@@ -179,8 +246,16 @@ private:
     LV2_URID_Map m_map{this, [](void* pThis, const char* uri) { return static_cast<Lv2Host*>(pThis)->Map(uri); }};
     LV2_Atom_Forge m_forge{};
     std::array<uint64_t, 128> m_events{};
+    std::array<uint64_t, 16> m_notify{};
     std::shared_ptr<LilvWorld> m_pWorld{lilv_world_new(), lilv_world_free};
     std::shared_ptr<LilvInstance> m_pInstance;
+    std::shared_ptr<void> m_pLibrary{dlopen((BundleFolder() + "/fractavo-lv2.so").c_str(), RTLD_NOW), dlclose};
+    struct
+    {
+        LV2UI_Handle handle = nullptr;
+        const LV2UI_Descriptor* pDescriptor = nullptr;
+    } m_editor;
+    const LV2UI_Idle_Interface* m_pIdle = nullptr;
 };
 
 } // namespace
@@ -249,6 +324,94 @@ TEST(Lv2, TheGridFollowsTheBeatThroughATempoChangeInTheMiddleOfABlock)
 
     const auto firstChange = std::ranges::find_if(played[0], [](float sample) { return sample != 0.5f; });
     EXPECT_NEAR(firstChange - played[0].begin(), kBeat + 16000, 1);
+}
+
+/// Nine notes, each an eighth long and placed exactly on an eighth line, three eighths apart.
+std::vector<Host::MidiEvent> NotesOnEighthLines(uint8_t note)
+{
+    constexpr uint32_t kEighth = kBeat / 2;
+    std::vector<Host::MidiEvent> notes;
+    for (uint32_t line = 4; line < 4 + 9 * 3; line += 3)
+        std::ranges::copy(HeldNote(note, line * kEighth, (line + 1) * kEighth), std::back_inserter(notes));
+    return notes;
+}
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostRoundsTheBeatToTicks)
+{
+    // Such a host sends a position with every block, its beat rounded to 1/1920, up to 6 frames off the block's start.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerBeat = 1920;
+    const Stereo dc = {std::vector<float>(kBeat * 16, 0.5f), std::vector<float>(kBeat * 16, 0.5f)};
+    std::vector<Lv2Host::Position> rounded;
+    for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+        rounded.push_back({frame, 120, static_cast<float>(std::round(frame * kTicksPerBeat / kBeat) / kTicksPerBeat)});
+
+    const auto notes = NotesOnEighthLines(kEighthRoll);
+    const Stereo exact = Lv2Host().Play(dc, {{{0, 120, 0}}}, notes);
+    EXPECT_TRUE(exact != dc);
+    EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+}
+
+TEST(Lv2, TheGridFollowsTheHostWhenItLoopsBack)
+{
+    // A beat and a quarter in, the host starts over from the bar's start: a note there is on a line again.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr uint32_t kLoop = kBeat + kBeat / 4;
+    const Stereo dc = {std::vector<float>(kBeat * 4, 0.5f), std::vector<float>(kBeat * 4, 0.5f)};
+    const auto firstChange = [](const Stereo& played) {
+        return std::ranges::find_if(played[0], [](float sample) { return sample != 0.5f; }) - played[0].begin();
+    };
+    const auto onTheBar = firstChange(Lv2Host().Play(dc, {{{0, 120, 0}}}, HeldNote(kEighthRoll, 0, kBeat)));
+    const Lv2Host::Position looped[] = {{0, 120, 0}, {kLoop, 120, 0}};
+    const Stereo played = Lv2Host().Play(dc, looped, HeldNote(kEighthRoll, kLoop, kLoop + kBeat));
+    EXPECT_EQ(firstChange(played), kLoop + onTheBar);
+}
+
+TEST(Lv2, AnEditTellsTheHostThatTheStateChangedAndTheHostsOwnLoadDoesNot)
+{
+    // The editor's parent lies in the screen's corner, so these places of the layout are also those on the screen.
+    constexpr X11Rig::Area kEditor{0, 0, 1000, 704}, kHighpassLight{768, 492, 15, 15}, kLowpassLight{520, 492, 15, 15},
+        kIntroductionNo{407, 468, 65, 20};
+    const auto isLit = [](uint32_t pixel) { return (pixel >> 16) > 0xE0 && (pixel & 0xFF) < 0x40; };
+
+    // The plug-in compares what a save would hold with what the host holds four times a second.
+    constexpr auto kLookInterval = std::chrono::milliseconds(250);
+
+    X11Rig x11;
+    const X11Rig::WindowId parent = x11.CreateParent(kEditor);
+    Lv2Host host;
+    const std::string loaded = [] {
+        Host::Instance source(BuiltCore(), {});
+        const std::vector<uint8_t> bytes = source.SaveState().value();
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    size_t changes = 0;
+    x11.SetPump([&] { changes += host.Idle(); });
+
+    host.OpenEditor(parent);
+    ASSERT_TRUE(x11.WaitFor([&] { return std::ranges::any_of(x11.Pixels(kHighpassLight), isLit); }));
+    x11.Click(kIntroductionNo.x + kIntroductionNo.width / 2, kIntroductionNo.y + kIntroductionNo.height / 2);
+    x11.Settle();
+    EXPECT_EQ(changes, 0u) << "opening the editor is no change";
+
+    x11.Click(kLowpassLight.x + kLowpassLight.width / 2, kLowpassLight.y + kLowpassLight.height / 2);
+    ASSERT_TRUE(x11.WaitFor([&] { return std::ranges::any_of(x11.Pixels(kLowpassLight), isLit); }));
+    EXPECT_TRUE(x11.WaitFor([&] { return changes > 0; }));
+
+    const size_t changesBeforeTheLoad = changes;
+    ASSERT_EQ(host.Restore(loaded), LV2_STATE_SUCCESS);
+    ASSERT_TRUE(x11.WaitFor([&] { return !std::ranges::any_of(x11.Pixels(kLowpassLight), isLit); }));
+    const auto loadedAt = std::chrono::steady_clock::now();
+    x11.WaitFor([&] { return std::chrono::steady_clock::now() > loadedAt + 2 * kLookInterval; });
+    EXPECT_EQ(changes, changesBeforeTheLoad);
+
+    // The last edit before the editor closes is told too.
+    x11.Click(kLowpassLight.x + kLowpassLight.width / 2, kLowpassLight.y + kLowpassLight.height / 2);
+    x11.SetPump([&] { host.Idle(); });
+    ASSERT_TRUE(x11.WaitFor([&] { return std::ranges::any_of(x11.Pixels(kLowpassLight), isLit); }));
+    host.CloseEditor();
+    EXPECT_EQ(host.Idle(), 1u);
+    EXPECT_EQ(host.Idle(), 0u);
 }
 
 TEST(CommandLineHost, BadInputGetsOneLineThatNamesTheFileAndReplacesNothing)

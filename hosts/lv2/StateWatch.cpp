@@ -1,0 +1,29 @@
+#include "lv2/StateWatch.h"
+
+namespace Host::LV2
+{
+
+std::optional<StateWatch::Chunk> StateWatch::SaveForHost(const Save& save)
+{
+    const std::scoped_lock lock(m_mutex);
+    std::optional<Chunk> chunk = save();
+    if (chunk)
+        m_settled = *chunk;
+    return chunk;
+}
+
+void StateWatch::Look(const Save& save, When when, Clock::time_point now)
+{
+    if (when == When::Due && now < m_nextLook)
+        return;
+    m_nextLook = now + kInterval;
+
+    const std::scoped_lock lock(m_mutex);
+    std::optional<Chunk> chunk = save();
+    if (!chunk || *chunk == m_settled)
+        return;
+    m_settled = std::move(*chunk);
+    m_changed.store(true, std::memory_order_release);
+}
+
+} // namespace Host::LV2

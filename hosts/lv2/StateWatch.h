@@ -1,0 +1,56 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace Host::LV2
+{
+
+/// Finds out when what a save would hold has changed since the host last saved or loaded it: an edit of the bank, a
+/// loaded preset or bank, a MIDI assignment. The UI thread compares a fresh save with the host's a few times a second;
+/// the audio thread takes the news without a lock or a heap call, and tells the host.
+class StateWatch
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    using Chunk = std::vector<uint8_t>;
+    using Save = std::function<std::optional<Chunk>()>;
+
+    /// At most so often a change is told.
+    static constexpr Clock::duration kInterval = std::chrono::milliseconds(250);
+
+    // The host's own saves and loads, on any thread but the audio thread. Afterwards the host holds what a save gives.
+    std::optional<Chunk> SaveForHost(const Save& save);
+    template <typename Load>
+    bool LoadForHost(const Save& save, Load load)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const bool loaded = load();
+        m_settled = save().value_or(Chunk{});
+        return loaded;
+    }
+
+    /// Compares once the interval since the last look has passed, or at once when asked to. The UI thread.
+    enum class When
+    {
+        Due,
+        Now
+    };
+    void Look(const Save& save, When when, Clock::time_point now = Clock::now());
+
+    /// True once after each change that the UI thread found. The audio thread.
+    bool TakeChange() noexcept { return m_changed.exchange(false, std::memory_order_acquire); }
+
+private:
+    std::mutex m_mutex;
+    Chunk m_settled;
+    Clock::time_point m_nextLook{};
+    std::atomic<bool> m_changed{false};
+};
+
+} // namespace Host::LV2

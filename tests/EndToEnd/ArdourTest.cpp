@@ -1,0 +1,308 @@
+#include "Support/Common/BuildPaths.h"
+#include "Support/Common/Sandbox.h"
+#include "Support/Host/Performance.h"
+#include "cli/AudioFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+using namespace Testing;
+
+namespace
+{
+
+constexpr uint32_t kEighth = kBeat / 2;
+constexpr uint32_t kTicksPerBeat = 1920; ///< How the host counts note positions.
+constexpr uint32_t kLength = 8 * kSampleRate;
+constexpr uint8_t kEighthRoll = 48;
+constexpr uint32_t kFirstLine = 4, kLineStep = 3, kNoteCount = 9;
+/// The host's fader can settle a step of rounding away from unity, which scales everything by a few parts in 10^7.
+constexpr float kHostGainError = 1e-6f;
+
+bool Same(float played, float expected)
+{
+    return std::abs(played - expected) <= kHostGainError;
+}
+
+bool Same(const Stereo& played, const Stereo& expected)
+{
+    return std::ranges::equal(played[0], expected[0], [](float a, float b) { return Same(a, b); }) &&
+           std::ranges::equal(played[1], expected[1], [](float a, float b) { return Same(a, b); });
+}
+
+/// What the host is asked to do, in its own scripting language, with the host's dummy sound card, whose inputs give
+/// a steady 0.5. A MIDI track holds nine notes, each an eighth long on an eighth line; an audio track with Fractavo
+/// plays the live input, and takes the notes on a MIDI input of its own. Its output is captured live on a third track
+/// and exported three times: as it is; after a preset changed the state; and after a save, close and reopen.
+constexpr const char* kSessionScript = R"lua(
+local folder, buffer, firstLine, lineStep, noteCount, note = arg[1], tonumber(arg[2]), tonumber(arg[3]),
+    tonumber(arg[4]), tonumber(arg[5]), tonumber(arg[6])
+local ticksPerEighth, length = 960, 8 * 48000
+local function check(ok, what) if not ok then error("could not " .. what) end end
+local function nogroup() return PBD.GroupControlDisposition.NoGroup end
+
+local backend = AudioEngine:set_backend("None (Dummy)", "", "")
+check(backend:set_driver("10x Speed") == 0 and backend:set_device_name("DC -6dBFS (+.5)") == 0, "choose the device")
+check(backend:set_buffer_size(buffer) == 0 and backend:set_sample_rate(48000) == 0, "set the buffer size")
+check(AudioEngine:start(false) == 0, "start the engine")
+local s = create_session(folder .. "/session", "session", 48000)
+check(s, "create the session")
+local midi = ARDOUR.DataType("midi")
+
+local notes = s:new_midi_track(ARDOUR.ChanCount(midi, 1), ARDOUR.ChanCount(midi, 1), false, ARDOUR.PluginInfo(), nil,
+    nil, 1, "Notes", ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, false, false):front()
+local region = notes:bounce_range(0, length, ARDOUR.InterThreadInfo(), ARDOUR.LuaAPI.nil_proc(), false, "notes")
+check(region and not region:isnil(), "make a MIDI region")
+local model = region:to_midiregion():midi_source(0):model()
+local command = model:new_note_diff_command("notes")
+for k = 0, noteCount - 1 do
+    local line = (firstLine + k * lineStep) * ticksPerEighth
+    command:add(ARDOUR.LuaAPI.new_noteptr(1, Temporal.Beats(0, line), Temporal.Beats(0, ticksPerEighth), note, 100))
+end
+model:apply_command(s, command)
+notes:playlist():add_region(region, Temporal.timepos_t(0), 1, false)
+
+local fx = s:new_audio_track(2, 2, nil, 1, "Fx", ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true,
+    false):front()
+fx:monitoring_control():set_value(ARDOUR.MonitorChoice.MonitorInput, nogroup())
+local plugin = ARDOUR.LuaAPI.new_plugin(s, "urn:qvortex:fractavo", ARDOUR.PluginType.LV2, "")
+check(not plugin:isnil() and fx:add_processor_by_index(plugin, 0, nil, true) == 0, "add Fractavo")
+fx:input():add_port("", nil, midi)
+notes:output():disconnect_all(nil)
+check(notes:output():midi(0):connect(fx:input():midi(0):name()) == 0, "connect the notes")
+check(plugin:to_insert():input_streams():n_midi() == 1, "feed the plug-in's MIDI input")
+
+local capture = s:new_audio_track(2, 2, nil, 1, "Capture", ARDOUR.PresentationInfo.max_order,
+    ARDOUR.TrackMode.Normal, false, false):front()
+capture:input():disconnect_all(nil)
+capture:output():disconnect_all(nil)
+for channel = 0, 1 do capture:input():audio(channel):connect(fx:output():audio(channel):name()) end
+
+local function export(name)
+    local exporter = s:simple_export()
+    exporter:set_folder(folder)
+    exporter:set_name(name)
+    exporter:set_range(0, length)
+    check(exporter:set_preset(os.getenv("FRACTAVO_EXPORT_PRESET")) and exporter:run_export(), "export " .. name)
+end
+
+local function await(condition, what)
+    for _ = 1, 1000 do
+        if condition() then return end
+        ARDOUR.LuaAPI.usleep(10000)
+    end
+    error("gave up waiting to " .. what)
+end
+
+local function capture_live()
+    capture:rec_enable_control():set_value(1, nogroup())
+    s:maybe_enable_record(false)
+    s:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
+    await(function() return s:transport_sample() > length end, "play the notes")
+    s:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
+    await(function() return not s:transport_rolling() and capture:playlist():region_list():size() > 0 end, "stop")
+    capture:rec_enable_control():set_value(0, nogroup())
+    -- The host may connect a new track's outputs after the script has cut them, so the take must not play.
+    capture:mute_control():set_value(1, nogroup())
+    for taken in capture:playlist():region_list():iter() do
+        check(taken:position():samples() == 0, "capture from the start")
+        for channel = 0, 1 do print("LIVE " .. taken:source(channel):to_filesource():path()) end
+    end
+end
+
+capture_live()
+export("default")
+local fractavo = plugin:to_insert():plugin(0)
+local preset = fractavo:preset_by_label("Transposed")
+check(preset, "find the preset")
+check(fractavo:load_preset(preset), "load the preset")
+export("changed")
+s:save_state("", false, false, false, false, false)
+close_session()
+
+s = load_session(folder .. "/session", "session")
+check(s, "reopen the session")
+export("reopened")
+close_session()
+print("DONE")
+)lua";
+
+/// An export preset of the host's: its own format of 32-bit float WAV at the session's rate.
+constexpr const char* kExportPresetId = "6f1d0c52-2f4e-4b8e-9d36-54a1e0c1f2a7";
+constexpr const char* kExportPreset = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ExportPreset id="6f1d0c52-2f4e-4b8e-9d36-54a1e0c1f2a7" name="Float">
+  <ExportFormat id="20b4ab09-6452-4cb3-bd66-b921cdbd2942"/>
+  <ExportFilename>
+    <Field name="label" enabled="1"/>
+  </ExportFilename>
+</ExportPreset>
+)";
+
+std::string Base64(std::span<const uint8_t> bytes)
+{
+    constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); i += 3)
+    {
+        const size_t count = std::min<size_t>(3, bytes.size() - i);
+        uint32_t group = 0;
+        for (size_t j = 0; j < 3; ++j)
+            group = group << 8 | (j < count ? bytes[i + j] : 0);
+        for (size_t j = 0; j < 4; ++j)
+            text += j <= count ? kDigits[(group >> (18 - 6 * j)) & 0x3F] : '=';
+    }
+    return text;
+}
+
+/// An LV2 preset bundle in a folder of the home folder that holds `state` under the label "Transposed". Answers the
+/// folder.
+std::string WritePresetBundle(std::span<const uint8_t> state)
+{
+    const std::string folder = Sandbox::PathOf("lv2/transposed.lv2");
+    constexpr const char* kPrefixes = "@prefix lv2: <http://lv2plug.in/ns/lv2core#> .\n"
+                                      "@prefix pset: <http://lv2plug.in/ns/ext/presets#> .\n"
+                                      "@prefix rdfs: <http://www.w3.org/2000/01/rdf-schema#> .\n"
+                                      "@prefix state: <http://lv2plug.in/ns/ext/state#> .\n"
+                                      "@prefix xsd: <http://www.w3.org/2001/XMLSchema#> .\n";
+    constexpr const char* kPreset = "<urn:qvortex:fractavo:test#transposed> a pset:Preset ;\n"
+                                    "    lv2:appliesTo <urn:qvortex:fractavo> ;\n";
+    WriteFile(folder + "/manifest.ttl", std::string(kPrefixes) + kPreset + "    rdfs:seeAlso <transposed.ttl> .\n");
+    WriteFile(folder + "/transposed.ttl", std::string(kPrefixes) + kPreset + "    rdfs:label \"Transposed\" ;\n" +
+                                              "    state:state [ <urn:qvortex:fractavo#state> \"" + Base64(state) +
+                                              "\"^^xsd:base64Binary ] .\n");
+    return Sandbox::PathOf("lv2");
+}
+
+Stereo ReadAudio(const std::string& path)
+{
+    Stereo audio;
+    Host::AudioReader reader(path);
+    for (Host::Block block; reader.Read(block);)
+    {
+        for (size_t channel = 0; channel < audio.size(); ++channel)
+            std::copy_n(block.samples[channel].begin(), block.frames, std::back_inserter(audio[channel]));
+    }
+    return audio;
+}
+
+Stereo Steady()
+{
+    return {std::vector<float>(kLength, 0.5f), std::vector<float>(kLength, 0.5f)};
+}
+
+std::vector<Host::MidiEvent> Notes()
+{
+    std::vector<Host::MidiEvent> notes;
+    for (uint32_t k = 0; k < kNoteCount; ++k)
+    {
+        const uint32_t line = (kFirstLine + k * kLineStep) * kEighth;
+        std::ranges::copy(HeldNote(kEighthRoll, line, line + kEighth), std::back_inserter(notes));
+    }
+    return notes;
+}
+
+/// What the command-line host plays with exact positions, from a new instance that holds `state` if it is given.
+Stereo Reference(const std::vector<uint8_t>* pState = nullptr)
+{
+    Host::Instance instance(BuiltCore(), {});
+    if (pState)
+    {
+        EXPECT_TRUE(instance.LoadState(*pState));
+    }
+    instance.Start();
+    return Perform(instance, Steady(), Notes());
+}
+
+/// For each note, the frames from its line to where the output first differs from the steady input, which are negative
+/// if the gesture started early.
+std::vector<long> GestureStarts(const std::vector<float>& channel)
+{
+    std::vector<long> starts;
+    for (uint32_t k = 0; k < kNoteCount; ++k)
+    {
+        const auto line = channel.begin() + (kFirstLine + k * kLineStep) * kEighth;
+        starts.push_back(
+            std::find_if(line - kEighth / 2, channel.end(), [](float sample) { return !Same(sample, 0.5f); }) - line);
+    }
+    return starts;
+}
+
+/// Each note starts where it starts with exact positions, and all else is what the reference plays (which is the input
+/// outside the gestures).
+void ExpectPlayedAs(const Stereo& played, const Stereo& reference)
+{
+    ASSERT_GE(played[0].size(), Notes().back().offset + kEighth);
+    EXPECT_EQ(GestureStarts(played[0]), GestureStarts(reference[0]));
+    for (size_t channel = 0; channel < played.size(); ++channel)
+    {
+        const size_t length = std::min(played[channel].size(), reference[channel].size());
+        const auto [differs, expected] =
+            std::mismatch(played[channel].begin(), played[channel].begin() + length, reference[channel].begin(),
+                          [](float a, float b) { return Same(a, b); });
+        EXPECT_EQ(differs - played[channel].begin(), length)
+            << "channel " << channel << " plays " << (differs == played[channel].end() ? 0.0f : *differs)
+            << " where the reference plays " << (expected == reference[channel].end() ? 0.0f : *expected);
+    }
+}
+
+} // namespace
+
+TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTheState)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The host is not built with the sanitizer, so it cannot load a bundle that is; the release build "
+                    "runs this test.";
+#endif
+    Host::Instance source(BuiltCore(), {});
+    const std::vector<uint8_t> transposed = TransposedState(source);
+    const Stereo plain = Reference(), changed = Reference(&transposed);
+    ASSERT_TRUE(plain != Steady());
+    ASSERT_TRUE(changed != plain);
+
+    const std::string presets = WritePresetBundle(transposed);
+    WriteFile(Sandbox::PathOf(".config/ardour7/export/float.preset"), kExportPreset);
+    WriteFile(Sandbox::PathOf("session.lua"), kSessionScript);
+    std::filesystem::create_directory_symlink(BundleFolder(), presets + "/Fractavo.lv2");
+
+    for (const uint32_t buffer : {256u, 1024u})
+    {
+        SCOPED_TRACE("a buffer of " + std::to_string(buffer) + " frames");
+        const std::string folder = Sandbox::PathOf("ardour" + std::to_string(buffer));
+        std::string arguments;
+        for (const uint32_t argument : {buffer, kFirstLine, kLineStep, kNoteCount, uint32_t{kEighthRoll}})
+            arguments += " " + std::to_string(argument);
+        const std::string command = "cd '" + Sandbox::Home() + "' && FRACTAVO_EXPORT_PRESET=" + kExportPresetId +
+                                    " LV2_PATH='" + presets + "' timeout 300 ardour7-lua session.lua '" + folder + "'" +
+                                    arguments + " > '" + folder + ".log' 2>&1";
+        const int status = std::system(command.c_str());
+        const std::string log = ReadFile(folder + ".log");
+        ASSERT_TRUE(status == 0 && log.find("\nDONE\n") != std::string::npos) << log;
+
+        Stereo played;
+        size_t line = 0;
+        for (std::vector<float>& channel : played)
+        {
+            line = log.find("LIVE ", line);
+            ASSERT_NE(line, std::string::npos) << log;
+            line += 5;
+            channel = ReadAudio(log.substr(line, log.find('\n', line) - line))[0];
+        }
+        {
+            SCOPED_TRACE("live");
+            ExpectPlayedAs(played, plain);
+        }
+        {
+            SCOPED_TRACE("exported");
+            ExpectPlayedAs(ReadAudio(folder + "/default.wav"), plain);
+        }
+        const Stereo afterTheChange = ReadAudio(folder + "/changed.wav");
+        {
+            SCOPED_TRACE("exported after the preset");
+            ExpectPlayedAs(afterTheChange, changed);
+        }
+        EXPECT_TRUE(Same(ReadAudio(folder + "/reopened.wav"), afterTheChange));
+    }
+}
