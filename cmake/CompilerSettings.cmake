@@ -29,8 +29,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-Wno-maybe-uninitialized)
     endif()
 else()
-    # Clang builds only the fuzzers. Warnings are GCC's business.
-    add_compile_options(-w)
+    # An effect's Process of one channel hides the element's Process of a block on purpose.
+    # The standard library's stable_sort calls a function that it has itself deprecated.
+    add_compile_options(-Wno-overloaded-virtual -Wno-deprecated-declarations)
 endif()
 
 # Designated initialisers leave out the fields whose default is wanted.
