@@ -9,7 +9,7 @@ LV2_DIR ?= $(if $(PREFIX),$(PREFIX)/lib/lv2,$(HOME)/.lv2)
 BUILD = build/$(PRESET)
 SOURCES = $(shell find $(wildcard include src hosts tools tests fuzz bench) -name '*.h' -o -name '*.cpp' -o -name '*.c')
 
-.PHONY: all packages configure test bench demo install format check-format lint fuzz clean
+.PHONY: all packages configure test bench microbench demo install format check-format lint fuzz clean
 
 all: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target bundle
@@ -27,6 +27,11 @@ test: configure
 bench: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-bench
 	$(BUILD)/bench/fractavo-bench
+
+# One case for each hot path on its own, in the release build.
+microbench: configure
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-microbench
+	$(BUILD)/bench/micro/fractavo-microbench
 
 demo: all
 	@mkdir -p $(BUILD)/demo
