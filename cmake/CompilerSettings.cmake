@@ -20,6 +20,19 @@ if(FRACTAVO_SANITIZE)
 else()
     set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 endif()
+# The debug build is the release one with symbols and fewer optimisations, so that a debugger can follow it.
+set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g")
+
+# A broken contract aborts wherever a fault should show at once; the product keeps only its safe way out.
+if(FRACTAVO_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(contracts ON)
+else()
+    set(contracts OFF)
+endif()
+option(FRACTAVO_CONTRACTS "Abort on a broken contract (see src/Util/System/Contract.h)" ${contracts})
+if(FRACTAVO_CONTRACTS)
+    add_compile_definitions(FRACTAVO_CONTRACTS=1 _GLIBCXX_ASSERTIONS)
+endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # At -O2, GCC 12 vectorises only loops of a known length; it also sees overlaps in std::string that are not there.

@@ -1,4 +1,5 @@
 #include "DSP/Element/Element.h"
+#include "Util/System/Contract.h"
 #include "plugin/Plugin.h"
 #include "plugin/TransformBase.h"
 
@@ -34,6 +35,7 @@ uint32_t Plugin::SumElementLatency(uint32_t role)
     const int64_t switchElement = m_latencySwitchElement;
     const int64_t switchParam = m_latencySwitchParam;
     if (switchElement != kNoValue && switchParam != kNoValue &&
+        FRACTAVO_HOLDS(static_cast<uint64_t>(switchElement) < elements.size()) &&
         elements[switchElement]->GetBoolParam(DSP::ParamSide{role}, static_cast<uint32_t>(switchParam)))
     {
         return m_pTransform->GetLatencyOverride();
