@@ -228,7 +228,7 @@ private:
 
     void Reinitialise(const Format& format);
     void ForgetProcessing();
-    void ProcessChunks(const FractavoProcessRecord& block);
+    void ProcessElementBlocks(const FractavoProcessRecord& block);
     void LogBlockSize(uint32_t frames);
 
     void ReadLatencySettings();

@@ -14,7 +14,6 @@ namespace
 constexpr double kSemitone = 1.059463094359;
 constexpr double kLowestNoteHz = 220.0 * (kSemitone * kSemitone * kSemitone) / 32.0;
 
-constexpr double kLog10OfTwo = 0.3010299956639812;
 constexpr double kVanishingRatio = 1e-36;
 constexpr double kLogOfVanishingRatio = -1e35;
 constexpr double kFarthestMatch = 2.0;
