@@ -9,7 +9,7 @@ LV2_DIR ?= $(if $(PREFIX),$(PREFIX)/lib/lv2,$(HOME)/.lv2)
 BUILD = build/$(PRESET)
 SOURCES = $(shell find $(wildcard include src hosts tools tests fuzz bench) -name '*.h' -o -name '*.cpp' -o -name '*.c')
 
-.PHONY: all packages configure test bench microbench demo install format check-format lint fuzz clean
+.PHONY: all packages configure build test bench microbench demo install format check-format lint fuzz clean
 
 all: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target bundle
@@ -19,6 +19,10 @@ packages:
 
 configure: packages
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+
+# Every target, tests included, without running them: with PRESET=clang, it shows Clang's warnings.
+build: configure
+	cmake --build --preset $(PRESET) --parallel $(JOBS)
 
 test: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
@@ -53,7 +57,7 @@ check-format: packages
 	@clang-format-19 --dry-run --Werror $(SOURCES)
 
 lint: configure
-	@scripts/lint $(BUILD)
+	@JOBS=$(JOBS) scripts/lint $(BUILD)
 
 fuzz: packages
 	cmake --preset fuzz
