@@ -37,8 +37,8 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # At -O2, GCC 12 vectorises only loops of a known length; it also sees overlaps in std::string that are not there.
     add_compile_options(-fvect-cost-model=dynamic -Wno-restrict)
-    if(FRACTAVO_SANITIZE)
-        # Instrumentation confuses this analysis; the release build still runs it.
+    if(FRACTAVO_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+        # Instrumentation and -O1 confuse this analysis; the release build still runs it.
         add_compile_options(-Wno-maybe-uninitialized)
     endif()
 else()
