@@ -246,7 +246,7 @@ void GestureEngine::LoadSlot(std::uint32_t slot)
 
 void GestureEngine::SetBank(std::vector<GestureRecord>& records)
 {
-    if (!FRACTAVO_HOLDS(records.size() == kSlotCount))
+    if (records.size() != kSlotCount)
         return;
     m_slots.swap(records);
     m_bLoadedSlotStale = true;
