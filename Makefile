@@ -9,7 +9,7 @@ LV2_DIR ?= $(if $(PREFIX),$(PREFIX)/lib/lv2,$(HOME)/.lv2)
 BUILD = build/$(PRESET)
 SOURCES = $(shell find $(wildcard include src hosts tools tests fuzz bench) -name '*.h' -o -name '*.cpp' -o -name '*.c')
 
-.PHONY: all packages configure configure-tests test bench demo install format check-format lint fuzz clean
+.PHONY: all packages configure configure-tests build test bench microbench demo install format check-format lint fuzz clean
 
 # Each goal installs only the Debian packages that it needs: the groups of scripts/packages.txt.
 all: configure
@@ -27,6 +27,10 @@ configure-tests:
 	@scripts/install-packages build test
 	@cmake --preset $(PRESET) -DFRACTAVO_TESTS=ON >/dev/null
 
+# Every target, tests included, without running them: with PRESET=clang, it shows Clang's warnings.
+build: configure-tests
+	cmake --build --preset $(PRESET) --parallel $(JOBS)
+
 test: configure-tests
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
@@ -34,6 +38,11 @@ test: configure-tests
 bench: configure-tests
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-bench
 	$(BUILD)/bench/fractavo-bench
+
+# One case for each hot path on its own, in the release build.
+microbench: configure-tests
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-microbench
+	$(BUILD)/bench/micro/fractavo-microbench
 
 demo: all
 	@mkdir -p $(BUILD)/demo
@@ -58,7 +67,7 @@ check-format:
 
 lint: configure
 	@scripts/install-packages lint
-	@scripts/lint $(BUILD)
+	@JOBS=$(JOBS) scripts/lint $(BUILD)
 
 fuzz:
 	@scripts/install-packages build test fuzz

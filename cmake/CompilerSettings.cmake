@@ -20,17 +20,31 @@ if(FRACTAVO_SANITIZE)
 else()
     set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 endif()
+# The debug build is the release one with symbols and fewer optimisations, so that a debugger can follow it.
+set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g")
+
+# A broken contract aborts wherever a fault should show at once; the product keeps only its safe way out.
+if(FRACTAVO_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(contracts ON)
+else()
+    set(contracts OFF)
+endif()
+option(FRACTAVO_CONTRACTS "Abort on a broken contract (see src/Util/System/Contract.h)" ${contracts})
+if(FRACTAVO_CONTRACTS)
+    add_compile_definitions(FRACTAVO_CONTRACTS=1 _GLIBCXX_ASSERTIONS)
+endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # At -O2, GCC 12 vectorises only loops of a known length; it also sees overlaps in std::string that are not there.
     add_compile_options(-fvect-cost-model=dynamic -Wno-restrict)
-    if(FRACTAVO_SANITIZE)
-        # Instrumentation confuses this analysis; the release build still runs it.
+    if(FRACTAVO_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+        # Instrumentation and -O1 confuse this analysis; the release build still runs it.
         add_compile_options(-Wno-maybe-uninitialized)
     endif()
 else()
-    # Clang builds only the fuzzers. Warnings are GCC's business.
-    add_compile_options(-w)
+    # An effect's Process of one channel hides the element's Process of a block on purpose.
+    # The standard library's stable_sort calls a function that it has itself deprecated.
+    add_compile_options(-Wno-overloaded-virtual -Wno-deprecated-declarations)
 endif()
 
 # Designated initialisers leave out the fields whose default is wanted.

@@ -11,6 +11,8 @@
 #include "plugin/Instance/AllocationTrace.h"
 #include "plugin/Instance/HostTransport.h"
 #include "plugin/Instance/LateMidi.h"
+#include "plugin/Instance/LatencyReport.h"
+#include "plugin/Parameters/FlatParameterList.h"
 #include "plugin/PluginCore.h"
 
 #include <array>
@@ -107,7 +109,7 @@ public:
     Vec::FFTState_Float* GetFFTState(uint32_t order) override { return m_fftTable.Get(order); }
     uint8_t* GetFFTWorkBuffer() override { return m_fftTable.GetWorkBuffer(); }
 
-    // Latency, in frames. Each role has its own value, and learns of the other's change at its next opportunity.
+    // Latency, in frames: see LatencyReport.
 
     uint32_t GetThreadValue(uint32_t thread) const override;
     void LatencyChanged(uint32_t role) override;
@@ -122,7 +124,7 @@ public:
 
     // Parameters, items and messages
 
-    uint32_t GetParameterCount() const override { return static_cast<uint32_t>(m_flatIds.size()); }
+    uint32_t GetParameterCount() const override { return m_flatParams.Count(); }
     FractavoStatus EnumerateParameters(std::span<ParameterDescriptor> descriptors) override;
     FractavoStatus GetParameter(uint32_t thread, FractavoParameterValue& parameter) override;
     FractavoStatus SetParameter(uint32_t thread, const FractavoParameterValue& parameter) override;
@@ -186,21 +188,6 @@ public:
     void SetPresetFolder(const String& folder);
 
 private:
-    /// Where a host parameter is found, in any build of the element graph.
-    struct FlatParamId
-    {
-        uint32_t elementIndex;
-        ElementParam::Type type;
-        uint32_t index;
-    };
-
-    struct RoleLatency
-    {
-        std::atomic<uint32_t> reported = 0;
-        std::atomic<uint32_t> ofElements = 0;
-        std::atomic<bool> pending = false;
-    };
-
     struct TransportSnapshot
     {
         bool playing = false;
@@ -215,30 +202,22 @@ private:
         scoped_ptr<UI::MainPluginWindow> pWindow;
     };
 
-    enum class Report
-    {
-        No,
-        Yes
-    };
-
-    static constexpr int64_t kNoValue = -1;
+    using Report = LatencyReport::Report;
 
     static void OnIdleTimer(void* pThis) { static_cast<Plugin*>(pThis)->RunIdle(); }
     std::span<DSP::Element* const> GetElements() const;
 
     void Reinitialise(const Format& format);
     void ForgetProcessing();
-    void ProcessChunks(const FractavoProcessRecord& block);
+    void ProcessElementBlocks(const FractavoProcessRecord& block);
     void LogBlockSize(uint32_t frames);
 
-    void ReadLatencySettings();
-    uint32_t SumElementLatency(uint32_t role);
+    LatencyReport::Sources LatencySources() const;
     void UpdateLatency(uint32_t role, Report report);
     void FlushPendingLatency(uint32_t role);
-    void ApplyLatencySetting();
 
-    void BuildFlatIds();
-    ElementParam Resolve(const FlatParamId& id) const;
+    void BuildFlatIds() { m_flatParams.Build(GetElements()); }
+    ElementParam Resolve(uint32_t flatId) const { return m_flatParams.Resolve(flatId, GetElements()); }
 
     bool FitsFixedStateSize(std::span<const uint8_t> chunk) const;
     bool ReadStateChunk(std::span<const uint8_t> chunk);
@@ -273,13 +252,9 @@ private:
     bool m_bLogBlockSizes = false;
     std::array<uint32_t, 20> m_blockSizeLog{};
 
-    std::array<RoleLatency, 2> m_latency; ///< By role.
-    std::atomic<bool> m_bDelayCompensation = true;
-    std::atomic<int64_t> m_frozenSystemDelay = kNoValue;
-    std::atomic<int64_t> m_latencySwitchElement = kNoValue;
-    std::atomic<int64_t> m_latencySwitchParam = kNoValue;
+    LatencyReport m_latency{*this, m_settings};
 
-    std::vector<FlatParamId> m_flatIds;
+    FlatParameterList m_flatParams;
     checked_uint m_fixedStateSize;
     scoped_ptr<DSP::TransformBase> m_pTransform;
 

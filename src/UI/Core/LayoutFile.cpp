@@ -8,6 +8,7 @@
 #include "Util/Files/ResourceArchive.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <tinyxml.h>
 
 namespace UI
@@ -33,12 +34,20 @@ constexpr int kMaxCoordinate = 1 << 24;
 constexpr std::array kControlClasses{"UI::CheckBox", "UI::ComboBox",     "UI::Edit",
                                      "UI::ListBox",  "UI::PixmapButton", "UI::PushButton"};
 
+// Editors on several threads load layouts at once, while a test may swap the observer. It is called outside the lock,
+// so that it may load a layout itself.
+std::mutex g_mismatchLock;
 LayoutFile::MismatchObserver g_mismatchObserver;
 
 void ReportMismatch(const String& strName)
 {
-    if (g_mismatchObserver)
-        g_mismatchObserver(strName);
+    LayoutFile::MismatchObserver observer;
+    {
+        const std::scoped_lock lock(g_mismatchLock);
+        observer = g_mismatchObserver;
+    }
+    if (observer)
+        observer(strName);
 }
 
 String MetricName(size_t uIndex)
@@ -149,6 +158,7 @@ String LayoutFile::RootElementName()
 
 LayoutFile::MismatchObserver LayoutFile::SetMismatchObserver(MismatchObserver observer)
 {
+    const std::scoped_lock lock(g_mismatchLock);
     return std::exchange(g_mismatchObserver, std::move(observer));
 }
 

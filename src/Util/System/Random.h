@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DSP/Vec/Generators.h"
 #include "Util/Object/checked_value.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace Util
 class Random
 {
 public:
-    static constexpr unsigned kMax = 0x7FFF;
+    static constexpr unsigned kMax = Vec::kRand15Max;
 
     /// Without a seed, the time of day is taken.
     explicit Random(checked_uint seed = {}) { SetSeed(seed); }
@@ -20,22 +21,14 @@ public:
     unsigned GetSeed() const { return m_uSeed; }
 
     /// From 0 to kMax.
-    unsigned NextInt()
-    {
-        m_uState = m_uState * kMultiplier + kIncrement;
-        return static_cast<unsigned>(m_uState >> kWeakBits) & kMax;
-    }
+    unsigned NextInt() { return Vec::Rand15(&m_uState); }
 
     /// From 0 to 1, both included.
     float NextFloat() { return static_cast<float>(NextInt()) * m_fScale; }
 
 private:
-    static constexpr std::uint64_t kMultiplier = 214013;
-    static constexpr std::uint64_t kIncrement = 2531011;
-    static constexpr unsigned kWeakBits = 16;
-
     unsigned m_uSeed = 0;
-    std::uint64_t m_uState = 0;
+    std::uint32_t m_uState = 0;
     float m_fScale = 1.0f / kMax;
 };
 

@@ -106,8 +106,6 @@ constexpr Choice kChoices[] = {
     {"Noise Grid Combo Box", "GRID", NoiseParam::Grid},
 };
 
-constexpr uint32_t kBeatsPerBar = 4;
-
 constexpr ChoiceRange kLeftDelayTime{kDelay.Choice(DelayParam::LeftTimeStart), kDelay.Choice(DelayParam::LeftTimeEnd)};
 constexpr ChoiceRange kRightDelayTime{kDelay.Choice(DelayParam::RightTimeStart),
                                       kDelay.Choice(DelayParam::RightTimeEnd)};
@@ -121,7 +119,7 @@ void AddItems(FractavoComboBox& comboBox, uint32_t uParam)
             comboBox.AddItem(Model::Fractavo::NoiseSampleName(uSound));
         break;
     case NoiseParam::EndBeat:
-        for (uint32_t uBeat = 1; uBeat <= kBeatsPerBar; ++uBeat)
+        for (uint32_t uBeat = 1; uBeat <= DSP::Fractavo::kBeatsPerBar; ++uBeat)
             comboBox.AddItem(String::Number(uBeat));
         break;
     default:

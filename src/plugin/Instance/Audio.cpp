@@ -14,8 +14,6 @@
 namespace
 {
 
-constexpr uint32_t kMaxChannels = 24;
-
 /// A host that has been silent for so long is taken to have stopped, and edits no longer wait for it.
 constexpr uint32_t kAudioTimeoutMs = 2500;
 
@@ -150,25 +148,25 @@ void Plugin::Process(const FractavoProcessRecord& block)
     if (m_bLogBlockSizes)
         LogBlockSize(block.frames);
 
-    ProcessChunks(block);
+    ProcessElementBlocks(block);
     FlushPendingLatency(FRACTAVO_THREAD_AUDIO);
 }
 
-void Plugin::ProcessChunks(const FractavoProcessRecord& block)
+void Plugin::ProcessElementBlocks(const FractavoProcessRecord& block)
 {
     const ScopedValue processing(m_bProcessing, true);
     const ScopedValue flag1(m_bProcessCallFlag1, block.flag1 != 0);
     const ScopedValue flag2(m_bProcessCallFlag2, block.flag2 != 0);
 
     const uint32_t channelCount = GetChannelCount();
-    std::array<float*, kMaxChannels> channels{};
+    std::array<float*, DSP::kMaxLayoutChannels> channels{};
     for (uint32_t start = 0, frames = 0; start < block.frames; start += frames)
     {
         frames = std::min(DSP::ElementImpl::MaxBlockSize(), block.frames - start);
         for (uint32_t channel = 0; channel < channelCount; ++channel)
             channels[channel] = block.channels[channel] + start;
 
-        m_lateMidi.SendChunk(start, *m_pTransform);
+        m_lateMidi.SendBlock(start, *m_pTransform);
         const ScopedTimeInfo time(*this, block.timeInfo, start);
         m_pTransform->Process(frames, channels.data());
     }

@@ -3,23 +3,23 @@
 #include "DSP/Element/ElementImpl.h"
 #include "plugin/TransformBase.h"
 
-constexpr uint32_t kChunkFrames = DSP::ElementImpl::MaxBlockSize();
+constexpr uint32_t kBlockFrames = DSP::ElementImpl::MaxBlockSize();
 
 void LateMidi::Receive(uint32_t count, const uint32_t* events, const uint32_t* offsets, DSP::TransformBase& transform)
 {
     m_due.count = 0;
     for (uint32_t i = 0; i < count; ++i)
-        (offsets[i] < kChunkFrames ? m_due : m_held).Add(events[i], offsets[i]);
+        (offsets[i] < kBlockFrames ? m_due : m_held).Add(events[i], offsets[i]);
     m_due.SendTo(transform);
 }
 
-void LateMidi::SendChunk(uint32_t chunkStart, DSP::TransformBase& transform)
+void LateMidi::SendBlock(uint32_t blockStart, DSP::TransformBase& transform)
 {
     m_due.count = 0;
     for (uint32_t i = 0; i < m_held.count; ++i)
     {
-        if (m_held.offsets[i] >= chunkStart && m_held.offsets[i] - chunkStart < kChunkFrames)
-            m_due.Add(m_held.words[i], m_held.offsets[i] - chunkStart);
+        if (m_held.offsets[i] >= blockStart && m_held.offsets[i] - blockStart < kBlockFrames)
+            m_due.Add(m_held.words[i], m_held.offsets[i] - blockStart);
     }
     m_due.SendTo(transform);
 }

@@ -8,16 +8,17 @@ namespace DSP
 class TransformBase;
 }
 
-/// Elements see a long host block as several chunks, and keep MIDI for one chunk only. This holds the events of the
-/// later chunks until each has its turn. Audio thread; it never allocates, and drops what it has no room for.
+/// Elements see a long host block as several element blocks, and keep MIDI for one element block only. This holds the
+/// events of the later ones until each has its turn. Audio thread; it never allocates, and drops what it has no room
+/// for.
 class LateMidi
 {
 public:
-    /// Keeps the events that lie beyond the first chunk and sends the others on at once.
+    /// Keeps the events that lie beyond the first element block and sends the others on at once.
     void Receive(uint32_t count, const uint32_t* events, const uint32_t* offsets, DSP::TransformBase& transform);
 
-    /// Sends the events of the chunk that begins at that frame of the block, with offsets from there.
-    void SendChunk(uint32_t chunkStart, DSP::TransformBase& transform);
+    /// Sends the events of the element block that begins at that frame of the host block, with offsets from there.
+    void SendBlock(uint32_t blockStart, DSP::TransformBase& transform);
 
     void Clear() { m_held.count = 0; }
 

@@ -1,24 +1,14 @@
-#include "DSP/Element/Element.h"
 #include "plugin/Plugin.h"
 #include "plugin/TransformBase.h"
 
-namespace
+LatencyReport::Sources Plugin::LatencySources() const
 {
-
-constexpr char kDelayCompensationKey[] = "DelayCompensationEnable";
-constexpr char kFrozenSystemDelayKey[] = "FrozenSystemDelay";
-
-} // namespace
-
-void Plugin::ReadLatencySettings()
-{
-    m_bDelayCompensation = m_settings.GetBool(kDelayCompensationKey, true);
-    m_frozenSystemDelay = std::max<int64_t>(m_settings.GetInt(kFrozenSystemDelayKey, kNoValue), kNoValue);
+    return {.elements = GetElements(), .transform = *m_pTransform};
 }
 
 uint32_t Plugin::GetThreadValue(uint32_t thread) const
 {
-    return thread < m_latency.size() ? m_latency[thread].reported.load() : 0;
+    return m_latency.Get(thread);
 }
 
 uint32_t Plugin::GetTotalLatency() const
@@ -28,46 +18,14 @@ uint32_t Plugin::GetTotalLatency() const
     return GetThreadValue(FRACTAVO_THREAD_UI) + wrapperLatency;
 }
 
-uint32_t Plugin::SumElementLatency(uint32_t role)
-{
-    const auto elements = GetElements();
-    const int64_t switchElement = m_latencySwitchElement;
-    const int64_t switchParam = m_latencySwitchParam;
-    if (switchElement != kNoValue && switchParam != kNoValue &&
-        elements[switchElement]->GetBoolParam(DSP::ParamSide{role}, static_cast<uint32_t>(switchParam)))
-    {
-        return m_pTransform->GetLatencyOverride();
-    }
-
-    uint32_t sum = 0;
-    for (uint32_t index = 0; index < elements.size(); ++index)
-    {
-        if (m_pTransform->CountsElementLatency(role, index))
-            sum += elements[index]->GetLatency(role);
-    }
-    return sum;
-}
-
 void Plugin::UpdateLatency(uint32_t role, Report report)
 {
-    if (role >= m_latency.size())
-        return;
-
-    const uint32_t ofElements = SumElementLatency(role);
-    const int64_t frozen = m_frozenSystemDelay;
-    uint32_t latency = 0;
-    if (m_bDelayCompensation)
-        latency = frozen == kNoValue ? ofElements : static_cast<uint32_t>(frozen);
-
-    if (m_latency[role].reported.exchange(latency) != latency && report == Report::Yes)
-        HostLatencyChanged(role, latency);
-    m_latency[role].ofElements = ofElements;
+    m_latency.Update(role, report, LatencySources());
 }
 
 void Plugin::FlushPendingLatency(uint32_t role)
 {
-    // The plain read keeps a locked instruction out of every block.
-    if (m_latency[role].pending && m_latency[role].pending.exchange(false))
+    if (m_latency.TakePending(role))
         UpdateLatency(role, Report::Yes);
 }
 
@@ -77,7 +35,7 @@ void Plugin::LatencyChanged(uint32_t role)
         return;
 
     const uint32_t otherRole = role == FRACTAVO_THREAD_AUDIO ? FRACTAVO_THREAD_UI : FRACTAVO_THREAD_AUDIO;
-    m_latency[otherRole].pending = true;
+    m_latency.MarkPending(otherRole);
     UpdateLatency(role, Report::Yes);
     if (!m_bReconfiguring && IsAudioRunning())
         return;
@@ -90,29 +48,15 @@ void Plugin::LatencyChanged(uint32_t role)
 
 void Plugin::SetDelayCompensation(bool on)
 {
-    if (m_bDelayCompensation.exchange(on) == on)
-        return;
-    ApplyLatencySetting();
-    m_settings.SetBool(kDelayCompensationKey, on);
+    m_latency.SetDelayCompensation(on, LatencySources());
 }
 
 void Plugin::SetFrozenSystemDelay(checked_uint delay)
 {
-    const int64_t value = delay.IsValid() ? delay.Value() : kNoValue;
-    if (m_frozenSystemDelay.exchange(value) == value)
-        return;
-    ApplyLatencySetting();
-    m_settings.SetInt(kFrozenSystemDelayKey, static_cast<int>(value));
+    m_latency.SetFrozenSystemDelay(delay, LatencySources());
 }
 
 void Plugin::SetLatencySwitch(checked_uint elementIndex, checked_uint paramIndex)
 {
-    m_latencySwitchElement = elementIndex.IsValid() ? elementIndex.Value() : kNoValue;
-    m_latencySwitchParam = paramIndex.IsValid() ? paramIndex.Value() : kNoValue;
-}
-
-void Plugin::ApplyLatencySetting()
-{
-    m_latency[FRACTAVO_THREAD_AUDIO].pending = true;
-    UpdateLatency(FRACTAVO_THREAD_UI, Report::Yes);
+    m_latency.SetSwitch(elementIndex, paramIndex);
 }

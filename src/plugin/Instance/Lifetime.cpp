@@ -37,7 +37,7 @@ Plugin::Plugin(const CreateParams& params)
     LoadBundleResources(Util::Dir(params.bundleFolder));
     const AllocationTrace::Recording recording(m_allocationTrace, params.traceAllocations);
 
-    ReadLatencySettings();
+    m_latency.ReadSettings();
     m_pTransform = PluginFactoryRegistry::Find(GetPluginName())->CreateTransform(*this);
     UpdateLatency(FRACTAVO_THREAD_UI, Report::No);
     UpdateLatency(FRACTAVO_THREAD_AUDIO, Report::No);

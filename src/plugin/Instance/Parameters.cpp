@@ -27,46 +27,31 @@ AudioThreadMark MarkIfAudioRole(std::atomic<uint64_t>& audioThread, uint32_t thr
 
 } // namespace
 
-void Plugin::BuildFlatIds()
-{
-    const auto elements = GetElements();
-    for (uint32_t elementIndex = 0; elementIndex < elements.size(); ++elementIndex)
-    {
-        for (const ElementParam& param : ElementParam::AllOf(*elements[elementIndex]))
-            m_flatIds.push_back({elementIndex, param.type, param.index});
-    }
-}
-
-ElementParam Plugin::Resolve(const FlatParamId& id) const
-{
-    return {GetElements()[id.elementIndex], id.type, id.index};
-}
-
 FractavoStatus Plugin::EnumerateParameters(std::span<ParameterDescriptor> descriptors)
 {
-    for (size_t id = 0; id < m_flatIds.size(); ++id)
+    for (uint32_t id = 0; id < m_flatParams.Count(); ++id)
     {
         if (id == descriptors.size())
             return FRACTAVO_OUT_OF_RANGE;
-        DescribeParameter(Resolve(m_flatIds[id]), GetDefinition().GetStringTable().get(), descriptors[id]);
+        DescribeParameter(Resolve(id), GetDefinition().GetStringTable().get(), descriptors[id]);
     }
     return FRACTAVO_OK;
 }
 
 FractavoStatus Plugin::GetParameter(uint32_t thread, FractavoParameterValue& parameter)
 {
-    if (parameter.id >= m_flatIds.size())
+    if (parameter.id >= m_flatParams.Count())
         return FRACTAVO_OUT_OF_RANGE;
 
     const AudioThreadMark mark = MarkIfAudioRole(m_audioThread, thread);
-    const ElementParam param = Resolve(m_flatIds[parameter.id]);
+    const ElementParam param = Resolve(parameter.id);
     parameter.value = param.ToHost(param.GetWord(DSP::ParamSide{thread}));
     return FRACTAVO_OK;
 }
 
 FractavoStatus Plugin::SetParameter(uint32_t thread, const FractavoParameterValue& parameter)
 {
-    if (parameter.id >= m_flatIds.size())
+    if (parameter.id >= m_flatParams.Count())
         return FRACTAVO_OUT_OF_RANGE;
 
     const AudioThreadMark mark = MarkIfAudioRole(m_audioThread, thread);
@@ -75,7 +60,7 @@ FractavoStatus Plugin::SetParameter(uint32_t thread, const FractavoParameterValu
     if (side == DSP::ParamSide::UI)
         m_bLoadingState = false;
 
-    const ElementParam param = Resolve(m_flatIds[parameter.id]);
+    const ElementParam param = Resolve(parameter.id);
     const ElementParam::Word word = param.FromHost(parameter.value);
     if (!param.AreEqual(param.GetWord(side), word))
     {
@@ -102,11 +87,10 @@ void Plugin::NotifyParameterChanged(const ElementParam& param, FractavoEditState
         return;
     }
 
-    const auto flatId = std::ranges::find_if(m_flatIds, [&](const FlatParamId& id) { return Resolve(id) == param; });
-    if (flatId == m_flatIds.end())
+    const checked_uint flatId = m_flatParams.IdOf(param, GetElements());
+    if (!flatId.IsValid())
         return;
-    HostParameterChanged(FRACTAVO_THREAD_UI, std::min(state, FRACTAVO_EDIT_END),
-                         static_cast<uint32_t>(flatId - m_flatIds.begin()),
+    HostParameterChanged(FRACTAVO_THREAD_UI, std::min(state, FRACTAVO_EDIT_END), flatId.Value(),
                          state == FRACTAVO_EDIT_VALUE ? value : 0.0f);
 }
 

@@ -10,8 +10,9 @@
 namespace DSP::Fractavo
 {
 
-/// The most frames that an effect is given at once. The engine's own segments have at most 32.
-inline constexpr std::uint32_t kMaxSegmentFrames = 4096;
+/// The most frames that an effect takes in one call, as when it runs outside the engine. The engine gives it one
+/// segment, which is at most a chunk (kMaxChunkFrames).
+inline constexpr std::uint32_t kMaxEffectFrames = 4096;
 
 inline constexpr ParamRange<float> kAlphaRange = {-20.0f, 20.0f};
 inline constexpr ParamRange<float> kUnitRange = {0.0f, 1.0f};

@@ -27,7 +27,7 @@ private:
     Sweep m_openShare;
     float m_tailShare = 0.0f;
     std::int64_t m_declickLength;
-    std::array<double, kMaxSegmentFrames> m_gateGains;
+    std::array<double, kMaxEffectFrames> m_gateGains;
 };
 
 } // namespace DSP::Fractavo

@@ -168,28 +168,29 @@ void Fractavo::ProcessChunk(float** channels, std::uint32_t first, std::uint32_t
     for (; !messages.empty() && messages.front().sampleOffset < end; messages = messages.subspan(1))
     {
         MIDIMessage message = messages.front();
-        ProcessStretch(channels, done, message.sampleOffset);
+        ProcessBetweenMessages(channels, done, message.sampleOffset);
         done = message.sampleOffset;
 
         message.sampleOffset -= first;
         ApplyEvent(message);
     }
-    ProcessStretch(channels, done, end);
+    ProcessBetweenMessages(channels, done, end);
 }
 
-// A start or stop changes what both channels share, so both must have faded out before either goes on.
-void Fractavo::ProcessStretch(float** channels, std::uint32_t first, std::uint32_t end)
+// A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
+// between two messages are cut into segments where the left channel's fade-out ends.
+void Fractavo::ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end)
 {
     const checked_uint fadeOut = m_pEngine->GetMacroProcessor().GetFadeOutSamples(kLeft);
     if (fadeOut.IsValid() && fadeOut.Value() < end - first)
     {
-        ProcessPiece(channels, first, fadeOut.Value());
+        ProcessSegment(channels, first, fadeOut.Value());
         first += fadeOut.Value();
     }
-    ProcessPiece(channels, first, end - first);
+    ProcessSegment(channels, first, end - first);
 }
 
-void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::uint32_t frames)
+void Fractavo::ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames)
 {
     for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
     {

@@ -137,6 +137,7 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo)
 
 void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
 {
+    FRACTAVO_EXPECT(frames <= kMaxChunkFrames && channel < m_channels.size());
     if (!m_bPlaying)
     {
         m_pMacroProcessor->ProcessStopped(input, output, frames, channel);

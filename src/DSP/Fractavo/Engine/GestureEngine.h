@@ -7,6 +7,7 @@
 #include "DSP/Fractavo/Gesture/XA_FV_LengthList.h"
 #include "Util/Object/noncopyable.h"
 #include "Util/Object/uint_range.h"
+#include "Util/System/Contract.h"
 
 #include <memory>
 #include <vector>
@@ -52,10 +53,14 @@ public:
     /// Before every block. The position is in samples, the tempo in beats per minute.
     void SetTransport(bool playing, double position, double tempo);
 
-    /// At most kMaxChunkFrames of one channel. Input and output may be the same buffer.
+    /// At most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the same buffer.
     void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
 
-    double GetSongPosition(std::uint32_t channel) const { return m_channels[channel].songPosition; }
+    double GetSongPosition(std::uint32_t channel) const
+    {
+        FRACTAVO_EXPECT(channel < m_channels.size());
+        return m_channels[channel].songPosition;
+    }
 
     /// As EventQueue::Insert; null for a channel that the engine does not process.
     GestureEvent* ScheduleEvent(const GestureEvent& event);

@@ -13,7 +13,6 @@ namespace
 constexpr double kNepersPerDecibel = 0.11512925;
 constexpr double kDecibelsPerDecade = 20.0;
 constexpr double kLog10OfE = 0.43429447735640675;
-constexpr double kLog10OfTwo = 0.3010299956639812;
 constexpr double kSilentGain = 1e-36;
 
 // Nearer to 0, the curve's denominator cancels to nothing.

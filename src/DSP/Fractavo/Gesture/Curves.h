@@ -25,6 +25,9 @@ constexpr std::int32_t Round(double x)
     return Truncate<std::int32_t>(x + 0.5);
 }
 
+/// log10(2), which turns common logarithms into octaves.
+inline constexpr double kLog10OfTwo = 0.3010299956639812;
+
 double DbToLinear(double decibels);
 double LinearToDb(double gain);
 

@@ -12,7 +12,6 @@ namespace DSP::Fractavo
 namespace
 {
 
-constexpr double kBeatsPerBar = 4.0;
 constexpr double kSecondsPerMinute = 60.0;
 
 constexpr std::array<const char*, NoteValue::IndexCount> kTexts = {"8 Bars", "4 Bars", "2 Bars", "1 Bar", "1/2",

@@ -11,6 +11,9 @@ namespace DSP::Fractavo
 
 inline constexpr float kDefaultTempo = 120.0f;
 
+/// Bars are of four beats, whatever the host says.
+inline constexpr std::uint32_t kBeatsPerBar = 4;
+
 /// A musical duration. A bar is a whole note, of four beats. Both numbers are stored in files.
 struct NoteValue
 {

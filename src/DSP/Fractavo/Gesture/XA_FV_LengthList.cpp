@@ -13,7 +13,6 @@ namespace
 constexpr double kSemitone = 1.059463094359;
 constexpr double kLowestNoteHz = 220.0 * (kSemitone * kSemitone * kSemitone) / 32.0;
 
-constexpr double kLog10OfTwo = 0.3010299956639812;
 // A shade below 1 / ln 2, which decides the lengths that lie exactly halfway on the scale.
 constexpr double kLog2OfE = 1.4426950408889536;
 constexpr double kVanishingRatio = 1e-36;

@@ -1,6 +1,7 @@
 #include "DSP/Toolbox/Windows/Windows.h"
 
 #include "DSP/Vec/Windows.h"
+#include "Util/System/Contract.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,7 @@ void ApplyKaiser(std::span<T> data, WindowNormalisation normalisation, double be
 template <class T>
 double WriteKBD(T* window, std::uint32_t size, double alpha)
 {
+    FRACTAVO_EXPECT(size % 2 == 0);
     const std::uint32_t half = size / 2;
     const auto kernelAt = [=](std::uint32_t i) { return KaiserKernel(4.0 * i / size - 1, std::numbers::pi * alpha); };
 

@@ -16,7 +16,6 @@ namespace
 constexpr double kFadeSeconds = 0.12;
 constexpr double kShortestLength = 100.0; // samples
 constexpr float kBandpassMakeUpGain = 3.0f;
-constexpr std::uint32_t kBeatsPerBar = 4;
 
 constexpr std::array<const char*, EndMeasure::Count> kEndMeasureNames = {"Next", "+1", "+2", "+3"};
 constexpr std::array<const char*, NoiseReleaseMode::Count> kReleaseModeNames = {"On Grid", "Full Gesture", "Instant"};

@@ -26,7 +26,6 @@ std::uint32_t MaxBufferLength(float sampleRate)
     constexpr std::uint32_t kLeast = 16 * 44100;
     constexpr float kSecondsPerMinute = 60.0f;
     constexpr float kMinutesPerSlowestBeat = 0.05263158f;
-    constexpr float kBeatsPerBar = 4.0f;
     return std::max(kLeast,
                     Truncate<std::uint32_t>(sampleRate * kSecondsPerMinute * kMinutesPerSlowestBeat * kBeatsPerBar));
 }

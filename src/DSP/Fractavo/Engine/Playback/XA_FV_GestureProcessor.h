@@ -12,6 +12,7 @@
 #include "DSP/Fractavo/Gesture/GestureEvent.h"
 #include "DSP/Fractavo/Gesture/ProgressMaster.h"
 #include "DSP/Fractavo/Gesture/XA_FV_LengthList.h"
+#include "Util/System/Contract.h"
 
 namespace DSP::Fractavo
 {
@@ -50,19 +51,27 @@ public:
     // The crossfade with the live input; see Crossfade.
     void SetFadeOut(std::uint32_t channel, checked_float untilEvent)
     {
+        FRACTAVO_EXPECT(channel < kMaxChannels);
         m_channels[channel].crossfade.SetFadeOut(untilEvent);
     }
-    checked_float GetFadeOut(std::uint32_t channel) const { return m_channels[channel].crossfade.GetFadeOut(); }
+    checked_float GetFadeOut(std::uint32_t channel) const
+    {
+        FRACTAVO_EXPECT(channel < kMaxChannels);
+        return m_channels[channel].crossfade.GetFadeOut();
+    }
     bool IsCrossfading(std::uint32_t channel, std::uint32_t frames) const
     {
+        FRACTAVO_EXPECT(channel < kMaxChannels);
         return m_channels[channel].crossfade.IsFading(frames);
     }
     void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames)
     {
+        FRACTAVO_EXPECT(channel < kMaxChannels);
         m_channels[channel].crossfade.Advance(frames);
     }
     float CrossfadeGain(std::uint32_t channel, std::uint32_t offset) const
     {
+        FRACTAVO_EXPECT(channel < kMaxChannels);
         return m_channels[channel].crossfade.GainAt(offset, IsGesturing(channel) ? 1.0f : 0.0f);
     }
 

@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
 
 #include "DSP/Fractavo/Engine/Fractavo.h"
+#include "Util/System/Contract.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
 void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
                                    double songPosition)
 {
-    if (frames > kMaxChunkFrames)
+    if (!FRACTAVO_HOLDS(frames <= kMaxChunkFrames && channel < kMaxChannels))
         return;
     Capture({input, frames}, channel, songPosition);
 
@@ -47,7 +48,7 @@ void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std
                                           std::uint32_t channel)
 {
     static constexpr Segment kSilence{};
-    if (frames > kMaxChunkFrames)
+    if (!FRACTAVO_HOLDS(frames <= kMaxChunkFrames && channel < kMaxChannels))
         return;
 
     Segment delayed;

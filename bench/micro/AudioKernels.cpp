@@ -1,0 +1,117 @@
+// The kernels that run for every sample of a gesture, each on its own, in the segments that the engine gives them.
+
+#include "DSP/Fractavo/Effects/Biquad.h"
+#include "DSP/Fractavo/Effects/GoodDelay/Line.h"
+#include "DSP/Fractavo/Engine/EngineLimits.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_Buffer.h"
+#include "Signal.h"
+#include "Util/System/ScopedProcessingGuard.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace Bench
+{
+namespace
+{
+
+using namespace DSP::Fractavo;
+
+constexpr std::uint32_t kSegment = kMaxChunkFrames;
+constexpr std::uint32_t kBlock = 512;
+
+void CountFrames(benchmark::State& state, std::uint32_t framesPerIteration)
+{
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * framesPerIteration);
+}
+
+/// A lowpass whose cutoff sweeps up and back, so that its coefficients glide in every segment.
+void BiquadGlidingLowpass(benchmark::State& state)
+{
+    const Util::ScopedProcessingGuard denormals;
+    const std::vector<float> input = Noise(kBlock);
+    std::vector<float> segment(kSegment);
+    Biquad filter(Biquad::Shape::Lowpass, kSampleRate);
+    double cutoff = 200.0;
+    std::uint32_t at = 0;
+    for (auto _ : state)
+    {
+        std::copy_n(input.begin() + at, kSegment, segment.begin());
+        filter.Process(segment.data(), kSegment,
+                       [&](std::uint32_t offset) { return Biquad::Settings{.cutoff = cutoff + offset, .q = 0.9}; });
+        benchmark::DoNotOptimize(segment.data());
+        cutoff = cutoff < 8000.0 ? cutoff + kSegment : 200.0;
+        at = (at + kSegment) % kBlock;
+    }
+    CountFrames(state, kSegment);
+}
+BENCHMARK(BiquadGlidingLowpass);
+
+/// An echo of a quarter second at a fixed time, which the line runs a block at a time.
+void DelayLineStill(benchmark::State& state)
+{
+    const Util::ScopedProcessingGuard denormals;
+    const std::vector<float> input = Noise(kBlock);
+    std::vector<float> delayed(kBlock);
+    GoodDelay::Line line(static_cast<std::uint32_t>(kSampleRate));
+    line.SetDelay(kSampleRate / 4 + 0.5f);
+    for (auto _ : state)
+    {
+        line.Run(input, delayed.data(), 0.5f);
+        benchmark::DoNotOptimize(delayed.data());
+    }
+    CountFrames(state, kBlock);
+}
+BENCHMARK(DelayLineStill);
+
+/// The same echo while its time glides, which moves the read head sample by sample.
+void DelayLineGliding(benchmark::State& state)
+{
+    const Util::ScopedProcessingGuard denormals;
+    const std::vector<float> input = Noise(kBlock);
+    std::vector<float> delayed(kBlock);
+    GoodDelay::Line line(static_cast<std::uint32_t>(kSampleRate));
+    float delay = 1000.0f;
+    for (auto _ : state)
+    {
+        for (std::uint32_t i = 0; i < kBlock; ++i)
+        {
+            delay = delay < kSampleRate / 2 ? delay + 0.37f : 1000.0f;
+            line.SetDelay(delay);
+            delayed[i] = line.Tick(input[i], 0.5f);
+        }
+        benchmark::DoNotOptimize(delayed.data());
+    }
+    CountFrames(state, kBlock);
+}
+BENCHMARK(DelayLineGliding);
+
+/// A repeat read from the recording of a bar, a segment at a time, at the rate of a bar a fifth longer than the buffer.
+void ReadSliceOfABar(benchmark::State& state)
+{
+    constexpr std::uint32_t kLength = 2 * static_cast<std::uint32_t>(kSampleRate);
+    XA_FV_Buffer buffer(kMaxChannels, kSampleRate);
+    buffer.SetLength(kLength);
+    const std::vector<float> recording = Noise(kLength);
+    for (std::uint32_t at = 0; at < kLength; at += XA_FV_Buffer::kMaxWriteFrames)
+    {
+        const std::uint32_t frames = std::min(XA_FV_Buffer::kMaxWriteFrames, kLength - at);
+        for (std::uint32_t channel = 0; channel < kMaxChannels; ++channel)
+            buffer.Write(std::span(recording).subspan(at, frames), at, channel);
+    }
+
+    std::vector<float> segment(kSegment);
+    SliceRead read{.position = 0.25, .period = 1.2 * kLength};
+    for (auto _ : state)
+    {
+        buffer.ReadInterpolated(segment, read, 0);
+        benchmark::DoNotOptimize(segment.data());
+        read.position = read.position + kSegment < read.period - 2 * kSegment ? read.position + kSegment : 0.25;
+    }
+    CountFrames(state, kSegment);
+}
+BENCHMARK(ReadSliceOfABar);
+
+} // namespace
+} // namespace Bench
