@@ -9,7 +9,7 @@ LV2_DIR ?= $(if $(PREFIX),$(PREFIX)/lib/lv2,$(HOME)/.lv2)
 BUILD = build/$(PRESET)
 SOURCES = $(shell find $(wildcard include src hosts tools tests fuzz bench) -name '*.h' -o -name '*.cpp' -o -name '*.c')
 
-.PHONY: all packages configure test bench demo install format check-format lint fuzz clean
+.PHONY: all packages configure test digests bench demo install format check-format lint fuzz clean
 
 all: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target bundle
@@ -23,6 +23,11 @@ configure: packages
 test: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+# After a change of sound that is meant, this stores the digests that the renders are compared with.
+digests: configure
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target end_to_end_tests
+	FRACTAVO_REFRESH_DIGESTS=1 $(BUILD)/tests/end_to_end_tests --gtest_filter='Cuts/SameOutput.*'
 
 bench: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-bench

@@ -2,11 +2,9 @@
 // what the core does in it and drops what else the machine was doing.
 
 #include "Figures.h"
-#include "Model/Storage/BinaryForm.h"
 #include "Session.h"
 #include "Support/Engine/GestureBuilder.h"
-#include "Support/Model/ModelRig.h"
-#include "Util/Files/ByteStream.h"
+#include "Support/Model/EveryEffectBank.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,7 +20,7 @@ using namespace DSP::Fractavo;
 using Testing::GestureBuilder;
 
 constexpr int kPasses = 12;
-constexpr uint8_t kStutterNote = 60, kGeneratorNote = 72;
+constexpr uint8_t kStutterNote = Testing::kEveryEffectStutterNote, kGeneratorNote = Testing::kEveryEffectGeneratorNote;
 
 /// The shortest time of each block of a passage, in seconds.
 class BestTimes
@@ -92,46 +90,10 @@ private:
     BestTimes m_times;
 };
 
-std::vector<uint8_t> ModelStateOf(const Model::Bank& bank)
-{
-    Util::ByteStream stream;
-    Model::WriteBinary(stream, bank, kStutterNote);
-    stream.SetPosition(0);
-
-    Testing::ModelRig rig;
-    if (!rig.gestures.ReadState(stream))
-        throw std::runtime_error("the model refused the bank");
-    return rig.SaveState();
-}
-
 void LoadBank(Session& session, const Model::Bank& bank)
 {
-    const std::vector<uint8_t> model = ModelStateOf(bank);
-    const auto size = static_cast<uint32_t>(model.size());
-    const FractavoCustomDataHeader header{Testing::BuiltCore().Describe().uniqueId, FRACTAVO_CHUNK_MODEL_STATE,
-                                          size + uint32_t{sizeof size}};
-    std::vector<std::byte> data;
-    const auto append = [&](const auto& values) { std::ranges::copy(std::as_bytes(values), std::back_inserter(data)); };
-    append(std::span(&header, 1));
-    append(std::span(&size, 1));
-    append(std::span(model));
-
-    FractavoCustomDataRecord record{.size = static_cast<uint32_t>(data.size()), .data = data.data()};
-    if (session.instance.Call(FRACTAVO_OP_CUSTOM_DATA, FRACTAVO_THREAD_UI, &record) != FRACTAVO_OK || record.failed)
+    if (!Testing::LoadModelState(session.instance, Testing::ModelStateOf(bank, kStutterNote)))
         throw std::runtime_error("the core refused the bank");
-}
-
-GestureBuilder WithEveryEffect(GestureBuilder gesture, uint32_t elements)
-{
-    for (uint32_t element = 0; element < elements; ++element)
-        gesture.On(element);
-    return gesture;
-}
-
-Model::Bank EveryEffectBank()
-{
-    return Testing::MakeBank({{kStutterNote, WithEveryEffect(GestureBuilder::Stutter(), StutterElement::Count)},
-                              {kGeneratorNote, WithEveryEffect(GestureBuilder::Generator(), GeneratorElement::Count)}});
 }
 
 /// From a reset, so that every pass does the same work.
@@ -164,7 +126,8 @@ double YardsticksOf(benchmark::State& state, const Model::Bank& bank, std::initi
 
 void NoGesture(benchmark::State& state)
 {
-    Report(state, {"transport rolling, no gesture", YardsticksOf(state, EveryEffectBank(), {}), 2, "yardsticks"});
+    Report(state,
+           {"transport rolling, no gesture", YardsticksOf(state, Testing::EveryEffectBank(), {}), 2, "yardsticks"});
 }
 BENCHMARK(NoGesture)->Iterations(kPasses);
 
@@ -196,7 +159,7 @@ BENCHMARK(DefaultBank)->Iterations(kPasses);
 
 void EveryEffect(benchmark::State& state)
 {
-    const double cost = YardsticksOf(state, EveryEffectBank(), {kStutterNote, kGeneratorNote});
+    const double cost = YardsticksOf(state, Testing::EveryEffectBank(), {kStutterNote, kGeneratorNote});
     Report(state, {"every effect on, with a generator on top", cost, 25, "yardsticks"});
 }
 BENCHMARK(EveryEffect)->Iterations(kPasses);
@@ -206,7 +169,7 @@ void Tails(benchmark::State& state)
 {
     constexpr size_t kSilentBars = 8;
     Session session;
-    LoadBank(session, EveryEffectBank());
+    LoadBank(session, Testing::EveryEffectBank());
     BestTimes withSignal;
     std::vector<BestTimes> fade(kSilentBars);
     for (auto _ : state)
