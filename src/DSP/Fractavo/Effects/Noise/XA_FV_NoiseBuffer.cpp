@@ -44,12 +44,25 @@ constexpr auto kCatmullRom = [] {
     return rows;
 }();
 
-// Where a neighbour lies outside the sound, the frame itself stands in for it.
-float Interpolate(std::span<const float> samples, std::size_t frame, const Weights& weights)
+// The decoder's own conversion: exact, since the step is a power of two.
+float ToFloat(std::int16_t sample)
 {
-    const auto neighbour = [&](std::size_t index) { return samples[index < samples.size() ? index : frame]; };
-    return weights.before * neighbour(frame - 1) + weights.at * samples[frame] + weights.after * neighbour(frame + 1) +
-           weights.twoAfter * neighbour(frame + 2);
+    constexpr float kInt16Step = 0x1p-15f;
+    return static_cast<float>(sample) * kInt16Step;
+}
+
+float ToFloat(float sample)
+{
+    return sample;
+}
+
+// Where a neighbour lies outside the sound, the frame itself stands in for it.
+template <typename Sample>
+float Interpolate(std::span<const Sample> samples, std::size_t frame, const Weights& weights)
+{
+    const auto neighbour = [&](std::size_t index) { return ToFloat(samples[index < samples.size() ? index : frame]); };
+    return weights.before * neighbour(frame - 1) + weights.at * ToFloat(samples[frame]) +
+           weights.after * neighbour(frame + 1) + weights.twoAfter * neighbour(frame + 2);
 }
 
 float RateOffsetCents(float sampleRate)
@@ -85,22 +98,31 @@ void XA_FV_NoiseBuffer::Render(float* out, std::uint32_t frames, std::uint32_t c
     std::uint32_t done = 0;
     if (m_pSound)
     {
-        const std::span<const float> samples = m_pSound->channels[channel];
-        const std::size_t lastFrame = samples.size() - 1;
-        const Position step = StepFor(playback.pitchCents);
-        Position position = m_positions[channel];
-        for (; done < frames; ++done)
-        {
-            const std::size_t frame = std::min<std::size_t>(position >> kFractionBits, lastFrame);
-            if (frame == lastFrame && !playback.loop)
-                break;
-            const Weights& weights = kCatmullRom[(position >> (kFractionBits - kRowBits)) % kRows];
-            out[done] = Interpolate(samples, frame, weights) * kPlaybackGain;
-            position = frame == lastFrame ? 0 : position + step;
-        }
-        m_positions[channel] = position;
+        done = std::visit([&](const auto& channels) { return Play(channels[channel], out, frames, channel, playback); },
+                          m_pSound->channels);
     }
     std::fill(out + done, out + frames, 0.0f);
+}
+
+template <typename Sample>
+std::uint32_t XA_FV_NoiseBuffer::Play(std::span<const Sample> samples, float* out, std::uint32_t frames,
+                                      std::uint32_t channel, const NoisePlayback& playback)
+{
+    const std::size_t lastFrame = samples.size() - 1;
+    const Position step = StepFor(playback.pitchCents);
+    Position position = m_positions[channel];
+    std::uint32_t done = 0;
+    for (; done < frames; ++done)
+    {
+        const std::size_t frame = std::min<std::size_t>(position >> kFractionBits, lastFrame);
+        if (frame == lastFrame && !playback.loop)
+            break;
+        const Weights& weights = kCatmullRom[(position >> (kFractionBits - kRowBits)) % kRows];
+        out[done] = Interpolate(samples, frame, weights) * kPlaybackGain;
+        position = frame == lastFrame ? 0 : position + step;
+    }
+    m_positions[channel] = position;
+    return done;
 }
 
 XA_FV_NoiseBuffer::Position XA_FV_NoiseBuffer::StepFor(double pitchCents) const
