@@ -62,6 +62,9 @@ void Biquad::UpdateCoefficients(const Settings& settings)
     m_bRecompute = false;
 }
 
+// What a run needs does not depend on the output: the coefficients of each sample and the inputs as they are kept.
+// Those are worked out first, in loops that the compiler vectorises, and only the recursion goes sample by sample.
+// The arithmetic is the same as one sample at a time, so the output is too.
 void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
 {
     const Coefficients from = std::exchange(m_coefficients, to);
@@ -69,21 +72,51 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
         return;
 
     const SegmentRamp ramp(frames);
-    auto [x1, x2, y1, y2] = m_memory;
-    for (std::uint32_t i = 0; i < frames; ++i)
+    Memory memory = m_memory;
+    Run run;
+    for (std::uint32_t start = 0; start < frames; start += kRunFrames)
     {
-        const double t = ramp.At(i);
-        const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
-        const double x = buffer[i];
-        const double y = now(from.b0, to.b0) * x + now(from.b1, to.b1) * x1 + now(from.b2, to.b2) * x2 -
-                         now(from.a1, to.a1) * y1 - now(from.a2, to.a2) * y2;
-        x2 = std::exchange(x1, FlushTiny(x));
-        y2 = std::exchange(y1, FlushTiny(y));
-        buffer[i] = static_cast<float>(y1);
+        const std::uint32_t count = std::min(kRunFrames, frames - start);
+        run.Prepare(buffer + start, count, [&](std::uint32_t i) { return double{ramp.At(start + i)}; }, from, to);
+        run.Filter(buffer + start, count, memory);
     }
 
     // One bad sample from upstream would otherwise circle for ever: nothing resets the global filter.
-    m_memory = std::isfinite(y1) ? Memory{x1, x2, y1, y2} : Memory{};
+    m_memory = std::isfinite(memory.y1) ? memory : Memory{};
+}
+
+template <class ShareAt>
+void Biquad::Run::Prepare(const float* input, std::uint32_t frames, ShareAt shareAt, const Coefficients& from,
+                          const Coefficients& to)
+{
+    for (std::uint32_t i = 0; i < frames; ++i)
+    {
+        const double t = shareAt(i);
+        const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
+        b0[i] = now(from.b0, to.b0);
+        b1[i] = now(from.b1, to.b1);
+        b2[i] = now(from.b2, to.b2);
+        a1[i] = now(from.a1, to.a1);
+        a2[i] = now(from.a2, to.a2);
+    }
+    for (std::uint32_t i = 0; i < frames; ++i)
+    {
+        x[i] = input[i];
+        keptX[i] = FlushTiny(x[i]);
+    }
+}
+
+void Biquad::Run::Filter(float* output, std::uint32_t frames, Memory& memory) const
+{
+    auto [x1, x2, y1, y2] = memory;
+    for (std::uint32_t i = 0; i < frames; ++i)
+    {
+        const double y = b0[i] * x[i] + b1[i] * x1 + b2[i] * x2 - a1[i] * y1 - a2[i] * y2;
+        x2 = std::exchange(x1, keptX[i]);
+        y2 = std::exchange(y1, FlushTiny(y));
+        output[i] = static_cast<float>(y1);
+    }
+    memory = {x1, x2, y1, y2};
 }
 
 } // namespace DSP::Fractavo

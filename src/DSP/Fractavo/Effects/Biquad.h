@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace DSP::Fractavo
@@ -50,6 +51,8 @@ public:
     bool Rests() const { return m_memory == Memory{}; }
 
 private:
+    static constexpr std::uint32_t kRunFrames = 64;
+
     struct Coefficients
     {
         double b0 = 0.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
@@ -60,6 +63,18 @@ private:
         bool operator==(const Memory&) const = default;
 
         double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    };
+
+    /// A stretch of a segment, short enough to stay in the cache.
+    struct Run
+    {
+        template <class ShareAt>
+        void Prepare(const float* input, std::uint32_t frames, ShareAt shareAt, const Coefficients& from,
+                     const Coefficients& to);
+        void Filter(float* output, std::uint32_t frames, Memory& memory) const;
+
+        std::array<double, kRunFrames> b0, b1, b2, a1, a2;
+        std::array<double, kRunFrames> x, keptX; ///< the input, and as the memory keeps it
     };
 
     Coefficients Design(const Settings& settings) const;
