@@ -3,6 +3,7 @@
 #include "DSP/Element/ChannelLayout.h"
 #include "DSP/Vec/Arithmetic.h"
 
+#include <array>
 #include <cmath>
 
 namespace DSP::Fractavo::GoodDelay
@@ -155,20 +156,26 @@ void Delay::UpdateGains()
     m_feedbackGain = static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent;
 }
 
-void Delay::Glide()
+// Answers the delay in samples for the next sample.
+float Delay::GlideOneSample()
 {
     const bool arrives = std::abs(m_targetMs - m_currentMs) <= std::abs(m_glideMsPerSample);
     m_currentMs = std::min(arrives ? m_targetMs : m_currentMs + m_glideMsPerSample, m_maxDelayMs);
-    m_line.SetDelay(ToSamples(m_currentMs));
+    return ToSamples(m_currentMs);
 }
 
+// While the time glides, the delays of a stretch of samples are worked out first, and the line then reads them all.
 void Delay::RunLine(std::span<const float> input)
 {
+    std::array<float, Line::kGlideFrames> delays;
     std::size_t done = 0;
-    for (; done < input.size() && m_currentMs != m_targetMs; ++done)
+    while (done < input.size() && m_currentMs != m_targetMs)
     {
-        Glide();
-        m_wet[done] = m_line.Tick(input[done], m_feedbackGain);
+        std::size_t count = 0;
+        for (; count < delays.size() && done + count < input.size() && m_currentMs != m_targetMs; ++count)
+            delays[count] = GlideOneSample();
+        m_line.Glide(input.subspan(done, count), {delays.data(), count}, m_wet.data() + done, m_feedbackGain);
+        done += count;
     }
     m_line.Run(input.subspan(done), m_wet.data() + done, m_feedbackGain);
 }

@@ -48,9 +48,7 @@ void Line::Clear()
 
 void Line::SetDelay(float delay)
 {
-    m_readPosition = static_cast<float>(m_writePosition) - (delay + 1.0f);
-    if (m_readPosition < 0.0f)
-        m_readPosition += Length();
+    m_readPosition = ReadPositionFor(delay, m_writePosition);
 }
 
 float Line::Tick(float input, float feedback)
@@ -88,11 +86,86 @@ void Line::Run(std::span<const float> input, float* delayed, float feedback)
     for (std::size_t i = 0; i < frames; ++i)
         delayed[i] = Interpolate(taps + i, fraction);
 
+    Write(input, delayed, feedback);
+    Advance(frames);
+}
+
+// The write head must not wrap within the input.
+void Line::Write(std::span<const float> input, const float* delayed, float feedback)
+{
     float* written = &m_samples[m_writePosition];
+    const std::size_t frames = input.size();
     for (std::size_t i = 0; i < frames; ++i)
         written[i] = Limit(input[i] + feedback * delayed[i]);
-    m_silentRun = IsSilent({written, frames}) ? m_silentRun + frames : 0;
-    Advance(frames);
+
+    std::size_t zerosAtEnd = 0;
+    while (zerosAtEnd < frames && written[frames - 1 - zerosAtEnd] == 0.0f)
+        ++zerosAtEnd;
+    m_silentRun = zerosAtEnd == frames ? m_silentRun + frames : zerosAtEnd;
+}
+
+// A piece ends where the write head wraps, so that its writes lie side by side.
+void Line::Glide(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback)
+{
+    for (std::size_t done = 0; done < input.size();)
+    {
+        const std::size_t count = std::min(input.size() - done, m_samples.size() - m_writePosition);
+        GlidePiece(input.subspan(done, count), delays.subspan(done, count), delayed + done, feedback);
+        done += count;
+    }
+}
+
+// While no tap of the piece touches what the piece itself writes, nor wraps, all its reads can come first: a loop of
+// read positions, one of reads, and one of writes, each doing what Tick does for its sample.
+void Line::GlidePiece(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback)
+{
+    const std::size_t frames = input.size();
+    // In 32 bits, which vector instructions convert; a line is far shorter than that. A read position that would
+    // wrap, or whose taps would, goes the slow way with the clashes, which keeps this loop free of choices between
+    // numbers: those the compiler does not vectorise.
+    const auto firstWritten = static_cast<std::int32_t>(m_writePosition);
+    const auto endWritten = firstWritten + static_cast<std::int32_t>(frames);
+    const auto length = static_cast<std::int32_t>(m_samples.size());
+    const float lineLength = Length();
+    constexpr auto kTapCount = static_cast<std::int32_t>(kTaps);
+
+    std::array<float, kGlideFrames> positions, fractions;
+    std::array<std::int32_t, kGlideFrames> firstTaps;
+    std::int32_t clashes = 0;
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const float writePosition = static_cast<float>(firstWritten + static_cast<std::int32_t>(i));
+        positions[i] = writePosition - (delays[i] + 1.0f);
+        const float clamped = lineLength < positions[i] ? lineLength : positions[i]; // as ReadAt clamps from 1 up
+        const auto whole = static_cast<std::int32_t>(clamped);
+        fractions[i] = clamped - static_cast<float>(whole);
+        firstTaps[i] = whole - 1;
+        const std::int32_t endTap = firstTaps[i] + kTapCount;
+        clashes |=
+            static_cast<std::int32_t>(!(positions[i] >= 1.0f)) | static_cast<std::int32_t>(endTap > length) |
+            (static_cast<std::int32_t>(firstTaps[i] < endWritten) & static_cast<std::int32_t>(endTap > firstWritten));
+    }
+    if (clashes)
+    {
+        for (std::size_t i = 0; i < frames; ++i)
+        {
+            SetDelay(delays[i]);
+            delayed[i] = Tick(input[i], feedback);
+        }
+        return;
+    }
+
+    // Every tap lies inside the line, where ReadAt interpolates the same way.
+    for (std::size_t i = 0; i < frames; ++i)
+        delayed[i] = Interpolate(&m_samples[static_cast<std::size_t>(firstTaps[i])], fractions[i]);
+    Write(input, delayed, feedback);
+
+    m_readPosition = positions[frames - 1] + 1.0f;
+    if (m_readPosition > Length())
+        m_readPosition -= Length();
+    m_writePosition += frames;
+    if (m_writePosition == m_samples.size())
+        m_writePosition = 0;
 }
 
 // Every sample in the line is 0, so every tap reads 0 and every sample written is 0: only the heads move.
@@ -131,9 +204,9 @@ std::size_t Line::FirstTap() const
     return Truncate<std::uint32_t>(m_readPosition) - 1;
 }
 
-float Line::Read() const
+float Line::ReadAt(float readPosition) const
 {
-    const float position = std::clamp(m_readPosition, 0.0f, Length());
+    const float position = std::clamp(readPosition, 0.0f, Length());
     const auto whole = static_cast<std::uint32_t>(position);
     const float fraction = position - static_cast<float>(whole);
     if (whole > 0 && whole - 1 + kTaps <= m_samples.size())

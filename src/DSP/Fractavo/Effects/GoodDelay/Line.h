@@ -27,6 +27,11 @@ public:
     /// The same as one Tick for each input sample.
     void Run(std::span<const float> input, float* delayed, float feedback);
 
+    /// The same as a SetDelay with `delays[i]` and a Tick for each input sample. At most kGlideFrames at a time.
+    void Glide(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback);
+
+    static constexpr std::size_t kGlideFrames = 32;
+
     /// If the line holds only silence and the heads can move straight ahead, moves them as Run would over so many
     /// silent frames, whose delayed samples would all be 0, and answers true. Otherwise it changes nothing.
     bool SkipSilence(std::size_t frames);
@@ -38,7 +43,15 @@ private:
     bool CanReadFirst(std::size_t frames) const;
     std::size_t FirstTap() const;
     void Advance(std::size_t frames);
-    float Read() const;
+    float Read() const { return ReadAt(m_readPosition); }
+    float ReadAt(float readPosition) const;
+    float ReadPositionFor(float delay, std::size_t writePosition) const
+    {
+        const float position = static_cast<float>(writePosition) - (delay + 1.0f);
+        return position < 0.0f ? position + Length() : position;
+    }
+    void Write(std::span<const float> input, const float* delayed, float feedback);
+    void GlidePiece(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback);
 
     std::vector<float> m_samples;
     std::size_t m_writePosition = 0;
