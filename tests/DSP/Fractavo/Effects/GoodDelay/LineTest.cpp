@@ -32,6 +32,40 @@ TEST(DelayLine, RunsGiveExactlyWhatSingleTicksGive)
     }
 }
 
+TEST(DelayLine, GlidesGiveExactlyWhatSingleTicksGive)
+{
+    const Samples input = WhiteNoise(6000);
+    // Short delays read what the same stretch writes; long ones cross the seam while the write head wraps.
+    for (const auto& [from, to] :
+         {std::pair{0.3f, 40.0f}, {40.0f, 0.0f}, {990.0f, 5.0f}, {120.5f, 997.9f}, {500.0f, 500.0f}})
+    {
+        GoodDelay::Line ticking(1000);
+        GoodDelay::Line gliding(1000);
+        std::vector<float> delays(input.size());
+        for (std::size_t i = 0; i < delays.size(); ++i)
+            delays[i] = from + (to - from) * static_cast<float>(i) / static_cast<float>(delays.size());
+
+        Samples delayed(input.size());
+        for (std::size_t at = 0, frames = 0; at < input.size(); at += frames)
+        {
+            frames = std::min({1 + at % GoodDelay::Line::kGlideFrames, input.size() - at});
+            gliding.Glide({&input[at], frames}, {&delays[at], frames}, &delayed[at], 0.6f);
+        }
+        for (std::size_t i = 0; i < input.size(); ++i)
+        {
+            ticking.SetDelay(delays[i]);
+            ASSERT_EQ(delayed[i], ticking.Tick(input[i], 0.6f)) << from << " to " << to << " at " << i;
+        }
+
+        // Both go on from the same place.
+        const Samples more = WhiteNoise(300);
+        Samples ran(more.size());
+        gliding.Run(more, ran.data(), 0.6f);
+        for (std::size_t i = 0; i < more.size(); ++i)
+            ASSERT_EQ(ran[i], ticking.Tick(more[i], 0.6f)) << from << " to " << to << " after, at " << i;
+    }
+}
+
 TEST(DelayLine, InterpolatesBetweenSamplesAcrossItsSeam)
 {
     GoodDelay::Line line(10);
