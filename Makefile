@@ -30,8 +30,9 @@ digests: configure
 	FRACTAVO_REFRESH_DIGESTS=1 $(BUILD)/tests/end_to_end_tests --gtest_filter='Cuts/SameOutput.*'
 
 bench: configure
-	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-bench
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-bench fractavo-count
 	$(BUILD)/bench/fractavo-bench
+	@bench/instructions.sh $(BUILD)/bench/fractavo-count
 
 demo: all
 	@mkdir -p $(BUILD)/demo

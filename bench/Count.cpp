@@ -3,12 +3,17 @@
 //
 //     valgrind --tool=callgrind --collect-atstart=no fractavo-count CASE
 //
-// and divides what callgrind collected by the frames that this prints.
+// and divides what callgrind collected by the frames (or instances) that this prints.
 
 #include "Session.h"
 #include "Support/Common/Sandbox.h"
+#include "YardstickFilter.h"
 
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT // without valgrind there is nothing to count, and nothing counts
+#endif
 
 #include <array>
 #include <cstdio>
@@ -55,14 +60,28 @@ uint32_t CreateInstances(size_t count)
     return static_cast<uint32_t>(count);
 }
 
+/// The yardstick of the timed cases, over both channels of two bars.
+uint32_t PlayYardstick()
+{
+    std::array<YardstickFilter, 2> filters;
+    Collect([&] {
+        for (uint32_t block = 0; block < kBars * kBarBlocks; ++block)
+            for (size_t channel = 0; channel < filters.size(); ++channel)
+                filters[channel].Process(&Music()[channel][block % kBarBlocks * kBlockSize]);
+    });
+    return kBars * kBarFrames;
+}
+
 struct Case
 {
     const char* name;
     uint32_t (*play)();
+    const char* unit = "frame";
 };
 
 constexpr std::array kCases{
-    Case{"first-instance", [] { return CreateInstances(1); }},
+    Case{"first-instance", [] { return CreateInstances(1); }, "instance"},
+    Case{"yardstick", PlayYardstick},
     Case{"idle", [] { return PlayNote(std::nullopt); }},
     Case{"note-60", [] { return PlayNote(60); }},
     Case{"note-69", [] { return PlayNote(69); }},
@@ -81,10 +100,10 @@ int main(int argc, char** argv)
             static_cast<void>(Bench::Music());
             const uint32_t frames = entry.play();
             Testing::Sandbox::Leave();
-            std::printf("frames %u\n", frames);
+            std::printf("per %s %u\n", entry.unit, frames);
             return EXIT_SUCCESS;
         }
     }
-    std::fputs("usage: fractavo-count first-instance|idle|note-60|note-69\n", stderr);
+    std::fputs("usage: fractavo-count first-instance|yardstick|idle|note-60|note-69\n", stderr);
     return EXIT_FAILURE;
 }
