@@ -77,7 +77,7 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
     for (std::uint32_t start = 0; start < frames; start += kRunFrames)
     {
         const std::uint32_t count = std::min(kRunFrames, frames - start);
-        run.Prepare(buffer + start, count, [&](std::uint32_t i) { return double{ramp.At(start + i)}; }, from, to);
+        run.Prepare(buffer, start, count, ramp, from, to);
         run.Filter(buffer + start, count, memory);
     }
 
@@ -85,13 +85,15 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
     m_memory = std::isfinite(memory.y1) ? memory : Memory{};
 }
 
-template <class ShareAt>
-void Biquad::Run::Prepare(const float* input, std::uint32_t frames, ShareAt shareAt, const Coefficients& from,
-                          const Coefficients& to)
+// Wider vectors, where the processor has them, do the same operations on more samples at once.
+[[gnu::target_clones("avx2", "default")]] void Biquad::Run::Prepare(const float* buffer, std::uint32_t start,
+                                                                    std::uint32_t frames, const SegmentRamp& ramp,
+                                                                    const Coefficients& from, const Coefficients& to)
 {
+    const float* input = buffer + start;
     for (std::uint32_t i = 0; i < frames; ++i)
     {
-        const double t = shareAt(i);
+        const double t = ramp.At(start + i);
         const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
         b0[i] = now(from.b0, to.b0);
         b1[i] = now(from.b1, to.b1);

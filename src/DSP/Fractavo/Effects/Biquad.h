@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DSP/Fractavo/Effects/SegmentRamp.h"
+
 #include <array>
 #include <cstdint>
 
@@ -68,9 +70,8 @@ private:
     /// A stretch of a segment, short enough to stay in the cache.
     struct Run
     {
-        template <class ShareAt>
-        void Prepare(const float* input, std::uint32_t frames, ShareAt shareAt, const Coefficients& from,
-                     const Coefficients& to);
+        void Prepare(const float* buffer, std::uint32_t start, std::uint32_t frames, const SegmentRamp& ramp,
+                     const Coefficients& from, const Coefficients& to);
         void Filter(float* output, std::uint32_t frames, Memory& memory) const;
 
         std::array<double, kRunFrames> b0, b1, b2, a1, a2;
