@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace DSP::Fractavo::GoodDelay
 {
@@ -36,7 +37,14 @@ float Limit(float sample)
 
 } // namespace
 
-Line::Line(std::uint32_t length) : m_samples(length), m_silentRun(length) {}
+Line::Line(std::uint32_t length)
+    : m_storage(static_cast<float*>(std::calloc(length, sizeof(float)))),
+      m_samples(m_storage.get(), length),
+      m_silentRun(length)
+{
+    if (!m_storage && length > 0)
+        throw std::bad_alloc();
+}
 
 void Line::Clear()
 {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
-#include <vector>
 
 namespace DSP::Fractavo::GoodDelay
 {
@@ -53,7 +54,13 @@ private:
     void Write(std::span<const float> input, const float* delayed, float feedback);
     void GlidePiece(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback);
 
-    std::vector<float> m_samples;
+    /// Calloc'd: a long line comes from the system already zero, so making one neither writes nor touches its pages.
+    struct Free
+    {
+        void operator()(float* samples) const { std::free(samples); }
+    };
+    std::unique_ptr<float[], Free> m_storage;
+    std::span<float> m_samples;
     std::size_t m_writePosition = 0;
     float m_readPosition = 0.0f;
     std::size_t m_silentRun; ///< at least so many of the newest samples are zero
