@@ -51,7 +51,7 @@ float UInt8ToFloat(float sample)
 /// Writes `sampleAt(k)`, the value of interleaved sample k, to its channel. Stereo, the common case, has a loop of
 /// its own that the compiler vectorises.
 template <typename Sample, typename SampleAt>
-void DealOut(unsigned frames, std::span<Sample* const> channels, SampleAt sampleAt)
+[[gnu::always_inline]] inline void DealOut(unsigned frames, std::span<Sample* const> channels, SampleAt sampleAt)
 {
     constexpr std::size_t kStereo = 2;
     if (channels.size() == kStereo)
@@ -145,8 +145,9 @@ void ConvertDeinterleaved(SampleType type, const void* pStored, unsigned frames,
     }
 }
 
-void ConvertDeinterleaved(SampleType type, const void* pStored, unsigned frames,
-                          std::span<std::int16_t* const> channels)
+// Wider vectors, where the processor has them, deal out more samples at once.
+[[gnu::target_clones("avx2", "default")]] void
+ConvertDeinterleaved(SampleType type, const void* pStored, unsigned frames, std::span<std::int16_t* const> channels)
 {
     const auto* pBytes = static_cast<const unsigned char*>(pStored);
     const auto* pInt16 = static_cast<const std::int16_t*>(pStored);
