@@ -86,35 +86,35 @@ void ChunkedDecoder::Seek(unsigned frame)
 void ChunkedDecoder::ReadFloatInterleaved(unsigned frames, float* pOut, unsigned* pFramesRead)
 {
     const unsigned count = BeginRead("ReadFloatInterleaved %1 when not sync'd", frames, pFramesRead);
-    if (frames > 0)
+    if (count > 0)
         ReadConverted(Output::Float, count, pOut);
 }
 
 void ChunkedDecoder::ReadFloatDeinterleaved(unsigned frames, float* const* ppChannels, unsigned* pFramesRead)
 {
     const unsigned count = BeginRead("ReadFloatDeinterleaved %1 when not sync'd", frames, pFramesRead);
-    if (frames > 0)
+    if (count > 0)
         ReadDeinterleaved(Output::Float, count, ppChannels);
 }
 
 void ChunkedDecoder::ReadDoubleInterleaved(unsigned frames, double* pOut, unsigned* pFramesRead)
 {
     const unsigned count = BeginRead("ReadFloatInterleaved %1 when not sync'd", frames, pFramesRead);
-    if (frames > 0)
+    if (count > 0)
         ReadConverted(Output::Double, count, pOut);
 }
 
 void ChunkedDecoder::ReadInt16Interleaved(unsigned frames, std::int16_t* pOut, unsigned* pFramesRead)
 {
     const unsigned count = BeginRead("ReadInt16Interleaved %1 when not sync'd", frames, pFramesRead);
-    if (frames > 0)
+    if (count > 0)
         ReadConverted(Output::Int16, count, pOut);
 }
 
 void ChunkedDecoder::ReadInt16Deinterleaved(unsigned frames, std::int16_t* const* ppChannels, unsigned* pFramesRead)
 {
     const unsigned count = BeginRead("ReadInt16Deinterleaved %1 when not sync'd", frames, pFramesRead);
-    if (frames > 0)
+    if (count > 0)
         ReadDeinterleaved(Output::Int16, count, ppChannels);
 }
 

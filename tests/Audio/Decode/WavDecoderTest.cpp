@@ -199,6 +199,12 @@ TEST(WavDecoder, RefusesReadsThatItCannotServe)
     EXPECT_EQ(messageOf([&] { eightBit.ReadInt16Deinterleaved(kLong, &pChannel, &frames); }),
               "ReadInt16Interleaved 20000 called, unsupported conversion");
     EXPECT_EQ(eightBit.GetPosition(), 0u);
+
+    // At the end there is nothing to convert, and so nothing to refuse.
+    eightBit.Seek(kLong);
+    eightBit.ReadInt16Deinterleaved(kLong, &pChannel, &frames);
+    eightBit.ReadInt16Interleaved(kLong, samples.data(), &frames);
+    EXPECT_EQ(frames, 0u);
 }
 
 TEST(WavDecoder, AReadThatFailsPartWayLeavesThePositionWhereItWas)
