@@ -7,6 +7,7 @@
 
 #include "Session.h"
 #include "Support/Common/Sandbox.h"
+#include "Support/Model/EveryEffectBank.h"
 #include "YardstickFilter.h"
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -37,17 +38,30 @@ void Collect(const auto& work)
     CALLGRIND_TOGGLE_COLLECT;
 }
 
-/// Two bars with `note` held from the start, or with none. Answers the frames played.
-uint32_t PlayNote(std::optional<uint8_t> note)
+/// Two bars with `notes` held from the start. Answers the frames played.
+uint32_t PlayNotes(Session& session, std::initializer_list<uint8_t> notes)
 {
-    Session session;
-    if (note)
-        session.Press(*note);
+    for (const uint8_t note : notes)
+        session.Press(note);
     Collect([&] {
         for (uint32_t block = 0; block < kBars * kBarBlocks; ++block)
             session.PlayBlock();
     });
     return kBars * kBarFrames;
+}
+
+uint32_t PlayNote(std::optional<uint8_t> note)
+{
+    Session session;
+    return note ? PlayNotes(session, {*note}) : PlayNotes(session, {});
+}
+
+uint32_t PlayEveryEffect()
+{
+    Session session;
+    if (!Testing::LoadModelState(session.instance, Testing::ModelStateOf(Testing::EveryEffectBank())))
+        std::abort();
+    return PlayNotes(session, {Testing::kEveryEffectStutterNote, Testing::kEveryEffectGeneratorNote});
 }
 
 /// Answers 1: creation counts per instance.
@@ -85,6 +99,7 @@ constexpr std::array kCases{
     Case{"idle", [] { return PlayNote(std::nullopt); }},
     Case{"note-60", [] { return PlayNote(60); }},
     Case{"note-69", [] { return PlayNote(69); }},
+    Case{"every-effect", PlayEveryEffect},
 };
 
 } // namespace
@@ -104,6 +119,6 @@ int main(int argc, char** argv)
             return EXIT_SUCCESS;
         }
     }
-    std::fputs("usage: fractavo-count first-instance|yardstick|idle|note-60|note-69\n", stderr);
+    std::fputs("usage: fractavo-count first-instance|yardstick|idle|note-60|note-69|every-effect\n", stderr);
     return EXIT_FAILURE;
 }

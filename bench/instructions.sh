@@ -19,6 +19,6 @@ one() {
 }
 
 printf '\n| case | instructions | each | per |\n|---|--:|--:|---|\n'
-for name in first-instance yardstick idle note-60 note-69; do
+for name in first-instance yardstick idle note-60 note-69 every-effect; do
     one "$name"
 done
