@@ -62,9 +62,10 @@ void Biquad::UpdateCoefficients(const Settings& settings)
     m_bRecompute = false;
 }
 
-// What a run needs does not depend on the output: the coefficients of each sample and the inputs as they are kept.
-// Those are worked out first, in loops that the compiler vectorises, and only the recursion goes sample by sample.
-// The arithmetic is the same as one sample at a time, so the output is too.
+// What a run needs does not depend on the output: the coefficients of each sample, the inputs as they are kept, and
+// the part of each output that comes from the inputs. Those are worked out first, in loops that the compiler
+// vectorises, and only the feedback goes sample by sample. The arithmetic is the same as one sample at a time, in the
+// same order, so the output is too.
 void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
 {
     const Coefficients from = std::exchange(m_coefficients, to);
@@ -77,7 +78,7 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
     for (std::uint32_t start = 0; start < frames; start += kRunFrames)
     {
         const std::uint32_t count = std::min(kRunFrames, frames - start);
-        run.Prepare(buffer, start, count, ramp, from, to);
+        run.Prepare(buffer, start, count, ramp, from, to, memory);
         run.Filter(buffer + start, count, memory);
     }
 
@@ -88,9 +89,10 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
 // Wider vectors, where the processor has them, do the same operations on more samples at once.
 [[gnu::target_clones("avx2", "default")]] void Biquad::Run::Prepare(const float* buffer, std::uint32_t start,
                                                                     std::uint32_t frames, const SegmentRamp& ramp,
-                                                                    const Coefficients& from, const Coefficients& to)
+                                                                    const Coefficients& from, const Coefficients& to,
+                                                                    const Memory& memory)
 {
-    const float* input = buffer + start;
+    std::array<double, kRunFrames> b0, b1, b2;
     for (std::uint32_t i = 0; i < frames; ++i)
     {
         const double t = ramp.At(start + i);
@@ -101,24 +103,26 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
         a1[i] = now(from.a1, to.a1);
         a2[i] = now(from.a2, to.a2);
     }
+
+    const float* input = buffer + start;
+    kept[0] = memory.x2;
+    kept[1] = memory.x1;
     for (std::uint32_t i = 0; i < frames; ++i)
-    {
-        x[i] = input[i];
-        keptX[i] = FlushTiny(x[i]);
-    }
+        kept[i + 2] = FlushTiny(double{input[i]});
+    for (std::uint32_t i = 0; i < frames; ++i)
+        fromInputs[i] = b0[i] * double{input[i]} + b1[i] * kept[i + 1] + b2[i] * kept[i];
 }
 
 void Biquad::Run::Filter(float* output, std::uint32_t frames, Memory& memory) const
 {
-    auto [x1, x2, y1, y2] = memory;
+    double y1 = memory.y1, y2 = memory.y2;
     for (std::uint32_t i = 0; i < frames; ++i)
     {
-        const double y = b0[i] * x[i] + b1[i] * x1 + b2[i] * x2 - a1[i] * y1 - a2[i] * y2;
-        x2 = std::exchange(x1, keptX[i]);
+        const double y = fromInputs[i] - a1[i] * y1 - a2[i] * y2;
         y2 = std::exchange(y1, FlushTiny(y));
         output[i] = static_cast<float>(y1);
     }
-    memory = {x1, x2, y1, y2};
+    memory = {.x1 = kept[frames + 1], .x2 = kept[frames], .y1 = y1, .y2 = y2};
 }
 
 } // namespace DSP::Fractavo

@@ -70,12 +70,14 @@ private:
     /// A stretch of a segment, short enough to stay in the cache.
     struct Run
     {
+        /// `memory` is the filter's as the run starts.
         void Prepare(const float* buffer, std::uint32_t start, std::uint32_t frames, const SegmentRamp& ramp,
-                     const Coefficients& from, const Coefficients& to);
+                     const Coefficients& from, const Coefficients& to, const Memory& memory);
         void Filter(float* output, std::uint32_t frames, Memory& memory) const;
 
-        std::array<double, kRunFrames> b0, b1, b2, a1, a2;
-        std::array<double, kRunFrames> x, keptX; ///< the input, and as the memory keeps it
+        std::array<double, kRunFrames> a1, a2;
+        std::array<double, kRunFrames> fromInputs; ///< b0 x + b1 x1 + b2 x2 of each sample
+        std::array<double, kRunFrames + 2> kept;   ///< the inputs as the memory keeps them, from two before the run
     };
 
     Coefficients Design(const Settings& settings) const;
