@@ -99,7 +99,7 @@ void Line::Run(std::span<const float> input, float* delayed, float feedback)
 }
 
 // The write head must not wrap within the input.
-void Line::Write(std::span<const float> input, const float* delayed, float feedback)
+[[gnu::always_inline]] inline void Line::Write(std::span<const float> input, const float* delayed, float feedback)
 {
     float* written = &m_samples[m_writePosition];
     const std::size_t frames = input.size();
@@ -125,7 +125,9 @@ void Line::Glide(std::span<const float> input, std::span<const float> delays, fl
 
 // While no tap of the piece touches what the piece itself writes, nor wraps, all its reads can come first: a loop of
 // read positions, one of reads, and one of writes, each doing what Tick does for its sample.
-void Line::GlidePiece(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback)
+// Wider vectors, where the processor has them, do the same operations on more samples at once.
+[[gnu::target_clones("avx2", "default")]] void
+Line::GlidePiece(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback)
 {
     const std::size_t frames = input.size();
     // In 32 bits, which vector instructions convert; a line is far shorter than that. A read position that would
@@ -163,9 +165,17 @@ void Line::GlidePiece(std::span<const float> input, std::span<const float> delay
         return;
     }
 
-    // Every tap lies inside the line, where ReadAt interpolates the same way.
+    // Every tap lies inside the line, where ReadAt interpolates the same way. Gathered into a row each, the taps go
+    // through the interpolator side by side.
+    std::array<std::array<float, kGlideFrames>, kTaps> taps;
     for (std::size_t i = 0; i < frames; ++i)
-        delayed[i] = Interpolate(&m_samples[static_cast<std::size_t>(firstTaps[i])], fractions[i]);
+        for (std::size_t tap = 0; tap < kTaps; ++tap)
+            taps[tap][i] = m_samples[static_cast<std::size_t>(firstTaps[i]) + tap];
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const std::array<float, kTaps> these{taps[0][i], taps[1][i], taps[2][i], taps[3][i]};
+        delayed[i] = Interpolate(these.data(), fractions[i]);
+    }
     Write(input, delayed, feedback);
 
     m_readPosition = positions[frames - 1] + 1.0f;
