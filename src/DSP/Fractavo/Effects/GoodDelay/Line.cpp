@@ -123,37 +123,52 @@ void Line::Glide(std::span<const float> input, std::span<const float> delays, fl
     }
 }
 
-// While no tap of the piece touches what the piece itself writes, nor wraps, all its reads can come first: a loop of
-// read positions, one of reads, and one of writes, each doing what Tick does for its sample.
-// Wider vectors, where the processor has them, do the same operations on more samples at once.
+// While no sample reads what an earlier one of the piece writes, and no tap wraps, all its reads can come first: a loop
+// of read positions, one of reads, and one of writes, each doing what Tick does for its sample. Wider vectors, where
+// the processor has them, do the same operations on more samples at once.
 [[gnu::target_clones("avx2", "default")]] void
 Line::GlidePiece(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback)
 {
     const std::size_t frames = input.size();
-    // In 32 bits, which vector instructions convert; a line is far shorter than that. A read position that would
-    // wrap, or whose taps would, goes the slow way with the clashes, which keeps this loop free of choices between
-    // numbers: those the compiler does not vectorise.
+    // In 32 bits, which vector instructions convert; a line is far shorter than that. Taps that would wrap go the
+    // slow way with the clashes, which keeps these loops free of choices between numbers: those the compiler does not
+    // vectorise.
     const auto firstWritten = static_cast<std::int32_t>(m_writePosition);
-    const auto endWritten = firstWritten + static_cast<std::int32_t>(frames);
     const auto length = static_cast<std::int32_t>(m_samples.size());
     const float lineLength = Length();
     constexpr auto kTapCount = static_cast<std::int32_t>(kTaps);
 
+    // A read position behind the start of the line wraps to its end, as SetDelay wraps it. When all of the piece's
+    // do, or none, that is one addition for all of them.
     std::array<float, kGlideFrames> positions, fractions;
-    std::array<std::int32_t, kGlideFrames> firstTaps;
-    std::int32_t clashes = 0;
+    std::int32_t behindStart = 0;
     for (std::size_t i = 0; i < frames; ++i)
     {
         const float writePosition = static_cast<float>(firstWritten + static_cast<std::int32_t>(i));
         positions[i] = writePosition - (delays[i] + 1.0f);
+        behindStart += static_cast<std::int32_t>(positions[i] < 0.0f);
+    }
+    if (behindStart == static_cast<std::int32_t>(frames))
+    {
+        for (std::size_t i = 0; i < frames; ++i)
+            positions[i] = positions[i] + lineLength;
+    }
+
+    std::array<std::int32_t, kGlideFrames> firstTaps;
+    std::int32_t clashes =
+        static_cast<std::int32_t>(behindStart != 0 && behindStart != static_cast<std::int32_t>(frames));
+    for (std::size_t i = 0; i < frames; ++i)
+    {
         const float clamped = lineLength < positions[i] ? lineLength : positions[i]; // as ReadAt clamps from 1 up
         const auto whole = static_cast<std::int32_t>(clamped);
         fractions[i] = clamped - static_cast<float>(whole);
         firstTaps[i] = whole - 1;
+        // What the samples before this one write; it may read what they have yet to overwrite.
+        const std::int32_t writtenBefore = firstWritten + static_cast<std::int32_t>(i);
         const std::int32_t endTap = firstTaps[i] + kTapCount;
-        clashes |=
-            static_cast<std::int32_t>(!(positions[i] >= 1.0f)) | static_cast<std::int32_t>(endTap > length) |
-            (static_cast<std::int32_t>(firstTaps[i] < endWritten) & static_cast<std::int32_t>(endTap > firstWritten));
+        clashes |= static_cast<std::int32_t>(!(positions[i] >= 1.0f)) | static_cast<std::int32_t>(endTap > length) |
+                   (static_cast<std::int32_t>(firstTaps[i] < writtenBefore) &
+                    static_cast<std::int32_t>(endTap > firstWritten));
     }
     if (clashes)
     {
