@@ -44,25 +44,30 @@ constexpr auto kCatmullRom = [] {
     return rows;
 }();
 
-// The decoder's own conversion: exact, since the step is a power of two.
-float ToFloat(std::int16_t sample)
+// 16-bit samples become floats as the decoder makes them, x times 2^-15. A power of two commutes with rounding, so
+// the sum of the weighted samples times the step is the sum of the weighted converted samples, bit for bit (no term
+// comes near the denormal range); one multiplication stands in for four.
+constexpr float kInt16Step = 0x1p-15f;
+
+float Scale(float sum, std::int16_t)
 {
-    constexpr float kInt16Step = 0x1p-15f;
-    return static_cast<float>(sample) * kInt16Step;
+    return sum * kInt16Step;
 }
 
-float ToFloat(float sample)
+float Scale(float sum, float)
 {
-    return sample;
+    return sum;
 }
 
 // Where a neighbour lies outside the sound, the frame itself stands in for it.
 template <typename Sample>
 float Interpolate(std::span<const Sample> samples, std::size_t frame, const Weights& weights)
 {
-    const auto neighbour = [&](std::size_t index) { return ToFloat(samples[index < samples.size() ? index : frame]); };
-    return weights.before * neighbour(frame - 1) + weights.at * ToFloat(samples[frame]) +
-           weights.after * neighbour(frame + 1) + weights.twoAfter * neighbour(frame + 2);
+    const auto at = [&](std::size_t index) { return static_cast<float>(samples[index]); };
+    const auto neighbour = [&](std::size_t index) { return at(index < samples.size() ? index : frame); };
+    const float sum = weights.before * neighbour(frame - 1) + weights.at * at(frame) +
+                      weights.after * neighbour(frame + 1) + weights.twoAfter * neighbour(frame + 2);
+    return Scale(sum, Sample{});
 }
 
 float RateOffsetCents(float sampleRate)
