@@ -62,30 +62,6 @@ void Biquad::UpdateCoefficients(const Settings& settings)
     m_bRecompute = false;
 }
 
-// What a run needs does not depend on the output: the coefficients of each sample, the inputs as they are kept, and
-// the part of each output that comes from the inputs. Those are worked out first, in loops that the compiler
-// vectorises, and only the feedback goes sample by sample. The arithmetic is the same as one sample at a time, in the
-// same order, so the output is too.
-void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
-{
-    const Coefficients from = std::exchange(m_coefficients, to);
-    if (m_memory == Memory{} && IsSilent({buffer, frames}))
-        return;
-
-    const SegmentRamp ramp(frames);
-    Memory memory = m_memory;
-    Run run;
-    for (std::uint32_t start = 0; start < frames; start += kRunFrames)
-    {
-        const std::uint32_t count = std::min(kRunFrames, frames - start);
-        run.Prepare(buffer, start, count, ramp, from, to, memory);
-        run.Filter(buffer + start, count, memory);
-    }
-
-    // One bad sample from upstream would otherwise circle for ever: nothing resets the global filter.
-    m_memory = std::isfinite(memory.y1) ? memory : Memory{};
-}
-
 // Wider vectors, where the processor has them, do the same operations on more samples at once.
 [[gnu::target_clones("avx2", "default")]] void Biquad::Run::Prepare(const float* buffer, std::uint32_t start,
                                                                     std::uint32_t frames, const SegmentRamp& ramp,
@@ -111,6 +87,30 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
         kept[i + 2] = FlushTiny(double{input[i]});
     for (std::uint32_t i = 0; i < frames; ++i)
         fromInputs[i] = b0[i] * double{input[i]} + b1[i] * kept[i + 1] + b2[i] * kept[i];
+}
+
+// What a run needs does not depend on the output: the coefficients of each sample, the inputs as they are kept, and
+// the part of each output that comes from the inputs. Those are worked out first, in loops that the compiler
+// vectorises, and only the feedback goes sample by sample. The arithmetic is the same as one sample at a time, in the
+// same order, so the output is too.
+void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
+{
+    const Coefficients from = std::exchange(m_coefficients, to);
+    if (m_memory == Memory{} && IsSilent({buffer, frames}))
+        return;
+
+    const SegmentRamp ramp(frames);
+    Memory memory = m_memory;
+    Run run;
+    for (std::uint32_t start = 0; start < frames; start += kRunFrames)
+    {
+        const std::uint32_t count = std::min(kRunFrames, frames - start);
+        run.Prepare(buffer, start, count, ramp, from, to, memory);
+        run.Filter(buffer + start, count, memory);
+    }
+
+    // One bad sample from upstream would otherwise circle for ever: nothing resets the global filter.
+    m_memory = std::isfinite(memory.y1) ? memory : Memory{};
 }
 
 void Biquad::Run::Filter(float* output, std::uint32_t frames, Memory& memory) const

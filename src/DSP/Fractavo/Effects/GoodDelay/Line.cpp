@@ -112,17 +112,6 @@ void Line::Run(std::span<const float> input, float* delayed, float feedback)
     m_silentRun = zerosAtEnd == frames ? m_silentRun + frames : zerosAtEnd;
 }
 
-// A piece ends where the write head wraps, so that its writes lie side by side.
-void Line::Glide(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback)
-{
-    for (std::size_t done = 0; done < input.size();)
-    {
-        const std::size_t count = std::min(input.size() - done, m_samples.size() - m_writePosition);
-        GlidePiece(input.subspan(done, count), delays.subspan(done, count), delayed + done, feedback);
-        done += count;
-    }
-}
-
 // While no sample reads what an earlier one of the piece writes, and no tap wraps, all its reads can come first: a loop
 // of read positions, one of reads, and one of writes, each doing what Tick does for its sample. Wider vectors, where
 // the processor has them, do the same operations on more samples at once.
@@ -199,6 +188,17 @@ Line::GlidePiece(std::span<const float> input, std::span<const float> delays, fl
     m_writePosition += frames;
     if (m_writePosition == m_samples.size())
         m_writePosition = 0;
+}
+
+// A piece ends where the write head wraps, so that its writes lie side by side.
+void Line::Glide(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback)
+{
+    for (std::size_t done = 0; done < input.size();)
+    {
+        const std::size_t count = std::min(input.size() - done, m_samples.size() - m_writePosition);
+        GlidePiece(input.subspan(done, count), delays.subspan(done, count), delayed + done, feedback);
+        done += count;
+    }
 }
 
 // Every sample in the line is 0, so every tap reads 0 and every sample written is 0: only the heads move.
