@@ -1,6 +1,7 @@
 #include "Audio/Decode/SampleConversion.h"
 
 #include "DSP/Vec/Convert.h"
+#include "DSP/Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <array>
@@ -146,8 +147,8 @@ void ConvertDeinterleaved(SampleType type, const void* pStored, unsigned frames,
 }
 
 // Wider vectors, where the processor has them, deal out more samples at once.
-[[gnu::target_clones("avx2", "default")]] void
-ConvertDeinterleaved(SampleType type, const void* pStored, unsigned frames, std::span<std::int16_t* const> channels)
+FRACTAVO_WIDER_VECTORS void ConvertDeinterleaved(SampleType type, const void* pStored, unsigned frames,
+                                                 std::span<std::int16_t* const> channels)
 {
     const auto* pBytes = static_cast<const unsigned char*>(pStored);
     const auto* pInt16 = static_cast<const std::int16_t*>(pStored);

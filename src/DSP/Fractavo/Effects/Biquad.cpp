@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Effects/SegmentRamp.h"
 #include "DSP/Fractavo/Effects/Silence.h"
+#include "DSP/Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,10 +64,9 @@ void Biquad::UpdateCoefficients(const Settings& settings)
 }
 
 // Wider vectors, where the processor has them, do the same operations on more samples at once.
-[[gnu::target_clones("avx2", "default")]] void Biquad::Run::Prepare(const float* buffer, std::uint32_t start,
-                                                                    std::uint32_t frames, const SegmentRamp& ramp,
-                                                                    const Coefficients& from, const Coefficients& to,
-                                                                    const Memory& memory)
+FRACTAVO_WIDER_VECTORS void Biquad::Run::Prepare(const float* buffer, std::uint32_t start, std::uint32_t frames,
+                                                 const SegmentRamp& ramp, const Coefficients& from,
+                                                 const Coefficients& to, const Memory& memory)
 {
     std::array<double, kRunFrames> b0, b1, b2;
     for (std::uint32_t i = 0; i < frames; ++i)

@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Effects/Silence.h"
 #include "DSP/Fractavo/Gesture/Curves.h"
+#include "DSP/Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <array>
@@ -115,8 +116,8 @@ void Line::Run(std::span<const float> input, float* delayed, float feedback)
 // While no sample reads what an earlier one of the piece writes, and no tap wraps, all its reads can come first: a loop
 // of read positions, one of reads, and one of writes, each doing what Tick does for its sample. Wider vectors, where
 // the processor has them, do the same operations on more samples at once.
-[[gnu::target_clones("avx2", "default")]] void
-Line::GlidePiece(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback)
+FRACTAVO_WIDER_VECTORS void Line::GlidePiece(std::span<const float> input, std::span<const float> delays,
+                                             float* delayed, float feedback)
 {
     const std::size_t frames = input.size();
     // In 32 bits, which vector instructions convert; a line is far shorter than that. Taps that would wrap go the
