@@ -9,7 +9,7 @@ LV2_DIR ?= $(if $(PREFIX),$(PREFIX)/lib/lv2,$(HOME)/.lv2)
 BUILD = build/$(PRESET)
 SOURCES = $(shell find $(wildcard include src hosts tools tests fuzz bench) -name '*.h' -o -name '*.cpp' -o -name '*.c')
 
-.PHONY: all packages configure configure-tests build test bench microbench demo install format check-format lint fuzz clean
+.PHONY: all packages configure configure-tests build test digests bench microbench demo install format check-format lint fuzz clean
 
 # Each goal installs only the Debian packages that it needs: the groups of scripts/packages.txt.
 all: configure
@@ -35,9 +35,15 @@ test: configure-tests
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
 
+# After a change of sound that is meant, this stores the digests that the renders are compared with.
+digests: configure-tests
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target end_to_end_tests
+	FRACTAVO_REFRESH_DIGESTS=1 $(BUILD)/tests/end_to_end_tests --gtest_filter='Cuts/SameOutput.*'
+
 bench: configure-tests
-	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-bench
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target fractavo-bench fractavo-count
 	$(BUILD)/bench/fractavo-bench
+	@bench/instructions.sh $(BUILD)/bench/fractavo-count
 
 # One case for each hot path on its own, in the release build.
 microbench: configure-tests

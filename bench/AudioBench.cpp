@@ -1,12 +1,13 @@
-// Every iteration plays the same bars again. A block counts with the shortest time that it ever took, which keeps
-// what the core does in it and drops what else the machine was doing.
+// Every iteration plays the same bars again. A case and its yardstick take turns, block by block, so that both meet
+// the same load. Over a round of a few passes a block counts with the shortest time that it took, which keeps what the
+// core does in it and drops what else the machine was doing; a figure is the median, over the rounds, of the case's
+// cost in yardsticks, so that a round in which the machine was busier for one of them than the other does not count.
 
 #include "Figures.h"
-#include "Model/Storage/BinaryForm.h"
 #include "Session.h"
 #include "Support/Engine/GestureBuilder.h"
-#include "Support/Model/ModelRig.h"
-#include "Util/Files/ByteStream.h"
+#include "Support/Model/EveryEffectBank.h"
+#include "YardstickFilter.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,8 +22,8 @@ namespace
 using namespace DSP::Fractavo;
 using Testing::GestureBuilder;
 
-constexpr int kPasses = 12;
-constexpr uint8_t kStutterNote = 60, kGeneratorNote = 72;
+constexpr int kRounds = 9, kPassesPerRound = 3, kPasses = kRounds * kPassesPerRound;
+constexpr uint8_t kStutterNote = Testing::kEveryEffectStutterNote, kGeneratorNote = Testing::kEveryEffectGeneratorNote;
 
 /// The shortest time of each block of a passage, in seconds.
 class BestTimes
@@ -39,6 +40,8 @@ public:
 
     double Mean() const { return std::reduce(m_seconds.begin(), m_seconds.end()) / std::ssize(m_seconds); }
     const std::vector<double>& All() const { return m_seconds; }
+    void Forget() { std::ranges::fill(m_seconds, std::numeric_limits<double>::max()); }
+    void Take(uint32_t block, double seconds) { m_seconds[block] = std::min(m_seconds[block], seconds); }
 
 private:
     std::vector<double> m_seconds;
@@ -50,97 +53,84 @@ double Quantile(std::vector<double> values, double share)
     return values[static_cast<size_t>(share * std::ssize(values))];
 }
 
+double Median(const std::vector<double>& values)
+{
+    return Quantile(values, 0.5);
+}
+
 /// The unit of cost: one scalar float biquad over each of the two channels.
 class Yardstick
 {
 public:
-    void Pass()
+    /// Answers the seconds that the block of the bar took.
+    double TimeBlock(uint32_t block)
     {
-        m_times.Pass([&](uint32_t block) {
-            return Time([&] {
-                for (size_t channel = 0; channel < m_filters.size(); ++channel)
-                    m_filters[channel].Process(&Music()[channel][block * kBlockSize]);
-            });
+        return Time([&] {
+            for (size_t channel = 0; channel < m_filters.size(); ++channel)
+                m_filters[channel].Process(&Music()[channel][block % kBarBlocks * kBlockSize]);
         });
     }
 
-    double Measure(const BestTimes& times) const { return times.Mean() / m_times.Mean(); }
-    double NanosecondsPerFrame() const { return m_times.Mean() / kBlockSize * std::nano::den; }
-
 private:
-    struct Biquad
-    {
-        void Process(const float* input)
-        {
-            constexpr float kB0 = 0.02f, kB1 = 0.04f, kB2 = 0.02f, kA1 = -1.56f, kA2 = 0.64f;
-            constexpr float kAgainstDenormals = 1e-10f;
-            std::array<float, kBlockSize> output;
-            for (uint32_t i = 0; i < kBlockSize; ++i)
-            {
-                const float x = input[i] + kAgainstDenormals;
-                output[i] = kB0 * x + z1;
-                z1 = kB1 * x + z2 - kA1 * output[i];
-                z2 = kB2 * x - kA2 * output[i];
-            }
-            benchmark::DoNotOptimize(output);
-        }
-
-        float z1 = 0, z2 = 0;
-    };
-
-    std::array<Biquad, 2> m_filters;
-    BestTimes m_times;
+    std::array<YardstickFilter, 2> m_filters;
 };
 
-std::vector<uint8_t> ModelStateOf(const Model::Bank& bank)
+/// Cases that take turns with the yardstick. Each block of a case is timed right after the yardstick has played the
+/// same block, and each round of passes gives every case its cost in yardsticks.
+class Comparison
 {
-    Util::ByteStream stream;
-    Model::WriteBinary(stream, bank, kStutterNote);
-    stream.SetPosition(0);
+public:
+    explicit Comparison(size_t cases = 1) : m_cases(cases), m_yardsticks(cases), m_costs(cases) {}
 
-    Testing::ModelRig rig;
-    if (!rig.gestures.ReadState(stream))
-        throw std::runtime_error("the model refused the bank");
-    return rig.SaveState();
-}
+    /// Goes through a bar of case `index`; `playBlock()` plays its next block and answers the seconds it took.
+    void TimeBar(size_t index, const auto& playBlock)
+    {
+        m_cases[index].Pass([&](uint32_t block) {
+            m_yardsticks[index].Take(block, m_yardstick.TimeBlock(block));
+            return playBlock();
+        });
+    }
+
+    void EndPass()
+    {
+        if (++m_passes % kPassesPerRound != 0)
+            return;
+        for (size_t index = 0; index < m_cases.size(); ++index)
+        {
+            m_costs[index].push_back(m_cases[index].Mean() / m_yardsticks[index].Mean());
+            m_nanosecondsPerFrame.push_back(m_yardsticks[index].Mean() / kBlockSize * std::nano::den);
+            m_cases[index].Forget();
+            m_yardsticks[index].Forget();
+        }
+    }
+
+    double Cost(size_t index = 0) const { return Median(m_costs[index]); }
+    size_t Cases() const { return m_cases.size(); }
+
+    void Report(benchmark::State& state) const { state.counters["yardstick ns/frame"] = Median(m_nanosecondsPerFrame); }
+
+private:
+    Yardstick m_yardstick;
+    std::vector<BestTimes> m_cases, m_yardsticks;
+    std::vector<std::vector<double>> m_costs;
+    std::vector<double> m_nanosecondsPerFrame;
+    int m_passes = 0;
+};
 
 void LoadBank(Session& session, const Model::Bank& bank)
 {
-    const std::vector<uint8_t> model = ModelStateOf(bank);
-    const auto size = static_cast<uint32_t>(model.size());
-    const FractavoCustomDataHeader header{Testing::BuiltCore().Describe().uniqueId, FRACTAVO_CHUNK_MODEL_STATE,
-                                          size + uint32_t{sizeof size}};
-    std::vector<std::byte> data;
-    const auto append = [&](const auto& values) { std::ranges::copy(std::as_bytes(values), std::back_inserter(data)); };
-    append(std::span(&header, 1));
-    append(std::span(&size, 1));
-    append(std::span(model));
-
-    FractavoCustomDataRecord record{.size = static_cast<uint32_t>(data.size()), .data = data.data()};
-    if (session.instance.Call(FRACTAVO_OP_CUSTOM_DATA, FRACTAVO_THREAD_UI, &record) != FRACTAVO_OK || record.failed)
+    if (!Testing::LoadModelState(session.instance, Testing::ModelStateOf(bank, kStutterNote)))
         throw std::runtime_error("the core refused the bank");
 }
 
-GestureBuilder WithEveryEffect(GestureBuilder gesture, uint32_t elements)
-{
-    for (uint32_t element = 0; element < elements; ++element)
-        gesture.On(element);
-    return gesture;
-}
-
-Model::Bank EveryEffectBank()
-{
-    return Testing::MakeBank({{kStutterNote, WithEveryEffect(GestureBuilder::Stutter(), StutterElement::Count)},
-                              {kGeneratorNote, WithEveryEffect(GestureBuilder::Generator(), GeneratorElement::Count)}});
-}
-
-/// From a reset, so that every pass does the same work.
-void PlayHeld(Session& session, std::initializer_list<uint8_t> notes, BestTimes& times)
+/// From a reset, so that every pass does the same work. `timeBar` is handed what plays the next block of the bar in
+/// which the notes are held.
+void PlayHeld(Session& session, std::initializer_list<uint8_t> notes, const auto& timeBar)
 {
     session.instance.Start();
     for (const uint8_t note : notes)
         session.Press(note);
-    times.Pass([&](uint32_t) { return session.PlayBlock(); });
+    timeBar([&] { return session.PlayBlock(); });
     for (const uint8_t note : notes)
         session.Release(note);
     for (uint32_t block = 0; block < kBarBlocks; ++block)
@@ -151,20 +141,20 @@ double YardsticksOf(benchmark::State& state, const Model::Bank& bank, std::initi
 {
     Session session;
     LoadBank(session, bank);
-    Yardstick yardstick;
-    BestTimes times;
+    Comparison comparison;
     for (auto _ : state)
     {
-        yardstick.Pass();
-        PlayHeld(session, notes, times);
+        PlayHeld(session, notes, [&](const auto& playBlock) { comparison.TimeBar(0, playBlock); });
+        comparison.EndPass();
     }
-    state.counters["yardstick ns/frame"] = yardstick.NanosecondsPerFrame();
-    return yardstick.Measure(times);
+    comparison.Report(state);
+    return comparison.Cost();
 }
 
 void NoGesture(benchmark::State& state)
 {
-    Report(state, {"transport rolling, no gesture", YardsticksOf(state, EveryEffectBank(), {}), 2, "yardsticks"});
+    Report(state,
+           {"transport rolling, no gesture", YardsticksOf(state, Testing::EveryEffectBank(), {}), 2, "yardsticks"});
 }
 BENCHMARK(NoGesture)->Iterations(kPasses);
 
@@ -178,25 +168,28 @@ BENCHMARK(PlainRepeats)->Iterations(kPasses);
 void DefaultBank(benchmark::State& state)
 {
     Session session;
-    Yardstick yardstick;
-    std::vector<BestTimes> gestures(kLastNote - kFirstNote + 1);
+    Comparison comparison(kLastNote - kFirstNote + 1);
     for (auto _ : state)
     {
-        yardstick.Pass();
-        for (uint8_t note = kFirstNote; note <= kLastNote; ++note)
-            PlayHeld(session, {note}, gestures[note - kFirstNote]);
+        for (size_t index = 0; index < comparison.Cases(); ++index)
+        {
+            PlayHeld(session, {static_cast<uint8_t>(kFirstNote + index)},
+                     [&](const auto& playBlock) { comparison.TimeBar(index, playBlock); });
+        }
+        comparison.EndPass();
     }
+    comparison.Report(state);
 
     std::vector<double> costs;
-    for (const BestTimes& times : gestures)
-        costs.push_back(yardstick.Measure(times));
-    Report(state, {"the default bank's gestures, median", Quantile(costs, 0.5), 10, "yardsticks"});
+    for (size_t index = 0; index < comparison.Cases(); ++index)
+        costs.push_back(comparison.Cost(index));
+    Report(state, {"the default bank's gestures, median", Median(costs), 10, "yardsticks"});
 }
 BENCHMARK(DefaultBank)->Iterations(kPasses);
 
 void EveryEffect(benchmark::State& state)
 {
-    const double cost = YardsticksOf(state, EveryEffectBank(), {kStutterNote, kGeneratorNote});
+    const double cost = YardsticksOf(state, Testing::EveryEffectBank(), {kStutterNote, kGeneratorNote});
     Report(state, {"every effect on, with a generator on top", cost, 25, "yardsticks"});
 }
 BENCHMARK(EveryEffect)->Iterations(kPasses);
@@ -206,7 +199,7 @@ void Tails(benchmark::State& state)
 {
     constexpr size_t kSilentBars = 8;
     Session session;
-    LoadBank(session, EveryEffectBank());
+    LoadBank(session, Testing::EveryEffectBank());
     BestTimes withSignal;
     std::vector<BestTimes> fade(kSilentBars);
     for (auto _ : state)

@@ -1,6 +1,8 @@
 #include "Figures.h"
 
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -34,6 +36,13 @@ void PrintTable()
         std::printf("| %-45s | %7.2f | %4g | %-20s | %-4s |\n", figure.name, figure.value, figure.limit, figure.unit,
                     figure.value > figure.limit ? "over" : "");
     }
+}
+
+void PrintLoad(const char* when)
+{
+    std::array<double, 3> load{};
+    if (getloadavg(load.data(), static_cast<int>(load.size())) == static_cast<int>(load.size()))
+        std::printf("Load average %s: %.2f, %.2f, %.2f (1, 5 and 15 minutes)\n", when, load[0], load[1], load[2]);
 }
 
 } // namespace Bench

@@ -22,6 +22,9 @@ void Report(benchmark::State& state, const Figure& figure);
 /// Prints all that has been reported, in Markdown.
 void PrintTable();
 
+/// Prints the load average of the machine, since it tells how far the times can be trusted.
+void PrintLoad(const char* when);
+
 /// How long `work` takes, in seconds.
 double Time(const auto& work)
 {

@@ -10,8 +10,10 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
 
     Testing::Sandbox::Enter();
+    Bench::PrintLoad("at the start");
     benchmark::RunSpecifiedBenchmarks();
     Bench::PrintTable();
+    Bench::PrintLoad("at the end");
     Testing::Sandbox::Leave();
     return EXIT_SUCCESS;
 }

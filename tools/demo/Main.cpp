@@ -1,7 +1,7 @@
 // Writes the drum loop and the notes that `make demo` plays through the effect.
 
+#include "demo/DemoNotes.h"
 #include "demo/DrumLoop.h"
-#include "demo/MidiWriter.h"
 
 #include <sndfile.hh>
 
@@ -13,19 +13,10 @@ namespace
 {
 
 constexpr int kSampleRate = 48000;
-constexpr double kTempo = 120.0;
-constexpr int kBars = 13;
-
-// Every second bar is a gesture of the default bank, so that each is heard against the plain loop.
-constexpr Demo::Note kNotes[] = {
-    {.key = 48, .start = 6, .length = 1.9},  {.key = 60, .start = 12, .length = 3.9},
-    {.key = 55, .start = 20, .length = 3.9}, {.key = 64, .start = 28, .length = 3.9},
-    {.key = 68, .start = 36, .length = 3.9}, {.key = 72, .start = 44, .length = 3.9},
-};
 
 bool WriteLoop(const char* path)
 {
-    const auto [left, right] = Demo::MakeDrumLoop(kSampleRate, kTempo, kBars);
+    const auto [left, right] = Demo::MakeDrumLoop(kSampleRate, Demo::kDemoTempo, Demo::kDemoBars);
     std::vector<float> interleaved;
     for (size_t i = 0; i < left.size(); ++i)
         interleaved.insert(interleaved.end(), {left[i], right[i]});
@@ -37,7 +28,7 @@ bool WriteLoop(const char* path)
 bool WriteNotes(const char* path)
 {
     std::ofstream file(path, std::ios::binary);
-    return static_cast<bool>(file << Demo::MakeMidiFile(kNotes) << std::flush);
+    return static_cast<bool>(file << Demo::MakeMidiFile(Demo::kDemoNotes) << std::flush);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "Audio/Decode/ChunkedDecoder.h"
 
-#include "Audio/Decode/Deinterleave.h"
 #include "Util/Files/Path.h"
 
 #include <algorithm>
@@ -19,16 +18,9 @@ constexpr unsigned kIDSize = 4;
 constexpr unsigned kChunkHeaderSize = 8;
 constexpr unsigned kMaxOffset = std::numeric_limits<unsigned>::max();
 
-// Long reads convert this many frames at a time, so that the scratch buffers stay small and in the cache
-// however long the file.
+// Long reads convert this many frames at a time, so that the stored bytes stay few and in the cache however long
+// the file.
 constexpr unsigned kConversionFrames = 16384;
-
-template <typename Sample>
-Sample* MakeRoom(std::vector<unsigned char>& buffer, std::size_t count)
-{
-    buffer.resize(std::max(buffer.size(), count * sizeof(Sample)));
-    return reinterpret_cast<Sample*>(buffer.data());
-}
 
 template <typename Sample>
 bool IsStoredAs(SampleType type)
@@ -94,35 +86,35 @@ void ChunkedDecoder::Seek(unsigned frame)
 void ChunkedDecoder::ReadFloatInterleaved(unsigned frames, float* pOut, unsigned* pFramesRead)
 {
     const unsigned count = BeginRead("ReadFloatInterleaved %1 when not sync'd", frames, pFramesRead);
-    if (frames > 0)
+    if (count > 0)
         ReadConverted(Output::Float, count, pOut);
 }
 
 void ChunkedDecoder::ReadFloatDeinterleaved(unsigned frames, float* const* ppChannels, unsigned* pFramesRead)
 {
     const unsigned count = BeginRead("ReadFloatDeinterleaved %1 when not sync'd", frames, pFramesRead);
-    if (frames > 0)
+    if (count > 0)
         ReadDeinterleaved(Output::Float, count, ppChannels);
 }
 
 void ChunkedDecoder::ReadDoubleInterleaved(unsigned frames, double* pOut, unsigned* pFramesRead)
 {
     const unsigned count = BeginRead("ReadFloatInterleaved %1 when not sync'd", frames, pFramesRead);
-    if (frames > 0)
+    if (count > 0)
         ReadConverted(Output::Double, count, pOut);
 }
 
 void ChunkedDecoder::ReadInt16Interleaved(unsigned frames, std::int16_t* pOut, unsigned* pFramesRead)
 {
     const unsigned count = BeginRead("ReadInt16Interleaved %1 when not sync'd", frames, pFramesRead);
-    if (frames > 0)
+    if (count > 0)
         ReadConverted(Output::Int16, count, pOut);
 }
 
 void ChunkedDecoder::ReadInt16Deinterleaved(unsigned frames, std::int16_t* const* ppChannels, unsigned* pFramesRead)
 {
     const unsigned count = BeginRead("ReadInt16Deinterleaved %1 when not sync'd", frames, pFramesRead);
-    if (frames > 0)
+    if (count > 0)
         ReadDeinterleaved(Output::Int16, count, ppChannels);
 }
 
@@ -221,37 +213,69 @@ void ChunkedDecoder::RequireFileHeader(const String& message, std::source_locati
     ::Exception::Throw(BadFormat(message.Arg(m_file.GetRemaining()), path), where);
 }
 
-template <typename Sample>
-void ChunkedDecoder::ReadConverted(Output output, unsigned frames, Sample* pOut)
+unsigned char* ChunkedDecoder::Scratch::Room(std::size_t bytes)
+{
+    if (bytes > m_nSize)
+    {
+        m_bytes = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+        m_nSize = bytes;
+    }
+    return m_bytes.get();
+}
+
+// A refusal names all the frames of the read, and comes before any of them is fetched.
+SampleType ChunkedDecoder::RequireConversion(Output output, unsigned frames) const
 {
     const SampleType stored = GetSampleType(m_format);
     if (!CanConvert(stored, output))
         Fail(String(GetRefusal(output)).Arg(frames));
+    return stored;
+}
+
+template <typename Sample>
+void ChunkedDecoder::ReadConverted(Output output, unsigned frames, Sample* pOut)
+{
+    const SampleType stored = RequireConversion(output, frames);
     if (IsStoredAs<Sample>(stored))
         return FetchFrames(frames, pOut);
 
-    const unsigned chunk = std::min(frames, kConversionFrames);
-    auto* pStored = MakeRoom<unsigned char>(m_readBuffer, std::size_t{chunk} * GetFrameSize());
-    for (unsigned done = 0; done < frames; done += chunk)
-    {
-        const unsigned count = std::min(chunk, frames - done);
-        FetchFrames(count, pStored);
-        ConvertSamples(
-            stored, pStored,
-            std::span(pOut + std::size_t{done} * m_format.m_nChannels, std::size_t{count} * m_format.m_nChannels));
-    }
+    const unsigned channels = m_format.m_nChannels;
+    ReadInBlocks(frames, [&](const unsigned char* pStored, unsigned done, unsigned count) {
+        ConvertSamples(stored, pStored, std::span(pOut + std::size_t{done} * channels, std::size_t{count} * channels));
+    });
 }
 
 template <typename Sample>
 void ChunkedDecoder::ReadDeinterleaved(Output output, unsigned frames, Sample* const* ppChannels)
 {
-    const unsigned chunk = std::min(frames, kConversionFrames);
-    auto* pFrames = MakeRoom<Sample>(m_interleaveBuffer, std::size_t{chunk} * m_format.m_nChannels);
-    for (unsigned done = 0; done < frames; done += chunk)
+    const SampleType stored = RequireConversion(output, frames);
+    std::vector<Sample*> channels(ppChannels, ppChannels + m_format.m_nChannels);
+    ReadInBlocks(frames, [&](const unsigned char* pStored, unsigned done, unsigned count) {
+        for (unsigned channel = 0; channel < channels.size(); ++channel)
+            channels[channel] = ppChannels[channel] + done;
+        ConvertDeinterleaved(stored, pStored, count, std::span(channels));
+    });
+}
+
+template <typename Convert>
+void ChunkedDecoder::ReadInBlocks(unsigned frames, Convert convert)
+{
+    const unsigned first = m_nPosition;
+    const unsigned block = std::min(frames, kConversionFrames);
+    unsigned char* pStored = m_readBuffer.Room(std::size_t{block} * GetFrameSize());
+    try
     {
-        const unsigned count = std::min(chunk, frames - done);
-        ReadConverted(output, count, pFrames);
-        Deinterleave(pFrames, count, std::span(ppChannels, m_format.m_nChannels), done);
+        for (unsigned done = 0; done < frames; done += block)
+        {
+            const unsigned count = std::min(block, frames - done);
+            FetchFrames(count, pStored);
+            convert(pStored, done, count);
+        }
+    }
+    catch (...)
+    {
+        m_nPosition = first;
+        throw;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Audio/Decode/SampleConversion.h"
 #include "Audio/Decode/Stream.h"
 
+#include <memory>
 #include <source_location>
 #include <span>
 
@@ -92,8 +93,23 @@ protected:
     MarkerMap m_markers;
 
 private:
+    /// Room for the stored bytes of a block of frames. It only grows, and is never cleared, since each read
+    /// overwrites what it uses.
+    class Scratch
+    {
+    public:
+        unsigned char* Room(std::size_t bytes);
+
+    private:
+        std::unique_ptr<unsigned char[]> m_bytes;
+        std::size_t m_nSize = 0;
+    };
+
     template <typename Operation>
     void WithFile(Operation operation, std::source_location where = std::source_location::current());
+
+    /// The stored type, unless the decoder cannot convert it to `output`.
+    SampleType RequireConversion(Output output, unsigned frames) const;
 
     template <typename Sample>
     void ReadConverted(Output output, unsigned frames, Sample* pOut);
@@ -101,16 +117,18 @@ private:
     template <typename Sample>
     void ReadDeinterleaved(Output output, unsigned frames, Sample* const* ppChannels);
 
+    /// Fetches `frames` frames a block at a time and hands `convert` the stored bytes of each, the frames before
+    /// it and its frame count. The position stays where it was unless all of them are read.
+    template <typename Convert>
+    void ReadInBlocks(unsigned frames, Convert convert);
+
     unsigned BeginRead(const char* refusal, unsigned frames, unsigned* pFramesRead) const;
     void FetchFrames(unsigned frames, void* pOut);
     void SeekFileToPosition();
 
     bool m_bSyncd = false;
     unsigned m_nPosition = 0;
-
-    // These only ever grow, so that a series of equal reads allocates once.
-    std::vector<unsigned char> m_readBuffer;
-    std::vector<unsigned char> m_interleaveBuffer;
+    Scratch m_readBuffer;
 };
 
 } // namespace Audio::Decode

@@ -1,6 +1,7 @@
 #include "Audio/Decode/SampleConversion.h"
 
 #include "DSP/Vec/Convert.h"
+#include "DSP/Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,11 @@ constexpr float kInt24Step = 0x1p-23f;
 constexpr int kInt24StepsPerInt16Step = 256;
 constexpr std::size_t kInt24Width = 3;
 
+int Int24At(const unsigned char* pBytes)
+{
+    return pBytes[0] | pBytes[1] << 8 | static_cast<signed char>(pBytes[2]) << 16;
+}
+
 /// Calls `convert` with the value of each packed 24-bit sample.
 template <typename Sample, typename Convert>
 void ConvertInt24(const void* pStored, std::span<Sample> out, Convert convert)
@@ -24,7 +30,7 @@ void ConvertInt24(const void* pStored, std::span<Sample> out, Convert convert)
     const auto* pBytes = static_cast<const unsigned char*>(pStored);
     for (Sample& sample : out)
     {
-        sample = static_cast<Sample>(convert(pBytes[0] | pBytes[1] << 8 | static_cast<signed char>(pBytes[2]) << 16));
+        sample = static_cast<Sample>(convert(Int24At(pBytes)));
         pBytes += kInt24Width;
     }
 }
@@ -32,6 +38,38 @@ void ConvertInt24(const void* pStored, std::span<Sample> out, Convert convert)
 float Int24ToFloat(int sample)
 {
     return static_cast<float>(sample) * kInt24Step;
+}
+
+// These give exactly what the vector routines give: the integer in single precision, times a power of two.
+constexpr float kInt16Step = 0x1p-15f;
+constexpr float kInt32Step = 0x1p-31f;
+
+float UInt8ToFloat(float sample)
+{
+    return (sample - kUInt8Silence) / kUInt8Silence;
+}
+
+/// Writes `sampleAt(k)`, the value of interleaved sample k, to its channel. Stereo, the common case, has a loop of
+/// its own that the compiler vectorises.
+template <typename Sample, typename SampleAt>
+[[gnu::always_inline]] inline void DealOut(unsigned frames, std::span<Sample* const> channels, SampleAt sampleAt)
+{
+    constexpr std::size_t kStereo = 2;
+    if (channels.size() == kStereo)
+    {
+        Sample* __restrict pLeft = channels[0];
+        Sample* __restrict pRight = channels[1];
+        for (std::size_t frame = 0; frame < frames; ++frame)
+        {
+            pLeft[frame] = sampleAt(kStereo * frame);
+            pRight[frame] = sampleAt(kStereo * frame + 1);
+        }
+        return;
+    }
+    std::size_t sample = 0;
+    for (std::size_t frame = 0; frame < frames; ++frame)
+        for (Sample* pChannel : channels)
+            pChannel[frame] = sampleAt(sample++);
 }
 
 } // namespace
@@ -75,6 +113,64 @@ void ConvertSamples(SampleType type, const void* pStored, std::span<float> out)
         std::copy_n(static_cast<const float*>(pStored), count, out.begin());
         break;
     case SampleType::Other:
+        break;
+    }
+}
+
+void ConvertDeinterleaved(SampleType type, const void* pStored, unsigned frames, std::span<float* const> channels)
+{
+    const auto* pBytes = static_cast<const unsigned char*>(pStored);
+    const auto* pUInt8 = static_cast<const std::uint8_t*>(pStored);
+    const auto* pInt16 = static_cast<const std::int16_t*>(pStored);
+    const auto* pInt32 = static_cast<const std::int32_t*>(pStored);
+    const auto* pFloat = static_cast<const float*>(pStored);
+    switch (type)
+    {
+    case SampleType::UInt8:
+        DealOut(frames, channels, [=](std::size_t k) { return UInt8ToFloat(pUInt8[k]); });
+        break;
+    case SampleType::Int16:
+        DealOut(frames, channels, [=](std::size_t k) { return static_cast<float>(pInt16[k]) * kInt16Step; });
+        break;
+    case SampleType::Int24:
+        DealOut(frames, channels, [=](std::size_t k) { return Int24ToFloat(Int24At(pBytes + kInt24Width * k)); });
+        break;
+    case SampleType::Int32:
+        DealOut(frames, channels, [=](std::size_t k) { return static_cast<float>(pInt32[k]) * kInt32Step; });
+        break;
+    case SampleType::Float32:
+        DealOut(frames, channels, [=](std::size_t k) { return pFloat[k]; });
+        break;
+    case SampleType::Other:
+        break;
+    }
+}
+
+// Wider vectors, where the processor has them, deal out more samples at once.
+FRACTAVO_WIDER_VECTORS void ConvertDeinterleaved(SampleType type, const void* pStored, unsigned frames,
+                                                 std::span<std::int16_t* const> channels)
+{
+    const auto* pBytes = static_cast<const unsigned char*>(pStored);
+    const auto* pInt16 = static_cast<const std::int16_t*>(pStored);
+    const auto* pFloat = static_cast<const float*>(pStored);
+    switch (type)
+    {
+    case SampleType::Int16:
+        DealOut(frames, channels, [=](std::size_t k) { return pInt16[k]; });
+        break;
+    case SampleType::Int24:
+        DealOut(frames, channels, [=](std::size_t k) {
+            return static_cast<std::int16_t>(Int24At(pBytes + kInt24Width * k) / kInt24StepsPerInt16Step);
+        });
+        break;
+    case SampleType::Float32:
+        DealOut(frames, channels, [=](std::size_t k) {
+            std::int16_t sample = 0;
+            Vec::Convert_32f16s_Sfs(1, pFloat + k, &sample, -kInt16FractionBits, Vec::Rounding::TowardZero);
+            return sample;
+        });
+        break;
+    default:
         break;
     }
 }

@@ -32,4 +32,10 @@ void ConvertSamples(SampleType type, const void* pStored, std::span<double> out)
 /// From `Int16`, `Int24` and `Float32`, truncating toward zero and saturating.
 void ConvertSamples(SampleType type, const void* pStored, std::span<std::int16_t> out);
 
+/// As `ConvertSamples`, but deals the `frames` interleaved frames out to one array per channel on the way, in one
+/// pass. The values are the same.
+void ConvertDeinterleaved(SampleType type, const void* pStored, unsigned frames, std::span<float* const> channels);
+void ConvertDeinterleaved(SampleType type, const void* pStored, unsigned frames,
+                          std::span<std::int16_t* const> channels);
+
 } // namespace Audio::Decode

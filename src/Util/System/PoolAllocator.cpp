@@ -7,19 +7,22 @@
 namespace Util
 {
 
-PoolAllocator::Scope::Scope(PoolAllocator& allocator) : m_allocator(allocator)
-{
-    const ScopedLock lock(allocator.m_lock);
-    m_uMark = allocator.m_uUsed;
-    m_firstHeapSerial = allocator.m_nextHeapSerial;
-}
+// Taking a mark reads without the lock, as GetMark does; only giving back takes it, and only once.
+PoolAllocator::Scope::Scope(PoolAllocator& allocator)
+    : m_allocator(allocator),
+      m_uMark(allocator.GetMark()),
+      m_firstHeapSerial(allocator.m_nextHeapSerial.load(std::memory_order_relaxed))
+{}
 
 PoolAllocator::Scope::~Scope()
 {
     const ScopedLock lock(m_allocator.m_lock);
-    m_allocator.ReleaseToMark(m_uMark);
-    std::erase_if(m_allocator.m_heapBlocks,
-                  [this](const HeapBlock& block) { return block.serial >= m_firstHeapSerial; });
+    m_allocator.ReleaseHeldToMark(m_uMark);
+    if (!m_allocator.m_heapBlocks.empty())
+    {
+        std::erase_if(m_allocator.m_heapBlocks,
+                      [this](const HeapBlock& block) { return block.serial >= m_firstHeapSerial; });
+    }
 }
 
 PoolAllocator::PoolAllocator(const String& name, unsigned size)
@@ -43,6 +46,11 @@ unsigned PoolAllocator::GetMark() const
 void PoolAllocator::ReleaseToMark(unsigned mark)
 {
     const ScopedLock lock(m_lock);
+    ReleaseHeldToMark(mark);
+}
+
+void PoolAllocator::ReleaseHeldToMark(unsigned mark)
+{
     AtomicStore(&m_uUsed, mark <= m_pool.size() ? mark : 0);
     std::erase_if(m_heapBlocks, [mark](const HeapBlock& block) { return block.mark > mark; });
 }
@@ -52,7 +60,8 @@ void* PoolAllocator::Allocate(unsigned size)
     const ScopedLock lock(m_lock);
     if (size > m_pool.size() - m_uUsed)
     {
-        m_heapBlocks.push_back({std::make_unique<unsigned char[]>(size), m_uUsed, m_nextHeapSerial++});
+        const unsigned long long serial = m_nextHeapSerial.fetch_add(1, std::memory_order_relaxed);
+        m_heapBlocks.push_back({std::make_unique<unsigned char[]>(size), m_uUsed, serial});
         return m_heapBlocks.back().bytes.get();
     }
 

@@ -3,6 +3,8 @@
 #include "Util/System/Allocator.h"
 #include "Util/System/CriticalSection.h"
 
+#include <atomic>
+
 namespace Util
 {
 
@@ -45,6 +47,9 @@ public:
     bool NeedsFree() const override { return !ReleasesInBulk(); }
 
 private:
+    /// ReleaseToMark, for a caller that holds the lock.
+    void ReleaseHeldToMark(unsigned mark);
+
     struct HeapBlock
     {
         scoped_ptr<unsigned char[]> bytes;
@@ -56,7 +61,7 @@ private:
     std::vector<unsigned char> m_pool;
     unsigned m_uUsed = 0;
     std::vector<HeapBlock> m_heapBlocks;
-    unsigned long long m_nextHeapSerial = 0;
+    std::atomic<unsigned long long> m_nextHeapSerial = 0; ///< written under the lock, read by a Scope without it
 };
 
 } // namespace Util

@@ -54,6 +54,37 @@ TEST(DecoderFactory, ContentsOutrankTheName)
     EXPECT_FALSE(ProbeFormat(MakeFile(junk, "junk.wav"), bSystem, type, false));
 }
 
+/// All the samples through a deinterleaving read, interleaved again; and the same for 16-bit output, beside what the
+/// interleaved read gives, when the decoder converts to it.
+template <typename Sample>
+std::vector<Sample> ReadDeinterleaved(Stream& decoder, void (Stream::*read)(unsigned, Sample* const*, unsigned*))
+{
+    const unsigned channels = decoder.ReadHeader().m_nChannels;
+    decoder.Seek(0);
+    std::vector<std::vector<Sample>> separate(channels, std::vector<Sample>(decoder.GetTotalFrames()));
+    std::vector<Sample*> pointers;
+    for (std::vector<Sample>& channel : separate)
+        pointers.push_back(channel.data());
+    unsigned frames = 0;
+    (decoder.*read)(~0u, pointers.data(), &frames);
+
+    std::vector<Sample> samples;
+    for (unsigned frame = 0; frame < frames; ++frame)
+        for (const std::vector<Sample>& channel : separate)
+            samples.push_back(channel[frame]);
+    return samples;
+}
+
+std::vector<std::int16_t> ReadInt16Interleaved(Stream& decoder)
+{
+    const unsigned channels = decoder.ReadHeader().m_nChannels;
+    decoder.Seek(0);
+    std::vector<std::int16_t> samples(std::size_t{decoder.GetTotalFrames()} * channels);
+    unsigned frames = 0;
+    decoder.ReadInt16Interleaved(~0u, samples.data(), &frames);
+    return samples;
+}
+
 TEST(Decoders, AgreeWithLibsndfileInEverySampleFormat)
 {
     std::vector<int> formats{SF_FORMAT_WAV | SF_FORMAT_PCM_U8, SF_FORMAT_WAVEX | SF_FORMAT_PCM_U8};
@@ -74,6 +105,16 @@ TEST(Decoders, AgreeWithLibsndfileInEverySampleFormat)
             EXPECT_EQ(pDecoder->GetTotalFrames(), 300u);
             EXPECT_FALSE(pDecoder->IsTruncated());
             EXPECT_EQ(ReadFloats(*pDecoder), ReadWithSndfile(path));
+            EXPECT_EQ(ReadDeinterleaved(*pDecoder, &Stream::ReadFloatDeinterleaved), ReadWithSndfile(path));
+            try
+            {
+                const std::vector<std::int16_t> interleaved = ReadInt16Interleaved(*pDecoder);
+                EXPECT_EQ(ReadDeinterleaved(*pDecoder, &Stream::ReadInt16Deinterleaved), interleaved);
+            }
+            catch (const BadFormat&)
+            {
+                EXPECT_THROW(ReadDeinterleaved(*pDecoder, &Stream::ReadInt16Deinterleaved), BadFormat);
+            }
         }
     }
 }

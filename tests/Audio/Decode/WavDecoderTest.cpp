@@ -189,6 +189,38 @@ TEST(WavDecoder, RefusesReadsThatItCannotServe)
     EXPECT_EQ(frames, 0u);
     decoder.ReadHeader();
     EXPECT_EQ(messageOf([&] { decoder.Seek(3); }), "Seek to 3, total sample frames 2");
+
+    // A refusal counts all the frames of a read, however long it is.
+    constexpr unsigned kLong = 20000;
+    Decoder eightBit(MakeFile(Riff(Format(1, 8) + Chunk("data", std::string(kLong, '\x80')))));
+    eightBit.ReadHeader();
+    std::vector<std::int16_t> samples(kLong);
+    std::int16_t* const pChannel = samples.data();
+    EXPECT_EQ(messageOf([&] { eightBit.ReadInt16Deinterleaved(kLong, &pChannel, &frames); }),
+              "ReadInt16Interleaved 20000 called, unsupported conversion");
+    EXPECT_EQ(eightBit.GetPosition(), 0u);
+
+    // At the end there is nothing to convert, and so nothing to refuse.
+    eightBit.Seek(kLong);
+    eightBit.ReadInt16Deinterleaved(kLong, &pChannel, &frames);
+    eightBit.ReadInt16Interleaved(kLong, samples.data(), &frames);
+    EXPECT_EQ(frames, 0u);
+}
+
+TEST(WavDecoder, AReadThatFailsPartWayLeavesThePositionWhereItWas)
+{
+    constexpr unsigned kFrames = 20000, kFramesLeft = 18000, kHeaderSize = 44;
+    const String path = MakeFile(Riff(Format(1, 16) + Chunk("data", std::string(2 * kFrames, '\1'))));
+    Decoder decoder(path);
+    decoder.ReadHeader();
+    std::filesystem::resize_file(path.GetCString(), kHeaderSize + 2 * kFramesLeft);
+
+    std::vector<float> samples(kFrames);
+    float* const pChannel = samples.data();
+    unsigned frames = 0;
+    const BadFormat error = Thrown<BadFormat>([&] { decoder.ReadFloatDeinterleaved(kFrames, &pChannel, &frames); });
+    EXPECT_TRUE(error.m_strMessage.StartsWith("FileIO Error: ")) << error.m_strMessage;
+    EXPECT_EQ(decoder.GetPosition(), 0u);
 }
 
 TEST(WavDecoder, CuePointsGetTheirLabelsNotesAndLengths)

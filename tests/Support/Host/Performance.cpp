@@ -3,6 +3,7 @@
 #include "Support/Common/BuildPaths.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Testing
 {
@@ -21,14 +22,21 @@ std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to)
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events, uint32_t blockSize,
                double tempo)
 {
+    return Perform(instance, std::move(audio), events, [=](uint32_t) { return blockSize; }, tempo);
+}
+
+Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events,
+               const BlockSizes& blockSizes, double tempo)
+{
     Host::Transport transport(kSampleRate);
     transport.SetRolling(true);
     transport.SetTempo(tempo);
 
     const auto length = static_cast<uint32_t>(audio[0].size());
-    for (uint32_t start = 0; start < length; start += blockSize)
+    uint32_t frames = 0;
+    for (uint32_t start = 0, block = 0; start < length; start += frames, ++block)
     {
-        const uint32_t frames = std::min(blockSize, length - start);
+        frames = std::min(blockSizes(block), length - start);
         for (Host::MidiEvent event : events)
         {
             event.offset -= start;
@@ -40,6 +48,21 @@ Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::Mid
         transport.Advance(frames);
     }
     return audio;
+}
+
+bool LoadModelState(Host::Instance& instance, std::span<const uint8_t> model)
+{
+    const auto size = static_cast<uint32_t>(model.size());
+    const FractavoCustomDataHeader header{BuiltCore().Describe().uniqueId, FRACTAVO_CHUNK_MODEL_STATE,
+                                          size + uint32_t{sizeof size}};
+    std::vector<std::byte> data;
+    const auto append = [&](const auto& values) { std::ranges::copy(std::as_bytes(values), std::back_inserter(data)); };
+    append(std::span(&header, 1));
+    append(std::span(&size, 1));
+    append(model);
+
+    FractavoCustomDataRecord record{.size = static_cast<uint32_t>(data.size()), .data = data.data()};
+    return instance.Call(FRACTAVO_OP_CUSTOM_DATA, FRACTAVO_THREAD_UI, &record) == FRACTAVO_OK && !record.failed;
 }
 
 // Each record follows its slot number, which is all that needs to change.

@@ -4,6 +4,7 @@
 #include "client/Transport.h"
 
 #include <array>
+#include <functional>
 
 namespace Testing
 {
@@ -22,6 +23,16 @@ std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to);
 /// Plays `events`, whose offsets count from the start, over `audio` at `tempo` from the start of bar 1.
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events,
                uint32_t blockSize = 512, double tempo = Host::Transport::kDefaultTempo);
+
+/// Answers the length of each block in turn, from block 0 on.
+using BlockSizes = std::function<uint32_t(uint32_t block)>;
+
+/// As above, with blocks of changing length.
+Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events,
+               const BlockSizes& blockSizes, double tempo = Host::Transport::kDefaultTempo);
+
+/// Hands the core a model state chunk, as a host restores a bank; false if the core refuses it.
+[[nodiscard]] bool LoadModelState(Host::Instance& instance, std::span<const uint8_t> model);
 
 /// A saved state that holds another bank than the default: its gestures lie one octave lower.
 std::vector<uint8_t> TransposedState(Host::Instance& instance);

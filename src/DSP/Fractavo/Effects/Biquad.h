@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DSP/Fractavo/Effects/SegmentRamp.h"
+
+#include <array>
 #include <cstdint>
 
 namespace DSP::Fractavo
@@ -50,6 +53,8 @@ public:
     bool Rests() const { return m_memory == Memory{}; }
 
 private:
+    static constexpr std::uint32_t kRunFrames = 64;
+
     struct Coefficients
     {
         double b0 = 0.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
@@ -60,6 +65,19 @@ private:
         bool operator==(const Memory&) const = default;
 
         double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    };
+
+    /// A stretch of a segment, short enough to stay in the cache.
+    struct Run
+    {
+        /// `memory` is the filter's as the run starts.
+        void Prepare(const float* buffer, std::uint32_t start, std::uint32_t frames, const SegmentRamp& ramp,
+                     const Coefficients& from, const Coefficients& to, const Memory& memory);
+        void Filter(float* output, std::uint32_t frames, Memory& memory) const;
+
+        std::array<double, kRunFrames> a1, a2;
+        std::array<double, kRunFrames> fromInputs; ///< b0 x + b1 x1 + b2 x2 of each sample
+        std::array<double, kRunFrames + 2> kept;   ///< the inputs as the memory keeps them, from two before the run
     };
 
     Coefficients Design(const Settings& settings) const;

@@ -3,6 +3,7 @@
 #include "DSP/Element/ChannelLayout.h"
 #include "DSP/Vec/Arithmetic.h"
 
+#include <array>
 #include <cmath>
 
 namespace DSP::Fractavo::GoodDelay
@@ -155,20 +156,38 @@ void Delay::UpdateGains()
     m_feedbackGain = static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent;
 }
 
-void Delay::Glide()
+// Fills `delays` with the delay in samples of each next sample until the time arrives or they are full, and answers
+// how many it filled. The glide itself goes sample by sample; the conversion to samples is a loop of its own, which
+// the compiler vectorises.
+std::size_t Delay::Glide(std::span<float> delays)
 {
-    const bool arrives = std::abs(m_targetMs - m_currentMs) <= std::abs(m_glideMsPerSample);
-    m_currentMs = std::min(arrives ? m_targetMs : m_currentMs + m_glideMsPerSample, m_maxDelayMs);
-    m_line.SetDelay(ToSamples(m_currentMs));
+    const float target = m_targetMs, step = m_glideMsPerSample, ceiling = m_maxDelayMs;
+    float current = m_currentMs;
+    std::size_t count = 0;
+    for (; count < delays.size() && current != target; ++count)
+    {
+        const bool arrives = std::abs(target - current) <= std::abs(step);
+        current = std::min(arrives ? target : current + step, ceiling);
+        delays[count] = current;
+    }
+    m_currentMs = current;
+
+    const float sampleRate = GetSampleRate();
+    for (std::size_t i = 0; i < count; ++i)
+        delays[i] = delays[i] * kSecondsPerMs * sampleRate;
+    return count;
 }
 
+// While the time glides, the delays of a stretch of samples are worked out first, and the line then reads them all.
 void Delay::RunLine(std::span<const float> input)
 {
+    std::array<float, Line::kGlideFrames> delays;
     std::size_t done = 0;
-    for (; done < input.size() && m_currentMs != m_targetMs; ++done)
+    while (done < input.size() && m_currentMs != m_targetMs)
     {
-        Glide();
-        m_wet[done] = m_line.Tick(input[done], m_feedbackGain);
+        const std::size_t count = Glide(std::span(delays).first(std::min(delays.size(), input.size() - done)));
+        m_line.Glide(input.subspan(done, count), {delays.data(), count}, m_wet.data() + done, m_feedbackGain);
+        done += count;
     }
     m_line.Run(input.subspan(done), m_wet.data() + done, m_feedbackGain);
 }

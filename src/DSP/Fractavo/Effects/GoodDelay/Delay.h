@@ -35,7 +35,7 @@ private:
     float ToSamples(float milliseconds) const;
     void AimAtBlockEnd(std::uint32_t frames);
     void UpdateGains();
-    void Glide();
+    std::size_t Glide(std::span<float> delays);
     void RunLine(std::span<const float> input);
     void Echo(std::span<float> buffer);
 

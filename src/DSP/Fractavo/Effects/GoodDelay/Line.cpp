@@ -2,9 +2,11 @@
 
 #include "DSP/Fractavo/Effects/Silence.h"
 #include "DSP/Fractavo/Gesture/Curves.h"
+#include "DSP/Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace DSP::Fractavo::GoodDelay
 {
@@ -36,7 +38,14 @@ float Limit(float sample)
 
 } // namespace
 
-Line::Line(std::uint32_t length) : m_samples(length), m_silentRun(length) {}
+Line::Line(std::uint32_t length)
+    : m_storage(static_cast<float*>(std::calloc(length, sizeof(float)))),
+      m_samples(m_storage.get(), length),
+      m_silentRun(length)
+{
+    if (!m_storage && length > 0)
+        throw std::bad_alloc();
+}
 
 void Line::Clear()
 {
@@ -48,9 +57,7 @@ void Line::Clear()
 
 void Line::SetDelay(float delay)
 {
-    m_readPosition = static_cast<float>(m_writePosition) - (delay + 1.0f);
-    if (m_readPosition < 0.0f)
-        m_readPosition += Length();
+    m_readPosition = ReadPositionFor(delay, m_writePosition);
 }
 
 float Line::Tick(float input, float feedback)
@@ -88,11 +95,111 @@ void Line::Run(std::span<const float> input, float* delayed, float feedback)
     for (std::size_t i = 0; i < frames; ++i)
         delayed[i] = Interpolate(taps + i, fraction);
 
+    Write(input, delayed, feedback);
+    Advance(frames);
+}
+
+// The write head must not wrap within the input.
+[[gnu::always_inline]] inline void Line::Write(std::span<const float> input, const float* delayed, float feedback)
+{
     float* written = &m_samples[m_writePosition];
+    const std::size_t frames = input.size();
     for (std::size_t i = 0; i < frames; ++i)
         written[i] = Limit(input[i] + feedback * delayed[i]);
-    m_silentRun = IsSilent({written, frames}) ? m_silentRun + frames : 0;
-    Advance(frames);
+
+    std::size_t zerosAtEnd = 0;
+    while (zerosAtEnd < frames && written[frames - 1 - zerosAtEnd] == 0.0f)
+        ++zerosAtEnd;
+    m_silentRun = zerosAtEnd == frames ? m_silentRun + frames : zerosAtEnd;
+}
+
+// While no sample reads what an earlier one of the piece writes, and no tap wraps, all its reads can come first: a loop
+// of read positions, one of reads, and one of writes, each doing what Tick does for its sample. Wider vectors, where
+// the processor has them, do the same operations on more samples at once.
+FRACTAVO_WIDER_VECTORS void Line::GlidePiece(std::span<const float> input, std::span<const float> delays,
+                                             float* delayed, float feedback)
+{
+    const std::size_t frames = input.size();
+    // In 32 bits, which vector instructions convert; a line is far shorter than that. Taps that would wrap go the
+    // slow way with the clashes, which keeps these loops free of choices between numbers: those the compiler does not
+    // vectorise.
+    const auto firstWritten = static_cast<std::int32_t>(m_writePosition);
+    const auto length = static_cast<std::int32_t>(m_samples.size());
+    const float lineLength = Length();
+    constexpr auto kTapCount = static_cast<std::int32_t>(kTaps);
+
+    // A read position behind the start of the line wraps to its end, as SetDelay wraps it. When all of the piece's
+    // do, or none, that is one addition for all of them.
+    std::array<float, kGlideFrames> positions, fractions;
+    std::int32_t behindStart = 0;
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const float writePosition = static_cast<float>(firstWritten + static_cast<std::int32_t>(i));
+        positions[i] = writePosition - (delays[i] + 1.0f);
+        behindStart += static_cast<std::int32_t>(positions[i] < 0.0f);
+    }
+    if (behindStart == static_cast<std::int32_t>(frames))
+    {
+        for (std::size_t i = 0; i < frames; ++i)
+            positions[i] = positions[i] + lineLength;
+    }
+
+    std::array<std::int32_t, kGlideFrames> firstTaps;
+    std::int32_t clashes =
+        static_cast<std::int32_t>(behindStart != 0 && behindStart != static_cast<std::int32_t>(frames));
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const float clamped = lineLength < positions[i] ? lineLength : positions[i]; // as ReadAt clamps from 1 up
+        const auto whole = static_cast<std::int32_t>(clamped);
+        fractions[i] = clamped - static_cast<float>(whole);
+        firstTaps[i] = whole - 1;
+        // What the samples before this one write; it may read what they have yet to overwrite.
+        const std::int32_t writtenBefore = firstWritten + static_cast<std::int32_t>(i);
+        const std::int32_t endTap = firstTaps[i] + kTapCount;
+        clashes |= static_cast<std::int32_t>(!(positions[i] >= 1.0f)) | static_cast<std::int32_t>(endTap > length) |
+                   (static_cast<std::int32_t>(firstTaps[i] < writtenBefore) &
+                    static_cast<std::int32_t>(endTap > firstWritten));
+    }
+    if (clashes)
+    {
+        for (std::size_t i = 0; i < frames; ++i)
+        {
+            SetDelay(delays[i]);
+            delayed[i] = Tick(input[i], feedback);
+        }
+        return;
+    }
+
+    // Every tap lies inside the line, where ReadAt interpolates the same way. Gathered into a row each, the taps go
+    // through the interpolator side by side.
+    std::array<std::array<float, kGlideFrames>, kTaps> taps;
+    for (std::size_t i = 0; i < frames; ++i)
+        for (std::size_t tap = 0; tap < kTaps; ++tap)
+            taps[tap][i] = m_samples[static_cast<std::size_t>(firstTaps[i]) + tap];
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const std::array<float, kTaps> these{taps[0][i], taps[1][i], taps[2][i], taps[3][i]};
+        delayed[i] = Interpolate(these.data(), fractions[i]);
+    }
+    Write(input, delayed, feedback);
+
+    m_readPosition = positions[frames - 1] + 1.0f;
+    if (m_readPosition > Length())
+        m_readPosition -= Length();
+    m_writePosition += frames;
+    if (m_writePosition == m_samples.size())
+        m_writePosition = 0;
+}
+
+// A piece ends where the write head wraps, so that its writes lie side by side.
+void Line::Glide(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback)
+{
+    for (std::size_t done = 0; done < input.size();)
+    {
+        const std::size_t count = std::min(input.size() - done, m_samples.size() - m_writePosition);
+        GlidePiece(input.subspan(done, count), delays.subspan(done, count), delayed + done, feedback);
+        done += count;
+    }
 }
 
 // Every sample in the line is 0, so every tap reads 0 and every sample written is 0: only the heads move.
@@ -131,9 +238,9 @@ std::size_t Line::FirstTap() const
     return Truncate<std::uint32_t>(m_readPosition) - 1;
 }
 
-float Line::Read() const
+float Line::ReadAt(float readPosition) const
 {
-    const float position = std::clamp(m_readPosition, 0.0f, Length());
+    const float position = std::clamp(readPosition, 0.0f, Length());
     const auto whole = static_cast<std::uint32_t>(position);
     const float fraction = position - static_cast<float>(whole);
     if (whole > 0 && whole - 1 + kTaps <= m_samples.size())

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
-#include <vector>
 
 namespace DSP::Fractavo::GoodDelay
 {
@@ -27,6 +28,11 @@ public:
     /// The same as one Tick for each input sample.
     void Run(std::span<const float> input, float* delayed, float feedback);
 
+    /// The same as a SetDelay with `delays[i]` and a Tick for each input sample. At most kGlideFrames at a time.
+    void Glide(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback);
+
+    static constexpr std::size_t kGlideFrames = 32;
+
     /// If the line holds only silence and the heads can move straight ahead, moves them as Run would over so many
     /// silent frames, whose delayed samples would all be 0, and answers true. Otherwise it changes nothing.
     bool SkipSilence(std::size_t frames);
@@ -38,9 +44,23 @@ private:
     bool CanReadFirst(std::size_t frames) const;
     std::size_t FirstTap() const;
     void Advance(std::size_t frames);
-    float Read() const;
+    float Read() const { return ReadAt(m_readPosition); }
+    float ReadAt(float readPosition) const;
+    float ReadPositionFor(float delay, std::size_t writePosition) const
+    {
+        const float position = static_cast<float>(writePosition) - (delay + 1.0f);
+        return position < 0.0f ? position + Length() : position;
+    }
+    void Write(std::span<const float> input, const float* delayed, float feedback);
+    void GlidePiece(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback);
 
-    std::vector<float> m_samples;
+    /// Calloc'd: a long line comes from the system already zero, so making one neither writes nor touches its pages.
+    struct Free
+    {
+        void operator()(float* samples) const { std::free(samples); }
+    };
+    std::unique_ptr<float[], Free> m_storage;
+    std::span<float> m_samples;
     std::size_t m_writePosition = 0;
     float m_readPosition = 0.0f;
     std::size_t m_silentRun; ///< at least so many of the newest samples are zero

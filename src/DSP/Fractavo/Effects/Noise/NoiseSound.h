@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <variant>
 
 namespace DSP::Fractavo
 {
 
 /// The samples of one stereo file. They never change, so all instances in the process play from the same ones.
+/// A 16-bit file keeps its samples as stored, which halves what it takes of memory; they become floats as they play,
+/// exactly as the decoder would make them. Files of other sample types are kept as floats.
 struct NoiseSound
 {
     static constexpr std::uint32_t kChannels = 2;
@@ -19,10 +22,13 @@ struct NoiseSound
     /// Any thread but the audio thread.
     static std::shared_ptr<const NoiseSound> Get(const String& path);
 
-    std::array<std::span<const float>, kChannels> channels;
+    template <typename Sample>
+    using Channels = std::array<std::span<const Sample>, kChannels>;
+
+    std::variant<Channels<std::int16_t>, Channels<float>> channels;
 
     /// Holds the channels one after the other. Left uninitialised when made, since the decoder writes every sample.
-    std::unique_ptr<float[]> storage;
+    std::variant<std::unique_ptr<std::int16_t[]>, std::unique_ptr<float[]>> storage;
 };
 
 } // namespace DSP::Fractavo

@@ -44,12 +44,30 @@ constexpr auto kCatmullRom = [] {
     return rows;
 }();
 
-// Where a neighbour lies outside the sound, the frame itself stands in for it.
-float Interpolate(std::span<const float> samples, std::size_t frame, const Weights& weights)
+// 16-bit samples become floats as the decoder makes them, x times 2^-15. A power of two commutes with rounding, so
+// the sum of the weighted samples times the step is the sum of the weighted converted samples, bit for bit (no term
+// comes near the denormal range); one multiplication stands in for four.
+constexpr float kInt16Step = 0x1p-15f;
+
+float Scale(float sum, std::int16_t)
 {
-    const auto neighbour = [&](std::size_t index) { return samples[index < samples.size() ? index : frame]; };
-    return weights.before * neighbour(frame - 1) + weights.at * samples[frame] + weights.after * neighbour(frame + 1) +
-           weights.twoAfter * neighbour(frame + 2);
+    return sum * kInt16Step;
+}
+
+float Scale(float sum, float)
+{
+    return sum;
+}
+
+// Where a neighbour lies outside the sound, the frame itself stands in for it.
+template <typename Sample>
+float Interpolate(std::span<const Sample> samples, std::size_t frame, const Weights& weights)
+{
+    const auto at = [&](std::size_t index) { return static_cast<float>(samples[index]); };
+    const auto neighbour = [&](std::size_t index) { return at(index < samples.size() ? index : frame); };
+    const float sum = weights.before * neighbour(frame - 1) + weights.at * at(frame) +
+                      weights.after * neighbour(frame + 1) + weights.twoAfter * neighbour(frame + 2);
+    return Scale(sum, Sample{});
 }
 
 float RateOffsetCents(float sampleRate)
@@ -85,22 +103,31 @@ void XA_FV_NoiseBuffer::Render(float* out, std::uint32_t frames, std::uint32_t c
     std::uint32_t done = 0;
     if (m_pSound)
     {
-        const std::span<const float> samples = m_pSound->channels[channel];
-        const std::size_t lastFrame = samples.size() - 1;
-        const Position step = StepFor(playback.pitchCents);
-        Position position = m_positions[channel];
-        for (; done < frames; ++done)
-        {
-            const std::size_t frame = std::min<std::size_t>(position >> kFractionBits, lastFrame);
-            if (frame == lastFrame && !playback.loop)
-                break;
-            const Weights& weights = kCatmullRom[(position >> (kFractionBits - kRowBits)) % kRows];
-            out[done] = Interpolate(samples, frame, weights) * kPlaybackGain;
-            position = frame == lastFrame ? 0 : position + step;
-        }
-        m_positions[channel] = position;
+        done = std::visit([&](const auto& channels) { return Play(channels[channel], out, frames, channel, playback); },
+                          m_pSound->channels);
     }
     std::fill(out + done, out + frames, 0.0f);
+}
+
+template <typename Sample>
+std::uint32_t XA_FV_NoiseBuffer::Play(std::span<const Sample> samples, float* out, std::uint32_t frames,
+                                      std::uint32_t channel, const NoisePlayback& playback)
+{
+    const std::size_t lastFrame = samples.size() - 1;
+    const Position step = StepFor(playback.pitchCents);
+    Position position = m_positions[channel];
+    std::uint32_t done = 0;
+    for (; done < frames; ++done)
+    {
+        const std::size_t frame = std::min<std::size_t>(position >> kFractionBits, lastFrame);
+        if (frame == lastFrame && !playback.loop)
+            break;
+        const Weights& weights = kCatmullRom[(position >> (kFractionBits - kRowBits)) % kRows];
+        out[done] = Interpolate(samples, frame, weights) * kPlaybackGain;
+        position = frame == lastFrame ? 0 : position + step;
+    }
+    m_positions[channel] = position;
+    return done;
 }
 
 XA_FV_NoiseBuffer::Position XA_FV_NoiseBuffer::StepFor(double pitchCents) const

@@ -35,6 +35,11 @@ private:
 
     Position StepFor(double pitchCents) const;
 
+    /// Answers the frames written.
+    template <typename Sample>
+    std::uint32_t Play(std::span<const Sample> samples, float* out, std::uint32_t frames, std::uint32_t channel,
+                       const NoisePlayback& playback);
+
     std::shared_ptr<const NoiseSound> m_pSound;
     std::array<Position, NoiseSound::kChannels> m_positions{};
     float m_rateOffsetCents; ///< makes up for a sample rate other than the sounds' own
