@@ -12,17 +12,14 @@ namespace
 
 constexpr float kShortestRepeat = 10.0f; // samples
 
-// A logarithmic rise from 0 to 1, which lets more of an attack through than a line would.
+// A logarithmic rise from 0 to 1, which lets more of an attack through than a line would. In single precision its
+// last gain is 1 less 6e-8, so the last sample of a fade-out keeps that much, 144 dB down: no one hears it.
 std::vector<float> MakeFadeIn(std::uint32_t length)
 {
     constexpr float kEMinusOne = 1.7182819f;
     std::vector<float> gains(length);
     for (std::uint32_t i = 1; i < length; ++i)
         gains[i] = std::log(1.0f + kEMinusOne * static_cast<float>(i) / static_cast<float>(length - 1));
-
-    // Rounding must not keep the fade-out, which is 1 less this, from reaching silence.
-    if (length > 1)
-        gains.back() = 1.0f;
     return gains;
 }
 

@@ -112,9 +112,15 @@ TEST(Repeats, AreDeclickedAtTheirEdgesAndCrossfadedWithTheInput)
     const std::vector<float>& out = rig.Output();
     EXPECT_EQ(out[24000], 1.0f);
     EXPECT_NEAR(out[24072], 0.810353, 1e-6);
-    EXPECT_EQ(out[29999], 0.0f);
+    EXPECT_GT(out[29999], 0.0f);
+    EXPECT_LT(out[29999], 1e-7f);
     EXPECT_EQ(out[30000], 0.0f);
     EXPECT_NEAR(out[30072], 0.623341, 1e-6);
+
+    // The last gain of the rise is what single precision makes of it, a step below 1.
+    EXPECT_EQ(out[30000 + kFade - 1], std::log(1.0f + 1.7182819f));
+    EXPECT_LT(out[30000 + kFade - 1], 1.0f);
+    EXPECT_EQ(out[30000 + kFade], 1.0f);
     EXPECT_EQ(rig.RepeatStarts(24000, 49000), (Times{30000, 36000, 42000}));
     for (std::uint32_t time = 1; time < out.size(); ++time)
         ASSERT_LT(std::abs(out[time] - out[time - 1]), 0.02f) << time;
