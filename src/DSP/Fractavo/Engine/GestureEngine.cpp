@@ -5,6 +5,7 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
 
 #include <bitset>
+#include <cmath>
 
 namespace DSP::Fractavo
 {
@@ -194,13 +195,24 @@ GestureEvent* GestureEngine::ScheduleEvent(const GestureEvent& event)
         return nullptr;
 
     GestureEvent scheduled = event;
-    if (event.timing == GestureEvent::Timing::AfterNoteValue)
+    Channel& channel = m_channels[event.channel];
+    if (event.timing == GestureEvent::Timing::OnGrid && event.leastNotice > 0.0)
+    {
+        const double untilLine = channel.events.UntilLine(event.noteValue, channel.songPosition, m_tempo);
+        if (untilLine < event.leastNotice)
+        {
+            scheduled.timing = GestureEvent::Timing::InSamples;
+            scheduled.timeUntilDue = event.leastNotice;
+            scheduled.late = event.leastNotice - std::trunc(untilLine);
+        }
+    }
+    else if (event.timing == GestureEvent::Timing::AfterNoteValue)
     {
         scheduled.timing = GestureEvent::Timing::InSamples;
         scheduled.timeUntilDue =
             std::max<double>(kShortestEventInterval, NoteValueToSamples(event.noteValue, m_tempo, m_sampleRate));
     }
-    return m_channels[event.channel].events.Insert(scheduled);
+    return channel.events.Insert(scheduled);
 }
 
 void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)

@@ -84,9 +84,13 @@ double EventQueue::DueTime(const GestureEvent& event, double songPosition, doubl
 {
     if (event.timing != GestureEvent::Timing::OnGrid)
         return event.timeUntilDue;
+    return UntilLine(event.noteValue, songPosition, tempo);
+}
 
+double EventQueue::UntilLine(const NoteValue& line, double songPosition, double tempo) const
+{
     // Before the song begins there is no grid to wait for.
-    const double spacing = NoteValueToSamples(event.noteValue, tempo, m_sampleRate);
+    const double spacing = NoteValueToSamples(line, tempo, m_sampleRate);
     const double sinceLine = songPosition < 0.0 ? 0.0 : std::fmod(songPosition, spacing);
     return sinceLine < kOnTheLine ? 0.0 : spacing - sinceLine;
 }

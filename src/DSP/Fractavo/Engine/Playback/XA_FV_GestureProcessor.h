@@ -113,6 +113,7 @@ private:
         bool ended = false; ///< and waiting for the other channel, before the effects are reset
         bool masterCandidate = false;
         GestureEvent* lengthEvent = nullptr; ///< in the engine's queue, which counts it down
+        GestureEvent* stepEvent = nullptr;   ///< likewise
         double stutterLength = kInitialStutterLength;
         LengthWalk walk;
         CarryRounder stepRounder;
@@ -134,12 +135,17 @@ private:
 
     /// Without a grid, as soon as the crossfade allows.
     void ScheduleStop(checked_uint grid);
+
+    /// On the grid, unless a sounding gesture would have no time to fade out before the line.
     void ScheduleOnAllChannels(GestureEvent event);
 
     void OnStartStopEvent(GestureEvent& event);
     void OnLengthEvent(GestureEvent& event);
     void OnStepEvent(std::uint32_t channel);
-    void StartChannel(std::uint32_t channel, std::uint32_t slot);
+    void StartChannel(std::uint32_t channel, std::uint32_t slot, double late);
+    void CatchUp(std::uint32_t channel, double samples);
+    void FadeOutAndStop(std::uint32_t channel);
+    bool IsFadingOut(std::uint32_t channel) const;
     void EndChannel(std::uint32_t channel);
     void ScheduleLengthEnd(std::uint32_t channel);
     void BeginCycle(std::uint32_t channel);
