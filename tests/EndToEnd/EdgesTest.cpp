@@ -33,9 +33,6 @@ constexpr uint8_t kLatch = 54, kStick = 61;
 // repeats shorter than two fades. Dub Throw's echoes build up a tone steeper than the input, with no step in it.
 constexpr uint8_t kStepped[] = {51, 53, 54, 59, 60, 63, 65, 67, 68, 70, 71};
 
-// Not mended yet: the gesture delay stops or restarts when the next gesture starts, under the tail of the one before.
-constexpr uint8_t kAfterAnEcho[] = {61, 69};
-
 // Not mended yet: a gesture without "Palindrome" begins anew at the end of its length, and the effects that follow the
 // progress jump back with it; released a sample later, Wind Down and Metal Comb still do so on the line.
 constexpr uint8_t kBeginsAnewOnTheLine[] = {58, 69};
@@ -219,8 +216,7 @@ TEST(Edges, AGestureStartsAndHandsOverWithAFadeOnTheGrid)
             events.push_back({4 * bar, 0x80, next, 100});
             const Stereo handedOver = Perform(format, input, events);
             ExpectSmooth("hand over on the grid", format, next,
-                         Steepness(input, handedOver, 2 * bar - 1, 2 * bar + fade),
-                         IsIn(kStepped, note) || IsIn(kAfterAnEcho, next));
+                         Steepness(input, handedOver, 2 * bar - 1, 2 * bar + fade), IsIn(kStepped, note));
         }
     }
 }

@@ -232,6 +232,21 @@ void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
         m_pMacroProcessor->GetNoise().Reset();
 }
 
+bool GestureEngine::NextStartClearsEchoes(std::uint32_t channel) const
+{
+    const GestureEvent* next = m_channels[channel].events.PendingStartStop();
+    if (!next || next->action != GestureEvent::Action::Start || next->slot >= kSlotCount)
+        return false;
+    if (next->slot == m_loadedSlot && !m_bLoadedSlotStale)
+        return false;
+
+    const GestureRecord& record = m_slots[next->slot];
+    if (record.type != KeyType::Stutter && record.type != KeyType::Empty)
+        return false;
+    const GestureSettings& loaded = record.type == KeyType::Stutter ? record : m_neutralGesture;
+    return loaded.GetParam(kGestureDelaySwitch).Value() > 0.0f;
+}
+
 void GestureEngine::LoadSlot(std::uint32_t slot)
 {
     m_loadedSlot = slot;

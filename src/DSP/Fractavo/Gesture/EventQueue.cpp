@@ -80,6 +80,12 @@ checked_float EventQueue::StopCountdown(double songPosition, double tempo) const
     return static_cast<float>(DueTime(place.event, songPosition, tempo));
 }
 
+const GestureEvent* EventQueue::PendingStartStop() const
+{
+    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
+    return place.inUse ? &place.event : nullptr;
+}
+
 double EventQueue::DueTime(const GestureEvent& event, double songPosition, double tempo) const
 {
     if (event.timing != GestureEvent::Timing::OnGrid)

@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Engine/Fractavo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DSP::Fractavo
@@ -17,7 +18,8 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
     : m_engine(engine),
       m_buffers(std::min(owner.GetNumChannels(), kMaxChannels), owner.GetSampleRate()),
       m_gestureProcessor(owner, *this, m_buffers),
-      m_delay(owner, m_gestureProcessor),
+      m_echoProgress(m_gestureProcessor, m_delay),
+      m_delay(owner, m_echoProgress),
       m_dry(owner, m_gestureProcessor),
       m_noise(owner, *this)
 {}
@@ -97,6 +99,8 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
         echo = m_delay.ProcessSilence(delayed.data(), frames, channel);
     else
         m_delay.Process(delayed.data(), frames, channel);
+    if (!echo)
+        FadeEchoesBeforeTheyAreCleared({delayed.data(), frames}, channel);
 
     // Adding silence still turns a negative zero positive, so it is added where the noise is silent.
     Segment noise;
@@ -114,6 +118,21 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
         std::fill_n(noise.begin(), frames, 0.0f);
     for (std::uint32_t i = 0; i < frames; ++i)
         output[i] = direct[i] + delayed[i] + noise[i];
+}
+
+// A gesture that uses the delay clears its lines when it starts, the right channel's with the left's, up to a chunk
+// before the right channel comes to that start itself; the echoes fade out before then, as the gesture fades out.
+void XA_FV_MacroProcessor::FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel) const
+{
+    const checked_float untilStart = m_gestureProcessor.GetFadeOut(channel);
+    const auto fade = static_cast<float>(DeclickLength(m_gestureProcessor.GetSampleRate()) - kMaxChunkFrames);
+    const float lead = static_cast<float>(kMaxChunkFrames);
+    if (!untilStart.IsValid() || untilStart.Value() >= lead + fade + static_cast<float>(echoes.size()) ||
+        !m_engine.NextStartClearsEchoes(channel))
+        return;
+
+    for (std::size_t i = 0; i < echoes.size(); ++i)
+        echoes[i] *= std::clamp((untilStart.Value() - static_cast<float>(i) - lead) / fade, 0.0f, 1.0f);
 }
 
 void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)
