@@ -23,19 +23,16 @@ namespace
 constexpr float kLevel = 0.25f; // -12 dBFS
 constexpr double kTempo = 120.0;
 constexpr uint32_t kBars = 5;
-constexpr double kMostSteepness = 2.0; // times the input's steepest step
+constexpr double kMostSteepness = 2.0; // times the input's steepest step, or the gesture's own below
 
 constexpr uint8_t kFirstRepeating = 48, kLastRepeating = 71;
 constexpr uint8_t kReverse = 55, kMirror = 56;
 constexpr uint8_t kLatch = 54, kStick = 61;
 
-// Their sound is made of steps: a gate, a pan that jumps, a reduction of bits or of the sample rate, and a buzz of
-// repeats shorter than two fades. Dub Throw's echoes build up a tone steeper than the input, with no step in it.
-constexpr uint8_t kStepped[] = {51, 53, 54, 59, 60, 63, 65, 67, 68, 70, 71};
-
-// Not mended yet: a gesture without "Palindrome" begins anew at the end of its length, and the effects that follow the
-// progress jump back with it; released a sample later, Wind Down and Metal Comb still do so on the line.
-constexpr uint8_t kBeginsAnewOnTheLine[] = {58, 69};
+// Their own sound is steeper than the input, so what they make at an edge is held against their own steepest step while
+// they play: Bit Rot's reduction of bits and sample rate is made of steps, Dub Throw's echoes build up a tone steeper
+// than the input, and Metal Comb's echo time starts over at every bar.
+constexpr uint8_t kSteeperThanTheInput[] = {67, 68, 69};
 
 bool IsIn(std::span<const uint8_t> notes, uint8_t note)
 {
@@ -138,14 +135,20 @@ void Report(const std::string& what, const Format& format, uint8_t note, const S
                     format.block, note, steepness.ratio, steepness.at);
 }
 
+/// What a gesture's edges may reach, against the input's steepest step: its own steepest while it plays, where that
+/// is its sound, and otherwise the input's.
+double OwnSteepness(uint8_t note, const Steepness& whilePlaying)
+{
+    return IsIn(kSteeperThanTheInput, note) ? std::max(1.0, whilePlaying.ratio) : 1.0;
+}
+
 void ExpectSmooth(const std::string& what, const Format& format, uint8_t note, const Steepness& steepness,
-                  bool excused = false)
+                  double ownSteepness = 1.0)
 {
     Report(what, format, note, steepness);
-    if (excused || IsIn(kStepped, note))
-        return;
-    EXPECT_LE(steepness.ratio, kMostSteepness) << what << " of note " << int{note} << " at " << format.sampleRate
-                                               << " Hz in blocks of " << format.block << ", frame " << steepness.at;
+    EXPECT_LE(steepness.ratio, kMostSteepness * ownSteepness)
+        << what << " of note " << int{note} << " at " << format.sampleRate << " Hz in blocks of " << format.block
+        << ", frame " << steepness.at;
 }
 
 /// A latched or stuck gesture stops at the second press of its key; any other at the release.
@@ -182,6 +185,7 @@ TEST(Edges, AGestureThatStopsFadesWhereverItsKeyIsReleased)
     {
         const Stereo input = PeaksOnTheBarLines(format.sampleRate);
         const uint32_t bar = BarOf(format.sampleRate);
+        const uint32_t fade = 4 * static_cast<uint32_t>(format.sampleRate * 0.003f);
         for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
         {
             for (const Release& release : kReleases)
@@ -190,8 +194,9 @@ TEST(Edges, AGestureThatStopsFadesWhereverItsKeyIsReleased)
                 const auto off = static_cast<uint32_t>(line + release.fromLine +
                                                        std::lround(release.fromLineMs * format.sampleRate / 1000.0));
                 const Stereo output = Perform(format, input, Released(note, bar, off));
+                const Steepness whilePlaying(input, output, bar + fade, std::min<uint32_t>(off, line) - fade);
                 ExpectSmooth(release.name, format, note, Steepness(input, output, off, off + bar),
-                             release.fromLine > 0 && IsIn(kBeginsAnewOnTheLine, note));
+                             OwnSteepness(note, whilePlaying));
             }
         }
     }
@@ -209,14 +214,19 @@ TEST(Edges, AGestureStartsAndHandsOverWithAFadeOnTheGrid)
             const uint8_t next = note == kLastRepeating ? kFirstRepeating : note + 1;
             std::vector<Host::MidiEvent> events = HeldNote(note, bar, 2 * bar + 1);
             const Stereo started = Perform(format, input, events);
-            ExpectSmooth("start on the grid", format, note, Steepness(input, started, bar - 1, bar + fade));
-            Report("while it plays", format, note, Steepness(input, started, bar + bar / 2, 2 * bar - fade));
+            const Steepness whilePlaying(input, started, bar + fade, 2 * bar - fade);
+            Report("while it plays", format, note, whilePlaying);
+            ExpectSmooth("start on the grid", format, note, Steepness(input, started, bar - 1, bar + fade),
+                         OwnSteepness(note, whilePlaying));
 
+            // Either gesture's own sound may lie in the hand-over, as the one fades out and the other in.
             events.push_back({2 * bar, 0x90, next, 100});
             events.push_back({4 * bar, 0x80, next, 100});
             const Stereo handedOver = Perform(format, input, events);
+            const Steepness nextWhilePlaying(input, handedOver, 2 * bar + fade, 4 * bar - fade);
             ExpectSmooth("hand over on the grid", format, next,
-                         Steepness(input, handedOver, 2 * bar - 1, 2 * bar + fade), IsIn(kStepped, note));
+                         Steepness(input, handedOver, 2 * bar - 1, 2 * bar + fade),
+                         std::max(OwnSteepness(note, whilePlaying), OwnSteepness(next, nextWhilePlaying)));
         }
     }
 }

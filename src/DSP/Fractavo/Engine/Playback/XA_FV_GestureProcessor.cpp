@@ -42,11 +42,12 @@ XA_FV_GestureProcessor::XA_FV_GestureProcessor(Fractavo& parent, XA_FV_MacroProc
       m_channels{Channel(GetSampleRate()), Channel(GetSampleRate())},
       m_lengths(GetSampleRate()),
       m_microProcessor(parent, *this, buffers),
-      m_ampEnvelope(parent, *this),
-      m_crusher(parent, *this),
-      m_lofi(parent, *this),
-      m_lowpass(parent, *this),
-      m_highpass(parent, *this),
+      m_sweepProgress(*this, DeclickLength(GetSampleRate())),
+      m_ampEnvelope(parent, m_sweepProgress),
+      m_crusher(parent, m_sweepProgress),
+      m_lofi(parent, m_sweepProgress),
+      m_lowpass(parent, m_sweepProgress),
+      m_highpass(parent, m_sweepProgress),
       m_position(parent, *this)
 {
     AddParams();
@@ -249,6 +250,7 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
 {
     Channel& state = m_channels[channel];
     state.crossfade.BeginFadeIn();
+    m_sweepProgress.Cancel(channel);
     state.gesturing = true;
     state.backward = false;
     m_bStuck = false;
@@ -355,6 +357,7 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
         return;
     }
 
+    const checked_float ended = GetProgress(channel, 0);
     if (m_choices[GestureParam::ReleaseMode] == ReleaseMode::Stick)
         m_bStuck = true;
     ScheduleLengthEnd(channel);
@@ -365,6 +368,7 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
     }
     else
     {
+        m_sweepProgress.Restart(channel, ended);
         m_channels[channel].walk.Restart(LengthWalk::Origin::Start, kBelowCurve);
         BeginCycle(channel);
     }

@@ -8,6 +8,7 @@
 #include "DSP/Fractavo/Effects/XA_FV_Lowpass.h"
 #include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 #include "DSP/Fractavo/Engine/Playback/LengthWalk.h"
+#include "DSP/Fractavo/Engine/Playback/SweepProgress.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_MicroProcessor.h"
 #include "DSP/Fractavo/Gesture/GestureEvent.h"
 #include "DSP/Fractavo/Gesture/ProgressMaster.h"
@@ -99,6 +100,7 @@ public:
     XA_FV_Lofi& GetLofi() { return m_lofi; }
     XA_FV_Lowpass& GetLowpass() { return m_lowpass; }
     XA_FV_Highpass& GetHighpass() { return m_highpass; }
+    SweepProgress& GetSweepProgress() { return m_sweepProgress; }
 
 private:
     static constexpr double kInitialStutterLength = 100.0;
@@ -176,6 +178,7 @@ private:
 
     XA_FV_LengthList m_lengths;
     XA_FV_MicroProcessor m_microProcessor;
+    SweepProgress m_sweepProgress;
     XA_FV_AmpEnvelope m_ampEnvelope;
     XA_FV_Crusher m_crusher;
     XA_FV_Lofi m_lofi;

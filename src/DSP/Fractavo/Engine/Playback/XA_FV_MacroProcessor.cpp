@@ -19,7 +19,8 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
       m_buffers(std::min(owner.GetNumChannels(), kMaxChannels), owner.GetSampleRate()),
       m_gestureProcessor(owner, *this, m_buffers),
       m_echoProgress(m_gestureProcessor, m_delay),
-      m_delay(owner, m_echoProgress),
+      m_echoFilterProgress(m_gestureProcessor.GetSweepProgress(), m_delay),
+      m_delay(owner, m_echoProgress, m_echoFilterProgress),
       m_dry(owner, m_gestureProcessor),
       m_noise(owner, *this)
 {}
@@ -43,6 +44,7 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
         AddTails(input, delayed, DelayFeed::Silence, output, frames, channel);
     }
     m_gestureProcessor.AdvanceCrossfade(channel, frames);
+    m_gestureProcessor.GetSweepProgress().Advance(channel, frames);
 }
 
 void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std::uint32_t frames,
