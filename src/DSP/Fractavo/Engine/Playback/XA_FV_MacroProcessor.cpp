@@ -122,19 +122,18 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
         output[i] = direct[i] + delayed[i] + noise[i];
 }
 
-// A gesture that uses the delay clears its lines when it starts, the right channel's with the left's, up to a chunk
-// before the right channel comes to that start itself; the echoes fade out before then, as the gesture fades out.
+// A gesture that uses the delay clears its lines when it starts; the echoes of the one before fade out first, as it
+// does. (Both channels come to the start before either goes past it.)
 void XA_FV_MacroProcessor::FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel) const
 {
     const checked_float untilStart = m_gestureProcessor.GetFadeOut(channel);
-    const auto fade = static_cast<float>(DeclickLength(m_gestureProcessor.GetSampleRate()) - kMaxChunkFrames);
-    const float lead = static_cast<float>(kMaxChunkFrames);
-    if (!untilStart.IsValid() || untilStart.Value() >= lead + fade + static_cast<float>(echoes.size()) ||
+    const auto fade = static_cast<float>(DeclickLength(m_gestureProcessor.GetSampleRate()));
+    if (!untilStart.IsValid() || untilStart.Value() >= fade + static_cast<float>(echoes.size()) ||
         !m_engine.NextStartClearsEchoes(channel))
         return;
 
     for (std::size_t i = 0; i < echoes.size(); ++i)
-        echoes[i] *= std::clamp((untilStart.Value() - static_cast<float>(i) - lead) / fade, 0.0f, 1.0f);
+        echoes[i] *= std::clamp((untilStart.Value() - static_cast<float>(i)) / fade, 0.0f, 1.0f);
 }
 
 void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)
