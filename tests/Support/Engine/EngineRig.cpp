@@ -102,7 +102,7 @@ std::vector<std::uint32_t> EngineRig::RepeatStarts(std::uint32_t from, std::uint
     std::vector<std::uint32_t> starts;
     for (std::uint32_t time = from; time < to; ++time)
     {
-        if (time >= 2 && m_output[channel].at(time - 1) == 0.0f && m_output[channel].at(time - 2) != 0.0f)
+        if (time >= 1 && m_output[channel].at(time) == 0.0f && m_output[channel].at(time - 1) != 0.0f)
             starts.push_back(time);
     }
     return starts;

@@ -56,7 +56,8 @@ public:
         return m_output[channel].at(time) * kRampLength;
     }
 
-    /// The frames from `from` up to `to` that follow a fall to exact silence, with which every repeat ends.
+    /// The frames from `from` up to `to` that fall to exact silence, with which every repeat begins. (It ends 144 dB
+    /// down, which is not quite silent.)
     std::vector<std::uint32_t> RepeatStarts(std::uint32_t from, std::uint32_t to, std::uint32_t channel = 0) const;
 
     /// Made by the transport, MIDI and processing calls, with the commands that these ran.

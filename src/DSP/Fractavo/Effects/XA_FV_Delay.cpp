@@ -25,10 +25,10 @@ void SetInPerCent(Element& line, std::uint32_t startIndex, const Sweep& fraction
 
 } // namespace
 
-XA_FV_Delay::XA_FV_Delay(const ElementImpl& parent, ProgressMaster& progress)
+XA_FV_Delay::XA_FV_Delay(const ElementImpl& parent, ProgressMaster& progress, ProgressMaster& bandpassProgress)
     : Effect(parent, "Delay"),
       m_progress(progress),
-      m_bandpass(parent, progress),
+      m_bandpass(parent, bandpassProgress),
       m_left(parent, m_bandpass, 0, progress, kMaxDelayMs),
       m_right(parent, m_bandpass, 1, progress, kMaxDelayMs)
 {

@@ -16,7 +16,10 @@ class XA_FV_Delay final : public Effect<XA_FV_Delay>
 {
 public:
     /// Asks `progress` for the tempo at once.
-    XA_FV_Delay(const ElementImpl& parent, ProgressMaster& progress);
+    XA_FV_Delay(const ElementImpl& parent, ProgressMaster& progress) : XA_FV_Delay(parent, progress, progress) {}
+
+    /// With a band-pass that follows `bandpassProgress`.
+    XA_FV_Delay(const ElementImpl& parent, ProgressMaster& progress, ProgressMaster& bandpassProgress);
 
     /// Replaces the buffer with the balance of it and its echoes. `channel` is 0 or 1.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);

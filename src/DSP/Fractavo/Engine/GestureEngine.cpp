@@ -5,6 +5,7 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
 
 #include <bitset>
+#include <cmath>
 
 namespace DSP::Fractavo
 {
@@ -195,13 +196,24 @@ GestureEvent* GestureEngine::ScheduleEvent(const GestureEvent& event)
         return nullptr;
 
     GestureEvent scheduled = event;
-    if (event.timing == GestureEvent::Timing::AfterNoteValue)
+    Channel& channel = m_channels[event.channel];
+    if (event.timing == GestureEvent::Timing::OnGrid && event.leastNotice > 0.0)
+    {
+        const double untilLine = channel.events.UntilLine(event.noteValue, channel.songPosition, m_tempo);
+        if (untilLine < event.leastNotice)
+        {
+            scheduled.timing = GestureEvent::Timing::InSamples;
+            scheduled.timeUntilDue = event.leastNotice;
+            scheduled.late = event.leastNotice - std::trunc(untilLine);
+        }
+    }
+    else if (event.timing == GestureEvent::Timing::AfterNoteValue)
     {
         scheduled.timing = GestureEvent::Timing::InSamples;
         scheduled.timeUntilDue =
             std::max<double>(kShortestEventInterval, NoteValueToSamples(event.noteValue, m_tempo, m_sampleRate));
     }
-    return m_channels[event.channel].events.Insert(scheduled);
+    return channel.events.Insert(scheduled);
 }
 
 void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
@@ -219,6 +231,21 @@ void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
     m_pMacroProcessor->GetGestureProcessor().SetManualProgress({});
     if (m_slots[slot].type == KeyType::Generator && resetNoise == ResetNoise::Yes)
         m_pMacroProcessor->GetNoise().Reset();
+}
+
+bool GestureEngine::NextStartClearsEchoes(std::uint32_t channel) const
+{
+    const GestureEvent* next = m_channels[channel].events.PendingStartStop();
+    if (!next || next->action != GestureEvent::Action::Start || next->slot >= kSlotCount)
+        return false;
+    if (next->slot == m_loadedSlot && !m_bLoadedSlotStale)
+        return false;
+
+    const GestureRecord& record = m_slots[next->slot];
+    if (record.type != KeyType::Stutter && record.type != KeyType::Empty)
+        return false;
+    const GestureSettings& loaded = record.type == KeyType::Stutter ? record : m_neutralGesture;
+    return loaded.GetParam(kGestureDelaySwitch).Value() > 0.0f;
 }
 
 void GestureEngine::LoadSlot(std::uint32_t slot)

@@ -68,6 +68,9 @@ public:
     /// Makes sure that the elements hold the slot's settings.
     void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise);
 
+    /// Whether the start that the channel waits for loads a gesture that clears the gesture delay's echoes.
+    bool NextStartClearsEchoes(std::uint32_t channel) const;
+
     /// Trades banks with the caller, who is left to free the old one off the audio thread. Ignores any size but 128.
     void SetBank(std::vector<GestureRecord>& records);
     void SetGesture(std::uint32_t slot, const GestureSettings& gesture);

@@ -80,13 +80,23 @@ checked_float EventQueue::StopCountdown(double songPosition, double tempo) const
     return static_cast<float>(DueTime(place.event, songPosition, tempo));
 }
 
+const GestureEvent* EventQueue::PendingStartStop() const
+{
+    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
+    return place.inUse ? &place.event : nullptr;
+}
+
 double EventQueue::DueTime(const GestureEvent& event, double songPosition, double tempo) const
 {
     if (event.timing != GestureEvent::Timing::OnGrid)
         return event.timeUntilDue;
+    return UntilLine(event.noteValue, songPosition, tempo);
+}
 
+double EventQueue::UntilLine(const NoteValue& line, double songPosition, double tempo) const
+{
     // Before the song begins there is no grid to wait for.
-    const double spacing = NoteValueToSamples(event.noteValue, tempo, m_sampleRate);
+    const double spacing = NoteValueToSamples(line, tempo, m_sampleRate);
     const double sinceLine = songPosition < 0.0 ? 0.0 : std::fmod(songPosition, spacing);
     return sinceLine < kOnTheLine ? 0.0 : spacing - sinceLine;
 }

@@ -24,6 +24,12 @@ public:
     /// The time until the gesture's pending start or stop.
     checked_float StopCountdown(double songPosition, double tempo) const;
 
+    /// The gesture's pending start or stop; null when none is pending.
+    const GestureEvent* PendingStartStop() const;
+
+    /// The time until the song's next line of `line`, 0 on the line itself.
+    double UntilLine(const NoteValue& line, double songPosition, double tempo) const;
+
 private:
     struct Place
     {

@@ -45,6 +45,11 @@ struct GestureEvent
     Action action = Action::Stop;
     std::uint32_t slot = 0;
 
+    // Of an event on the grid: one that would fall due in fewer samples than this is due this many samples from now
+    // instead, and `late` tells by how many whole samples it missed its line.
+    double leastNotice = 0.0;
+    double late = 0.0;
+
     // Kept by the queue while it counts the samples.
     double elapsed = 0.0;
     double length = 0.0;

@@ -39,6 +39,10 @@ public:
 
     /// In samples, limited to MaxBufferLength.
     void SetLength(std::uint32_t length);
+    std::uint32_t GetLength() const { return m_length; }
+
+    /// Where the channel's last write began.
+    std::int64_t GetWriteStart(std::uint32_t channel) const { return m_tracks[channel].writeStart; }
 
     void Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel);
 

@@ -42,11 +42,12 @@ XA_FV_GestureProcessor::XA_FV_GestureProcessor(Fractavo& parent, XA_FV_MacroProc
       m_channels{Channel(GetSampleRate()), Channel(GetSampleRate())},
       m_lengths(GetSampleRate()),
       m_microProcessor(parent, *this, buffers),
-      m_ampEnvelope(parent, *this),
-      m_crusher(parent, *this),
-      m_lofi(parent, *this),
-      m_lowpass(parent, *this),
-      m_highpass(parent, *this),
+      m_sweepProgress(*this, DeclickLength(GetSampleRate())),
+      m_ampEnvelope(parent, m_sweepProgress),
+      m_crusher(parent, m_sweepProgress),
+      m_lofi(parent, m_sweepProgress),
+      m_lowpass(parent, m_sweepProgress),
+      m_highpass(parent, m_sweepProgress),
       m_position(parent, *this)
 {
     AddParams();
@@ -112,10 +113,12 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
 void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
     RepeatTimer& timer = m_channels[channel].repeatTimer;
+    std::uint32_t offset = 0;
     const auto render = [&](std::uint32_t run) {
         if (run == 0)
             return;
-        m_microProcessor.Process(buffer, run, channel);
+        m_microProcessor.Process(buffer, run, channel, offset);
+        offset += run;
         timer.Advance(run);
         buffer += run;
         frames -= run;
@@ -204,8 +207,12 @@ void XA_FV_GestureProcessor::ScheduleStop(checked_uint grid)
 
 void XA_FV_GestureProcessor::ScheduleOnAllChannels(GestureEvent event)
 {
+    const auto fade = static_cast<double>(DeclickLength(GetSampleRate()));
     for (event.channel = 0; event.channel < ChannelsInUse().size(); ++event.channel)
+    {
+        event.leastNotice = IsGesturing(event.channel) ? fade : 0.0;
         m_owner.ScheduleEvent(event);
+    }
 }
 
 void XA_FV_GestureProcessor::SetTransport(bool playing, double tempo)
@@ -234,15 +241,16 @@ void XA_FV_GestureProcessor::OnStartStopEvent(GestureEvent& event)
 {
     event.cancelled = true;
     if (event.action == GestureEvent::Action::Start)
-        StartChannel(event.channel, event.slot);
+        StartChannel(event.channel, event.slot, event.late);
     else
         StopChannel(event.channel);
 }
 
-void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t slot)
+void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t slot, double late)
 {
     Channel& state = m_channels[channel];
     state.crossfade.BeginFadeIn();
+    m_sweepProgress.Cancel(channel);
     state.gesturing = true;
     state.backward = false;
     m_bStuck = false;
@@ -257,12 +265,54 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
     ScheduleLengthEnd(channel);
     state.walk.Restart(LengthWalk::Origin::Start, 0.0);
     BeginCycle(channel);
+    CatchUp(channel, late);
 
     if (std::ranges::none_of(m_channels, &Channel::masterCandidate))
     {
         m_masterChannel = channel;
         state.masterCandidate = true;
     }
+}
+
+// Towards its stop, or towards the start of the next gesture. Meanwhile the gesture stays at the end of its length:
+// beginning anew would only cut the repeat that is fading out and jump the effects that follow the progress.
+bool XA_FV_GestureProcessor::IsFadingOut(std::uint32_t channel) const
+{
+    const checked_float untilEvent = m_channels[channel].crossfade.GetFadeOut();
+    return untilEvent.IsValid() && untilEvent.Value() <= static_cast<float>(DeclickLength(GetSampleRate()));
+}
+
+// A start that waited for the gesture before it to fade out runs its clocks on by the samples it waited, so that its
+// length, its steps and its repeats still keep to the grid. Nothing of it was heard meanwhile: it fades in from here.
+void XA_FV_GestureProcessor::CatchUp(std::uint32_t channel, double samples)
+{
+    if (samples <= 0.0)
+        return;
+    Channel& state = m_channels[channel];
+    for (GestureEvent* clock : {state.lengthEvent, state.stepEvent})
+    {
+        if (!clock)
+            continue;
+        const double run = std::min(samples, clock->timeUntilDue);
+        clock->timeUntilDue -= run;
+        clock->elapsed += run;
+    }
+
+    // The first repeat is longer than a fade but for the very shortest; those begin late.
+    if (const RepeatEvent* repeat = state.repeatTimer.NextDue(std::numeric_limits<double>::infinity()))
+    {
+        const double run = std::max(0.0, std::floor(std::min(samples, repeat->timeUntilDue - 1.0)));
+        state.repeatTimer.Advance(run);
+        m_microProcessor.CatchUp(channel, Truncate<std::uint32_t>(run));
+    }
+}
+
+// Keeps the channel sounding while it fades out, as a release that does not wait for the grid does.
+void XA_FV_GestureProcessor::FadeOutAndStop(std::uint32_t channel)
+{
+    const auto fade = static_cast<double>(DeclickLength(GetSampleRate()));
+    m_owner.ScheduleEvent({.timeUntilDue = fade, .channel = channel, .action = GestureEvent::Action::Stop});
+    m_channels[channel].crossfade.SetFadeOut(static_cast<float>(fade));
 }
 
 void XA_FV_GestureProcessor::StopChannel(std::uint32_t channel)
@@ -298,10 +348,16 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
     if (m_channels[channel].stopAtLengthEnd)
     {
         event.cancelled = true;
-        EndChannel(channel);
+        FadeOutAndStop(channel);
+        return;
+    }
+    if (IsFadingOut(channel))
+    {
+        event.cancelled = true;
         return;
     }
 
+    const checked_float ended = GetProgress(channel, 0);
     if (m_choices[GestureParam::ReleaseMode] == ReleaseMode::Stick)
         m_bStuck = true;
     ScheduleLengthEnd(channel);
@@ -312,6 +368,7 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
     }
     else
     {
+        m_sweepProgress.Restart(channel, ended);
         m_channels[channel].walk.Restart(LengthWalk::Origin::Start, kBelowCurve);
         BeginCycle(channel);
     }
@@ -351,7 +408,8 @@ void XA_FV_GestureProcessor::OnStepEvent(std::uint32_t channel)
 {
     Channel& state = m_channels[channel];
     const float duration = state.stepRounder.Next(static_cast<float>(StepDuration(channel)), kShortestEventInterval);
-    m_owner.ScheduleEvent({.type = GestureEvent::Type::Step, .timeUntilDue = duration, .channel = channel});
+    state.stepEvent =
+        m_owner.ScheduleEvent({.type = GestureEvent::Type::Step, .timeUntilDue = duration, .channel = channel});
     state.stutterLength = ChooseStutterLength(channel);
 }
 

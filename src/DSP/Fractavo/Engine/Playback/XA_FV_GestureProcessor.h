@@ -8,6 +8,7 @@
 #include "DSP/Fractavo/Effects/XA_FV_Lowpass.h"
 #include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 #include "DSP/Fractavo/Engine/Playback/LengthWalk.h"
+#include "DSP/Fractavo/Engine/Playback/SweepProgress.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_MicroProcessor.h"
 #include "DSP/Fractavo/Gesture/GestureEvent.h"
 #include "DSP/Fractavo/Gesture/ProgressMaster.h"
@@ -108,6 +109,7 @@ public:
     XA_FV_Lofi& GetLofi() { return m_lofi; }
     XA_FV_Lowpass& GetLowpass() { return m_lowpass; }
     XA_FV_Highpass& GetHighpass() { return m_highpass; }
+    SweepProgress& GetSweepProgress() { return m_sweepProgress; }
 
 private:
     static constexpr double kInitialStutterLength = 100.0;
@@ -122,6 +124,7 @@ private:
         bool ended = false; ///< and waiting for the other channel, before the effects are reset
         bool masterCandidate = false;
         GestureEvent* lengthEvent = nullptr; ///< in the engine's queue, which counts it down
+        GestureEvent* stepEvent = nullptr;   ///< likewise
         double stutterLength = kInitialStutterLength;
         LengthWalk walk;
         CarryRounder stepRounder;
@@ -143,12 +146,17 @@ private:
 
     /// Without a grid, as soon as the crossfade allows.
     void ScheduleStop(checked_uint grid);
+
+    /// On the grid, unless a sounding gesture would have no time to fade out before the line.
     void ScheduleOnAllChannels(GestureEvent event);
 
     void OnStartStopEvent(GestureEvent& event);
     void OnLengthEvent(GestureEvent& event);
     void OnStepEvent(std::uint32_t channel);
-    void StartChannel(std::uint32_t channel, std::uint32_t slot);
+    void StartChannel(std::uint32_t channel, std::uint32_t slot, double late);
+    void CatchUp(std::uint32_t channel, double samples);
+    void FadeOutAndStop(std::uint32_t channel);
+    bool IsFadingOut(std::uint32_t channel) const;
     void EndChannel(std::uint32_t channel);
     void ScheduleLengthEnd(std::uint32_t channel);
     void BeginCycle(std::uint32_t channel);
@@ -179,6 +187,7 @@ private:
 
     XA_FV_LengthList m_lengths;
     XA_FV_MicroProcessor m_microProcessor;
+    SweepProgress m_sweepProgress;
     XA_FV_AmpEnvelope m_ampEnvelope;
     XA_FV_Crusher m_crusher;
     XA_FV_Lofi m_lofi;

@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Engine/Fractavo.h"
 #include "Util/System/Contract.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DSP::Fractavo
@@ -18,7 +19,9 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
     : m_engine(engine),
       m_buffers(std::min(owner.GetNumChannels(), kMaxChannels), owner.GetSampleRate()),
       m_gestureProcessor(owner, *this, m_buffers),
-      m_delay(owner, m_gestureProcessor),
+      m_echoProgress(m_gestureProcessor, m_delay),
+      m_echoFilterProgress(m_gestureProcessor.GetSweepProgress(), m_delay),
+      m_delay(owner, m_echoProgress, m_echoFilterProgress),
       m_dry(owner, m_gestureProcessor),
       m_noise(owner, *this)
 {}
@@ -42,6 +45,7 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
         AddTails(input, delayed, DelayFeed::Silence, output, frames, channel);
     }
     m_gestureProcessor.AdvanceCrossfade(channel, frames);
+    m_gestureProcessor.GetSweepProgress().Advance(channel, frames);
 }
 
 void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std::uint32_t frames,
@@ -98,6 +102,8 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
         echo = m_delay.ProcessSilence(delayed.data(), frames, channel);
     else
         m_delay.Process(delayed.data(), frames, channel);
+    if (!echo)
+        FadeEchoesBeforeTheyAreCleared({delayed.data(), frames}, channel);
 
     // Adding silence still turns a negative zero positive, so it is added where the noise is silent.
     Segment noise;
@@ -115,6 +121,20 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
         std::fill_n(noise.begin(), frames, 0.0f);
     for (std::uint32_t i = 0; i < frames; ++i)
         output[i] = direct[i] + delayed[i] + noise[i];
+}
+
+// A gesture that uses the delay clears its lines when it starts; the echoes of the one before fade out first, as it
+// does. (Both channels come to the start before either goes past it.)
+void XA_FV_MacroProcessor::FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel) const
+{
+    const checked_float untilStart = m_gestureProcessor.GetFadeOut(channel);
+    const auto fade = static_cast<float>(DeclickLength(m_gestureProcessor.GetSampleRate()));
+    if (!untilStart.IsValid() || untilStart.Value() >= fade + static_cast<float>(echoes.size()) ||
+        !m_engine.NextStartClearsEchoes(channel))
+        return;
+
+    for (std::size_t i = 0; i < echoes.size(); ++i)
+        echoes[i] *= std::clamp((untilStart.Value() - static_cast<float>(i)) / fade, 0.0f, 1.0f);
 }
 
 void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)

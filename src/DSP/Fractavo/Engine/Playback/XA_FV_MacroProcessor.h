@@ -64,10 +64,33 @@ private:
     /// Runs the delay over `delayed` and the noise layer, and adds both to the direct path.
     void AddTails(const float* direct, Segment& delayed, DelayFeed feed, float* output, std::uint32_t frames,
                   std::uint32_t channel);
+    void FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel) const;
+
+    /// The progress that the gesture delay follows: none while it is switched off, so that echoes left by an earlier
+    /// gesture ring out on their last settings under one that does not use the delay, as they do after a stop. Its
+    /// band-pass glides, as the gesture's own filters do, where the gesture begins anew.
+    class EchoProgress final : public ProgressMaster
+    {
+    public:
+        EchoProgress(ProgressMaster& gesture, const XA_FV_Delay& delay) : m_gesture(gesture), m_delay(delay) {}
+
+        checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override
+        {
+            return m_delay.IsActive() ? m_gesture.GetProgress(channel, offset) : checked_float{};
+        }
+        bool IsProgressOverridden() const override { return m_gesture.IsProgressOverridden(); }
+        float GetTempo() const override { return m_gesture.GetTempo(); }
+
+    private:
+        ProgressMaster& m_gesture;
+        const XA_FV_Delay& m_delay;
+    };
 
     GestureEngine& m_engine;
     XA_FV_BufferList m_buffers;
     XA_FV_GestureProcessor m_gestureProcessor;
+    EchoProgress m_echoProgress;
+    EchoProgress m_echoFilterProgress;
     XA_FV_Delay m_delay;
     XA_FV_Dry m_dry;
     XA_FV_Noise m_noise;

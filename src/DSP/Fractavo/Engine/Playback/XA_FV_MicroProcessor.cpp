@@ -12,19 +12,22 @@ namespace
 
 constexpr float kShortestRepeat = 10.0f; // samples
 
-// A logarithmic rise from 0 to 1, which lets more of an attack through than a line would.
+// A logarithmic rise from 0 to 1, which lets more of an attack through than a line would. In single precision its
+// last gain is 1 less 6e-8, so the last sample of a fade-out keeps that much, 144 dB down: no one hears it.
 std::vector<float> MakeFadeIn(std::uint32_t length)
 {
     constexpr float kEMinusOne = 1.7182819f;
     std::vector<float> gains(length);
     for (std::uint32_t i = 1; i < length; ++i)
         gains[i] = std::log(1.0f + kEMinusOne * static_cast<float>(i) / static_cast<float>(length - 1));
-
-    // Rounding must not keep the fade-out, which is 1 less this, from reaching silence.
-    if (length > 1)
-        gains.back() = 1.0f;
     return gains;
 }
+
+// A backward read meets the capture's write point somewhere between the sample being written and the end of the
+// segment that holds it, as far as the segment is long; in read-minus-write distance, which closes by 2 a sample,
+// from 0 to kMaxChunkFrames, and a sample either side for the interpolation and the rounding of the read position.
+constexpr std::int64_t kMeetingFrom = -2;
+constexpr std::int64_t kMeetingTo = kMaxChunkFrames + 2;
 
 } // namespace
 
@@ -38,7 +41,7 @@ XA_FV_MicroProcessor::XA_FV_MicroProcessor(Fractavo& parent, XA_FV_GestureProces
       m_fadeIn(MakeFadeIn(DeclickLength(parent.GetSampleRate())))
 {}
 
-void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel)
+void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset)
 {
     Channel& state = m_channels[channel];
     if (!state.repeat)
@@ -56,6 +59,8 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
 
     const auto played = Truncate<std::uint32_t>(repeat.elapsed);
     FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length));
+    if (state.slice.direction == Direction::Backward)
+        FadeAtWritePoint({output, frames}, std::trunc(position), channel, offset);
     if (state.gestureCounter.IsValid())
         state.gestureCounter = state.gestureCounter.Value() + frames;
 
@@ -77,6 +82,36 @@ void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played,
     const std::size_t fadeOutStart = length - fadeLength;
     for (std::size_t x = std::max<std::size_t>(played, fadeOutStart); x < std::min<std::size_t>(end, length); ++x)
         run[x - played] *= 1.0f - m_fadeIn[x - fadeOutStart];
+}
+
+// Behind the write point the buffer holds this bar's input, ahead of it the bar before's; where a backward read runs
+// from one into the other, the two seldom meet in level, so the read falls silent there and rises again.
+void XA_FV_MicroProcessor::FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel,
+                                            std::uint32_t offset) const
+{
+    const XA_FV_Buffer& buffer = m_buffers.GetChannelBuffer(channel);
+    const std::int64_t length = buffer.GetLength();
+    if (length == 0)
+        return;
+
+    // Read-minus-write, taken into -length/2 to length/2, at the run's first sample.
+    const auto read = static_cast<std::int64_t>(position);
+    const std::int64_t write = buffer.GetWriteStart(channel) + offset;
+    std::int64_t apart = ((read - write) % length + length) % length;
+    if (apart >= length / 2)
+        apart -= length;
+
+    const auto fade = static_cast<std::int64_t>(m_fadeIn.size());
+    const auto last = static_cast<std::int64_t>(run.size()) - 1;
+    if (apart - 2 * last > kMeetingTo + 2 * fade || apart < kMeetingFrom - 2 * fade)
+        return;
+    for (std::int64_t i = 0; i <= last; ++i)
+    {
+        const std::int64_t distance = apart - 2 * i;
+        const std::int64_t beyond = distance > kMeetingTo ? distance - kMeetingTo : kMeetingFrom - distance;
+        if (beyond < 2 * fade)
+            run[static_cast<std::size_t>(i)] *= beyond > 0 ? m_fadeIn[static_cast<std::size_t>(beyond / 2)] : 0.0f;
+    }
 }
 
 void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)

@@ -20,14 +20,22 @@ class XA_FV_MicroProcessor
 public:
     XA_FV_MicroProcessor(Fractavo& parent, XA_FV_GestureProcessor& processor, const XA_FV_BufferList& buffers);
 
-    /// Renders more of the current repeat, no further than its end.
-    void Process(float* output, std::uint32_t frames, std::uint32_t channel);
+    /// Renders more of the current repeat, no further than its end. `offset` counts the samples of the segment that
+    /// the capture wrote before `output`'s first.
+    void Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset);
 
     /// Fixes the length and the slice of the next repeat, and schedules its end.
     void NewRepeat(std::uint32_t channel);
 
     void StartCounting(std::uint32_t channel) { m_channels[channel].gestureCounter = 0u; }
     void ResetResidue(std::uint32_t channel) { m_channels[channel].rounder.Reset(); }
+
+    /// Counts frames that were skipped, not rendered.
+    void CatchUp(std::uint32_t channel, std::uint32_t frames)
+    {
+        if (m_channels[channel].gestureCounter.IsValid())
+            m_channels[channel].gestureCounter = m_channels[channel].gestureCounter.Value() + frames;
+    }
 
     /// The gesture's progress by the samples rendered since StartCounting.
     checked_float GetCountedProgress(std::uint32_t channel) const;
@@ -67,6 +75,7 @@ private:
     double ToSamples(const NoteValue& value) const;
     double BufferPeriod(std::uint32_t channel);
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const;
+    void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset) const;
     void RememberForMeter(std::uint32_t channel);
 
     Fractavo& m_parent;

@@ -112,9 +112,15 @@ TEST(Repeats, AreDeclickedAtTheirEdgesAndCrossfadedWithTheInput)
     const std::vector<float>& out = rig.Output();
     EXPECT_EQ(out[24000], 1.0f);
     EXPECT_NEAR(out[24072], 0.810353, 1e-6);
-    EXPECT_EQ(out[29999], 0.0f);
+    EXPECT_GT(out[29999], 0.0f);
+    EXPECT_LT(out[29999], 1e-7f);
     EXPECT_EQ(out[30000], 0.0f);
     EXPECT_NEAR(out[30072], 0.623341, 1e-6);
+
+    // The last gain of the rise is what single precision makes of it, a step below 1.
+    EXPECT_EQ(out[30000 + kFade - 1], std::log(1.0f + 1.7182819f));
+    EXPECT_LT(out[30000 + kFade - 1], 1.0f);
+    EXPECT_EQ(out[30000 + kFade], 1.0f);
     EXPECT_EQ(rig.RepeatStarts(24000, 49000), (Times{30000, 36000, 42000}));
     for (std::uint32_t time = 1; time < out.size(); ++time)
         ASSERT_LT(std::abs(out[time] - out[time - 1]), 0.02f) << time;
@@ -203,7 +209,7 @@ TEST(ReleaseModes, EachEndsTheGestureAtItsOwnMoment)
     constexpr std::uint32_t kSecondPress = 130000;
     const std::pair<std::uint32_t, std::uint32_t> cases[] = {{ReleaseMode::OnGrid, 48000},
                                                              {ReleaseMode::Instant, 37000 + kFade},
-                                                             {ReleaseMode::FullGesture, 24000 + kBar},
+                                                             {ReleaseMode::FullGesture, 24000 + kBar + kFade},
                                                              {ReleaseMode::Latch, 132000},
                                                              {ReleaseMode::Stick, 132000}};
     for (const auto& [mode, end] : cases)
@@ -221,6 +227,44 @@ TEST(ReleaseModes, EachEndsTheGestureAtItsOwnMoment)
     }
 }
 
+// The line is at 48000; a stop with less notice than the fade keeps the gesture sounding while it fades.
+TEST(ReleaseModes, AStopWithNoRoomToFadeBeforeItsLineFadesAfterTheRelease)
+{
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+        {48000 - kFade, 48000}, {47990, 47990 + kFade}, {47999, 47999 + kFade}, {48000, 48000 + kFade}};
+    for (const auto& [release, end] : cases)
+    {
+        EngineRig rig;
+        rig.SetGesture(kNote, GestureBuilder::Stutter());
+        rig.NoteOn(13000, kNote);
+        rig.NoteOff(release, kNote);
+        rig.RunTo(70000);
+        EXPECT_EQ(EndOfGesture(rig), end) << release;
+        for (std::uint32_t time = 1; time < rig.Output().size(); ++time)
+            ASSERT_LT(std::abs(rig.Output()[time] - rig.Output()[time - 1]), 0.02f) << release << " " << time;
+    }
+}
+
+// The gesture before fades out over the 144 samples after the line, where it begins one more repeat; the new one fades
+// in after them from the input alone, with its repeats where they would have been had it started on the line.
+TEST(ReleaseModes, ANoteOnTheLineHandsOverWithAFadeAndKeepsTheNewGestureOnTheGrid)
+{
+    EngineRig rig;
+    rig.input = Dc;
+    rig.SetGesture(kNote, GestureBuilder::Stutter());
+    rig.SetGesture(kNote + 1, GestureBuilder::Stutter().Lengths({"1/32"}));
+    rig.NoteOn(13000, kNote);
+    rig.NoteOn(48000, kNote + 1);
+    rig.RunTo(60000);
+
+    const std::vector<float>& out = rig.Output();
+    EXPECT_EQ(rig.RepeatStarts(30000, 60000), (Times{30000, 36000, 42000, 48000, 51000, 54000, 57000}));
+    EXPECT_LT(out[48000 + kFade / 2], 1.0f);
+    EXPECT_EQ(out[48000 + kFade], 1.0f);
+    for (std::uint32_t time = 1; time < out.size(); ++time)
+        ASSERT_LT(std::abs(out[time] - out[time - 1]), 0.02f) << time;
+}
+
 TEST(ReleaseModes, StickStaysAtTheEndOfTheSweep)
 {
     const Times lengths = RepeatLengths(GestureBuilder::Stutter()
@@ -235,7 +279,7 @@ TEST(ReleaseModes, StickStaysAtTheEndOfTheSweep)
 TEST(ReleaseModes, AShortTapFollowsItsOwnGestureAndNotTheOneBefore)
 {
     for (const auto& [mode, end] : {std::pair<std::uint32_t, std::uint32_t>{ReleaseMode::OnGrid, 48000},
-                                    {ReleaseMode::FullGesture, 48000 + kBar}})
+                                    {ReleaseMode::FullGesture, 48000 + kBar + kFade}})
     {
         EngineRig rig;
         TapFrom13000To37000(rig, GestureBuilder::Stutter().Choice(GestureParam::ReleaseMode, ReleaseMode::Latch));
