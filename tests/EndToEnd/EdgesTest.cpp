@@ -31,8 +31,8 @@ constexpr uint8_t kLatch = 54, kStick = 61;
 
 // Their own sound is steeper than the input, so what they make at an edge is held against their own steepest step while
 // they play: Bit Rot's reduction of bits and sample rate is made of steps, Dub Throw's echoes build up a tone steeper
-// than the input, and Metal Comb's echo time starts over at every bar.
-constexpr uint8_t kSteeperThanTheInput[] = {67, 68, 69};
+// than the input, Metal Comb's echo time starts over at every bar, and Telephone holds each sample of its lowered rate.
+constexpr uint8_t kSteeperThanTheInput[] = {67, 68, 69, 70};
 
 bool IsIn(std::span<const uint8_t> notes, uint8_t note)
 {
