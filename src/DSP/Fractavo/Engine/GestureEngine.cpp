@@ -162,8 +162,9 @@ void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted)
     const auto nextDue = [&] { return channel.events.NextDue(channel.songPosition, m_tempo, piece.frames); };
 
     GestureEvent* event = nextDue();
-    m_pMacroProcessor->GetGestureProcessor().SetFadeOut(piece.channel,
-                                                        channel.events.StopCountdown(channel.songPosition, m_tempo));
+    const GestureEvent* pending = channel.events.PendingStartStop();
+    m_pMacroProcessor->GetGestureProcessor().SetFadeOut(
+        piece.channel, channel.events.StopCountdown(channel.songPosition, m_tempo), pending ? pending->late : 0.0);
 
     std::bitset<static_cast<std::size_t>(GestureEvent::Type::Count)> fired;
     for (; event; event = nextDue())

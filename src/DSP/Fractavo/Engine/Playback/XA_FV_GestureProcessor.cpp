@@ -130,7 +130,10 @@ void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, 
         if (!boundary)
             break;
         render(Truncate<std::uint32_t>(boundary->timeUntilDue));
-        m_microProcessor.NewRepeat(channel);
+        if (const checked_float untilEvent = PastItsLine(channel, offset); untilEvent.IsValid())
+            m_microProcessor.Rest(channel, untilEvent.Value());
+        else
+            m_microProcessor.NewRepeat(channel);
     }
     render(frames);
 }
@@ -234,12 +237,13 @@ void XA_FV_GestureProcessor::ApplyEvent(GestureEvent& event)
     else if (event.type == GestureEvent::Type::LengthEnd)
         OnLengthEvent(event);
     else if (event.type == GestureEvent::Type::Step)
-        OnStepEvent(event.channel);
+        OnStepEvent(event);
 }
 
 void XA_FV_GestureProcessor::OnStartStopEvent(GestureEvent& event)
 {
     event.cancelled = true;
+    m_channels[event.channel].late = 0.0;
     if (event.action == GestureEvent::Action::Start)
         StartChannel(event.channel, event.slot, event.late);
     else
@@ -280,6 +284,20 @@ bool XA_FV_GestureProcessor::IsFadingOut(std::uint32_t channel) const
 {
     const checked_float untilEvent = m_channels[channel].crossfade.GetFadeOut();
     return untilEvent.IsValid() && untilEvent.Value() <= static_cast<float>(DeclickLength(GetSampleRate()));
+}
+
+// A start or stop that came too late to fade the gesture out before its line lets the gesture sound on past the line
+// while it fades. What the gesture would begin there it never begins: a repeat or a step that falls due past the line
+// would only sound faded in under the fade-out, and draw its slice or its length ahead of the gesture that follows.
+// The result is the time from `offset` to the start or stop, valid only past the line.
+checked_float XA_FV_GestureProcessor::PastItsLine(std::uint32_t channel, std::uint32_t offset) const
+{
+    const Channel& state = m_channels[channel];
+    const checked_float untilEvent = state.crossfade.GetFadeOut();
+    if (!untilEvent.IsValid() || state.late <= 0.0)
+        return {};
+    const double left = untilEvent.Value() - static_cast<double>(offset);
+    return left <= state.late ? checked_float(static_cast<float>(left)) : checked_float();
 }
 
 // A start that waited for the gesture before it to fade out runs its clocks on by the samples it waited, so that its
@@ -402,6 +420,14 @@ void XA_FV_GestureProcessor::TurnAround(std::uint32_t channel)
         state.walk.Restart(LengthWalk::Origin::End, 1.0);
     else
         state.walk.Restart(LengthWalk::Origin::Start, kBelowCurve);
+}
+
+void XA_FV_GestureProcessor::OnStepEvent(GestureEvent& event)
+{
+    if (PastItsLine(event.channel, 0).IsValid())
+        event.cancelled = true;
+    else
+        OnStepEvent(event.channel);
 }
 
 void XA_FV_GestureProcessor::OnStepEvent(std::uint32_t channel)

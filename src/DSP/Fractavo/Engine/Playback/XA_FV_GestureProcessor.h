@@ -49,11 +49,13 @@ public:
 
     void SetTransport(bool playing, double tempo);
 
-    // The crossfade with the live input; see Crossfade.
-    void SetFadeOut(std::uint32_t channel, checked_float untilEvent)
+    // The crossfade with the live input; see Crossfade. `late` tells by how many samples the pending start or stop
+    // missed its line.
+    void SetFadeOut(std::uint32_t channel, checked_float untilEvent, double late)
     {
         FRACTAVO_EXPECT(channel < kMaxChannels);
         m_channels[channel].crossfade.SetFadeOut(untilEvent);
+        m_channels[channel].late = late;
     }
     checked_float GetFadeOut(std::uint32_t channel) const
     {
@@ -126,6 +128,7 @@ private:
         GestureEvent* lengthEvent = nullptr; ///< in the engine's queue, which counts it down
         GestureEvent* stepEvent = nullptr;   ///< likewise
         double stutterLength = kInitialStutterLength;
+        double late = 0.0; ///< samples by which the pending start or stop missed its line
         LengthWalk walk;
         CarryRounder stepRounder;
         RepeatTimer repeatTimer;
@@ -152,11 +155,13 @@ private:
 
     void OnStartStopEvent(GestureEvent& event);
     void OnLengthEvent(GestureEvent& event);
+    void OnStepEvent(GestureEvent& event);
     void OnStepEvent(std::uint32_t channel);
     void StartChannel(std::uint32_t channel, std::uint32_t slot, double late);
     void CatchUp(std::uint32_t channel, double samples);
     void FadeOutAndStop(std::uint32_t channel);
     bool IsFadingOut(std::uint32_t channel) const;
+    checked_float PastItsLine(std::uint32_t channel, std::uint32_t offset) const;
     void EndChannel(std::uint32_t channel);
     void ScheduleLengthEnd(std::uint32_t channel);
     void BeginCycle(std::uint32_t channel);

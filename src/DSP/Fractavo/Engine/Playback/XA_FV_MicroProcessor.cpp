@@ -46,6 +46,12 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     Channel& state = m_channels[channel];
     if (!state.repeat)
         return;
+    if (state.resting)
+    {
+        std::fill_n(output, frames, 0.0f);
+        CatchUp(channel, frames);
+        return;
+    }
     const RepeatEvent& repeat = *state.repeat;
 
     double position = state.slice.start +
@@ -121,6 +127,7 @@ void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
     state.repeat =
         m_processor.PushRepeatEvent({.timeUntilDue = state.rounder.Next(length, kShortestRepeat), .channel = channel});
     m_lastRepeatLength = length;
+    state.resting = false;
 
     // The right channel chooses even when it then follows the left, so that the left jumps as it would unlocked.
     state.slice = m_processor.ChooseSliceStart(channel);
@@ -131,6 +138,14 @@ void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
     if (m_jumpPan.IsActive())
         m_jumpPan.NextRepeat(channel);
     m_parent.ApplyQueuedGestureParams();
+}
+
+void XA_FV_MicroProcessor::Rest(std::uint32_t channel, float samples)
+{
+    Channel& state = m_channels[channel];
+    state.repeat = m_processor.PushRepeatEvent(
+        {.timeUntilDue = std::max(1.0, std::ceil(static_cast<double>(samples))), .channel = channel});
+    state.resting = true;
 }
 
 void XA_FV_MicroProcessor::RememberForMeter(std::uint32_t channel)

@@ -27,6 +27,9 @@ public:
     /// Fixes the length and the slice of the next repeat, and schedules its end.
     void NewRepeat(std::uint32_t channel);
 
+    /// Plays silence for `samples` in place of a repeat, with no slice chosen and no edit applied.
+    void Rest(std::uint32_t channel, float samples);
+
     void StartCounting(std::uint32_t channel) { m_channels[channel].gestureCounter = 0u; }
     void ResetResidue(std::uint32_t channel) { m_channels[channel].rounder.Reset(); }
 
@@ -56,6 +59,7 @@ private:
     {
         const RepeatEvent* repeat = nullptr; ///< in the channel's timer, which counts it down
         Slice slice;
+        bool resting = false; ///< silent until the gesture's stop or the next start
         CarryRounder rounder;
         checked_uint gestureCounter;
         std::array<checked_TriggeredPosition, kTriggeredPositionCount> triggered;

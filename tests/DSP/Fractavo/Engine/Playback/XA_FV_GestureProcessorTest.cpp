@@ -245,8 +245,9 @@ TEST(ReleaseModes, AStopWithNoRoomToFadeBeforeItsLineFadesAfterTheRelease)
     }
 }
 
-// The gesture before fades out over the 144 samples after the line, where it begins one more repeat; the new one fades
-// in after them from the input alone, with its repeats where they would have been had it started on the line.
+// The gesture before fades out over the 144 samples after the line, where it begins no repeat of its own, so the input
+// comes back alone; the new one fades in after them, with its repeats where they would have been had it started on
+// the line.
 TEST(ReleaseModes, ANoteOnTheLineHandsOverWithAFadeAndKeepsTheNewGestureOnTheGrid)
 {
     EngineRig rig;
@@ -259,7 +260,7 @@ TEST(ReleaseModes, ANoteOnTheLineHandsOverWithAFadeAndKeepsTheNewGestureOnTheGri
 
     const std::vector<float>& out = rig.Output();
     EXPECT_EQ(rig.RepeatStarts(30000, 60000), (Times{30000, 36000, 42000, 48000, 51000, 54000, 57000}));
-    EXPECT_LT(out[48000 + kFade / 2], 1.0f);
+    EXPECT_NEAR(out[48000 + kFade / 2], 0.5f, 0.01f);
     EXPECT_EQ(out[48000 + kFade], 1.0f);
     for (std::uint32_t time = 1; time < out.size(); ++time)
         ASSERT_LT(std::abs(out[time] - out[time - 1]), 0.02f) << time;

@@ -93,14 +93,12 @@ TEST_F(Position, RandomJumpsBothChannelsToGridPointsShortOfTheBarsEnd)
     EXPECT_EQ(SliceStart(3), 0);
 }
 
-// The right channel takes the left's point, but draws one of its own first all the same. Each gesture is released to
-// stop on its bar line, and the next begins after a bar of rest: a gesture that still sounded on the line would fade
-// out over the start's crossfade, and begin a repeat of its own meanwhile, whose slice it draws from the generator.
+// The right channel takes the left's point, but draws one of its own first all the same. The second gesture takes over
+// on the line, as the first still sounds: fading out past the line, the first draws nothing more.
 TEST_F(Position, TheLeftJumpsAlikeWhetherTheRightFollowsItOrNot)
 {
     const auto leftStarts = [&](bool lock, std::uint32_t bar) {
         std::srand(7);
-        rig.NoteOff((bar + 1) * kBar - kRepeat / 2, kNote + bar);
         PlayBar(Moving(MovementMode::Random, 0.0f, 1.0f)
                     .Float(kPosition, PositionParam::NormalizedRightStart, 0.0f)
                     .Float(kPosition, PositionParam::NormalizedRightEnd, 1.0f)
@@ -112,7 +110,7 @@ TEST_F(Position, TheLeftJumpsAlikeWhetherTheRightFollowsItOrNot)
         return starts;
     };
     const std::vector<long> locked = leftStarts(true, 1);
-    EXPECT_EQ(leftStarts(false, 3), locked);
+    EXPECT_EQ(leftStarts(false, 2), locked);
     EXPECT_EQ(std::set<long>(locked.begin(), locked.end()).size(), 4u);
 }
 
