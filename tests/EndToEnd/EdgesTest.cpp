@@ -45,7 +45,7 @@ struct Format
     uint32_t block;
 };
 
-constexpr Format kFormats[] = {{48000.0f, 97}, {48000.0f, 512}, {44100.0f, 97}, {44100.0f, 512}};
+constexpr Format kFormats[] = {{48000.0f, 97}, {48000.0f, 512}, {44100.0f, 97}, {44100.0f, 512}, {96000.0f, 4096}};
 
 uint32_t BarOf(float sampleRate)
 {
@@ -62,10 +62,10 @@ Stereo Tone(float sampleRate, double hertz)
     return {tone, tone};
 }
 
-/// 120 samples to the period at 48 kHz, 105 at 44.1 kHz: both divide the bar.
+/// 105 samples to the period at 44.1 kHz, 120 at 48 kHz and 240 at 96 kHz: each divides the bar.
 Stereo PeaksOnTheBarLines(float sampleRate)
 {
-    return Tone(sampleRate, sampleRate == 48000.0f ? 400.0 : 420.0);
+    return Tone(sampleRate, sampleRate == 44100.0f ? 420.0 : 400.0);
 }
 
 Stereo Perform(const Format& format, Stereo audio, std::vector<Host::MidiEvent> events)
