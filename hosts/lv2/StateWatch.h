@@ -31,7 +31,7 @@ public:
     {
         const std::scoped_lock lock(m_mutex);
         const bool loaded = load();
-        m_settled = save().value_or(Chunk{});
+        Settle(save().value_or(Chunk{}));
         return loaded;
     }
 
@@ -47,6 +47,9 @@ public:
     bool TakeChange() noexcept { return m_changed.exchange(false, std::memory_order_acquire); }
 
 private:
+    /// What the host holds from now on. Called with the mutex held.
+    void Settle(Chunk chunk);
+
     std::mutex m_mutex;
     Chunk m_settled;
     Clock::time_point m_nextLook{};

@@ -159,9 +159,20 @@ public:
     /// One pass of the editor and one block of silence; answers how often the plug-in said that its state changed.
     size_t Idle()
     {
+        PumpEditor();
+        return RunBlock();
+    }
+
+    /// One pass of the editor alone, as while the host runs no audio.
+    void PumpEditor()
+    {
         if (m_editor.handle)
             m_pIdle->idle(m_editor.handle);
+    }
 
+    /// One block of silence; answers how often the plug-in said that its state changed.
+    size_t RunBlock()
+    {
         std::array<float, kBlock> silence{};
         lv2_atom_forge_set_buffer(&m_forge, reinterpret_cast<uint8_t*>(m_events.data()), sizeof m_events);
         LV2_Atom_Forge_Frame sequence;
@@ -381,9 +392,22 @@ TEST(Lv2, AnEditTellsTheHostThatTheStateChangedAndTheHostsOwnLoadDoesNot)
     x11.WaitFor([&] { return std::chrono::steady_clock::now() > loadedAt + 2 * kLookInterval; });
     EXPECT_EQ(changes, changesBeforeTheLoad);
 
+    // While no audio runs, a change is found but not told; the host's own save or load then holds it already.
+    const auto clickTheLowpassAndLook = [&] {
+        x11.Click(kLowpassLight.x + kLowpassLight.width / 2, kLowpassLight.y + kLowpassLight.height / 2);
+        const auto clickedAt = std::chrono::steady_clock::now();
+        x11.WaitFor([&] { return std::chrono::steady_clock::now() > clickedAt + 2 * kLookInterval; });
+    };
+    x11.SetPump([&] { host.PumpEditor(); });
+    clickTheLowpassAndLook();
+    host.Save();
+    EXPECT_EQ(host.RunBlock(), 0u) << "the host saved the change";
+    clickTheLowpassAndLook();
+    ASSERT_EQ(host.Restore(loaded), LV2_STATE_SUCCESS);
+    EXPECT_EQ(host.RunBlock(), 0u) << "the host loaded over the change";
+
     // The last edit before the editor closes is told too.
     x11.Click(kLowpassLight.x + kLowpassLight.width / 2, kLowpassLight.y + kLowpassLight.height / 2);
-    x11.SetPump([&] { host.Idle(); });
     ASSERT_TRUE(x11.WaitFor([&] { return std::ranges::any_of(x11.Pixels(kLowpassLight), isLit); }));
     host.CloseEditor();
     EXPECT_EQ(host.Idle(), 1u);
