@@ -12,8 +12,9 @@ namespace Host::LV2
 {
 
 /// Finds out when what a save would hold has changed since the host last saved or loaded it: an edit of the bank, a
-/// loaded preset or bank, a MIDI assignment. The UI thread compares a fresh save with the host's a few times a second;
-/// the audio thread takes the news without a lock or a heap call, and tells the host.
+/// loaded preset or bank. (MIDI assignments live in the preferences, which all instances share, not in a save.) The UI
+/// thread compares a fresh save with the host's a few times a second; the audio thread takes the news without a lock
+/// or a heap call, and tells the host.
 class StateWatch
 {
 public:
