@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 using namespace Testing;
@@ -256,6 +257,8 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
     GTEST_SKIP() << "The host is not built with the sanitizer, so it cannot load a bundle that is; the release build "
                     "runs this test.";
 #endif
+    if (std::system("command -v ardour7-lua > /dev/null") != 0)
+        GTEST_SKIP() << "ardour7-lua is not installed: it comes with Debian's ardour, one of the test packages.";
     Host::Instance source(BuiltCore(), {});
     const std::vector<uint8_t> transposed = TransposedState(source);
     const Stereo plain = Reference(), changed = Reference(&transposed);
