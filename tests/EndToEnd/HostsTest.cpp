@@ -72,6 +72,7 @@ public:
         uint32_t frame;
         float tempo;
         float barBeat;
+        uint32_t timelineStart = 0; ///< The host's own frame where the audio played starts.
     };
 
     Lv2Host()
@@ -233,7 +234,7 @@ private:
                                                             {LV2_TIME__bar, 0},
                                                             {LV2_TIME__barBeat, position.barBeat},
                                                             {LV2_TIME__beatsPerMinute, position.tempo},
-                                                            {LV2_TIME__frame, position.frame}};
+                                                            {LV2_TIME__frame, position.frame + position.timelineStart}};
             for (const auto& [key, value] : values)
             {
                 lv2_atom_forge_key(&m_forge, Map(key));
@@ -313,30 +314,39 @@ TEST(Lv2, TheGridFollowsTheBeatThroughATempoChangeInTheMiddleOfABlock)
     EXPECT_NEAR(firstChange - played[0].begin(), kBeat + 16000, 1);
 }
 
-/// Nine notes, each an eighth long and placed exactly on an eighth line, three eighths apart.
-std::vector<Host::MidiEvent> NotesOnEighthLines(uint8_t note)
+/// Nine notes, each an eighth long on an eighth line, for a roll that starts at `timelineStart`.
+std::vector<Host::MidiEvent> NotesOnEighthLines(uint8_t note, uint32_t timelineStart)
 {
     constexpr uint32_t kEighth = kBeat / 2;
     std::vector<Host::MidiEvent> notes;
     for (uint32_t line = 4; line < 4 + 9 * 3; line += 3)
-        std::ranges::copy(HeldNote(note, line * kEighth, (line + 1) * kEighth), std::back_inserter(notes));
+        std::ranges::copy(HeldNote(note, line * kEighth - timelineStart, (line + 1) * kEighth - timelineStart),
+                          std::back_inserter(notes));
     return notes;
 }
 
 TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostRoundsTheBeatToTicks)
 {
     // Such a host sends a position with every block, its beat rounded to 1/1920, up to 6 frames off the block's start.
+    // A roll that starts between two ticks begins with a rounded beat, up (12345) or down (12340).
     constexpr uint8_t kEighthRoll = 48;
     constexpr double kTicksPerBeat = 1920;
     const Stereo dc = {std::vector<float>(kBeat * 16, 0.5f), std::vector<float>(kBeat * 16, 0.5f)};
-    std::vector<Lv2Host::Position> rounded;
-    for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
-        rounded.push_back({frame, 120, static_cast<float>(std::round(frame * kTicksPerBeat / kBeat) / kTicksPerBeat)});
+    for (const uint32_t timelineStart : {0u, 12345u, 12340u})
+    {
+        SCOPED_TRACE("a roll from frame " + std::to_string(timelineStart));
+        const auto beatAt = [&](uint32_t frame) { return (frame + timelineStart) / double(kBeat); };
+        std::vector<Lv2Host::Position> rounded;
+        for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+            rounded.push_back({frame, 120,
+                               static_cast<float>(std::round(beatAt(frame) * kTicksPerBeat) / kTicksPerBeat),
+                               timelineStart});
 
-    const auto notes = NotesOnEighthLines(kEighthRoll);
-    const Stereo exact = Lv2Host().Play(dc, {{{0, 120, 0}}}, notes);
-    EXPECT_TRUE(exact != dc);
-    EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+        const auto notes = NotesOnEighthLines(kEighthRoll, timelineStart);
+        const Stereo exact = Lv2Host().Play(dc, {{{0, 120, static_cast<float>(beatAt(0)), timelineStart}}}, notes);
+        EXPECT_TRUE(exact != dc);
+        EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+    }
 }
 
 TEST(Lv2, TheGridFollowsTheHostWhenItLoopsBack)
