@@ -19,11 +19,12 @@ std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to)
 }
 
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events, uint32_t blockSize,
-               double tempo)
+               double tempo, uint32_t fromFrame)
 {
     Host::Transport transport(kSampleRate);
     transport.SetRolling(true);
     transport.SetTempo(tempo);
+    transport.LocateToFrame(fromFrame);
 
     const auto length = static_cast<uint32_t>(audio[0].size());
     for (uint32_t start = 0; start < length; start += blockSize)
