@@ -38,10 +38,9 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
 {
     const bool wasRolling = transport.IsRolling();
     const bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
-    // The first tempo that a host sends is the one that it has had all along, as far as anyone here can tell.
-    if (tempoOrMetreChanged && m_hasTempo)
-        m_anchor.reset();
-    m_hasTempo = true;
+    // A new tempo may be the session's first one again, after a locate to before a tempo change.
+    if (tempoOrMetreChanged)
+        m_anchor = SessionStart();
     if (const auto speed = Number(position, m_uris.speed))
         transport.SetRolling(*speed > 0.0);
     const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;

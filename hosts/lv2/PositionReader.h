@@ -14,11 +14,12 @@ namespace Host::LV2
 ///
 /// Hosts count beats in ticks and round the bar and beat that they send to one, several samples away from the frame
 /// that they stand for. The frame is exact, so where the host sends it the beat is taken from the frame: at a steady
-/// tempo and metre, the beat at one frame gives the beat at any other. That mapping starts as "beat 0 at frame 0", the
-/// start of a session whose tempo has not changed. Where the host's beat disagrees with the mapping by more than its
-/// rounding (a tempo or metre change, a jump in the music, a host whose frames count from elsewhere) the mapping starts
-/// again from the host's rounded beat, and the host's later beats narrow it down: each one lies within the rounding of
-/// the exact beat, on either side, so the middle of all that they differ by converges on the exact offset.
+/// tempo and metre, the beat at one frame gives the beat at any other. That mapping starts, and starts again with each
+/// new tempo or metre, as "beat 0 at frame 0", the start of a session whose tempo has not changed. Where the host's
+/// beat disagrees with the mapping by more than its rounding (a tempo or metre that changed inside the session, a jump
+/// in the music, a host whose frames count from elsewhere) the mapping starts again from the host's rounded beat, and
+/// the host's later beats narrow it down: each one lies within the rounding of the exact beat, on either side, so the
+/// middle of all that they differ by converges on the exact offset.
 ///
 /// Without a frame, the position carried on here stays while the transport rolls on at the same tempo and metre and the
 /// host's beat lies within the rounding of it; otherwise the transport moves to the host's beat.
@@ -59,6 +60,8 @@ private:
         double Correction() const { return exact ? 0.0 : (least + greatest) / 2.0; }
         void Observe(double difference);
     };
+    /// The start of a session whose tempo and metre have not changed.
+    static Anchor SessionStart() { return {.exact = true}; }
 
     struct Uris
     {
@@ -70,8 +73,7 @@ private:
     double m_beatsPerMinute = Transport::kDefaultTempo;
     double m_beatsPerBar = 4.0;
     double m_beatUnit = 4.0;
-    std::optional<Anchor> m_anchor = Anchor{.exact = true};
-    bool m_hasTempo = false;
+    std::optional<Anchor> m_anchor = SessionStart();
 };
 
 } // namespace Host::LV2
