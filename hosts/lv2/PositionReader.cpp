@@ -88,16 +88,13 @@ void PositionReader::ApplyBarAndBeat(double quarters, bool steady, Transport& tr
 
 void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool steady, Transport& transport)
 {
-    if (m_anchor)
+    const double mapped = m_anchor.quarters + (frame - m_anchor.frame) / transport.FramesPerQuarter();
+    const double difference = quarters - mapped;
+    if (std::abs(difference - m_anchor.Correction()) <= RoundingQuarters())
     {
-        const double mapped = m_anchor->quarters + (frame - m_anchor->frame) / transport.FramesPerQuarter();
-        const double difference = quarters - mapped;
-        if (std::abs(difference - m_anchor->Correction()) <= RoundingQuarters())
-        {
-            m_anchor->Observe(difference);
-            transport.LocateToQuarter(mapped + m_anchor->Correction());
-            return;
-        }
+        m_anchor.Observe(difference);
+        transport.LocateToQuarter(mapped + m_anchor.Correction());
+        return;
     }
     // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.
     ApplyBarAndBeat(quarters, steady, transport);

@@ -73,7 +73,7 @@ private:
     double m_beatsPerMinute = Transport::kDefaultTempo;
     double m_beatsPerBar = 4.0;
     double m_beatUnit = 4.0;
-    std::optional<Anchor> m_anchor = SessionStart();
+    Anchor m_anchor = SessionStart();
 };
 
 } // namespace Host::LV2
