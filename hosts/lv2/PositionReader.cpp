@@ -3,6 +3,7 @@
 #include <lv2/atom/util.h>
 #include <lv2/time/time.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Host::LV2
@@ -37,16 +38,26 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
 {
     const bool wasRolling = transport.IsRolling();
     const bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
+    // A new tempo may be the session's first one again, after a locate to before a tempo change.
+    if (tempoOrMetreChanged)
+        m_anchor = SessionStart();
     if (const auto speed = Number(position, m_uris.speed))
         transport.SetRolling(*speed > 0.0);
     const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
 
-    // The frame count says nothing about the beat once the tempo has changed, so it is only the last resort.
+    // The frame alone says nothing about the beat once the tempo has changed, so it is only the last resort.
     const auto bar = Number(position, m_uris.bar);
     const auto barBeat = Number(position, m_uris.barBeat);
+    const auto frame = Number(position, m_uris.frame);
     if (bar && barBeat)
-        ApplyBarAndBeat((*bar * m_beatsPerBar + *barBeat) * (4.0 / m_beatUnit), steady, transport);
-    else if (const auto frame = Number(position, m_uris.frame))
+    {
+        const double quarters = (*bar * m_beatsPerBar + *barBeat) * QuartersPerBeat();
+        if (frame)
+            ApplyFrameAndBeat(*frame, quarters, steady, transport);
+        else
+            ApplyBarAndBeat(quarters, steady, transport);
+    }
+    else if (frame)
         transport.LocateToFrame(*frame);
 }
 
@@ -64,16 +75,36 @@ bool PositionReader::ApplyTempoAndMetre(const LV2_Atom& position, Transport& tra
     updateIfPositive(m_beatsPerBar, m_uris.beatsPerBar);
     updateIfPositive(m_beatUnit, m_uris.beatUnit);
 
-    transport.SetTempo(m_beatsPerMinute * (4.0 / m_beatUnit));
+    transport.SetTempo(m_beatsPerMinute * QuartersPerBeat());
     return changed;
 }
 
 void PositionReader::ApplyBarAndBeat(double quarters, bool steady, Transport& transport) const
 {
-    const double roundingFrames = kHostRoundingBeats * (4.0 / m_beatUnit) * transport.FramesPerQuarter();
-    if (steady && std::abs(transport.FramesUntilQuarter(quarters)) <= roundingFrames)
+    if (steady && std::abs(transport.FramesUntilQuarter(quarters)) <= RoundingQuarters() * transport.FramesPerQuarter())
         return;
     transport.LocateToQuarter(quarters);
+}
+
+void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool steady, Transport& transport)
+{
+    const double mapped = m_anchor.quarters + (frame - m_anchor.frame) / transport.FramesPerQuarter();
+    const double difference = quarters - mapped;
+    if (std::abs(difference - m_anchor.Correction()) <= RoundingQuarters())
+    {
+        m_anchor.Observe(difference);
+        transport.LocateToQuarter(mapped + m_anchor.Correction());
+        return;
+    }
+    // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.
+    ApplyBarAndBeat(quarters, steady, transport);
+    m_anchor = Anchor{.frame = frame, .quarters = -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter()};
+}
+
+void PositionReader::Anchor::Observe(double difference)
+{
+    least = std::min(least, difference);
+    greatest = std::max(greatest, difference);
 }
 
 std::optional<double> PositionReader::Number(const LV2_Atom& position, LV2_URID key) const

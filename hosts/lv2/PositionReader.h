@@ -13,9 +13,16 @@ namespace Host::LV2
 /// Applies a host's time:Position objects to a transport. Each object holds only what the host chose to send.
 ///
 /// Hosts count beats in ticks and round the bar and beat that they send to one, several samples away from the frame
-/// that they stand for. While the transport rolls on at the same tempo and metre, a position within that rounding of
-/// the one carried on here is the same place, so the carried one, which is exact, stays. A locate, a loop, a change of
-/// tempo or metre, or any larger difference, moves the transport to the host's position.
+/// that they stand for. The frame is exact, so where the host sends it the beat is taken from the frame: at a steady
+/// tempo and metre, the beat at one frame gives the beat at any other. That mapping starts, and starts again with each
+/// new tempo or metre, as "beat 0 at frame 0", the start of a session whose tempo has not changed. Where the host's
+/// beat disagrees with the mapping by more than its rounding (a tempo or metre that changed inside the session, a jump
+/// in the music, a host whose frames count from elsewhere) the mapping starts again from the host's rounded beat, and
+/// the host's later beats narrow it down: each one lies within the rounding of the exact beat, on either side, so the
+/// middle of all that they differ by converges on the exact offset.
+///
+/// Without a frame, the position carried on here stays while the transport rolls on at the same tempo and metre and the
+/// host's beat lies within the rounding of it; otherwise the transport moves to the host's beat.
 class PositionReader
 {
 public:
@@ -34,6 +41,27 @@ private:
     /// Updates the tempo and metre from what the object holds, and tells whether either changed.
     bool ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport);
     void ApplyBarAndBeat(double quarters, bool steady, Transport& transport) const;
+    void ApplyFrameAndBeat(double frame, double quarters, bool steady, Transport& transport);
+
+    double QuartersPerBeat() const { return 4.0 / m_beatUnit; }
+    /// How far the host's beat may lie from the exact one, in quarters.
+    double RoundingQuarters() const { return kHostRoundingBeats * QuartersPerBeat(); }
+
+    /// Where the host's frames meet the music at the present tempo: at `frame`, `quarters` have gone by, plus the
+    /// middle of the least and greatest differences that the host's beats have shown since. Once `exact`, no
+    /// difference moves it.
+    struct Anchor
+    {
+        double frame = 0.0;
+        double quarters = 0.0;
+        bool exact = false;
+        double least = 0.0, greatest = 0.0;
+
+        double Correction() const { return exact ? 0.0 : (least + greatest) / 2.0; }
+        void Observe(double difference);
+    };
+    /// The start of a session whose tempo and metre have not changed.
+    static Anchor SessionStart() { return {.exact = true}; }
 
     struct Uris
     {
@@ -45,6 +73,7 @@ private:
     double m_beatsPerMinute = Transport::kDefaultTempo;
     double m_beatsPerBar = 4.0;
     double m_beatUnit = 4.0;
+    Anchor m_anchor = SessionStart();
 };
 
 } // namespace Host::LV2

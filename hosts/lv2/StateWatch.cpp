@@ -8,8 +8,15 @@ std::optional<StateWatch::Chunk> StateWatch::SaveForHost(const Save& save)
     const std::scoped_lock lock(m_mutex);
     std::optional<Chunk> chunk = save();
     if (chunk)
-        m_settled = *chunk;
+        Settle(*chunk);
     return chunk;
+}
+
+// A change found earlier but not yet told is in what the host now holds, so telling it would only mislead.
+void StateWatch::Settle(Chunk chunk)
+{
+    m_settled = std::move(chunk);
+    m_changed.store(false, std::memory_order_relaxed);
 }
 
 void StateWatch::Look(const Save& save, When when, Clock::time_point now)

@@ -12,8 +12,9 @@ namespace Host::LV2
 {
 
 /// Finds out when what a save would hold has changed since the host last saved or loaded it: an edit of the bank, a
-/// loaded preset or bank, a MIDI assignment. The UI thread compares a fresh save with the host's a few times a second;
-/// the audio thread takes the news without a lock or a heap call, and tells the host.
+/// loaded preset or bank. (MIDI assignments live in the preferences, which all instances share, not in a save.) The UI
+/// thread compares a fresh save with the host's a few times a second; the audio thread takes the news without a lock
+/// or a heap call, and tells the host.
 class StateWatch
 {
 public:
@@ -31,7 +32,7 @@ public:
     {
         const std::scoped_lock lock(m_mutex);
         const bool loaded = load();
-        m_settled = save().value_or(Chunk{});
+        Settle(save().value_or(Chunk{}));
         return loaded;
     }
 
@@ -47,6 +48,9 @@ public:
     bool TakeChange() noexcept { return m_changed.exchange(false, std::memory_order_acquire); }
 
 private:
+    /// What the host holds from now on. Called with the mutex held.
+    void Settle(Chunk chunk);
+
     std::mutex m_mutex;
     Chunk m_settled;
     Clock::time_point m_nextLook{};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 using namespace Testing;
@@ -15,7 +16,6 @@ namespace
 {
 
 constexpr uint32_t kEighth = kBeat / 2;
-constexpr uint32_t kTicksPerBeat = 1920; ///< How the host counts note positions.
 constexpr uint32_t kLength = 8 * kSampleRate;
 constexpr uint8_t kEighthRoll = 48;
 constexpr uint32_t kFirstLine = 4, kLineStep = 3, kNoteCount = 9;
@@ -35,11 +35,12 @@ bool Same(const Stereo& played, const Stereo& expected)
 
 /// What the host is asked to do, in its own scripting language, with the host's dummy sound card, whose inputs give
 /// a steady 0.5. A MIDI track holds nine notes, each an eighth long on an eighth line; an audio track with Fractavo
-/// plays the live input, and takes the notes on a MIDI input of its own. Its output is captured live on a third track
-/// and exported three times: as it is; after a preset changed the state; and after a save, close and reopen.
+/// plays the live input, and takes the notes on a MIDI input of its own. Its output is captured live on a third track,
+/// in a roll that starts where the host was asked to locate, and exported three times from the start: as it is; after a
+/// preset changed the state; and after a save, close and reopen.
 constexpr const char* kSessionScript = R"lua(
-local folder, buffer, firstLine, lineStep, noteCount, note = arg[1], tonumber(arg[2]), tonumber(arg[3]),
-    tonumber(arg[4]), tonumber(arg[5]), tonumber(arg[6])
+local folder, buffer, firstLine, lineStep, noteCount, note, rollFrom = arg[1], tonumber(arg[2]), tonumber(arg[3]),
+    tonumber(arg[4]), tonumber(arg[5]), tonumber(arg[6]), tonumber(arg[7])
 local ticksPerEighth, length = 960, 8 * 48000
 local function check(ok, what) if not ok then error("could not " .. what) end end
 local function nogroup() return PBD.GroupControlDisposition.NoGroup end
@@ -98,6 +99,8 @@ local function await(condition, what)
 end
 
 local function capture_live()
+    s:request_locate(rollFrom, false, ARDOUR.LocateTransportDisposition.MustStop, ARDOUR.TransportRequestSource.TRS_UI)
+    await(function() return s:transport_sample() == rollFrom end, "locate")
     capture:rec_enable_control():set_value(1, nogroup())
     s:maybe_enable_record(false)
     s:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
@@ -108,7 +111,7 @@ local function capture_live()
     -- The host may connect a new track's outputs after the script has cut them, so the take must not play.
     capture:mute_control():set_value(1, nogroup())
     for taken in capture:playlist():region_list():iter() do
-        check(taken:position():samples() == 0, "capture from the start")
+        check(taken:position():samples() == rollFrom, "capture from where the roll started")
         for channel = 0, 1 do print("LIVE " .. taken:source(channel):to_filesource():path()) end
     end
 end
@@ -204,8 +207,18 @@ std::vector<Host::MidiEvent> Notes()
     return notes;
 }
 
-/// What the command-line host plays with exact positions, from a new instance that holds `state` if it is given.
-Stereo Reference(const std::vector<uint8_t>* pState = nullptr)
+/// The steady input before a roll that starts at `rollFrom`, where the plug-in plays it as it is (the first note comes
+/// later), followed by `rolled`.
+Stereo SteadyUntil(uint32_t rollFrom, Stereo rolled)
+{
+    for (std::vector<float>& channel : rolled)
+        channel.insert(channel.begin(), rollFrom, 0.5f);
+    return rolled;
+}
+
+/// What the command-line host plays with exact positions in a roll from `rollFrom`, from a new instance that holds
+/// `state` if it is given.
+Stereo Reference(const std::vector<uint8_t>* pState = nullptr, uint32_t rollFrom = 0)
 {
     Host::Instance instance(BuiltCore(), {});
     if (pState)
@@ -213,7 +226,13 @@ Stereo Reference(const std::vector<uint8_t>* pState = nullptr)
         EXPECT_TRUE(instance.LoadState(*pState));
     }
     instance.Start();
-    return Perform(instance, Steady(), Notes());
+    Stereo input = Steady();
+    for (std::vector<float>& channel : input)
+        channel.erase(channel.begin(), channel.begin() + rollFrom);
+    std::vector<Host::MidiEvent> notes = Notes();
+    for (Host::MidiEvent& note : notes)
+        note.offset -= rollFrom;
+    return SteadyUntil(rollFrom, Perform(instance, input, notes, 512, Host::Transport::kDefaultTempo, rollFrom));
 }
 
 /// For each note, the frames from its line to where the output first differs from the steady input, which are negative
@@ -256,6 +275,8 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
     GTEST_SKIP() << "The host is not built with the sanitizer, so it cannot load a bundle that is; the release build "
                     "runs this test.";
 #endif
+    if (std::system("command -v ardour7-lua > /dev/null") != 0)
+        GTEST_SKIP() << "ardour7-lua is not installed: it comes with Debian's ardour, one of the test packages.";
     Host::Instance source(BuiltCore(), {});
     const std::vector<uint8_t> transposed = TransposedState(source);
     const Stereo plain = Reference(), changed = Reference(&transposed);
@@ -267,12 +288,18 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
     WriteFile(Sandbox::PathOf("session.lua"), kSessionScript);
     std::filesystem::create_directory_symlink(BundleFolder(), presets + "/Fractavo.lv2");
 
-    for (const uint32_t buffer : {256u, 1024u})
+    // A roll that starts between two of the host's ticks begins with a beat that it rounds, here by 5 frames.
+    constexpr struct
     {
-        SCOPED_TRACE("a buffer of " + std::to_string(buffer) + " frames");
+        uint32_t buffer, rollFrom;
+    } kRuns[] = {{256, 12345}, {1024, 0}};
+    for (const auto [buffer, rollFrom] : kRuns)
+    {
+        SCOPED_TRACE("a buffer of " + std::to_string(buffer) + " frames, rolling from frame " +
+                     std::to_string(rollFrom));
         const std::string folder = Sandbox::PathOf("ardour" + std::to_string(buffer));
         std::string arguments;
-        for (const uint32_t argument : {buffer, kFirstLine, kLineStep, kNoteCount, uint32_t{kEighthRoll}})
+        for (const uint32_t argument : {buffer, kFirstLine, kLineStep, kNoteCount, uint32_t{kEighthRoll}, rollFrom})
             arguments += " " + std::to_string(argument);
         const std::string command = "cd '" + Sandbox::Home() + "' && FRACTAVO_EXPORT_PRESET=" + kExportPresetId +
                                     " LV2_PATH='" + presets + "' timeout 300 ardour7-lua session.lua '" + folder + "'" +
@@ -290,9 +317,10 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
             line += 5;
             channel = ReadAudio(log.substr(line, log.find('\n', line) - line))[0];
         }
+        played = SteadyUntil(rollFrom, played);
         {
             SCOPED_TRACE("live");
-            ExpectPlayedAs(played, plain);
+            ExpectPlayedAs(played, rollFrom == 0 ? plain : Reference(nullptr, rollFrom));
         }
         {
             SCOPED_TRACE("exported");

@@ -72,6 +72,7 @@ public:
         uint32_t frame;
         float tempo;
         float barBeat;
+        uint32_t timelineStart = 0; ///< The host's own frame where the audio played starts.
     };
 
     Lv2Host()
@@ -159,9 +160,20 @@ public:
     /// One pass of the editor and one block of silence; answers how often the plug-in said that its state changed.
     size_t Idle()
     {
+        PumpEditor();
+        return RunBlock();
+    }
+
+    /// One pass of the editor alone, as while the host runs no audio.
+    void PumpEditor()
+    {
         if (m_editor.handle)
             m_pIdle->idle(m_editor.handle);
+    }
 
+    /// One block of silence; answers how often the plug-in said that its state changed.
+    size_t RunBlock()
+    {
         std::array<float, kBlock> silence{};
         lv2_atom_forge_set_buffer(&m_forge, reinterpret_cast<uint8_t*>(m_events.data()), sizeof m_events);
         LV2_Atom_Forge_Frame sequence;
@@ -222,7 +234,7 @@ private:
                                                             {LV2_TIME__bar, 0},
                                                             {LV2_TIME__barBeat, position.barBeat},
                                                             {LV2_TIME__beatsPerMinute, position.tempo},
-                                                            {LV2_TIME__frame, position.frame}};
+                                                            {LV2_TIME__frame, position.frame + position.timelineStart}};
             for (const auto& [key, value] : values)
             {
                 lv2_atom_forge_key(&m_forge, Map(key));
@@ -326,30 +338,39 @@ TEST(Lv2, TheGridFollowsTheBeatThroughATempoChangeInTheMiddleOfABlock)
     EXPECT_NEAR(firstChange - played[0].begin(), kBeat + 16000, 1);
 }
 
-/// Nine notes, each an eighth long and placed exactly on an eighth line, three eighths apart.
-std::vector<Host::MidiEvent> NotesOnEighthLines(uint8_t note)
+/// Nine notes, each an eighth long on an eighth line, for a roll that starts at `timelineStart`.
+std::vector<Host::MidiEvent> NotesOnEighthLines(uint8_t note, uint32_t timelineStart)
 {
     constexpr uint32_t kEighth = kBeat / 2;
     std::vector<Host::MidiEvent> notes;
     for (uint32_t line = 4; line < 4 + 9 * 3; line += 3)
-        std::ranges::copy(HeldNote(note, line * kEighth, (line + 1) * kEighth), std::back_inserter(notes));
+        std::ranges::copy(HeldNote(note, line * kEighth - timelineStart, (line + 1) * kEighth - timelineStart),
+                          std::back_inserter(notes));
     return notes;
 }
 
 TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostRoundsTheBeatToTicks)
 {
     // Such a host sends a position with every block, its beat rounded to 1/1920, up to 6 frames off the block's start.
+    // A roll that starts between two ticks begins with a rounded beat, up (12345) or down (12340).
     constexpr uint8_t kEighthRoll = 48;
     constexpr double kTicksPerBeat = 1920;
     const Stereo dc = {std::vector<float>(kBeat * 16, 0.5f), std::vector<float>(kBeat * 16, 0.5f)};
-    std::vector<Lv2Host::Position> rounded;
-    for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
-        rounded.push_back({frame, 120, static_cast<float>(std::round(frame * kTicksPerBeat / kBeat) / kTicksPerBeat)});
+    for (const uint32_t timelineStart : {0u, 12345u, 12340u})
+    {
+        SCOPED_TRACE("a roll from frame " + std::to_string(timelineStart));
+        const auto beatAt = [&](uint32_t frame) { return (frame + timelineStart) / double(kBeat); };
+        std::vector<Lv2Host::Position> rounded;
+        for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+            rounded.push_back({frame, 120,
+                               static_cast<float>(std::round(beatAt(frame) * kTicksPerBeat) / kTicksPerBeat),
+                               timelineStart});
 
-    const auto notes = NotesOnEighthLines(kEighthRoll);
-    const Stereo exact = Lv2Host().Play(dc, {{{0, 120, 0}}}, notes);
-    EXPECT_TRUE(exact != dc);
-    EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+        const auto notes = NotesOnEighthLines(kEighthRoll, timelineStart);
+        const Stereo exact = Lv2Host().Play(dc, {{{0, 120, static_cast<float>(beatAt(0)), timelineStart}}}, notes);
+        EXPECT_TRUE(exact != dc);
+        EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+    }
 }
 
 TEST(Lv2, TheGridFollowsTheHostWhenItLoopsBack)
@@ -405,9 +426,22 @@ TEST(Lv2, AnEditTellsTheHostThatTheStateChangedAndTheHostsOwnLoadDoesNot)
     x11.WaitFor([&] { return std::chrono::steady_clock::now() > loadedAt + 2 * kLookInterval; });
     EXPECT_EQ(changes, changesBeforeTheLoad);
 
+    // While no audio runs, a change is found but not told; the host's own save or load then holds it already.
+    const auto clickTheLowpassAndLook = [&] {
+        x11.Click(kLowpassLight.x + kLowpassLight.width / 2, kLowpassLight.y + kLowpassLight.height / 2);
+        const auto clickedAt = std::chrono::steady_clock::now();
+        x11.WaitFor([&] { return std::chrono::steady_clock::now() > clickedAt + 2 * kLookInterval; });
+    };
+    x11.SetPump([&] { host.PumpEditor(); });
+    clickTheLowpassAndLook();
+    host.Save();
+    EXPECT_EQ(host.RunBlock(), 0u) << "the host saved the change";
+    clickTheLowpassAndLook();
+    ASSERT_EQ(host.Restore(loaded), LV2_STATE_SUCCESS);
+    EXPECT_EQ(host.RunBlock(), 0u) << "the host loaded over the change";
+
     // The last edit before the editor closes is told too.
     x11.Click(kLowpassLight.x + kLowpassLight.width / 2, kLowpassLight.y + kLowpassLight.height / 2);
-    x11.SetPump([&] { host.Idle(); });
     ASSERT_TRUE(x11.WaitFor([&] { return std::ranges::any_of(x11.Pixels(kLowpassLight), isLit); }));
     host.CloseEditor();
     EXPECT_EQ(host.Idle(), 1u);

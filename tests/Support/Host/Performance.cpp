@@ -20,7 +20,7 @@ std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to)
 }
 
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events, uint32_t blockSize,
-               double tempo)
+               double tempo, uint32_t fromFrame)
 {
     return Perform(instance, std::move(audio), events, [=](uint32_t) { return blockSize; }, tempo);
 }
@@ -31,6 +31,7 @@ Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::Mid
     Host::Transport transport(kSampleRate);
     transport.SetRolling(true);
     transport.SetTempo(tempo);
+    transport.LocateToFrame(fromFrame);
 
     const auto length = static_cast<uint32_t>(audio[0].size());
     uint32_t frames = 0;

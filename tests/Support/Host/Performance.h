@@ -20,9 +20,10 @@ const Host::Core& BuiltCore();
 /// A note that is held from one frame to another, counted from the start of the performance.
 std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to);
 
-/// Plays `events`, whose offsets count from the start, over `audio` at `tempo` from the start of bar 1.
+/// Plays `events`, whose offsets count from the start, over `audio` at `tempo` from `fromFrame` frames after the
+/// start of bar 1.
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events,
-               uint32_t blockSize = 512, double tempo = Host::Transport::kDefaultTempo);
+               uint32_t blockSize = 512, double tempo = Host::Transport::kDefaultTempo, uint32_t fromFrame = 0);
 
 /// Answers the length of each block in turn, from block 0 on.
 using BlockSizes = std::function<uint32_t(uint32_t block)>;
