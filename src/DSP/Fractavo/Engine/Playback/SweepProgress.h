@@ -31,7 +31,10 @@ public:
     void Advance(std::uint32_t channel, std::uint32_t frames)
     {
         Channel& state = m_channels[channel];
-        if (state.from.IsValid() && (state.since += frames) >= m_glide)
+        if (!state.from.IsValid())
+            return;
+        state.since += frames;
+        if (state.since >= m_glide)
             state.from = {};
     }
 
