@@ -22,11 +22,11 @@ std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to)
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events, uint32_t blockSize,
                double tempo, uint32_t fromFrame)
 {
-    return Perform(instance, std::move(audio), events, [=](uint32_t) { return blockSize; }, tempo);
+    return Perform(instance, std::move(audio), events, [=](uint32_t) { return blockSize; }, tempo, fromFrame);
 }
 
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events,
-               const BlockSizes& blockSizes, double tempo)
+               const BlockSizes& blockSizes, double tempo, uint32_t fromFrame)
 {
     Host::Transport transport(kSampleRate);
     transport.SetRolling(true);

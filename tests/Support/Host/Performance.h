@@ -30,7 +30,7 @@ using BlockSizes = std::function<uint32_t(uint32_t block)>;
 
 /// As above, with blocks of changing length.
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events,
-               const BlockSizes& blockSizes, double tempo = Host::Transport::kDefaultTempo);
+               const BlockSizes& blockSizes, double tempo = Host::Transport::kDefaultTempo, uint32_t fromFrame = 0);
 
 /// Hands the core a model state chunk, as a host restores a bank; false if the core refuses it.
 [[nodiscard]] bool LoadModelState(Host::Instance& instance, std::span<const uint8_t> model);
