@@ -2,6 +2,8 @@
 
 #include "Audio/Decode/DecoderFactory.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -11,11 +13,19 @@ namespace DSP::Fractavo
 namespace
 {
 
-std::shared_ptr<const NoiseSound> Decode(const String& path)
+bool IsPlayable(std::span<const float> samples)
+{
+    return std::ranges::all_of(samples, [](float sample) { return std::fabs(sample) <= NoiseSound::kMaxMagnitude; });
+}
+
+} // namespace
+
+std::shared_ptr<const NoiseSound> NoiseSound::Read(const String& path)
 try
 {
     const auto stream = Audio::Decode::CreateDecoder(path);
-    if (!stream || stream->ReadHeader().m_nChannels != NoiseSound::kChannels || stream->GetTotalFrames() == 0)
+    if (!stream || stream->ReadHeader().m_nChannels != NoiseSound::kChannels || stream->GetTotalFrames() == 0 ||
+        stream->GetTotalFrames() > kMaxFrames)
         return nullptr;
 
     const unsigned frames = stream->GetTotalFrames();
@@ -26,7 +36,7 @@ try
 
     unsigned framesRead = 0;
     stream->ReadFloatDeinterleaved(frames, std::array{pLeft, pRight}.data(), &framesRead);
-    if (framesRead == 0 || framesRead > frames)
+    if (framesRead == 0 || framesRead > frames || !IsPlayable({pLeft, framesRead}) || !IsPlayable({pRight, framesRead}))
         return nullptr;
 
     sound->channels = {std::span<const float>(pLeft, framesRead), std::span<const float>(pRight, framesRead)};
@@ -36,8 +46,6 @@ catch (const Audio::Decode::Exception::BadFormat&)
 {
     return nullptr;
 }
-
-} // namespace
 
 // Sounds stay for as long as the module does, since a change of format may destroy the only instance's elements
 // before it builds the new ones.
@@ -49,7 +57,7 @@ std::shared_ptr<const NoiseSound> NoiseSound::Get(const String& path)
     const std::scoped_lock lock(mutex);
     auto& sound = sounds[path];
     if (!sound)
-        sound = Decode(path);
+        sound = Read(path);
     return sound;
 }
 
