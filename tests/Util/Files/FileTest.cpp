@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace Util
 {
@@ -95,6 +96,21 @@ TEST(File, AFailureNamesTheFileTheCauseAndTheSource)
     EXPECT_TRUE(error.GetDescription().Find("File.cpp (").IsValid());
     EXPECT_TRUE(error.GetDescription().EndsWith("\nFileIO:\n" + Place("absent") + ": Open error"));
     EXPECT_EQ(FileIO("", "", 9, 0).GetKindName(), " Unknown error");
+}
+
+TEST(File, ReadingWholeTakesOnlyARegularFileWithinTheLimit)
+{
+    EXPECT_EQ(File::ReadAll(Make("f", "0123456789"), 10),
+              std::vector<unsigned char>({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
+    EXPECT_TRUE(File::ReadAll(Make("empty", "")).empty());
+    EXPECT_EQ(Thrown<FileIO>([&] { File::ReadAll(Place("f"), 9); }).m_strMessage, "File is larger than 9 bytes");
+
+    // A pipe that nobody writes would block a reader that opened it as a file for ever.
+    ASSERT_EQ(mkfifo(Place("pipe").GetCString(), 0600), 0);
+    fs::create_directory(Place("folder").GetCString());
+    for (const char* name : {"pipe", "folder"})
+        EXPECT_EQ(Thrown<FileIO>([&] { File::ReadAll(Place(name)); }).m_strMessage, "Not a regular file") << name;
+    EXPECT_EQ(Thrown<FileIO>([&] { File::ReadAll(Place("absent")); }).m_nSystemError, unsigned{ENOENT});
 }
 
 TEST(File, ShortAndClosedTransfersThrow)
