@@ -72,7 +72,7 @@ bool PresetManager::ReadPreset(String path) // NOLINT(performance-unnecessary-va
     GestureManager& gestures = *m_pModel->GetGestureManager();
     Preset preset;
     const bool read = ::Exception::FalseOn<FileIO>([&] {
-        const std::vector<unsigned char> bytes = Util::File::ReadAll(path);
+        const std::vector<unsigned char> bytes = Util::File::ReadAll(path, kMaxPresetBytes);
         return ReadPresetDocument({bytes.begin(), bytes.end()}, gestures.GetDefaultGesture(), preset);
     });
     if (!read)

@@ -38,6 +38,11 @@ class PresetManager : public Object
     OBJECT(Model::PresetManager, Object);
 
 public:
+    /// A larger file is refused unread. The largest that can be written, every slot a gesture with every value
+    /// changed, a full length list and a name of 4096 quotation marks, takes 13.9 MB; reading one of this size
+    /// keeps the editor busy for about a second.
+    static constexpr std::size_t kMaxPresetBytes = 32 << 20;
+
     /// Loads the built-in default bank.
     explicit PresetManager(Fractavo& model);
     ~PresetManager() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <csignal>
@@ -190,6 +191,56 @@ TEST_F(Presets, ADamagedOneChangesNothing)
     ASSERT_TRUE(Read(good));
     EXPECT_EQ(gestures.GetGesture(5)->GetParam(kCutoff).Value(), 99.0f);
     EXPECT_EQ(gestures.GetGestureType(60), KeyType::Empty);
+}
+
+// Every slot a stutter gesture, which stores the most, with a name as long as the editor takes, made of what takes
+// the most room in XML, a full length list, and every value changed.
+Bank LargestBank(const GestureRecord& defaults)
+{
+    constexpr unsigned kLongestName = 4096;
+    GestureRecord record = defaults;
+    record.type = KeyType::Stutter;
+    record.SetName(String(std::string(kLongestName, '"')));
+    record.lengths.count = DSP::Fractavo::LengthSnapshot::kCapacity;
+    for (uint32_t index = 0; index < record.lengths.count; ++index)
+        record.lengths.items[index] = ZevizevLength(index);
+    for (DSP::Fractavo::ElementParamValues& lane : record.stutterLanes)
+    {
+        std::ranges::fill(lane.floats, -1.0e9f / 3);
+        std::ranges::fill(lane.bools, true);
+        std::ranges::fill(lane.uints, 1'000'000'000u);
+    }
+    return Bank(kSlotCount, record);
+}
+
+TEST_F(Presets, TheLargestThatCanBeWrittenLiesFarBelowTheLimit)
+{
+    gestures.SetBank(LargestBank(gestures.GetDefaultGesture()));
+    ASSERT_TRUE(presets.WritePreset(PresetPath("Largest.xml")));
+    EXPECT_LT(Testing::ReadFile(PresetPath("Largest.xml").GetCString()).size(), PresetManager::kMaxPresetBytes / 2);
+
+    presets.LoadBuiltInBank(BuiltInBank::Empty);
+    EXPECT_TRUE(presets.ReadPreset(PresetPath("Largest.xml")));
+}
+
+TEST_F(Presets, OnesThatAreTooLargeOrNotFilesAreRefusedAtOnce)
+{
+    presets.LoadBuiltInBank(BuiltInBank::Empty);
+    ASSERT_TRUE(presets.WritePreset(PresetPath("Good.xml")));
+    const std::string good = Testing::ReadFile(PresetPath("Good.xml").GetCString());
+    Testing::WriteFile(PresetPath("Large.xml").GetCString(),
+                       good + std::string(PresetManager::kMaxPresetBytes + 1 - good.size(), ' '));
+    ASSERT_EQ(mkfifo(PresetPath("Pipe.xml").GetCString(), 0600), 0);
+    ASSERT_EQ(mkdir(PresetPath("Folder.xml").GetCString(), 0700), 0);
+
+    presets.LoadBuiltInBank(BuiltInBank::Default);
+    for (const char* name : {"Large.xml", "Pipe.xml", "Folder.xml"})
+        EXPECT_FALSE(presets.ReadPreset(PresetPath(name))) << name;
+    EXPECT_EQ(presets.DisplayName(), "<Default>");
+
+    Testing::WriteFile(PresetPath("Large.xml").GetCString(),
+                       good + std::string(PresetManager::kMaxPresetBytes - good.size(), ' '));
+    EXPECT_TRUE(presets.ReadPreset(PresetPath("Large.xml")));
 }
 
 TEST_F(Presets, ASaveOntoAFullDiskFailsAndLeavesTheOldFileWhole)
