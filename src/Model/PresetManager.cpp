@@ -170,6 +170,12 @@ void PresetManager::RestoreLoadedPreset()
         return;
 
     const String path = Util::Path::AbsolutePath(kept.m_presetPath.Value());
+    if (kept.m_presetPath.IsValid() && !IsInPresetFolder(path))
+    {
+        // A project can come from anyone, so it must not name a file elsewhere for the next save to write beside.
+        SetUntitledPreset();
+        return;
+    }
     if (kept.m_presetPath.IsValid() && Util::File(path).Exists())
         m_loadedPresetInfo = {.m_path = path};
     else
@@ -204,6 +210,12 @@ String PresetManager::DisplayName() const
 String PresetManager::PresetRootFolder() const
 {
     return Util::Path::ToNative(Util::Dir(m_pModel->GetSurroundings().resolvePresetFolder()));
+}
+
+bool PresetManager::IsInPresetFolder(const String& path) const
+{
+    const String file = Util::Path::ToNativeFile(path);
+    return file.StartsWith(PresetRootFolder()) && file.GetLength() > PresetRootFolder().GetLength();
 }
 
 String PresetManager::MakeUniqueFileName(const String& path)

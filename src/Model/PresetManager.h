@@ -77,6 +77,8 @@ public:
 
     /// With its closing slash. It need not exist.
     String PresetRootFolder() const;
+    /// Whether the path, once ".." is resolved, lies below the preset folder. Links are not followed.
+    bool IsInPresetFolder(const String& path) const;
     /// A free path beside that one, numbered from 2.
     static String MakeUniqueFileName(const String& path);
     void RefreshPresetFileList() { sigRefreshPresetFileList(); }

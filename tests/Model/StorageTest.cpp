@@ -282,6 +282,32 @@ TEST_F(Presets, TheProjectKnowsTheFileThatWasWrittenLast)
     EXPECT_FALSE(presets.GetLoadedPresetInfo().m_path.IsValid());
 }
 
+TEST_F(Presets, AProjectCannotNameAFileOutsideTheFolderAsTheLoadedPreset)
+{
+    ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));
+    Testing::WriteFile(Testing::Sandbox::PathOf("victim.xml"), Testing::ReadFile(PresetPath("A.xml").GetCString()));
+    Testing::WriteFile(Testing::Sandbox::PathOf("Presets2/victim.xml"), "");
+
+    const String outsides[] = {String(Testing::Sandbox::PathOf("victim.xml")), PresetPath("../victim.xml"),
+                               PresetPath("Sub/../../victim.xml"),
+                               String(Testing::Sandbox::PathOf("Presets2/victim.xml")), PresetPath("")};
+    for (const String& outside : outsides)
+    {
+        presets.ReadPreset(PresetPath("A.xml"));
+        presetState.m_presetPath = outside;
+        presets.FollowLoadedProject();
+        EXPECT_FALSE(presets.GetLoadedPresetInfo().m_path.IsValid()) << outside.GetCString();
+        EXPECT_EQ(presets.DisplayName(), "*<Default>") << outside.GetCString();
+        EXPECT_FALSE(presetState.m_presetPath.IsValid()) << outside.GetCString();
+    }
+
+    presets.LoadBuiltInBank(BuiltInBank::Empty);
+    presetState.m_builtInBank.Invalidate();
+    presetState.m_presetPath = PresetPath("Sub/../A.xml");
+    presets.FollowLoadedProject();
+    EXPECT_EQ(presets.DisplayName(), "A");
+}
+
 TEST_F(Presets, CopiesAreNumberedFromTwo)
 {
     Testing::WriteFile(PresetPath("Kick 2.xml").GetCString(), "");
