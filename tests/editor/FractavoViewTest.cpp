@@ -1,6 +1,7 @@
 #include "editor/FractavoView.h"
 
 #include "Panels/PanelTest.h"
+#include "Support/Common/Sandbox.h"
 #include "Util/Files/File.h"
 #include "editor/Controls/Selectors/FractavoComboBox.h"
 #include "editor/Controls/Sliders/SingleSlider.h"
@@ -520,6 +521,23 @@ TEST_F(FractavoView, OverwritingTakesAYesAndAFailureIsReported)
     EXPECT_EQ(platform.alerts.front().strTitle, "Overwrite preset?");
     EXPECT_EQ(platform.alerts.back().strTitle, "Error");
     EXPECT_EQ(BankName(), "Mine");
+}
+
+TEST_F(FractavoView, APresetThatAProjectNamesOutsideTheFolderIsNotSavedBeside)
+{
+    const std::string victim = Testing::Sandbox::PathOf("elsewhere/victim.xml");
+    SaveAs("A");
+    Testing::WriteFile(victim, Testing::ReadFile(PresetPath("A.xml").GetCString()));
+    presetState.m_presetPath = String(victim);
+    presetState.m_builtInBank.Invalidate();
+    Open();
+    EXPECT_EQ(BankName(), "*<Default>");
+
+    SaveAs("Mine");
+    EXPECT_EQ(platform.inlineEdits.back().strInitialText, "New Preset 2");
+    EXPECT_TRUE(Exists("Mine.xml"));
+    EXPECT_FALSE(Util::File(String(Testing::Sandbox::PathOf("elsewhere/Mine.xml"))).Exists());
+    EXPECT_FALSE(Util::File(String(Testing::Sandbox::PathOf("elsewhere/victim 2.xml"))).Exists());
 }
 
 TEST_F(FractavoView, ReopeningKeepsThePresetThatWasSavedLast)
