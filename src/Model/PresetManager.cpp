@@ -53,14 +53,18 @@ bool PresetManager::WritePreset(String path) // NOLINT(performance-unnecessary-v
     const GestureManager& gestures = *m_pModel->GetGestureManager();
     const std::string text = WritePresetDocument({gestures.GetBank(), gestures.GetGlobalFilterPosition()},
                                                  gestures.GetDefaultGesture(), m_pModel->GetTopElement()->GetEngine());
-    const bool written = ::Exception::FalseOn<FileIO>([&] {
+    m_strWriteFailure = {};
+    try
+    {
         if (const String root = PresetRootFolder(); Util::Path::IsSame(Util::Path::GetFolder(path), root))
             Util::Dir(root).Create(true);
         Util::File::ReplaceAtomically(path, text);
-        return true;
-    });
-    if (!written)
+    }
+    catch (const FileIO& error)
+    {
+        m_strWriteFailure = error.GetSystemReason();
         return false;
+    }
 
     AdoptCleanPreset({.m_path = path});
     sigRefreshPresetFileList();

@@ -53,6 +53,8 @@ public:
 
     /// Makes the preset folder if the file lies directly in it.
     bool WritePreset(String path);
+    /// The system's reason why the last write failed, if it gave one.
+    const String& GetWriteFailure() const { return m_strWriteFailure; }
     bool ReadPreset(String path);
     /// With a built-in bank loaded there is nothing to write, which counts as success.
     bool SaveCurrentPreset();
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<DSP::Fractavo::LegacyPatchBank> m_pLegacyBank;
     LoadedPresetInfo m_loadedPresetInfo;
     bool m_bDirty = false;
+    String m_strWriteFailure;
 };
 
 } // namespace Model

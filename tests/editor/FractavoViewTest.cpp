@@ -520,6 +520,8 @@ TEST_F(FractavoView, OverwritingTakesAYesAndAFailureIsReported)
     ASSERT_EQ(platform.alerts.size(), 3u);
     EXPECT_EQ(platform.alerts.front().strTitle, "Overwrite preset?");
     EXPECT_EQ(platform.alerts.back().strTitle, "Error");
+    EXPECT_EQ(platform.alerts.back().strMessage, "Unable to save the preset " + PresetPath("") +
+                                                     String(std::string(300, 'x')) + ".xml.\nFile name too long");
     EXPECT_EQ(BankName(), "Mine");
 }
 
