@@ -7,6 +7,7 @@
 #include "editor/Controls/Sliders/SingleSlider.h"
 #include "editor/Controls/Sliders/SingleSliderGroup.h"
 
+#include <cmath>
 #include <set>
 
 namespace
@@ -338,6 +339,23 @@ TEST_F(FractavoView, EachSelectorShowsAndEditsItsParameter)
 
     ClickOn("MIDI Note Combo Box");
     EXPECT_FALSE(Find<UI::FractavoComboBox>("MIDI Note Combo Box")->IsPopupOpen());
+}
+
+TEST_F(FractavoView, AValueBeyondItsRangeShowsAsTheNearestEnd)
+{
+    const UI::SingleSlider* pSlider = Find<UI::SingleSliderGroup>("MicroAmp Tail Slider")->GetSlider();
+    const auto* pSelector = Find<UI::FractavoComboBox>("Grid Combo Box");
+    const auto shown = [&] { return pSlider->GetValueReadout()->GetText() + " " + pSelector->GetShownText(); };
+
+    Store({{kGate.Float(3), 1}, {kProcessor.Choice(4), 8}});
+    const String highest = shown();
+    Store({{kGate.Float(3), INFINITY}, {kProcessor.Choice(4), 3999999}});
+    EXPECT_EQ(shown(), highest);
+
+    Store({{kGate.Float(3), 0}});
+    const String lowest = pSlider->GetValueReadout()->GetText();
+    Store({{kGate.Float(3), -1e30f}});
+    EXPECT_EQ(pSlider->GetValueReadout()->GetText(), lowest);
 }
 
 TEST_F(FractavoView, EachSwitchFollowsAndTogglesItsParameter)
