@@ -51,14 +51,14 @@ int FindObstacle(const std::string& target)
     return access(target.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
-constexpr std::string_view kTemporaryPrefix = ".replacement-";
+constexpr char kTemporaryPrefix[] = ".replacement-";
 /// A writer elsewhere, in another PID namespace or on another machine that shares the folder, looks dead from
 /// here; none of them takes this long to write a file.
 constexpr auto kAbandonedAfter = std::chrono::minutes(10);
 
 String TemporaryName(pid_t process, unsigned serial)
 {
-    return String("%1%2-%3").Arg(kTemporaryPrefix.data()).Arg(process).Arg(serial);
+    return String("%1%2-%3").Arg(kTemporaryPrefix).Arg(process).Arg(serial);
 }
 
 /// The process that made a temporary file of ours, from its name.
@@ -66,7 +66,7 @@ std::optional<pid_t> WriterOf(std::string_view name)
 {
     if (!name.starts_with(kTemporaryPrefix))
         return std::nullopt;
-    name.remove_prefix(kTemporaryPrefix.size());
+    name.remove_prefix(std::string_view(kTemporaryPrefix).size());
     pid_t process = 0;
     unsigned serial = 0;
     const auto [afterProcess, processError] = std::from_chars(name.data(), name.data() + name.size(), process);
