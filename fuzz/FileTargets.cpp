@@ -11,6 +11,7 @@
 #include "Util/Files/ByteStream.h"
 #include "Util/Files/Dir.h"
 #include "Util/Files/ResourceArchive.h"
+#include "cli/AudioFile.h"
 #include "cli/MidiFile.h"
 #include "demo/MidiWriter.h"
 
@@ -74,6 +75,8 @@ class SoundTarget final : public Target
     bool Run(Input input) override
     {
         constexpr unsigned kFrames = 16;
+        // As the command-line host looks at a file before it plays it; the sanitizers judge the reading.
+        Host::FindShortfall(input, input.size());
         try
         {
             const auto pStream = Audio::Decode::CreateDecoder(WriteToFile("sound", input));
