@@ -89,8 +89,12 @@ TEST(NoiseBuffer, AnUnusableFileIsSilence)
     WriteSound(Sandbox::PathOf("loud.wav"), {0.5f, 0.5f, NoiseSound::kMaxMagnitude * 1.01f, 0.5f});
     WriteSound(Sandbox::PathOf("long.wav"),
                Samples(std::size_t{NoiseSound::kMaxFrames + 1} * NoiseSound::kChannels, 0.5f));
+    // A 16-bit sound, kept as its samples, is held to the same length.
+    const Samples long16(std::size_t{NoiseSound::kMaxFrames + 1} * NoiseSound::kChannels, 0.5f);
+    SndfileHandle(Sandbox::PathOf("long16.wav"), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100)
+        .write(long16.data(), std::ssize(long16));
     for (const char* name : {"mono.wav", "empty.wav", "damaged.wav", "missing.wav", "nan.wav", "infinite.wav",
-                             "huge.wav", "loud.wav", "long.wav"})
+                             "huge.wav", "loud.wav", "long.wav", "long16.wav"})
     {
         XA_FV_NoiseBuffer buffer(String(Sandbox::PathOf(name)), 44100);
         EXPECT_EQ(Play(buffer, 4, {.loop = true}), Samples(4)) << name;
