@@ -1,6 +1,7 @@
 #include "ArchiveWriter.h"
 #include "Audio/Decode/BadFormat.h"
 #include "Audio/Decode/DecoderFactory.h"
+#include "DSP/Fractavo/Effects/Noise/XA_FV_NoiseBuffer.h"
 #include "DSP/Toolbox/Regions/Region.h"
 #include "Support/Common/Sandbox.h"
 #include "Support/UI/UIRig.h"
@@ -10,10 +11,16 @@
 #include "Util/Files/ByteStream.h"
 #include "Util/Files/Dir.h"
 #include "Util/Files/ResourceArchive.h"
+#include "cli/AudioFile.h"
 #include "cli/MidiFile.h"
 #include "demo/MidiWriter.h"
 
 #include <sndfile.hh>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
 
 namespace Fuzz
 {
@@ -30,6 +37,20 @@ String WriteToFile(const std::string& relativePath, Input input)
 
 class SoundTarget final : public Target
 {
+    /// As the noise layer would, looping, on both channels, at a pitch that reaches past every frame.
+    static void Play(std::shared_ptr<const DSP::Fractavo::NoiseSound> pSound)
+    {
+        constexpr std::uint32_t kFrames = 64;
+        DSP::Fractavo::XA_FV_NoiseBuffer buffer(std::move(pSound), 44100);
+        std::array<float, kFrames> out;
+        for (std::uint32_t channel = 0; channel < DSP::Fractavo::NoiseSound::kChannels; ++channel)
+        {
+            buffer.Render(out.data(), kFrames, channel, {.pitchCents = 2400, .loop = true});
+            if (!std::ranges::all_of(out, [](float sample) { return std::isfinite(sample); }))
+                throw std::logic_error("A sound plays samples that are not finite");
+        }
+    }
+
     std::vector<Bytes> MakeSeeds() override
     {
         const std::string path = Testing::Sandbox::PathOf("seed");
@@ -44,12 +65,18 @@ class SoundTarget final : public Target
                 seeds.push_back(BytesOf(Testing::ReadFile(path)));
             }
         }
+        const float unplayable[] = {0.5f, NAN, -INFINITY, 1e30f};
+        SndfileHandle(path, SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 44100)
+            .write(unplayable, std::ssize(unplayable));
+        seeds.push_back(BytesOf(Testing::ReadFile(path)));
         return seeds;
     }
 
     bool Run(Input input) override
     {
         constexpr unsigned kFrames = 16;
+        // As the command-line host looks at a file before it plays it; the sanitizers judge the reading.
+        Host::FindShortfall(input, input.size());
         try
         {
             const auto pStream = Audio::Decode::CreateDecoder(WriteToFile("sound", input));
@@ -65,6 +92,7 @@ class SoundTarget final : public Target
             Bytes chunk;
             for (unsigned index = 0; index < pStream->GetChunkCount(); ++index)
                 pStream->ReadChunkByIndex(index, chunk);
+            Play(DSP::Fractavo::NoiseSound::Read(String(Testing::Sandbox::PathOf("sound"))));
             return true;
         }
         catch (const Audio::Decode::Exception::BadFormat&)

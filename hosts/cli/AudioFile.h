@@ -6,6 +6,8 @@
 #include <sndfile.hh>
 
 #include <array>
+#include <optional>
+#include <span>
 
 namespace Host
 {
@@ -30,7 +32,17 @@ struct AudioFormat
     InstanceSettings ToSettings() const;
 };
 
-/// A mono or stereo file in any format that libsndfile reads. Throws FileError.
+/// For a WAV or AIFF file whose audio is cut short of what its header says, how many bytes of it there are and
+/// should be; libsndfile plays what there is without a word.
+struct Shortfall
+{
+    uint64_t present = 0;
+    uint64_t claimed = 0;
+};
+std::optional<Shortfall> FindShortfall(std::span<const uint8_t> start, uint64_t fileSize);
+
+/// A mono or stereo file in any format that libsndfile reads, with a warning on standard error when it is shorter
+/// than its header says. Throws FileError.
 class AudioReader
 {
 public:

@@ -118,15 +118,20 @@ void ShowEditor(const Core& core, Instance& instance)
     instance.CloseEditor();
 }
 
-void SaveStateFile(Instance& instance, const std::string& path)
+std::vector<uint8_t> StateOf(Instance& instance, const std::string& path)
 {
-    const auto chunk = instance.SaveState();
+    auto chunk = instance.SaveState();
     if (!chunk)
         throw FileError(path, "the core could not give its state");
+    return std::move(*chunk);
+}
 
-    PendingFile file(path);
-    file.Write(*chunk);
-    file.Commit();
+/// An edit session is not lost to a disk that has filled meanwhile: the state goes elsewhere, and says where.
+void SaveStateFile(Instance& instance, const std::string& path)
+{
+    const Written written = WriteWithFallback(path, StateOf(instance, path));
+    if (!written.problem.empty())
+        throw std::runtime_error(written.problem + "; the state was written to " + written.path + " instead");
 }
 
 } // namespace
@@ -137,10 +142,10 @@ void Edit(const Core& core, const EditOptions& options)
     Instance instance(core, player.Format().ToSettings());
     if (!options.state.empty())
     {
-        // Find out now, and not after an hour of editing, that the state cannot be written.
-        const PendingFile trial(options.state);
         if (std::filesystem::exists(options.state))
             LoadStateFile(instance, options.state);
+        // Find out now, and not after an hour of editing, that the state cannot be written.
+        CheckWritable(options.state, StateOf(instance, options.state));
     }
 
     instance.Start();

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,49 @@ void PendingFile::Commit()
     if (fsync(m_descriptor) != 0 || std::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
         throw FileError(m_path, std::strerror(errno));
     m_temporaryPath.clear();
+}
+
+void CheckWritable(const std::string& path, std::span<const uint8_t> bytes)
+{
+    PendingFile trial(path);
+    trial.Write(bytes);
+    if (fsync(trial.Descriptor()) != 0)
+        throw FileError(path, std::strerror(errno));
+}
+
+Written WriteWithFallback(const std::string& path, std::span<const uint8_t> bytes)
+{
+    namespace fs = std::filesystem;
+    const auto write = [&](const std::string& target) {
+        PendingFile file(target);
+        file.Write(bytes);
+        file.Commit();
+    };
+    try
+    {
+        write(path);
+        return {.path = path};
+    }
+    catch (const FileError& error)
+    {
+        const std::string problem = error.what();
+        const std::string ownName = fs::path(path).filename().string() + ".unsaved-" + std::to_string(getpid());
+        const char* temporary = std::getenv("TMPDIR");
+        for (const fs::path& other : {fs::path(path).replace_filename(ownName),
+                                      fs::path(temporary && *temporary ? temporary : "/tmp") / ownName})
+        {
+            try
+            {
+                write(other.string());
+                return {.path = other.string(), .problem = problem};
+            }
+            catch (const FileError&)
+            {
+                // The next place may have room.
+            }
+        }
+        throw;
+    }
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path)

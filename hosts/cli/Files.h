@@ -39,4 +39,18 @@ private:
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 
+/// Throws FileError unless `bytes` can be written to `path` now, the disk's room included. Leaves the file as it was.
+void CheckWritable(const std::string& path, std::span<const uint8_t> bytes);
+
+/// Where the bytes went, and why not to the path that was asked for.
+struct Written
+{
+    std::string path;
+    std::string problem; ///< why not to the path asked for, naming it; empty when they went there
+};
+
+/// Writes `bytes` to `path`, else beside it under a name of their own, else in $TMPDIR. Throws FileError when no
+/// place takes them.
+Written WriteWithFallback(const std::string& path, std::span<const uint8_t> bytes);
+
 } // namespace Host

@@ -169,12 +169,22 @@ enum FractavoHostFormat
     FRACTAVO_FORMAT_OTHER = 12 /* none of these: the version text shows "?" */
 };
 
-/* Other layout codes are accepted, and their audio passes through untouched. */
+/*
+ * Other layout codes are accepted, and their audio passes through untouched. A layout has this many channels, and
+ * FractavoProcessRecord.channels holds that many arrays:
+ *
+ *     code      0   1   2   3   4   5   6   7 to 28          29 and above
+ *     channels  1   2   0   4   0   6   8   code - 4 (3..24) 0
+ */
 enum FractavoChannelLayout
 {
     FRACTAVO_LAYOUT_MONO = 0,
     FRACTAVO_LAYOUT_STEREO = 1
 };
+
+/* Creating and FRACTAVO_OP_SET_FORMAT refuse a sample rate that is not above 0 or is above this, in Hz, with
+ * FRACTAVO_OUT_OF_RANGE. It lies above every audio interface, and a higher rate would only cost memory. */
+#define FRACTAVO_MAX_SAMPLE_RATE 768000.0f
 
 typedef struct FractavoCreateRecord
 {

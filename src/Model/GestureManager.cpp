@@ -246,9 +246,12 @@ DSP::ElementImpl* GestureManager::FindElementWith(const GestureParamAddress& add
     return pElement && address.param < pElement->GetNumParams(address.paramType) ? pElement : nullptr;
 }
 
+// A state or preset may hold values beyond their ranges. They are kept as they came, and read as the engine plays them.
 float GestureManager::GetGestureParam(const GestureParamAddress& address) const
 {
-    return m_bank[m_currentSlot].GetParam(address).Value();
+    const float value = m_bank[m_currentSlot].GetParam(address).Value();
+    const DSP::ElementImpl* pElement = FindElementWith(address);
+    return pElement ? LimitToRange(value, pElement->GetParamInfo(address.paramType, address.param)) : value;
 }
 
 void GestureManager::SetGestureParam(const GestureParamAddress& address, float value, Linked linked)

@@ -53,14 +53,18 @@ bool PresetManager::WritePreset(String path) // NOLINT(performance-unnecessary-v
     const GestureManager& gestures = *m_pModel->GetGestureManager();
     const std::string text = WritePresetDocument({gestures.GetBank(), gestures.GetGlobalFilterPosition()},
                                                  gestures.GetDefaultGesture(), m_pModel->GetTopElement()->GetEngine());
-    const bool written = ::Exception::FalseOn<FileIO>([&] {
+    m_strWriteFailure = {};
+    try
+    {
         if (const String root = PresetRootFolder(); Util::Path::IsSame(Util::Path::GetFolder(path), root))
             Util::Dir(root).Create(true);
         Util::File::ReplaceAtomically(path, text);
-        return true;
-    });
-    if (!written)
+    }
+    catch (const FileIO& error)
+    {
+        m_strWriteFailure = error.GetSystemReason();
         return false;
+    }
 
     AdoptCleanPreset({.m_path = path});
     sigRefreshPresetFileList();
@@ -72,7 +76,7 @@ bool PresetManager::ReadPreset(String path) // NOLINT(performance-unnecessary-va
     GestureManager& gestures = *m_pModel->GetGestureManager();
     Preset preset;
     const bool read = ::Exception::FalseOn<FileIO>([&] {
-        const std::vector<unsigned char> bytes = Util::File::ReadAll(path);
+        const std::vector<unsigned char> bytes = Util::File::ReadAll(path, kMaxPresetBytes);
         return ReadPresetDocument({bytes.begin(), bytes.end()}, gestures.GetDefaultGesture(), preset);
     });
     if (!read)
@@ -163,18 +167,25 @@ void PresetManager::PublishLoadedPreset()
         kept.m_presetPath = Util::Path::ToNativeFile(m_loadedPresetInfo.m_path.Value());
 }
 
-void PresetManager::RestoreLoadedPreset()
+bool PresetManager::RestoreLoadedPreset()
 {
     const DSP::PresetState::PresetState& kept = m_pModel->GetSurroundings().presetState;
     if (kept.m_presetPath.IsValid() == kept.m_builtInBank.IsValid())
-        return;
+        return true;
 
     const String path = Util::Path::AbsolutePath(kept.m_presetPath.Value());
+    if (kept.m_presetPath.IsValid() && !IsInPresetFolder(path))
+    {
+        // A project can come from anyone, so it must not name a file elsewhere for the next save to write beside.
+        SetUntitledPreset();
+        return false;
+    }
     if (kept.m_presetPath.IsValid() && Util::File(path).Exists())
         m_loadedPresetInfo = {.m_path = path};
     else
         m_loadedPresetInfo = BuiltIn(kept.m_builtInBank.ValueOr(BuiltInBank::Default));
     sigLoadedPresetChanged(m_loadedPresetInfo);
+    return true;
 }
 
 void PresetManager::FollowLoadedProject()
@@ -182,8 +193,8 @@ void PresetManager::FollowLoadedProject()
     const DSP::PresetState::PresetState& kept = m_pModel->GetSurroundings().presetState;
     if (kept.m_presetPath.IsValid() == kept.m_builtInBank.IsValid())
         SetLoadedPresetInfo(BuiltIn(BuiltInBank::Default));
-    else
-        RestoreLoadedPreset();
+    else if (!RestoreLoadedPreset())
+        return; // The bank stays changed whatever it holds, so that Save asks for a name.
     SetDirty(!HoldsLoadedPreset());
 }
 
@@ -211,7 +222,7 @@ bool PresetManager::HoldsLoadedPreset() const
 
     Preset preset;
     return ::Exception::FalseOn<FileIO>([&] {
-        const std::vector<unsigned char> bytes = Util::File::ReadAll(path.Value());
+        const std::vector<unsigned char> bytes = Util::File::ReadAll(path.Value(), kMaxPresetBytes);
         return ReadPresetDocument({bytes.begin(), bytes.end()}, defaults, preset) && preset.bank == current.bank;
     });
 }
@@ -234,6 +245,12 @@ String PresetManager::DisplayName() const
 String PresetManager::PresetRootFolder() const
 {
     return Util::Path::ToNative(Util::Dir(m_pModel->GetSurroundings().resolvePresetFolder()));
+}
+
+bool PresetManager::IsInPresetFolder(const String& path) const
+{
+    const String file = Util::Path::ToNativeFile(path);
+    return file.StartsWith(PresetRootFolder()) && file.GetLength() > PresetRootFolder().GetLength();
 }
 
 String PresetManager::MakeUniqueFileName(const String& path)

@@ -38,6 +38,11 @@ class PresetManager : public Object
     OBJECT(Model::PresetManager, Object);
 
 public:
+    /// A larger file is refused unread. The largest that can be written, every slot a gesture with every value
+    /// changed, a full length list and a name of 4096 quotation marks, takes 13.9 MB; reading one of this size
+    /// keeps the editor busy for about a second.
+    static constexpr std::size_t kMaxPresetBytes = 32 << 20;
+
     /// Loads the built-in default bank.
     explicit PresetManager(Fractavo& model);
     ~PresetManager() override;
@@ -48,6 +53,8 @@ public:
 
     /// Makes the preset folder if the file lies directly in it.
     bool WritePreset(String path);
+    /// The system's reason why the last write failed, if it gave one.
+    const String& GetWriteFailure() const { return m_strWriteFailure; }
     bool ReadPreset(String path);
     /// With a built-in bank loaded there is nothing to write, which counts as success.
     bool SaveCurrentPreset();
@@ -60,10 +67,12 @@ public:
     void SetLoadedPresetPath(const String& path);
     /// The loaded file is gone. The bank stays, as a changed default bank.
     void SetUntitledPreset();
-    /// Takes back the identity that the host's project holds, if it holds one.
-    void RestoreLoadedPreset();
+    /// Takes back the identity that the host's project holds, if it holds one. False when it refuses a preset path
+    /// outside the preset folder, and shows the bank as a changed, unnamed one instead.
+    bool RestoreLoadedPreset();
     /// The host has loaded a project, so the bank no longer comes from the preset that was loaded before. The bank
-    /// is marked changed exactly when it differs from what the preset that the project names holds.
+    /// is marked changed exactly when it differs from what the preset that the project names holds, or when that
+    /// preset lies outside the preset folder.
     void FollowLoadedProject();
 
     bool IsDirty() const { return m_bDirty; }
@@ -73,6 +82,8 @@ public:
 
     /// With its closing slash. It need not exist.
     String PresetRootFolder() const;
+    /// Whether the path, once ".." is resolved, lies below the preset folder. Links are not followed.
+    bool IsInPresetFolder(const String& path) const;
     /// A free path beside that one, numbered from 2.
     static String MakeUniqueFileName(const String& path);
     void RefreshPresetFileList() { sigRefreshPresetFileList(); }
@@ -91,6 +102,7 @@ private:
     std::unique_ptr<DSP::Fractavo::LegacyPatchBank> m_pLegacyBank;
     LoadedPresetInfo m_loadedPresetInfo;
     bool m_bDirty = false;
+    String m_strWriteFailure;
 };
 
 } // namespace Model

@@ -142,6 +142,25 @@ TEST_F(Gestures, AddingALengthThatIsThereSortsTheListAtTheTempoOfNow)
     }
 }
 
+TEST_F(Gestures, ValuesBeyondTheirRangesThatWereLoadedAreReadLimited)
+{
+    const GestureParamAddress cutoff{kStutter, StutterElement::Lowpass, Float, LowpassParam::CutoffEnd};
+    const GestureParamAddress grid{kStutter, StutterElement::GestureProcessor, UInt, GestureParam::Grid};
+    const struct
+    {
+        GestureParamAddress address;
+        float loaded, read;
+    } cases[] = {{cutoff, INFINITY, 20000}, {cutoff, -1e30f, 15}, {cutoff, 547, 547}, {grid, 3999999, 8}, {grid, 2, 2}};
+    for (const auto& c : cases)
+    {
+        Bank bank = gestures.GetBank();
+        bank[gestures.GetCurrentSlot().Value()].SetParam(c.address, c.loaded);
+        gestures.SetBank(std::move(bank));
+        EXPECT_EQ(gestures.GetGestureParam(c.address), c.read) << c.loaded;
+        EXPECT_EQ(gestures.GetGesture(gestures.GetCurrentSlot().Value())->GetParam(c.address).Value(), c.loaded);
+    }
+}
+
 TEST_F(Gestures, InstancesThatLoadedTheSameBankRevertAndRestoreItEachOnTheirOwn)
 {
     Testing::ModelRig other;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <csignal>
@@ -236,6 +237,56 @@ TEST_F(Presets, TheLargestUnsignedValuesSurviveASaveAndAReload)
     EXPECT_EQ(Testing::ReadFile(PresetPath("B.xml").GetCString()), Testing::ReadFile(PresetPath("A.xml").GetCString()));
 }
 
+// Every slot a stutter gesture, which stores the most, with a name as long as the editor takes, made of what takes
+// the most room in XML, a full length list, and every value changed.
+Bank LargestBank(const GestureRecord& defaults)
+{
+    constexpr unsigned kLongestName = 4096;
+    GestureRecord record = defaults;
+    record.type = KeyType::Stutter;
+    record.SetName(String(std::string(kLongestName, '"')));
+    record.lengths.count = DSP::Fractavo::LengthSnapshot::kCapacity;
+    for (uint32_t index = 0; index < record.lengths.count; ++index)
+        record.lengths.items[index] = ZevizevLength(index);
+    for (DSP::Fractavo::ElementParamValues& lane : record.stutterLanes)
+    {
+        std::ranges::fill(lane.floats, -1.0e9f / 3);
+        std::ranges::fill(lane.bools, true);
+        std::ranges::fill(lane.uints, 1'000'000'000u);
+    }
+    return Bank(kSlotCount, record);
+}
+
+TEST_F(Presets, TheLargestThatCanBeWrittenLiesFarBelowTheLimit)
+{
+    gestures.SetBank(LargestBank(gestures.GetDefaultGesture()));
+    ASSERT_TRUE(presets.WritePreset(PresetPath("Largest.xml")));
+    EXPECT_LT(Testing::ReadFile(PresetPath("Largest.xml").GetCString()).size(), PresetManager::kMaxPresetBytes / 2);
+
+    presets.LoadBuiltInBank(BuiltInBank::Empty);
+    EXPECT_TRUE(presets.ReadPreset(PresetPath("Largest.xml")));
+}
+
+TEST_F(Presets, OnesThatAreTooLargeOrNotFilesAreRefusedAtOnce)
+{
+    presets.LoadBuiltInBank(BuiltInBank::Empty);
+    ASSERT_TRUE(presets.WritePreset(PresetPath("Good.xml")));
+    const std::string good = Testing::ReadFile(PresetPath("Good.xml").GetCString());
+    Testing::WriteFile(PresetPath("Large.xml").GetCString(),
+                       good + std::string(PresetManager::kMaxPresetBytes + 1 - good.size(), ' '));
+    ASSERT_EQ(mkfifo(PresetPath("Pipe.xml").GetCString(), 0600), 0);
+    ASSERT_EQ(mkdir(PresetPath("Folder.xml").GetCString(), 0700), 0);
+
+    presets.LoadBuiltInBank(BuiltInBank::Default);
+    for (const char* name : {"Large.xml", "Pipe.xml", "Folder.xml"})
+        EXPECT_FALSE(presets.ReadPreset(PresetPath(name))) << name;
+    EXPECT_EQ(presets.DisplayName(), "<Default>");
+
+    Testing::WriteFile(PresetPath("Large.xml").GetCString(),
+                       good + std::string(PresetManager::kMaxPresetBytes - good.size(), ' '));
+    EXPECT_TRUE(presets.ReadPreset(PresetPath("Large.xml")));
+}
+
 TEST_F(Presets, ASaveOntoAFullDiskFailsAndLeavesTheOldFileWhole)
 {
     ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));
@@ -331,6 +382,37 @@ TEST_F(Presets, AReopenedProjectIsCleanWhenItsPresetHoldsItsValuesToTheFilesDeci
 
     gestures.SetGestureParam(kResonance, 0.7123466789f);
     EXPECT_EQ(Project(*this).ReopenedName(), "*A");
+}
+
+TEST_F(Presets, AProjectCannotNameAFileOutsideTheFolderAsTheLoadedPreset)
+{
+    ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));
+    Testing::WriteFile(Testing::Sandbox::PathOf("victim.xml"), Testing::ReadFile(PresetPath("A.xml").GetCString()));
+    Testing::WriteFile(Testing::Sandbox::PathOf("Presets2/victim.xml"), "");
+
+    const String outsides[] = {String(Testing::Sandbox::PathOf("victim.xml")), PresetPath("../victim.xml"),
+                               PresetPath("Sub/../../victim.xml"),
+                               String(Testing::Sandbox::PathOf("Presets2/victim.xml")), PresetPath("")};
+    for (const String& outside : outsides)
+    {
+        presets.ReadPreset(PresetPath("A.xml"));
+        presetState.m_presetPath = outside;
+        presets.FollowLoadedProject();
+        EXPECT_FALSE(presets.GetLoadedPresetInfo().m_path.IsValid()) << outside.GetCString();
+        EXPECT_EQ(presets.DisplayName(), "*<Default>") << outside.GetCString();
+        EXPECT_FALSE(presetState.m_presetPath.IsValid()) << outside.GetCString();
+    }
+
+    // A path inside the folder is taken, and marked as the bank differs from that file or not.
+    const std::pair<uint32_t, const char*> insides[] = {{BuiltInBank::Default, "A"}, {BuiltInBank::Empty, "*A"}};
+    for (const auto& [bank, name] : insides)
+    {
+        presets.LoadBuiltInBank(bank);
+        presetState.m_builtInBank.Invalidate();
+        presetState.m_presetPath = PresetPath("Sub/../A.xml");
+        presets.FollowLoadedProject();
+        EXPECT_EQ(presets.DisplayName(), name);
+    }
 }
 
 TEST_F(Presets, CopiesAreNumberedFromTwo)

@@ -1,11 +1,13 @@
 #include "editor/FractavoView.h"
 
 #include "Panels/PanelTest.h"
+#include "Support/Common/Sandbox.h"
 #include "Util/Files/File.h"
 #include "editor/Controls/Selectors/FractavoComboBox.h"
 #include "editor/Controls/Sliders/SingleSlider.h"
 #include "editor/Controls/Sliders/SingleSliderGroup.h"
 
+#include <cmath>
 #include <set>
 
 namespace
@@ -339,6 +341,23 @@ TEST_F(FractavoView, EachSelectorShowsAndEditsItsParameter)
     EXPECT_FALSE(Find<UI::FractavoComboBox>("MIDI Note Combo Box")->IsPopupOpen());
 }
 
+TEST_F(FractavoView, AValueBeyondItsRangeShowsAsTheNearestEnd)
+{
+    const UI::SingleSlider* pSlider = Find<UI::SingleSliderGroup>("MicroAmp Tail Slider")->GetSlider();
+    const auto* pSelector = Find<UI::FractavoComboBox>("Grid Combo Box");
+    const auto shown = [&] { return pSlider->GetValueReadout()->GetText() + " " + pSelector->GetShownText(); };
+
+    Store({{kGate.Float(3), 1}, {kProcessor.Choice(4), 8}});
+    const String highest = shown();
+    Store({{kGate.Float(3), INFINITY}, {kProcessor.Choice(4), 3999999}});
+    EXPECT_EQ(shown(), highest);
+
+    Store({{kGate.Float(3), 0}});
+    const String lowest = pSlider->GetValueReadout()->GetText();
+    Store({{kGate.Float(3), -1e30f}});
+    EXPECT_EQ(pSlider->GetValueReadout()->GetText(), lowest);
+}
+
 TEST_F(FractavoView, EachSwitchFollowsAndTogglesItsParameter)
 {
     const std::pair<UI::Window*, GestureParamAddress> switches[] = {
@@ -520,7 +539,26 @@ TEST_F(FractavoView, OverwritingTakesAYesAndAFailureIsReported)
     ASSERT_EQ(platform.alerts.size(), 3u);
     EXPECT_EQ(platform.alerts.front().strTitle, "Overwrite preset?");
     EXPECT_EQ(platform.alerts.back().strTitle, "Error");
+    EXPECT_EQ(platform.alerts.back().strMessage, "Unable to save the preset " + PresetPath("") +
+                                                     String(std::string(300, 'x')) + ".xml.\nFile name too long");
     EXPECT_EQ(BankName(), "Mine");
+}
+
+TEST_F(FractavoView, APresetThatAProjectNamesOutsideTheFolderIsNotSavedBeside)
+{
+    const std::string victim = Testing::Sandbox::PathOf("elsewhere/victim.xml");
+    SaveAs("A");
+    Testing::WriteFile(victim, Testing::ReadFile(PresetPath("A.xml").GetCString()));
+    presetState.m_presetPath = String(victim);
+    presetState.m_builtInBank.Invalidate();
+    Open();
+    EXPECT_EQ(BankName(), "*<Default>");
+
+    SaveAs("Mine");
+    EXPECT_EQ(platform.inlineEdits.back().strInitialText, "New Preset 2");
+    EXPECT_TRUE(Exists("Mine.xml"));
+    EXPECT_FALSE(Util::File(String(Testing::Sandbox::PathOf("elsewhere/Mine.xml"))).Exists());
+    EXPECT_FALSE(Util::File(String(Testing::Sandbox::PathOf("elsewhere/victim 2.xml"))).Exists());
 }
 
 TEST_F(FractavoView, ReopeningKeepsThePresetThatWasSavedLast)

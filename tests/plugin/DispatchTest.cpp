@@ -74,6 +74,36 @@ TEST_F(Dispatch, RefusesRecordsThatCannotBeUsed)
     EXPECT_EQ(Editor(FRACTAVO_EDITOR_SET_SIZE + 1), FRACTAVO_OUT_OF_RANGE);
 }
 
+TEST_F(Dispatch, SampleRatesAreAcceptedUpToTheMaximum)
+{
+    const struct
+    {
+        float rate;
+        FractavoStatus expected;
+    } cases[] = {{1.0f, FRACTAVO_OK},
+                 {FRACTAVO_MAX_SAMPLE_RATE, FRACTAVO_OK},
+                 {std::nextafter(FRACTAVO_MAX_SAMPLE_RATE, INFINITY), FRACTAVO_OUT_OF_RANGE},
+                 {1e8f, FRACTAVO_OUT_OF_RANGE},
+                 {INFINITY, FRACTAVO_OUT_OF_RANGE},
+                 {NAN, FRACTAVO_OUT_OF_RANGE},
+                 {0.0f, FRACTAVO_OUT_OF_RANGE},
+                 {-48000.0f, FRACTAVO_OUT_OF_RANGE}};
+    for (const auto& c : cases)
+    {
+        FractavoFormatRecord format{.sampleRate = c.rate, .channelLayout = FRACTAVO_LAYOUT_STEREO};
+        EXPECT_EQ(Call(FRACTAVO_OP_SET_FORMAT, kUI, &format), c.expected) << c.rate;
+
+        void* pInstance = nullptr;
+        FractavoCreateRecord create{.hostCallback = [](uint32_t, uint32_t, uint32_t, void*, void*) { return 0; },
+                                    .instance = &pInstance,
+                                    .sampleRate = c.rate};
+        EXPECT_EQ(PluginCore::Dispatch(FRACTAVO_CATEGORY, FRACTAVO_OP_CREATE, kUI, nullptr, &create), c.expected)
+            << c.rate;
+        EXPECT_EQ(pInstance != nullptr, c.expected == FRACTAVO_OK);
+        PluginCore::Dispatch(FRACTAVO_CATEGORY, FRACTAVO_OP_DESTROY, kUI, pInstance, nullptr);
+    }
+}
+
 TEST_F(Dispatch, AnExceptionBecomesAStatus)
 {
     uint32_t value = 0;

@@ -107,7 +107,7 @@ checked_value<String> FileExplorer::MakeUniqueFileName(const Util::Dir& folder, 
     return FindFreePath(folder, strBase, kExtension);
 }
 
-checked_value<String> FileExplorer::CreateNewFolder(const String& strParent)
+checked_value<String> FileExplorer::CreateNewFolder(const String& strParent, String* pstrReason)
 {
     const checked_value<Util::Dir> folder = MakeUniqueFolderName(Util::Dir(strParent), "New Folder");
     if (!folder.IsValid())
@@ -117,8 +117,10 @@ checked_value<String> FileExplorer::CreateNewFolder(const String& strParent)
     {
         folder.Value().Create(false);
     }
-    catch (const Util::Exception::FileIO&)
+    catch (const Util::Exception::FileIO& error)
     {
+        if (pstrReason)
+            *pstrReason = error.GetSystemReason();
         return {};
     }
     return Util::Path::ToNativeFile(folder.Value());

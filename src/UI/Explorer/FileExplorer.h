@@ -54,8 +54,9 @@ public:
 
     static checked_value<Util::Dir> MakeUniqueFolderName(const Util::Dir& parent, const String& strBase);
     static checked_value<String> MakeUniqueFileName(const Util::Dir& folder, const String& strBase);
-    /// Makes a "New Folder" and returns its path, without a final slash.
-    static checked_value<String> CreateNewFolder(const String& strParent);
+    /// Makes a "New Folder" and returns its path, without a final slash. When it cannot, `pstrReason` receives the
+    /// system's reason, if it gave one.
+    static checked_value<String> CreateNewFolder(const String& strParent, String* pstrReason = nullptr);
 
 private:
     static constexpr uint32_t kEntryLimit = 10000;

@@ -42,11 +42,16 @@ bool FileExplorerView::AskYesNo(const String& strTitle, const String& strText)
 void FileExplorerView::NewFolder()
 {
     const String strParent = Util::Path::ToNative(GetCurrentFolder());
-    const checked_value<String> folder = FileExplorer::CreateNewFolder(strParent);
+    String strReason;
+    const checked_value<String> folder = FileExplorer::CreateNewFolder(strParent, &strReason);
     ExpandToPath(strParent);
     Refresh();
     if (!folder.IsValid())
+    {
+        ShowError(Native::WithReason(
+            String("Unable to create a new folder in %1.").Arg(Util::Path::ToNativeFile(strParent)), strReason));
         return;
+    }
 
     ScrollToPath(folder.Value());
     EditFileName(folder.Value());

@@ -43,6 +43,11 @@ size_t RunAlert(const Alert& alert)
     return Util::AreMessageBoxesAllowed() ? PlatformSupportFactory::GetInstance().RunAlert(alert) : alert.uEscapeButton;
 }
 
+String WithReason(const String& strMessage, const String& strReason)
+{
+    return strReason.IsEmpty() ? strMessage : strMessage + "\n" + strReason;
+}
+
 void MessageBoxOK(NativeView parentView, const String& strTitle, const String& strMessage, AlertStyle style)
 {
     RunAlert({parentView, strTitle, strMessage, style, {"OK"}, kFirstButton});

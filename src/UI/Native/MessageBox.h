@@ -38,6 +38,9 @@ size_t RunAlert(const Alert& alert);
 /// How many this thread has run, by which a caller can tell that its signal has led to one.
 uint32_t GetAlertCount();
 
+/// The message of a failure, and on a line of its own the system's reason for it, when it gave one.
+String WithReason(const String& strMessage, const String& strReason);
+
 void MessageBoxOK(NativeView parentView, const String& strTitle, const String& strMessage, AlertStyle style);
 /// Shows nothing unless both texts have something in them.
 void MessageBoxOKUTF16(std::u16string_view message, std::u16string_view title);

@@ -193,8 +193,8 @@ void Dir::Create(bool bRecursive) const
 
     const String nativePath = Path::ToNative(m_strPath);
     if (const int error = bRecursive ? MakeFolderAndParents(nativePath) : MakeFolder(nativePath))
-        ::Exception::Throw(
-            FileIO(String("mkdir() failed with %1/%2").Arg(-1).Arg(error), *this, FileIO::WriteError, 0));
+        ::Exception::Throw(FileIO(String("mkdir() failed with %1/%2").Arg(-1).Arg(error), *this, FileIO::WriteError,
+                                  static_cast<unsigned>(error)));
 }
 
 void Dir::Remove() const

@@ -9,6 +9,7 @@
 #include <source_location>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,21 @@ using Exception::FileIO;
 {
     ::Exception::Throw(FileIO(message, path, kind, static_cast<unsigned>(systemError)), where);
 }
+
+/// Closes a descriptor when it leaves its scope.
+struct ScopedDescriptor
+{
+    explicit ScopedDescriptor(int descriptor) : value(descriptor) {}
+    ScopedDescriptor(const ScopedDescriptor&) = delete;
+    ScopedDescriptor& operator=(const ScopedDescriptor&) = delete;
+    ~ScopedDescriptor()
+    {
+        if (value >= 0)
+            close(value);
+    }
+
+    const int value;
+};
 
 const char* GetAccessMode(unsigned flags)
 {
@@ -214,16 +230,35 @@ void File::MoveToTrash(const String& path)
     Trash::Put(path);
 }
 
-std::vector<unsigned char> File::ReadAll(const String& path)
+// Opening a pipe for reading would wait for a writer, so nothing is opened without O_NONBLOCK; a regular file reads
+// the same with it.
+std::vector<unsigned char> File::ReadAll(const String& path, std::size_t maxBytes)
 {
-    File file(path);
-    file.Open(OpenRead);
-    const auto size = file.GetSize();
-    if (!size.IsValid() || size.Value() > std::numeric_limits<unsigned>::max())
-        Fail("File is too large to read whole", path, FileIO::ReadError);
+    const ScopedDescriptor opened(open(Path::ToNativeFile(path).GetCString(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const int descriptor = opened.value;
+    if (const int error = errno; descriptor < 0)
+        Fail("Error opening file", path, FileIO::OpenError, error);
 
-    std::vector<unsigned char> contents(size.Value());
-    file.Read(contents.data(), static_cast<unsigned>(contents.size()));
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0)
+        Fail("Error examining file", path, FileIO::ReadError, errno);
+    if (!S_ISREG(status.st_mode))
+        Fail("Not a regular file", path, FileIO::OpenError);
+    if (static_cast<unsigned long long>(status.st_size) > maxBytes)
+        Fail(String("File is larger than %1 bytes").Arg(static_cast<unsigned long long>(maxBytes)), path,
+             FileIO::ReadError);
+
+    std::vector<unsigned char> contents(static_cast<std::size_t>(status.st_size));
+    for (std::size_t done = 0; done < contents.size();)
+    {
+        const ssize_t count = read(descriptor, contents.data() + done, contents.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            Fail(String("Attempt to read %1 bytes, only read %2 bytes").Arg(contents.size()).Arg(done), path,
+                 FileIO::ReadError, count < 0 ? errno : 0);
+        done += static_cast<std::size_t>(count);
+    }
     return contents;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -86,8 +87,10 @@ public:
     /// Moves a file or folder to the desktop's trash. If that fails, it silently stays where it is.
     static void MoveToTrash(const String& path);
 
-    /// The whole contents of a file.
-    static std::vector<unsigned char> ReadAll(const String& path);
+    /// The whole contents of a regular file of at most `maxBytes`. Anything else, such as a folder or a pipe, is
+    /// refused without waiting for a writer.
+    static std::vector<unsigned char> ReadAll(const String& path,
+                                              std::size_t maxBytes = std::numeric_limits<unsigned>::max());
 
     /// Creates or replaces a file so that it holds either its old contents or all of the new ones,
     /// whatever fails on the way, the power included. The folder must exist. An existing file keeps its

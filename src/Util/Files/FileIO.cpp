@@ -1,6 +1,7 @@
 #include "Util/Files/FileIO.h"
 
 #include <array>
+#include <cstring>
 
 namespace Util::Exception
 {
@@ -24,6 +25,14 @@ String FileIO::GetKindName() const
     static constexpr std::array kNames{"File not found", "Open error",   "Read error",   "Write error",
                                        "Close error",    "Remove error", "Rename error", "Unexpected error"};
     return m_nKind < kNames.size() ? kNames[m_nKind] : " Unknown error";
+}
+
+String FileIO::GetSystemReason() const
+{
+    if (m_nSystemError == 0)
+        return {};
+    std::array<char, 256> buffer{};
+    return String(strerror_r(static_cast<int>(m_nSystemError), buffer.data(), buffer.size()));
 }
 
 } // namespace Util::Exception

@@ -4,11 +4,15 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +49,49 @@ int FindObstacle(const std::string& target)
     if (!S_ISREG(status.st_mode))
         return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
     return access(target.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+constexpr char kTemporaryPrefix[] = ".replacement-";
+/// A writer elsewhere, in another PID namespace or on another machine that shares the folder, looks dead from
+/// here; none of them takes this long to write a file.
+constexpr auto kAbandonedAfter = std::chrono::minutes(10);
+
+String TemporaryName(pid_t process, unsigned serial)
+{
+    return String("%1%2-%3").Arg(kTemporaryPrefix).Arg(process).Arg(serial);
+}
+
+/// The process that made a temporary file of ours, from its name.
+std::optional<pid_t> WriterOf(std::string_view name)
+{
+    if (!name.starts_with(kTemporaryPrefix))
+        return std::nullopt;
+    name.remove_prefix(std::string_view(kTemporaryPrefix).size());
+    pid_t process = 0;
+    unsigned serial = 0;
+    const auto [afterProcess, processError] = std::from_chars(name.data(), name.data() + name.size(), process);
+    if (processError != std::errc() || process <= 0 || afterProcess == name.data() + name.size() ||
+        *afterProcess != '-')
+        return std::nullopt;
+    const auto [end, serialError] = std::from_chars(afterProcess + 1, name.data() + name.size(), serial);
+    if (serialError != std::errc() || end != name.data() + name.size() || end == afterProcess + 1)
+        return std::nullopt;
+    return process;
+}
+
+/// Removes what saves in the folder left behind when they were killed before they could clean up.
+void RemoveAbandoned(const fs::path& folder)
+{
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    {
+        const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
+        if (!writer || *writer == getpid() || kill(*writer, 0) == 0 || errno != ESRCH)
+            continue;
+        const auto modified = entry.last_write_time(error);
+        if (!error && entry.is_regular_file(error) && fs::file_time_type::clock::now() - modified > kAbandonedAfter)
+            fs::remove(entry.path(), error);
+    }
 }
 
 } // namespace
@@ -96,6 +143,7 @@ void Replacement::Commit()
     }
     m_temporary.clear();
     SyncFolder();
+    RemoveAbandoned(fs::path(m_target).parent_path());
 }
 
 // The name owes nothing to the target's, which may already be as long as a name can be.
@@ -104,7 +152,7 @@ void Replacement::CreateTemporary()
     static std::atomic<unsigned> serial;
     while (m_descriptor < 0)
     {
-        const String name = String(".replacement-%1-%2").Arg(getpid()).Arg(serial++);
+        const String name = TemporaryName(getpid(), serial++);
         m_temporary = fs::path(m_target).replace_filename(name.GetCString());
         m_descriptor = open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFilePermissions);
         if (const int error = errno; m_descriptor < 0 && error != EEXIST)

@@ -1,7 +1,8 @@
 #include "Util/System/Xdg.h"
 
+#include "Util/Files/File.h"
+
 #include <cstdlib>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -51,7 +52,16 @@ String ReadUserDirsEntry(std::string_view assignment)
     if (config.IsEmpty())
         return {};
 
-    std::ifstream file((config.GetPath() + "user-dirs.dirs").GetCString());
+    std::vector<unsigned char> bytes;
+    try
+    {
+        bytes = File::ReadAll(config.GetPath() + "user-dirs.dirs");
+    }
+    catch (const Exception::FileIO&)
+    {
+        return {};
+    }
+    std::istringstream file(std::string(bytes.begin(), bytes.end()));
     std::string value;
     for (std::string line; std::getline(file >> std::ws, line);)
     {

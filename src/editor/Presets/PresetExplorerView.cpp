@@ -1,6 +1,7 @@
 #include "editor/Presets/PresetExplorerView.h"
 
 #include "UI/Graphics/PNG/ResourceBitmap.h"
+#include "UI/Native/MessageBox.h"
 #include "Util/Files/Path.h"
 #include "editor/Presets/SavePresetPrompt.h"
 
@@ -108,8 +109,10 @@ bool PresetExplorerView::WriteNewPreset(const checked_value<String>& path)
 {
     if (!path.IsValid() || !m_pPresets->WritePreset(path.Value()))
     {
-        ShowError(String("Unable to save the preset %1.")
-                      .Arg(path.IsValid() ? Util::Path::ToNativeFile(path.Value()) : m_pPresets->DisplayName()),
+        ShowError(Native::WithReason(
+                      String("Unable to save the preset %1.")
+                          .Arg(path.IsValid() ? Util::Path::ToNativeFile(path.Value()) : m_pPresets->DisplayName()),
+                      path.IsValid() ? m_pPresets->GetWriteFailure() : String()),
                   Native::AlertStyle::Information);
         return false;
     }

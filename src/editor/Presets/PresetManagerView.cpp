@@ -151,8 +151,10 @@ void PresetManagerView::SaveLoadedFile()
 {
     const String strPath = Util::Path::ToNativeFile(m_pPresets->GetLoadedPresetInfo().m_path.Value());
     if (!m_pPresets->SaveCurrentPreset())
-        Native::MessageBoxOK(GetFrame()->GetNativeView(), "Error", String("Unable to save the preset %1.").Arg(strPath),
-                             Native::AlertStyle::Information);
+        Native::MessageBoxOK(
+            GetFrame()->GetNativeView(), "Error",
+            Native::WithReason(String("Unable to save the preset %1.").Arg(strPath), m_pPresets->GetWriteFailure()),
+            Native::AlertStyle::Information);
 }
 
 void PresetManagerView::slotSaveAsButtonClicked()

@@ -47,8 +47,10 @@ void RunSavePresetPrompt(Window* pOwner, const Point& centre, Model::PresetManag
         return;
 
     if (!presets.WritePreset(strPath))
-        Native::MessageBoxOK(view, "Error", String("Unable to save the preset %1.").Arg(strPath),
-                             Native::AlertStyle::Information);
+        Native::MessageBoxOK(
+            view, "Error",
+            Native::WithReason(String("Unable to save the preset %1.").Arg(strPath), presets.GetWriteFailure()),
+            Native::AlertStyle::Information);
 }
 
 } // namespace UI

@@ -4,7 +4,6 @@
 #include "plugin/PluginDefinition.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace
@@ -25,7 +24,7 @@ struct Call
 
 bool IsUsableSampleRate(float rate)
 {
-    return std::isfinite(rate) && rate > 0.0f;
+    return rate > 0.0f && rate <= FRACTAVO_MAX_SAMPLE_RATE;
 }
 
 FractavoStatus Create(const FractavoCreateRecord& record)

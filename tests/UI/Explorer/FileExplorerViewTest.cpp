@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace UI;
 
 namespace
@@ -324,6 +326,19 @@ TEST_F(Explorer, ADeletionThatTrashesNothingSaysSo)
     EXPECT_FALSE(view->DeleteSelection());
     EXPECT_EQ(platform.alerts.back().strTitle, "Error");
     EXPECT_EQ(Contents("a.xml"), "a.xml");
+}
+
+TEST_F(Explorer, ANewFolderThatCannotBeMadeSaysWhy)
+{
+    Show({"a.xml"});
+    std::filesystem::remove_all(Path("").GetCString());
+    platform.alertAnswers = {"OK"};
+    view->NewFolder();
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts.back().strTitle, "Error");
+    EXPECT_EQ(platform.alerts.back().strMessage,
+              String("Unable to create a new folder in " + Testing::Sandbox::PathOf("root") +
+                     ".\nNo such file or directory"));
 }
 
 TEST_F(Explorer, ANameWithABackslashIsNeverTakenForAnotherFile)

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Util
 {
@@ -95,6 +99,21 @@ TEST(File, AFailureNamesTheFileTheCauseAndTheSource)
     EXPECT_TRUE(error.GetDescription().Find("File.cpp (").IsValid());
     EXPECT_TRUE(error.GetDescription().EndsWith("\nFileIO:\n" + Place("absent") + ": Open error"));
     EXPECT_EQ(FileIO("", "", 9, 0).GetKindName(), " Unknown error");
+}
+
+TEST(File, ReadingWholeTakesOnlyARegularFileWithinTheLimit)
+{
+    EXPECT_EQ(File::ReadAll(Make("f", "0123456789"), 10),
+              std::vector<unsigned char>({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
+    EXPECT_TRUE(File::ReadAll(Make("empty", "")).empty());
+    EXPECT_EQ(Thrown<FileIO>([&] { File::ReadAll(Place("f"), 9); }).m_strMessage, "File is larger than 9 bytes");
+
+    // A pipe that nobody writes would block a reader that opened it as a file for ever.
+    ASSERT_EQ(mkfifo(Place("pipe").GetCString(), 0600), 0);
+    fs::create_directory(Place("folder").GetCString());
+    for (const char* name : {"pipe", "folder"})
+        EXPECT_EQ(Thrown<FileIO>([&] { File::ReadAll(Place(name)); }).m_strMessage, "Not a regular file") << name;
+    EXPECT_EQ(Thrown<FileIO>([&] { File::ReadAll(Place("absent")); }).m_nSystemError, unsigned{ENOENT});
 }
 
 TEST(File, ShortAndClosedTransfersThrow)
@@ -193,6 +212,36 @@ TEST(File, AFailedReplacementLeavesTheOldFileAndNothingElse)
 
     for (const String& unfit : {Place("folder"), Place("absent/preset"), String()})
         EXPECT_EQ(Thrown<FileIO>([&] { File::ReplaceAtomically(unfit, "new"); }).m_nKind, FileIO::OpenError) << unfit;
+}
+
+TEST(File, AReplacementRemovesWhatSavesThatWereKilledLongAgoLeftBesideIt)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    const std::string own = std::to_string(getpid());
+
+    const auto leftover = [](const std::string& name, std::chrono::minutes age) {
+        const String path = Make(name.c_str(), "half");
+        fs::last_write_time(path.GetCString(), fs::file_time_type::clock::now() - age);
+        return path;
+    };
+    const String abandoned = leftover("folder/.replacement-" + dead + "-0", std::chrono::minutes(11));
+    const String kept[] = {
+        leftover("folder/.replacement-" + dead + "-1", std::chrono::minutes(9)),
+        leftover("folder/.replacement-" + own + "-99", std::chrono::minutes(60)),
+        leftover("folder/.replacement-1-0", std::chrono::minutes(60)),
+        leftover("folder/.replacement-" + dead + "-", std::chrono::minutes(60)),
+        leftover("folder/.replacement-" + dead + "-0.xml", std::chrono::minutes(60)),
+        leftover("other/.replacement-" + dead + "-0", std::chrono::minutes(60)),
+    };
+
+    File::ReplaceAtomically(Place("folder/preset"), "new");
+    EXPECT_FALSE(File(abandoned).Exists());
+    for (const String& path : kept)
+        EXPECT_TRUE(File(path).Exists()) << path;
 }
 
 TEST(File, TheTrashKeepsNamesakesApartAndRecordsTheirOrigin)

@@ -3,7 +3,10 @@
 #include "Support/Common/Sandbox.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <filesystem>
 #include <thread>
 #include <unistd.h>
 
@@ -111,6 +114,18 @@ TEST(Preferences, ACorruptFileGivesDefaultsAndKeepsItsSoundLines)
         EXPECT_EQ(preferences.GetString(key, "default"), "default") << key;
     }
     EXPECT_EQ(preferences.GetInt("Good", -1), 1);
+}
+
+TEST(Preferences, APipeInPlaceOfTheFileGivesDefaultsWithoutWaiting)
+{
+    std::filesystem::create_directories(std::filesystem::path(UserFile()).parent_path());
+    ASSERT_EQ(mkfifo(UserFile().c_str(), 0600), 0);
+
+    Preferences preferences(kDomain);
+    EXPECT_EQ(preferences.GetInt("Key", 7), 7);
+    preferences.SetInt("Key", 1);
+    preferences.Synchronize();
+    EXPECT_EQ(preferences.GetInt("Key", 7), 1);
 }
 
 TEST(Preferences, ChangesOutlastAFailedWrite)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Util;
 using Testing::Sandbox::PathOf;
@@ -40,6 +41,11 @@ TEST(SpecialFolders, DocumentsFollowTheDesktopsList)
         Testing::WriteFile(PathOf(".config/user-dirs.dirs"), list);
         EXPECT_EQ(GetDocumentsFolder().GetPath().View(), expected);
     }
+
+    // A pipe is not waited for.
+    std::filesystem::remove(PathOf(".config/user-dirs.dirs"));
+    ASSERT_EQ(mkfifo(PathOf(".config/user-dirs.dirs").c_str(), 0600), 0);
+    EXPECT_EQ(GetDocumentsFolder().GetPath().View(), PathOf("Documents/"));
 
     unsetenv("HOME");
     EXPECT_TRUE(GetDocumentsFolder().IsEmpty());

@@ -3,6 +3,9 @@
 #include "Audio/Decode/DecoderFactory.h"
 #include "Audio/Decode/SampleConversion.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -13,6 +16,20 @@ namespace
 {
 
 using Audio::Decode::Stream;
+
+// Checks each sample as it will play: finite and no louder than `kMaxMagnitude`.
+bool IsPlayable(std::span<const float> samples)
+{
+    return std::ranges::all_of(samples, [](float sample) { return std::fabs(sample) <= NoiseSound::kMaxMagnitude; });
+}
+
+// A 16-bit sample plays as itself times 2^-15, so even the lowest plays at full scale, which is allowed.
+bool IsPlayable(std::span<const std::int16_t>)
+{
+    static_assert(-static_cast<float>(std::numeric_limits<std::int16_t>::min()) * 0x1p-15f <=
+                  NoiseSound::kMaxMagnitude);
+    return true;
+}
 
 template <typename Sample>
 using DeinterleavingRead = void (Stream::*)(unsigned, Sample* const*, unsigned*);
@@ -27,7 +44,8 @@ std::shared_ptr<const NoiseSound> ReadAll(Stream& stream, DeinterleavingRead<Sam
 
     unsigned framesRead = 0;
     (stream.*read)(frames, std::array{pLeft, pRight}.data(), &framesRead);
-    if (framesRead == 0 || framesRead > frames)
+    if (framesRead == 0 || framesRead > frames || !IsPlayable(std::span<const Sample>(pLeft, framesRead)) ||
+        !IsPlayable(std::span<const Sample>(pRight, framesRead)))
         return nullptr;
 
     auto sound = std::make_shared<NoiseSound>();
@@ -37,11 +55,14 @@ std::shared_ptr<const NoiseSound> ReadAll(Stream& stream, DeinterleavingRead<Sam
     return sound;
 }
 
-std::shared_ptr<const NoiseSound> Decode(const String& path)
+} // namespace
+
+std::shared_ptr<const NoiseSound> NoiseSound::Read(const String& path)
 try
 {
     const auto stream = Audio::Decode::CreateDecoder(path);
-    if (!stream || stream->ReadHeader().m_nChannels != NoiseSound::kChannels || stream->GetTotalFrames() == 0)
+    if (!stream || stream->ReadHeader().m_nChannels != NoiseSound::kChannels || stream->GetTotalFrames() == 0 ||
+        stream->GetTotalFrames() > kMaxFrames)
         return nullptr;
 
     if (Audio::Decode::GetSampleType(stream->GetFormat()) == Audio::Decode::SampleType::Int16)
@@ -53,8 +74,6 @@ catch (const Audio::Decode::Exception::BadFormat&)
     return nullptr;
 }
 
-} // namespace
-
 // Sounds stay for as long as the module does, since a change of format may destroy the only instance's elements
 // before it builds the new ones.
 std::shared_ptr<const NoiseSound> NoiseSound::Get(const String& path)
@@ -65,7 +84,7 @@ std::shared_ptr<const NoiseSound> NoiseSound::Get(const String& path)
     const std::scoped_lock lock(mutex);
     auto& sound = sounds[path];
     if (!sound)
-        sound = Decode(path);
+        sound = Read(path);
     return sound;
 }
 

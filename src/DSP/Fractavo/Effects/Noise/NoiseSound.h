@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DSP/Fractavo/Effects/Noise/NoiseTableNames.h"
 #include "Util/Text/String.h"
 
 #include <array>
@@ -17,10 +18,17 @@ namespace DSP::Fractavo
 struct NoiseSound
 {
     static constexpr std::uint32_t kChannels = 2;
+    /// One minute at the sounds' own rate, twenty times the longest that ships. A longer file would cost every
+    /// instance its memory and its start-up time.
+    static constexpr std::uint32_t kMaxFrames = 60 * kNoiseSampleRate;
+    /// 24 dB above full scale. A louder sample is a damaged file, and its sum with others would overflow.
+    static constexpr float kMaxMagnitude = 16.0f;
 
-    /// Reads the file only the first time. Null for one that is missing, damaged, empty or not stereo.
-    /// Any thread but the audio thread.
+    /// Reads the file only the first time. Null for one that is missing, damaged, empty or not stereo, longer than
+    /// `kMaxFrames`, or with a sample that is not finite or above `kMaxMagnitude`. Any thread but the audio thread.
     static std::shared_ptr<const NoiseSound> Get(const String& path);
+    /// Reads the file each time, with the same checks.
+    static std::shared_ptr<const NoiseSound> Read(const String& path);
 
     template <typename Sample>
     using Channels = std::array<std::span<const Sample>, kChannels>;

@@ -87,10 +87,12 @@ float CentsToFrequency(std::int32_t cents)
 }
 
 XA_FV_NoiseBuffer::XA_FV_NoiseBuffer(const String& path, float sampleRate)
-    : m_rateOffsetCents(RateOffsetCents(sampleRate))
-{
-    Load(path);
-}
+    : XA_FV_NoiseBuffer(NoiseSound::Get(path), sampleRate)
+{}
+
+XA_FV_NoiseBuffer::XA_FV_NoiseBuffer(std::shared_ptr<const NoiseSound> pSound, float sampleRate)
+    : m_pSound(std::move(pSound)), m_rateOffsetCents(RateOffsetCents(sampleRate))
+{}
 
 bool XA_FV_NoiseBuffer::Load(const String& path)
 {

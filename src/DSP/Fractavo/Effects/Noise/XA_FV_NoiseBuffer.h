@@ -19,6 +19,8 @@ class XA_FV_NoiseBuffer
 {
 public:
     XA_FV_NoiseBuffer(const String& path, float sampleRate);
+    /// Plays `pSound`, which may be null.
+    XA_FV_NoiseBuffer(std::shared_ptr<const NoiseSound> pSound, float sampleRate);
 
     /// Not on the audio thread.
     bool Load(const String& path);

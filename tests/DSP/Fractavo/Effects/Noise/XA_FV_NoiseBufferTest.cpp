@@ -10,12 +10,16 @@ namespace
 using namespace DSP::Fractavo;
 using namespace Testing;
 
-/// A file whose left channel counts up from 1, and whose right counts down from -1.
+/// A step of the counting sounds: a power of two, so that counts stay exact, and small enough that long counts stay
+/// within a sound's range.
+constexpr float kCount = 1.0f / 2048;
+
+/// A file whose left channel counts up from 1, and whose right counts down from -1, in steps of `kCount`.
 String CountingSound(std::size_t frames)
 {
     Samples interleaved;
     for (const float count : Counting(frames))
-        interleaved.insert(interleaved.end(), {count, -count});
+        interleaved.insert(interleaved.end(), {count * kCount, -count * kCount});
     const std::string path = Sandbox::PathOf(std::to_string(frames) + ".wav");
     WriteSound(path, interleaved);
     return String(path);
@@ -29,11 +33,12 @@ Samples Play(XA_FV_NoiseBuffer& buffer, std::uint32_t frames, const NoisePlaybac
     return out;
 }
 
-Samples AtPlaybackGain(Samples samples)
+/// Counts as the buffer plays them.
+Samples AtPlaybackGain(Samples counts)
 {
-    for (float& sample : samples)
-        sample *= 0.7f;
-    return samples;
+    for (float& sample : counts)
+        sample = sample * kCount * 0.7f;
+    return counts;
 }
 
 TEST(NoiseBuffer, LoopsOrPlaysOnceWithAPositionForEachChannel)
@@ -62,7 +67,8 @@ TEST(NoiseBuffer, SpeedFollowsThePitchAndTheSampleRateInWholeCents)
     for (const auto& c : cases)
     {
         XA_FV_NoiseBuffer buffer(path, c.sampleRate);
-        EXPECT_NEAR(Play(buffer, 301, {.pitchCents = c.pitch})[300] / 0.7, 1 + 300 * std::exp2(c.cents / 1200), 0.01)
+        EXPECT_NEAR(Play(buffer, 301, {.pitchCents = c.pitch})[300] / 0.7 / kCount, 1 + 300 * std::exp2(c.cents / 1200),
+                    0.01)
             << c.cents;
     }
 
@@ -77,11 +83,30 @@ TEST(NoiseBuffer, AnUnusableFileIsSilence)
     WriteSound(Sandbox::PathOf("mono.wav"), Counting(8), 1);
     WriteSound(Sandbox::PathOf("empty.wav"), {});
     WriteFile(Sandbox::PathOf("damaged.wav"), ReadFile(CountingSound(8).GetCString()).substr(0, 30));
-    for (const char* name : {"mono.wav", "empty.wav", "damaged.wav", "missing.wav"})
+    WriteSound(Sandbox::PathOf("nan.wav"), {0.5f, 0.5f, NAN, 0.5f});
+    WriteSound(Sandbox::PathOf("infinite.wav"), {0.5f, -INFINITY, 0.5f, 0.5f});
+    WriteSound(Sandbox::PathOf("huge.wav"), {0.5f, 0.5f, 0.5f, 1e30f});
+    WriteSound(Sandbox::PathOf("loud.wav"), {0.5f, 0.5f, NoiseSound::kMaxMagnitude * 1.01f, 0.5f});
+    WriteSound(Sandbox::PathOf("long.wav"),
+               Samples(std::size_t{NoiseSound::kMaxFrames + 1} * NoiseSound::kChannels, 0.5f));
+    // A 16-bit sound, kept as its samples, is held to the same length.
+    const Samples long16(std::size_t{NoiseSound::kMaxFrames + 1} * NoiseSound::kChannels, 0.5f);
+    SndfileHandle(Sandbox::PathOf("long16.wav"), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100)
+        .write(long16.data(), std::ssize(long16));
+    for (const char* name : {"mono.wav", "empty.wav", "damaged.wav", "missing.wav", "nan.wav", "infinite.wav",
+                             "huge.wav", "loud.wav", "long.wav", "long16.wav"})
     {
         XA_FV_NoiseBuffer buffer(String(Sandbox::PathOf(name)), 44100);
         EXPECT_EQ(Play(buffer, 4, {.loop = true}), Samples(4)) << name;
     }
+}
+
+TEST(NoiseBuffer, PlaysASoundAsLoudAsAllowed)
+{
+    const float loudest = NoiseSound::kMaxMagnitude;
+    WriteSound(Sandbox::PathOf("loud.wav"), {loudest, -loudest});
+    XA_FV_NoiseBuffer buffer(String(Sandbox::PathOf("loud.wav")), 44100);
+    EXPECT_EQ(Play(buffer, 2, {.loop = true}, 1), Samples(2, -loudest * 0.7f));
 }
 
 TEST(NoiseBuffer, ASecondPlayerReadsNoFileAndKeepsItsOwnPosition)
