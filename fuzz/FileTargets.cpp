@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace Fuzz
 {
@@ -37,17 +38,27 @@ String WriteToFile(const std::string& relativePath, Input input)
 
 class SoundTarget final : public Target
 {
-    /// As the noise layer would, looping, on both channels, at a pitch that reaches past every frame.
+    /// As the noise layer would, looping, on both channels, until every frame has been played.
     static void Play(std::shared_ptr<const DSP::Fractavo::NoiseSound> pSound)
     {
+        if (!pSound)
+            return;
         constexpr std::uint32_t kFrames = 64;
+        // Two octaves up: four frames of the sound for each frame played, and the interpolation between them.
+        constexpr std::int32_t kPitchCents = 2400;
+        constexpr std::size_t kSoundFramesPerBlock = 4 * kFrames;
+        const std::size_t blocks = pSound->channels[0].size() / kSoundFramesPerBlock + 1;
+
         DSP::Fractavo::XA_FV_NoiseBuffer buffer(std::move(pSound), 44100);
         std::array<float, kFrames> out;
         for (std::uint32_t channel = 0; channel < DSP::Fractavo::NoiseSound::kChannels; ++channel)
         {
-            buffer.Render(out.data(), kFrames, channel, {.pitchCents = 2400, .loop = true});
-            if (!std::ranges::all_of(out, [](float sample) { return std::isfinite(sample); }))
-                throw std::logic_error("A sound plays samples that are not finite");
+            for (std::size_t block = 0; block < blocks; ++block)
+            {
+                buffer.Render(out.data(), kFrames, channel, {.pitchCents = kPitchCents, .loop = true});
+                if (!std::ranges::all_of(out, [](float sample) { return std::isfinite(sample); }))
+                    throw std::logic_error("A sound plays samples that are not finite");
+            }
         }
     }
 
@@ -65,9 +76,12 @@ class SoundTarget final : public Target
                 seeds.push_back(BytesOf(Testing::ReadFile(path)));
             }
         }
-        const float unplayable[] = {0.5f, NAN, -INFINITY, 1e30f};
+        // Past the first few hundred frames, so that only a player that reaches the end finds them.
+        constexpr std::size_t kPlayableFrames = 300;
+        std::vector<float> unplayable(kPlayableFrames * 2, 0.5f);
+        unplayable.insert(unplayable.end(), {0.5f, NAN, -INFINITY, 1e30f});
         SndfileHandle(path, SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 44100)
-            .write(unplayable, std::ssize(unplayable));
+            .write(unplayable.data(), std::ssize(unplayable));
         seeds.push_back(BytesOf(Testing::ReadFile(path)));
         return seeds;
     }

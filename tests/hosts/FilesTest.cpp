@@ -2,16 +2,16 @@
 #include "cli/AudioFile.h"
 
 #include "Support/Common/Sandbox.h"
+#include "Support/Common/ScopedFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.hh>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 using namespace Host;
+using Testing::ScopedFileSizeLimit;
 using Testing::Sandbox::PathOf;
 
 namespace
@@ -26,27 +26,6 @@ std::vector<uint8_t> SoundFile(int container)
     const std::string bytes = Testing::ReadFile(path);
     return {bytes.begin(), bytes.end()};
 }
-
-/// While it lives, writes beyond `bytes` fail as on a full disk.
-class ScopedFileSizeLimit
-{
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        const rlimit limit{bytes, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ScopedFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    void (*m_handler)(int);
-    rlimit m_previous{};
-};
 
 /// Points TMPDIR at a folder of the test's own while it lives.
 class ScopedTemporaryFolder

@@ -82,9 +82,13 @@ std::optional<pid_t> WriterOf(std::string_view name)
 /// Removes what saves in the folder left behind when they were killed before they could clean up.
 void RemoveAbandoned(const fs::path& folder)
 {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    // The save itself is done, so a folder that cannot be listed to the end is no failure: stepping on is asked not
+    // to throw.
+    std::error_code listing;
+    for (fs::directory_iterator next(folder, listing), end; !listing && next != end; next.increment(listing))
     {
+        const fs::directory_entry& entry = *next;
+        std::error_code error;
         const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
         if (!writer || *writer == getpid() || kill(*writer, 0) == 0 || errno != ESRCH)
             continue;

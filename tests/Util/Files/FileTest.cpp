@@ -1,17 +1,16 @@
 #include "Util/Files/File.h"
 
 #include "Support/Common/Sandbox.h"
+#include "Support/Common/ScopedFileSizeLimit.h"
 #include "Support/Common/Thrown.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <ctime>
 #include <filesystem>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,28 +44,6 @@ std::ptrdiff_t CountEntries(const String& folder)
 {
     return std::distance(fs::directory_iterator(folder.GetCString()), {});
 }
-
-/// While it lives, writes beyond `bytes` fail as on a full disk.
-class ScopedFileSizeLimit
-{
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        const rlimit limit{bytes, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~ScopedFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    void (*m_handler)(int);
-    rlimit m_previous{};
-};
 
 TEST(File, FlagsDecideWhatAWriteKeeps)
 {
