@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 namespace Fuzz
@@ -47,7 +48,9 @@ class SoundTarget final : public Target
         // Two octaves up: four frames of the sound for each frame played, and the interpolation between them.
         constexpr std::int32_t kPitchCents = 2400;
         constexpr std::size_t kSoundFramesPerBlock = 4 * kFrames;
-        const std::size_t blocks = pSound->channels[0].size() / kSoundFramesPerBlock + 1;
+        const std::size_t frames =
+            std::visit([](const auto& channels) { return channels[0].size(); }, pSound->channels);
+        const std::size_t blocks = frames / kSoundFramesPerBlock + 1;
 
         DSP::Fractavo::XA_FV_NoiseBuffer buffer(std::move(pSound), 44100);
         std::array<float, kFrames> out;

@@ -21,7 +21,7 @@ struct NoiseSound
     /// One minute at the sounds' own rate, twenty times the longest that ships. A longer file would cost every
     /// instance its memory and its start-up time.
     static constexpr std::uint32_t kMaxFrames = 60 * kNoiseSampleRate;
-    /// 24 dB above full scale. A louder sample is a damaged file, and its sum with others would overflow.
+    /// 24 dB above full scale, far beyond what any sound is made to hold: a louder sample means a damaged file.
     static constexpr float kMaxMagnitude = 16.0f;
 
     /// Reads the file only the first time. Null for one that is missing, damaged, empty or not stereo, longer than
