@@ -93,7 +93,12 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
     if (std::abs(difference - m_anchor.Correction()) <= RoundingQuarters())
     {
         m_anchor.Observe(difference);
-        transport.LocateToQuarter(mapped + m_anchor.Correction());
+        // An estimate that is still narrowing moves by fractions of a sample; moving the music by them while it
+        // rolls would be heard, so a steady roll keeps its own position while it lies within the host's rounding.
+        if (m_anchor.exact)
+            transport.LocateToQuarter(mapped);
+        else
+            ApplyBarAndBeat(mapped + m_anchor.Correction(), steady, transport);
         return;
     }
     // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.

@@ -19,7 +19,8 @@ namespace Host::LV2
 /// beat disagrees with the mapping by more than its rounding (a tempo or metre that changed inside the session, a jump
 /// in the music, a host whose frames count from elsewhere) the mapping starts again from the host's rounded beat, and
 /// the host's later beats narrow it down: each one lies within the rounding of the exact beat, on either side, so the
-/// middle of all that they differ by converges on the exact offset.
+/// middle of all that they differ by converges on the exact offset. A steady roll is not moved by that narrowing
+/// while it lies within the rounding, since moving the music by a fraction of a sample would be heard.
 ///
 /// Without a frame, the position carried on here stays while the transport rolls on at the same tempo and metre and the
 /// host's beat lies within the rounding of it; otherwise the transport moves to the host's beat.

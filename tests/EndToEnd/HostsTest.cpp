@@ -373,6 +373,27 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostRoundsTheBeatToTicks)
     }
 }
 
+TEST(Lv2, AHostWhoseFramesCountFromElsewhereRollsOnWithoutAClick)
+{
+    // Its frames say nothing of the beat, which it rounds to 1/1920 as above: the roll must not be moved by the
+    // fractions of a sample that the estimate of their offset narrows by.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerBeat = 1920;
+    const Stereo dc = {std::vector<float>(kBeat * 16, 0.5f), std::vector<float>(kBeat * 16, 0.5f)};
+    const auto notes = NotesOnEighthLines(kEighthRoll, 0);
+    const Stereo exact = Lv2Host().Play(dc, {{{0, 120, 0.0f}}}, notes);
+    for (const uint32_t frameOffset : {30u, 1000u, 1000000u})
+    {
+        SCOPED_TRACE("frames counted from " + std::to_string(frameOffset) + " before the music");
+        std::vector<Lv2Host::Position> rounded;
+        for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+            rounded.push_back({frame, 120,
+                               static_cast<float>(std::round(frame / double(kBeat) * kTicksPerBeat) / kTicksPerBeat),
+                               frameOffset});
+        EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+    }
+}
+
 TEST(Lv2, TheGridFollowsTheHostWhenItLoopsBack)
 {
     // A beat and a quarter in, the host starts over from the bar's start: a note there is on a line again.
