@@ -22,17 +22,25 @@ public:
     SweepProgress(ProgressMaster& progress, std::uint32_t glide) : m_progress(progress), m_glide(glide) {}
 
     /// The gesture begins anew on `channel`, from a sweep that stood at `from`.
-    void Restart(std::uint32_t channel, checked_float from) { m_channels[channel] = {.from = from, .since = 0}; }
+    void Restart(std::uint32_t channel, checked_float from)
+    {
+        if (channel < kMaxChannels)
+            m_channels[channel] = {.from = from, .since = 0};
+    }
 
     /// A start from the input has nothing to glide from.
-    void Cancel(std::uint32_t channel) { m_channels[channel].from = {}; }
+    void Cancel(std::uint32_t channel)
+    {
+        if (channel < kMaxChannels)
+            m_channels[channel].from = {};
+    }
 
     /// After the effects ran over a segment of `frames`.
     void Advance(std::uint32_t channel, std::uint32_t frames)
     {
-        Channel& state = m_channels[channel];
-        if (!state.from.IsValid())
+        if (channel >= kMaxChannels || !m_channels[channel].from.IsValid())
             return;
+        Channel& state = m_channels[channel];
         state.since += frames;
         if (state.since >= m_glide)
             state.from = {};
@@ -40,7 +48,10 @@ public:
 
     checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override
     {
+        // The effects ask for every channel of the element; those beyond the gesture's never glide.
         const checked_float progress = m_progress.GetProgress(channel, offset);
+        if (channel >= kMaxChannels)
+            return progress;
         const Channel& state = m_channels[channel];
         if (!state.from.IsValid() || !progress.IsValid() || state.since + offset >= m_glide)
             return progress;
