@@ -1,7 +1,7 @@
 #include "Audio/Decode/SampleConversion.h"
 
-#include "DSP/Vec/Convert.h"
-#include "DSP/Vec/WiderVectors.h"
+#include "Vec/Convert.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <array>

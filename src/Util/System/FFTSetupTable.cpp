@@ -1,6 +1,6 @@
 #include "Util/System/FFTSetupTable.h"
 
-#include "DSP/Vec/FFT.h"
+#include "Vec/FFT.h"
 
 FFTSetupTable::FFTSetupTable(const String& name) : m_lock(String("%1 Critical Section").Arg(name)) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DSP/Vec/Generators.h"
 #include "Util/Object/checked_value.h"
+#include "Vec/Generators.h"
 
 #include <cstdint>
 

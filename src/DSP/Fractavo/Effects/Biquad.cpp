@@ -2,7 +2,7 @@
 
 #include "DSP/Fractavo/Effects/SegmentRamp.h"
 #include "DSP/Fractavo/Effects/Silence.h"
-#include "DSP/Vec/WiderVectors.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <cmath>

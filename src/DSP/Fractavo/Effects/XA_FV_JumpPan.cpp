@@ -1,6 +1,6 @@
 #include "DSP/Fractavo/Effects/XA_FV_JumpPan.h"
 
-#include "DSP/Vec/Arithmetic.h"
+#include "Vec/Arithmetic.h"
 
 namespace DSP::Fractavo
 {

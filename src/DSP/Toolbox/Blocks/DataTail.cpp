@@ -1,6 +1,6 @@
 #include "DSP/Toolbox/Blocks/DataTail.h"
 
-#include "DSP/Vec/Memory.h"
+#include "Vec/Memory.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "DSP/Toolbox/Design/EQBand.h"
 
-#include "DSP/Vec/Arithmetic.h"
+#include "Vec/Arithmetic.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,8 +4,8 @@
 #include "DSP/Toolbox/Design/Phase.h"
 #include "DSP/Toolbox/Windows/Levels.h"
 #include "DSP/Toolbox/Windows/Windows.h"
-#include "DSP/Vec/RealFFT.h"
-#include "DSP/Vec/Vec.h"
+#include "Vec/RealFFT.h"
+#include "Vec/Vec.h"
 
 #include <algorithm>
 #include <cmath>

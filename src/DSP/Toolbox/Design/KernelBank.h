@@ -1,9 +1,9 @@
 #pragma once
 
 #include "DSP/Toolbox/Design/EQBand.h"
-#include "DSP/Vec/FFTImpl.h"
 #include "Util/Object/checked_value.h"
 #include "Util/Object/noncopyable.h"
+#include "Vec/FFTImpl.h"
 
 #include <span>
 #include <vector>

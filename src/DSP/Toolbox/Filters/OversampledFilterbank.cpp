@@ -1,7 +1,7 @@
 #include "DSP/Toolbox/Filters/OversampledFilterbank.h"
 
 #include "DSP/Toolbox/Windows/Windows.h"
-#include "DSP/Vec/Vec.h"
+#include "Vec/Vec.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DSP/Toolbox/Blocks/DataTail.h"
-#include "DSP/Vec/RealFFT.h"
 #include "Util/Object/checked_value.h"
+#include "Vec/RealFFT.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "DSP/Toolbox/Filters/PartConv.h"
 
-#include "DSP/Vec/Vec.h"
+#include "Vec/Vec.h"
 
 #include <algorithm>
 #include <bit>

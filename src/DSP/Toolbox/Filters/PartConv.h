@@ -2,7 +2,7 @@
 
 #include "DSP/Toolbox/Blocks/AudioProcessor.h"
 #include "DSP/Toolbox/Blocks/DataTail.h"
-#include "DSP/Vec/RealFFT.h"
+#include "Vec/RealFFT.h"
 
 #include <memory>
 

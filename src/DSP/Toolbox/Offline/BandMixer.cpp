@@ -1,7 +1,7 @@
 #include "DSP/Toolbox/Offline/BandMixer.h"
 
 #include "DSP/Toolbox/Filters/OversampledFilterbank.h"
-#include "DSP/Vec/Arithmetic.h"
+#include "Vec/Arithmetic.h"
 
 #include <algorithm>
 #include <bit>

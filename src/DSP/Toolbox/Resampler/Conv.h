@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DSP/Vec/FFTImpl.h"
+#include "Vec/FFTImpl.h"
 
 #include <optional>
 #include <span>

@@ -3,7 +3,7 @@
 #include "DSP/Toolbox/Design/KernelBank.h"
 #include "DSP/Toolbox/Design/Phase.h"
 #include "DSP/Toolbox/Windows/Windows.h"
-#include "DSP/Vec/Vec.h"
+#include "Vec/Vec.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #include "DSP/Toolbox/Resampler/PolyphaseStage.h"
 
 #include "DSP/Toolbox/Resampler/DesignFilter.h"
-#include "DSP/Vec/Reductions.h"
+#include "Vec/Reductions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "DSP/Toolbox/Resampler/QvResamplerImpl.h"
 
 #include "DSP/Toolbox/Resampler/DesignFilter.h"
-#include "DSP/Vec/Convert.h"
+#include "Vec/Convert.h"
 
 #include <algorithm>
 #include <cmath>

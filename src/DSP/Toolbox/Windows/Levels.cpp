@@ -1,6 +1,6 @@
 #include "DSP/Toolbox/Windows/Levels.h"
 
-#include "DSP/Vec/Reductions.h"
+#include "Vec/Reductions.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DSP/Vec/Complex.h"
+#include "Vec/Complex.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "DSP/Toolbox/Windows/Windows.h"
 
-#include "DSP/Vec/Windows.h"
 #include "Util/System/Contract.h"
+#include "Vec/Windows.h"
 
 #include <algorithm>
 #include <cmath>

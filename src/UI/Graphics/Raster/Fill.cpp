@@ -1,8 +1,8 @@
 #include "UI/Graphics/Raster/Fill.h"
 
-#include "DSP/Vec/Memory.h"
-#include "DSP/Vec/Pixels.h"
 #include "UI/Graphics/Raster/Blend.h"
+#include "Vec/Memory.h"
+#include "Vec/Pixels.h"
 
 namespace UI::Raster
 {

@@ -1,7 +1,7 @@
 #include "DSP/Fractavo/Effects/GoodDelay/Delay.h"
 
 #include "DSP/Element/ChannelLayout.h"
-#include "DSP/Vec/Arithmetic.h"
+#include "Vec/Arithmetic.h"
 
 #include <array>
 #include <cmath>

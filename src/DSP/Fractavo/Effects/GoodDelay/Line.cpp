@@ -2,7 +2,7 @@
 
 #include "DSP/Fractavo/Effects/Silence.h"
 #include "DSP/Fractavo/Gesture/Curves.h"
-#include "DSP/Vec/WiderVectors.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <array>

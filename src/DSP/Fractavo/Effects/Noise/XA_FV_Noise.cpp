@@ -2,7 +2,7 @@
 
 #include "DSP/Fractavo/Effects/Noise/NoiseTableNames.h"
 #include "DSP/Fractavo/Gesture/NoteValueChoices.h"
-#include "DSP/Vec/Arithmetic.h"
+#include "Vec/Arithmetic.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "DSP/Vec/Reorder.h"
+#include "Vec/Reorder.h"
 
-#include "DSP/Vec/Complex.h"
+#include "Vec/Complex.h"
 
 #include <algorithm>
 

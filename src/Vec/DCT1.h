@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DSP/Vec/RealFFT.h"
+#include "Vec/RealFFT.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "DSP/Vec/Reductions.h"
+#include "Vec/Reductions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "DSP/Vec/Convert.h"
+#include "Vec/Convert.h"
 
-#include "DSP/Vec/ElementWise.h"
+#include "Vec/ElementWise.h"
 
 #include <algorithm>
 #include <cmath>

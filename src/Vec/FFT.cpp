@@ -1,6 +1,6 @@
-#include "DSP/Vec/FFT.h"
+#include "Vec/FFT.h"
 
-#include "DSP/Vec/FFTPlan.h"
+#include "Vec/FFTPlan.h"
 
 #include <bit>
 

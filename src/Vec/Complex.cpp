@@ -1,6 +1,6 @@
-#include "DSP/Vec/Complex.h"
+#include "Vec/Complex.h"
 
-#include "DSP/Vec/ElementWise.h"
+#include "Vec/ElementWise.h"
 
 #include <cmath>
 #include <functional>

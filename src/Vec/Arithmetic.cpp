@@ -1,6 +1,6 @@
-#include "DSP/Vec/Arithmetic.h"
+#include "Vec/Arithmetic.h"
 
-#include "DSP/Vec/ElementWise.h"
+#include "Vec/ElementWise.h"
 
 #include <algorithm>
 #include <cmath>

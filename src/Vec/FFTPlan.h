@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DSP/Vec/FFTCore.h"
+#include "Vec/FFTCore.h"
 
 #include <complex>
 #include <kissfft/kissfft.hh>

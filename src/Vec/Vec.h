@@ -6,12 +6,12 @@
 /// pairs. `_I` marks the in-place form. Arguments run count, sources, destination, constants. A count of 0 does
 /// nothing; pointers are the caller's responsibility. The transforms are in FFT.h.
 
-#include "DSP/Vec/Arithmetic.h"
-#include "DSP/Vec/Complex.h"
-#include "DSP/Vec/Convert.h"
-#include "DSP/Vec/Generators.h"
-#include "DSP/Vec/Memory.h"
-#include "DSP/Vec/Pixels.h"
-#include "DSP/Vec/Reductions.h"
-#include "DSP/Vec/Reorder.h"
-#include "DSP/Vec/Windows.h"
+#include "Vec/Arithmetic.h"
+#include "Vec/Complex.h"
+#include "Vec/Convert.h"
+#include "Vec/Generators.h"
+#include "Vec/Memory.h"
+#include "Vec/Pixels.h"
+#include "Vec/Reductions.h"
+#include "Vec/Reorder.h"
+#include "Vec/Windows.h"

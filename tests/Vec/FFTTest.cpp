@@ -1,7 +1,7 @@
-#include "DSP/Vec/DCT1.h"
-#include "DSP/Vec/MDCT.h"
-#include "DSP/Vec/RealFFT.h"
 #include "Support/Common/HeapCallCounter.h"
+#include "Vec/DCT1.h"
+#include "Vec/MDCT.h"
+#include "Vec/RealFFT.h"
 
 #include <gtest/gtest.h>
 

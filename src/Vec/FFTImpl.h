@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DSP/Vec/FFT.h"
+#include "Vec/FFT.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "DSP/Vec/MDCT.h"
+#include "Vec/MDCT.h"
 
-#include "DSP/Vec/FFTImpl.h"
+#include "Vec/FFTImpl.h"
 
 #include <cmath>
 #include <numbers>

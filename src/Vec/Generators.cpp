@@ -1,4 +1,4 @@
-#include "DSP/Vec/Generators.h"
+#include "Vec/Generators.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "DSP/Vec/Pixels.h"
+#include "Vec/Pixels.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "DSP/Vec/RealFFT.h"
+#include "Vec/RealFFT.h"
 
 #include <algorithm>
 

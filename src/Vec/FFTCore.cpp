@@ -1,4 +1,4 @@
-#include "DSP/Vec/FFTCore.h"
+#include "Vec/FFTCore.h"
 
 #include <cmath>
 #include <numbers>

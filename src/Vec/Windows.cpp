@@ -1,4 +1,4 @@
-#include "DSP/Vec/Windows.h"
+#include "Vec/Windows.h"
 
 #include <cmath>
 #include <numbers>

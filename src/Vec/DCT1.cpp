@@ -1,4 +1,4 @@
-#include "DSP/Vec/DCT1.h"
+#include "Vec/DCT1.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "DSP/Vec/Vec.h"
+#include "Vec/Vec.h"
 
 #include <gtest/gtest.h>
 

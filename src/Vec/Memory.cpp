@@ -1,4 +1,4 @@
-#include "DSP/Vec/Memory.h"
+#include "Vec/Memory.h"
 
 #include <algorithm>
 #include <cstring>
