@@ -72,26 +72,8 @@ Stereo Perform(const Format& format, Stereo audio, std::vector<Host::MidiEvent> 
 {
     Host::Instance instance(BuiltCore(), {.sampleRate = format.sampleRate});
     instance.Start();
-    Host::Transport transport(format.sampleRate);
-    transport.SetRolling(true);
-    transport.SetTempo(kTempo);
     std::ranges::stable_sort(events, {}, &Host::MidiEvent::offset);
-
-    const auto length = static_cast<uint32_t>(audio[0].size());
-    for (uint32_t start = 0; start < length; start += format.block)
-    {
-        const uint32_t frames = std::min(format.block, length - start);
-        for (Host::MidiEvent event : events)
-        {
-            event.offset -= start;
-            if (event.offset < frames)
-                instance.SendMidi(event);
-        }
-        std::array channels{audio[0].data() + start, audio[1].data() + start};
-        instance.Process(channels, frames, transport.TimeInfo());
-        transport.Advance(frames);
-    }
-    return audio;
+    return Testing::Perform(instance, std::move(audio), events, format.block, kTempo, 0, format.sampleRate);
 }
 
 struct Step

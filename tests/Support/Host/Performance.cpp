@@ -20,15 +20,16 @@ std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to)
 }
 
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events, uint32_t blockSize,
-               double tempo, uint32_t fromFrame)
+               double tempo, uint32_t fromFrame, float sampleRate)
 {
-    return Perform(instance, std::move(audio), events, [=](uint32_t) { return blockSize; }, tempo, fromFrame);
+    return Perform(
+        instance, std::move(audio), events, [=](uint32_t) { return blockSize; }, tempo, fromFrame, sampleRate);
 }
 
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events,
-               const BlockSizes& blockSizes, double tempo, uint32_t fromFrame)
+               const BlockSizes& blockSizes, double tempo, uint32_t fromFrame, float sampleRate)
 {
-    Host::Transport transport(kSampleRate);
+    Host::Transport transport(sampleRate);
     transport.SetRolling(true);
     transport.SetTempo(tempo);
     transport.LocateToFrame(fromFrame);

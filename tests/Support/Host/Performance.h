@@ -21,16 +21,18 @@ const Host::Core& BuiltCore();
 std::vector<Host::MidiEvent> HeldNote(uint8_t note, uint32_t from, uint32_t to);
 
 /// Plays `events`, whose offsets count from the start, over `audio` at `tempo` from `fromFrame` frames after the
-/// start of bar 1.
+/// start of bar 1. The transport counts at `sampleRate`, which must be the instance's.
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events,
-               uint32_t blockSize = 512, double tempo = Host::Transport::kDefaultTempo, uint32_t fromFrame = 0);
+               uint32_t blockSize = 512, double tempo = Host::Transport::kDefaultTempo, uint32_t fromFrame = 0,
+               float sampleRate = kSampleRate);
 
 /// Answers the length of each block in turn, from block 0 on.
 using BlockSizes = std::function<uint32_t(uint32_t block)>;
 
 /// As above, with blocks of changing length.
 Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::MidiEvent> events,
-               const BlockSizes& blockSizes, double tempo = Host::Transport::kDefaultTempo, uint32_t fromFrame = 0);
+               const BlockSizes& blockSizes, double tempo = Host::Transport::kDefaultTempo, uint32_t fromFrame = 0,
+               float sampleRate = kSampleRate);
 
 /// Hands the core a model state chunk, as a host restores a bank; false if the core refuses it.
 [[nodiscard]] bool LoadModelState(Host::Instance& instance, std::span<const uint8_t> model);
