@@ -6,6 +6,7 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_Buffer.h"
 #include "Signal.h"
 #include "Util/System/ScopedProcessingGuard.h"
+#include "Vec/Slices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,6 +113,28 @@ void ReadSliceOfABar(benchmark::State& state)
     CountFrames(state, kSegment);
 }
 BENCHMARK(ReadSliceOfABar);
+
+using SliceKernel = void (*)(std::uint32_t, const float*, std::uint32_t, float*, double, double);
+
+/// The interpolation of that read alone, in its vector form and in its plain twin, which shows what the vectors buy.
+void ReadSliceKernel(benchmark::State& state, SliceKernel kernel)
+{
+    constexpr std::uint32_t kLength = 2 * static_cast<std::uint32_t>(kSampleRate);
+    const std::vector<float> recording = Noise(kLength);
+    std::vector<float> segment(kSegment);
+    const double step = 1.0 / (1.2 * kLength);
+    const double advance = kLength * (kSegment * step);
+    double start = 1.0;
+    for (auto _ : state)
+    {
+        kernel(kSegment, recording.data(), kLength, segment.data(), step, start);
+        benchmark::DoNotOptimize(segment.data());
+        start = start + advance < kLength - 2 * kSegment ? start + advance : 1.0;
+    }
+    CountFrames(state, kSegment);
+}
+BENCHMARK_CAPTURE(ReadSliceKernel, Vector, Vec::ReadSlice_32f);
+BENCHMARK_CAPTURE(ReadSliceKernel, Scalar, Vec::ReadSliceScalar_32f);
 
 } // namespace
 } // namespace Bench

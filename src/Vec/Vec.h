@@ -14,4 +14,5 @@
 #include "Vec/Pixels.h"
 #include "Vec/Reductions.h"
 #include "Vec/Reorder.h"
+#include "Vec/Slices.h"
 #include "Vec/Windows.h"
