@@ -1,7 +1,6 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 
 #include "DSP/Fractavo/Engine/Fractavo.h"
-#include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
 #include "DSP/Fractavo/Gesture/NoteValueChoices.h"
 
 namespace DSP::Fractavo
@@ -34,8 +33,7 @@ bool RunsOnAfterRelease(std::uint32_t releaseMode)
 
 } // namespace
 
-XA_FV_GestureProcessor::XA_FV_GestureProcessor(Fractavo& parent, XA_FV_MacroProcessor& owner,
-                                               const XA_FV_BufferList& buffers)
+XA_FV_GestureProcessor::XA_FV_GestureProcessor(Fractavo& parent, GestureHost& owner, const XA_FV_BufferList& buffers)
     : Effect(parent, "GestureProcessor"),
       m_owner(owner),
       m_buffers(buffers),

@@ -7,6 +7,7 @@
 #include "DSP/Fractavo/Effects/XA_FV_Lofi.h"
 #include "DSP/Fractavo/Effects/XA_FV_Lowpass.h"
 #include "DSP/Fractavo/Engine/Playback/Crossfade.h"
+#include "DSP/Fractavo/Engine/Playback/GestureHost.h"
 #include "DSP/Fractavo/Engine/Playback/LengthWalk.h"
 #include "DSP/Fractavo/Engine/Playback/SweepProgress.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_MicroProcessor.h"
@@ -17,8 +18,6 @@
 
 namespace DSP::Fractavo
 {
-
-class XA_FV_MacroProcessor;
 
 /// Runs stutter gestures, and tells their effects the progress.
 ///
@@ -36,7 +35,7 @@ public:
     };
 
     /// Does not call `owner` yet.
-    XA_FV_GestureProcessor(Fractavo& parent, XA_FV_MacroProcessor& owner, const XA_FV_BufferList& buffers);
+    XA_FV_GestureProcessor(Fractavo& parent, GestureHost& owner, const XA_FV_BufferList& buffers);
 
     /// Replaces the live input in `buffer` with the repeats, then runs the effects. Only while the channel gestures.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
@@ -174,7 +173,7 @@ private:
 
     std::span<Channel> ChannelsInUse() { return std::span(m_channels).first(std::min(GetNumChannels(), kMaxChannels)); }
 
-    XA_FV_MacroProcessor& m_owner;
+    GestureHost& m_owner;
     const XA_FV_BufferList& m_buffers;
     double m_tempo = kDefaultTempo;
     bool m_bPlaying = false;

@@ -4,6 +4,7 @@
 #include "DSP/Fractavo/Effects/Noise/XA_FV_Noise.h"
 #include "DSP/Fractavo/Effects/XA_FV_Delay.h"
 #include "DSP/Fractavo/Effects/XA_FV_Dry.h"
+#include "DSP/Fractavo/Engine/Playback/GestureHost.h"
 #include "DSP/Fractavo/Engine/Playback/SteppedRemainder.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 
@@ -18,7 +19,7 @@ class GestureEngine;
 ///
 /// An active delay takes the gesture's output in place of the direct path. A segment has at most kMaxChunkFrames,
 /// and may be processed in place. Audio thread.
-class XA_FV_MacroProcessor final : public NoiseHost
+class XA_FV_MacroProcessor final : public NoiseHost, public GestureHost
 {
 public:
     /// Does not call `engine` yet.
@@ -35,16 +36,17 @@ public:
     /// The whole samples until the channel's pending start or stop.
     checked_uint GetFadeOutSamples(std::uint32_t channel) const;
 
+    // Asked by the noise layer (NoiseHost) and the gesture processor (GestureHost); the engine answers the first three.
     GestureEvent* ScheduleEvent(const GestureEvent& event) override;
     void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override;
     double GetSongPosition(std::uint32_t channel) const override;
     bool IsGesturing(std::uint32_t channel) const override { return m_gestureProcessor.IsGesturing(channel); }
     bool GetMicroValue() const override { return m_gestureProcessor.IsMicroAmpActive(); }
     const double* GetMicroAmpStateField() const override { return m_gestureProcessor.GetMicroAmpStateField(); }
+    XA_FV_Dry& GetDry() override { return m_dry; }
 
     XA_FV_GestureProcessor& GetGestureProcessor() { return m_gestureProcessor; }
     XA_FV_Delay& GetDelay() { return m_delay; }
-    XA_FV_Dry& GetDry() { return m_dry; }
     XA_FV_Noise& GetNoise() { return m_noise; }
 
 private:

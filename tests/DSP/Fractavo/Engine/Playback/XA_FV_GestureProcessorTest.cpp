@@ -1,10 +1,18 @@
+#include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 #include "DSP/Fractavo/Engine/Commands/EditCommands.h"
+#include "DSP/Fractavo/Engine/GestureEngine.h"
+#include "DSP/Fractavo/Engine/Playback/GestureHost.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
+#include "DSP/Fractavo/Gesture/NoteValueChoices.h"
 #include "Support/Engine/EngineRig.h"
 #include "Support/Engine/GestureBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <set>
 
 namespace DSP::Fractavo
@@ -349,6 +357,111 @@ TEST(Effects, ActOnTheLiveInputWhenRepeatsAreOff)
                                  .Float(StutterElement::AmpEnvelope, AmpEnvelopeParam::End, 0.0f));
     rig.RunTo(50000);
     EXPECT_NEAR(rig.Output()[36000], 0.25 * std::pow(10.0, -17.5 / 20.0), 1e-5);
+}
+
+/// Stands in for the engine above a gesture processor, and keeps what the processor asked of it.
+class RecordingHost final : public GestureHost
+{
+public:
+    RecordingHost(const ElementImpl& parent, ProgressMaster& progress) : m_dry(parent, progress) {}
+
+    // An event that waits a note value gets the length that the engine's queue would give it, at 120 BPM and 48 kHz.
+    GestureEvent* ScheduleEvent(const GestureEvent& event) override
+    {
+        GestureEvent& queued = events.emplace_back(event);
+        if (queued.timing == GestureEvent::Timing::AfterNoteValue)
+            queued.timeUntilDue = NoteValueToSamples(queued.noteValue, 120.0, 48000.0);
+        queued.length = queued.timeUntilDue;
+        return &queued;
+    }
+
+    void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override
+    {
+        triggered.emplace_back(slot, resetNoise);
+        if (onTrigger)
+            onTrigger();
+    }
+
+    XA_FV_Dry& GetDry() override { return m_dry; }
+
+    std::deque<GestureEvent> events; ///< which keeps each where it is, as the engine's queues do
+    std::vector<std::pair<std::uint32_t, ResetNoise>> triggered;
+    std::function<void()> onTrigger;
+
+private:
+    XA_FV_Dry m_dry;
+};
+
+/// A gesture processor with nothing above it but a RecordingHost.
+struct LoneProcessor
+{
+    explicit LoneProcessor(std::uint32_t layout = kStereoLayout)
+        : top(nullptr, elementHost, layout, 48000.0f),
+          host(top, top.GetEngine().GetMacroProcessor().GetGestureProcessor()),
+          buffers(std::min(top.GetNumChannels(), kMaxChannels), 48000.0f),
+          processor(top, host, buffers)
+    {
+        buffers.SetLength(0, kBar);
+        processor.SetTransport(true, 120.0);
+    }
+
+    Testing::FakeElementHost elementHost;
+    Fractavo top;
+    RecordingHost host;
+    XA_FV_BufferList buffers;
+    XA_FV_GestureProcessor processor;
+};
+
+TEST(GestureHost, ANoteAsksForAStartOnEachChannelInUseOnItsGrid)
+{
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {{kMonoLayout, 1}, {kStereoLayout, 2}};
+    for (const auto& [layout, channels] : cases)
+    {
+        LoneProcessor lone(layout);
+        lone.processor.NoteEvent({.on = true, .note = kNote}, {.grid = Grid::Sixteenth});
+
+        ASSERT_EQ(lone.host.events.size(), channels) << layout;
+        for (std::uint32_t channel = 0; channel < channels; ++channel)
+        {
+            const GestureEvent& start = lone.host.events[channel];
+            EXPECT_EQ(start.channel, channel);
+            EXPECT_EQ(start.type, GestureEvent::Type::StartStop);
+            EXPECT_EQ(start.action, GestureEvent::Action::Start);
+            EXPECT_EQ(start.slot, kNote);
+            EXPECT_EQ(start.timing, GestureEvent::Timing::OnGrid);
+            EXPECT_EQ(start.noteValue, GridToNoteValue(Grid::Sixteenth));
+            EXPECT_EQ(start.leastNotice, 0.0) << "nothing sounds yet that would need time to fade out";
+        }
+        EXPECT_TRUE(lone.host.triggered.empty()) << "the slot loads only when the start falls due";
+    }
+}
+
+// Whatever the start reads, it reads of the gesture that it loaded; and a gesture that sounds needs the notice of a
+// fade before the next one may start.
+TEST(GestureHost, AStartLoadsItsSlotBeforeItTimesTheGesture)
+{
+    LoneProcessor lone;
+    lone.host.onTrigger = [&lone] {
+        lone.processor.SetUIntParam(ParamSide::Audio, GestureParam::GestureLength, GestureLength::Quarter);
+    };
+    lone.processor.NoteEvent({.on = true, .note = kNote}, {});
+    GestureEvent& start = lone.host.events.front();
+    lone.processor.ApplyEvent(start);
+
+    EXPECT_TRUE(start.cancelled) << "a handled start leaves the queue";
+    EXPECT_EQ(lone.host.triggered, (std::vector<std::pair<std::uint32_t, ResetNoise>>{{kNote, ResetNoise::No}}));
+    const auto length = std::ranges::find(lone.host.events, GestureEvent::Type::LengthEnd, &GestureEvent::type);
+    ASSERT_NE(length, lone.host.events.end());
+    EXPECT_EQ(length->channel, 0u);
+    EXPECT_EQ(length->noteValue, GestureLengthToNoteValue(GestureLength::Quarter));
+    EXPECT_TRUE(lone.processor.IsGesturing(0));
+    EXPECT_FALSE(lone.processor.IsGesturing(1));
+
+    const std::size_t before = lone.host.events.size();
+    lone.processor.NoteEvent({.on = true, .note = kNote + 1}, {});
+    ASSERT_EQ(lone.host.events.size(), before + 2);
+    EXPECT_EQ(lone.host.events[before].leastNotice, kFade);
+    EXPECT_EQ(lone.host.events[before + 1].leastNotice, 0.0);
 }
 
 } // namespace
