@@ -52,7 +52,7 @@ TEST_F(EditorHosting, AFormatChangeRebuildsItInTheSameView)
     EXPECT_EQ(plugin->GetMainWindow()->GetHostWindowTag(), 99u);
 }
 
-TEST_F(EditorHosting, AClosedEditorLeavesNoMeterRunningAndNoRefreshOwed)
+TEST_F(EditorHosting, ACloseSavesTheStickyValuesAndLeavesNoMeterRunningAndNoRefreshOwed)
 {
     // Travels between the two roles for as long as nobody cancels it, as the editor's meters do.
     class Meter final : public DSP::ElementCommand
@@ -66,6 +66,12 @@ TEST_F(EditorHosting, AClosedEditorLeavesNoMeterRunningAndNoRefreshOwed)
     private:
         bool& m_retired;
     };
+
+    // Closing what is not open changes nothing, not even the user's sticky values.
+    constexpr char kStickyKey[] = "Params.Main.Float.Depth";
+    Set(kStickyDepth, 0.75f);
+    Editor(FRACTAVO_EDITOR_CLOSE);
+    EXPECT_EQ(plugin->GetSettings().GetFloat(kStickyKey, 0), 0);
 
     Call(FRACTAVO_OP_RESUME, FRACTAVO_THREAD_UI);
     Editor(FRACTAVO_EDITOR_CREATE);
@@ -84,6 +90,7 @@ TEST_F(EditorHosting, AClosedEditorLeavesNoMeterRunningAndNoRefreshOwed)
     Process();
     Wait(100);
     EXPECT_TRUE(retired);
+    EXPECT_EQ(plugin->GetSettings().GetFloat(kStickyKey, 0), 0.75f);
 
     // The refresh that the first editor never took must not hold back the next one's.
     Editor(FRACTAVO_EDITOR_CREATE);
