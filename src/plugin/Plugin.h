@@ -4,10 +4,9 @@
 #include "Util/Files/Dir.h"
 #include "Util/System/FFTSetupTable.h"
 #include "Util/System/Preferences.h"
-#include "Util/System/RunLoop.h"
 #include "Util/System/ScratchStack.h"
 #include "Util/System/Shell.h"
-#include "plugin/Editor/HostWindowHolder.h"
+#include "plugin/Editor/HostedEditor.h"
 #include "plugin/Instance/AllocationTrace.h"
 #include "plugin/Instance/HostTransport.h"
 #include "plugin/Instance/LateMidi.h"
@@ -18,8 +17,6 @@
 #include <array>
 #include <atomic>
 
-class PluginUICodeToken;
-
 namespace DSP
 {
 class PluginCoreDSPSet;
@@ -28,26 +25,19 @@ class TransformBase;
 
 namespace UI
 {
-class Canvas;
-class MainPluginWindow;
 class SimpleTimer;
 } // namespace UI
 
 /// One instance in a host. To the entry it is a PluginCore, and to its elements their ElementHost. What product it is
 /// comes from its factory. The bodies are in Instance/, one file for each group of operations below.
 ///
-/// Members that both roles touch are atomic. The format and the element graph change only under both sections.
+/// Members that both roles touch are atomic. The format and the element graph change only under both sections. The
+/// latency report, the host's parameter list and the editor are parts of their own, each of which says how the
+/// threads meet there; the operations that the entry calls stay here and pass on to them.
 class Plugin final : public PluginCore, public DSP::ElementHost, public HostTransport
 {
 public:
-    struct EditorParams
-    {
-        UI::NativeView parentView{};
-        UI::Point origin;
-        uint32_t hostValue = 0;
-        UI::HostWindowHolder pHostWindowHolder; ///< Null to have a native window made.
-        bool traceAllocations = false;
-    };
+    using EditorParams = HostedEditor::Params;
 
     /// The wrapper owns the result until it asks for its destruction.
     static Plugin* Create(const CreateParams& params) { return new Plugin(params); }
@@ -98,7 +88,7 @@ public:
     bool IsReconfiguring() override { return m_bReconfiguring; }
     bool IsOffAudioThread() override;
     bool IsLoadingState() override { return m_bLoadingState; }
-    bool IsEditorOpen() override { return m_editorView != UI::NativeView{}; }
+    bool IsEditorOpen() override { return m_editor.GetView() != UI::NativeView{}; }
     void CommandIssued(DSP::ElementCommand* command) override;
     void CommandFinished(DSP::ElementCommand* command) override;
     void ReserveScratch(uint32_t bytes) override { m_scratchStack.Reserve(bytes); }
@@ -154,23 +144,23 @@ public:
     bool GetElementStateBlob(std::span<const uint8_t> chunk, uint32_t elementIndex, std::vector<uint8_t>* pBlob);
     bool ReceiveCustomData(uint32_t size, const void* data) override;
 
-    // The editor
+    // The editor: see HostedEditor.
 
     /// False if one is open already, or if no window could be made.
     bool CreateEditor(const EditorParams& params) { return BuildEditor(params); }
-    void CloseEditor(SaveSticky save) override;
+    void CloseEditor(SaveSticky save) override { m_editor.Close(save); }
     void EditorNotify2() override;
-    void EditorNotify3() override;
-    void RepaintEditor() override;
-    bool QueryEditor() override;
-    UI::NativeView GetEditorView() const override { return m_editorView; }
-    void SetEditorOrigin(const UI::Point& origin) override;
-    void SetEditorSize(const UI::Size& size) override;
-    UI::MainPluginWindow* GetMainWindow() const { return m_editor.pWindow.get(); }
+    void EditorNotify3() override { m_editor.Notify3(); }
+    void RepaintEditor() override { m_editor.Repaint(); }
+    bool QueryEditor() override { return m_editor.Query(); }
+    UI::NativeView GetEditorView() const override { return m_editor.GetView(); }
+    void SetEditorOrigin(const UI::Point& origin) override { m_editor.SetOrigin(origin); }
+    void SetEditorSize(const UI::Size& size) override { m_editor.SetSize(size); }
+    UI::MainPluginWindow* GetMainWindow() const { return m_editor.GetWindow(); }
 
     /// Asks an open editor to show the host's changes. Requests merge until the editor has served one.
-    void ScheduleEditorRefresh();
-    void ClearEditorRefreshPending() { m_bRefreshPending = false; }
+    void ScheduleEditorRefresh() { m_editor.ScheduleRefresh(); }
+    void ClearEditorRefreshPending() { m_editor.ClearRefreshPending(); }
 
     // The product's texts and folders
 
@@ -195,13 +185,6 @@ private:
         uint32_t b = 0;
     };
 
-    /// A main window with what it points into, which a format change may meanwhile have replaced.
-    struct Editor
-    {
-        shared_ptr<void> pEditedObjects;
-        scoped_ptr<UI::MainPluginWindow> pWindow;
-    };
-
     using Report = LatencyReport::Report;
 
     static void OnIdleTimer(void* pThis) { static_cast<Plugin*>(pThis)->RunIdle(); }
@@ -222,12 +205,7 @@ private:
     bool FitsFixedStateSize(std::span<const uint8_t> chunk) const;
     bool ReadStateChunk(std::span<const uint8_t> chunk);
 
-    bool BuildEditor(const EditorParams& params);
-    UI::Canvas& GetCanvas();
-    EditorParams DescribeOpenEditor() const;
-    bool MayReplaceEditorNow() const;
-    void DeferEditorWork();
-    void RunDeferredEditorWork();
+    bool BuildEditor(const EditorParams& params) { return m_editor.Build(params); }
 
     // Members die from the bottom up: the editor before the elements, and those before all that they use.
 
@@ -258,15 +236,7 @@ private:
     checked_uint m_fixedStateSize;
     scoped_ptr<DSP::TransformBase> m_pTransform;
 
-    shared_ptr<PluginUICodeToken> m_pUICodeToken;
-    scoped_ptr<UI::Canvas> m_pCanvas;
-    Editor m_editor;
-    std::vector<Editor> m_closedEditors; ///< Closed from inside their own UI code, which must return first.
-    bool m_bEditorIsStale = false;       ///< It still shows the elements from before a format change.
-    std::atomic<UI::NativeView> m_editorView{};
-    std::atomic<bool> m_bRefreshPending = false;
-
-    scoped_ptr<Util::RunLoop::Timer> m_pDeferredEditorWork;
+    HostedEditor m_editor{*this, m_pTransform, m_liveCommands};
     scoped_ptr<UI::SimpleTimer> m_pIdleTimer;
 };
 

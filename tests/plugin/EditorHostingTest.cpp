@@ -1,3 +1,5 @@
+#include "DSP/Element/ElementCommand.h"
+#include "DSP/Element/ElementImpl.h"
 #include "Support/Common/Sandbox.h"
 #include "UI/Core/CanvasUICodeToken.h"
 #include "plugin/Editor/PluginFrame.h"
@@ -48,6 +50,54 @@ TEST_F(EditorHosting, AFormatChangeRebuildsItInTheSameView)
     EXPECT_EQ(plugin->GetEditorView(), view);
     EXPECT_EQ(plugin->GetMainWindow()->GetFramePosition(), (UI::Point{3, 4}));
     EXPECT_EQ(plugin->GetMainWindow()->GetHostWindowTag(), 99u);
+}
+
+TEST_F(EditorHosting, ACloseSavesTheStickyValuesAndLeavesNoMeterRunningAndNoRefreshOwed)
+{
+    // Travels between the two roles for as long as nobody cancels it, as the editor's meters do.
+    class Meter final : public DSP::ElementCommand
+    {
+    public:
+        explicit Meter(bool& retired) : m_retired(retired) {}
+        ~Meter() override { m_retired = true; }
+        bool Execute() override { return true; }
+        bool ExecuteUI() override { return true; }
+
+    private:
+        bool& m_retired;
+    };
+
+    // Closing what is not open changes nothing, not even the user's sticky values.
+    constexpr char kStickyKey[] = "Params.Main.Float.Depth";
+    Set(kStickyDepth, 0.75f);
+    Editor(FRACTAVO_EDITOR_CLOSE);
+    EXPECT_EQ(plugin->GetSettings().GetFloat(kStickyKey, 0), 0);
+
+    Call(FRACTAVO_OP_RESUME, FRACTAVO_THREAD_UI);
+    Editor(FRACTAVO_EDITOR_CREATE);
+    bool retired = false;
+    Process();
+    journal.amplifier.lock()->PostCommand(std::make_unique<Meter>(retired));
+    for (int trip = 0; trip < 3; ++trip)
+    {
+        Process();
+        Wait(100);
+    }
+    EXPECT_FALSE(retired);
+
+    Set(kGain, 2);
+    Editor(FRACTAVO_EDITOR_CLOSE);
+    Process();
+    Wait(100);
+    EXPECT_TRUE(retired);
+    EXPECT_EQ(plugin->GetSettings().GetFloat(kStickyKey, 0), 0.75f);
+
+    // The refresh that the first editor never took must not hold back the next one's.
+    Editor(FRACTAVO_EDITOR_CREATE);
+    journal.refreshes = 0;
+    Set(kGain, 3);
+    Tick();
+    EXPECT_EQ(journal.refreshes, 1);
 }
 
 TEST_F(EditorHosting, ACloseFromInsideUICodeFreesNothingUntilThatHasReturned)

@@ -62,18 +62,8 @@ void Plugin::Reinitialise(const Format& format)
     SaveStickyParameters();
     m_pTransform->BeforeReinitialise();
 
-    // The editor points into the elements. If it cannot go now, it keeps the old ones alive until it can.
-    std::optional<EditorParams> editorToReopen;
-    if (m_editor.pWindow && MayReplaceEditorNow())
-    {
-        editorToReopen = DescribeOpenEditor();
-        CloseEditor(SaveSticky::No);
-    }
-    else if (m_editor.pWindow)
-    {
-        m_bEditorIsStale = true;
-        DeferEditorWork();
-    }
+    // The editor points into the elements.
+    const std::optional<EditorParams> editorToReopen = m_editor.CloseForNewElements();
 
     m_format = format;
     m_pTransform->Reinitialise(format.sampleRate);
@@ -119,8 +109,8 @@ void Plugin::SetRunState(uint32_t thread, const FractavoRunStateRecord& state)
         return;
     }
     m_pTransform->RunStateChangedUI(state.starting);
-    if (m_editor.pWindow)
-        m_editor.pWindow->NotifyRunStateChanged(state.starting, state.suppress);
+    if (UI::MainPluginWindow* pWindow = GetMainWindow())
+        pWindow->NotifyRunStateChanged(state.starting, state.suppress);
 }
 
 void Plugin::Reset()

@@ -1,8 +1,6 @@
 #include "DSP/Element/Element.h"
-#include "UI/Core/Canvas.h"
 #include "UI/Native/SimpleTimer.h"
 #include "plugin/Bundle.h"
-#include "plugin/Editor/MainPluginWindow.h"
 #include "plugin/Editor/PluginUICodeToken.h"
 #include "plugin/Instance/ScopedValue.h"
 #include "plugin/Plugin.h"
@@ -26,8 +24,7 @@ bool CreateEditorOf(Plugin* pPlugin, const Plugin::EditorParams& params)
 Plugin::Plugin(const CreateParams& params)
     : PluginCore(params),
       m_settings(GetIdentifier()),
-      m_format{.sampleRate = params.sampleRate, .channelLayout = params.channelLayout},
-      m_pUICodeToken(std::make_shared<PluginUICodeToken>(GetThreadController().ShareUISection(), *this))
+      m_format{.sampleRate = params.sampleRate, .channelLayout = params.channelLayout}
 {
     // Another instance's pump may tick our idle timer as soon as it exists.
     const Util::ScopedLock lock(GetThreadController().Section(FRACTAVO_THREAD_UI));
@@ -48,22 +45,19 @@ Plugin::Plugin(const CreateParams& params)
     RestoreStickyParameters();
 
     if (const uint32_t interval = GetDefinition().GetIdleInterval(); interval > 0)
-        m_pIdleTimer =
-            std::make_unique<UI::SimpleTimer>(OnIdleTimer, this, interval, Util::LockMode::Try, m_pUICodeToken);
+        m_pIdleTimer = std::make_unique<UI::SimpleTimer>(OnIdleTimer, this, interval, Util::LockMode::Try,
+                                                         m_editor.GetUICodeToken());
 }
 
 Plugin::~Plugin()
 {
     // Under the section, no timer is in the middle of a tick on another thread.
     const Util::ScopedLock lock(GetThreadController().Section(FRACTAVO_THREAD_UI));
-    m_pUICodeToken->Detach();
+    m_editor.Detach();
     m_pIdleTimer.reset();
-    m_pDeferredEditorWork.reset();
 
     SaveStickyParameters();
-    m_editor.pWindow.reset();
-    m_closedEditors.clear();
-    m_pCanvas.reset();
+    m_editor.DeleteWindows();
 }
 
 void Plugin::GetInfo(FractavoInfoRecord& info)

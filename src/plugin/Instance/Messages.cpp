@@ -79,7 +79,8 @@ FractavoStatus Plugin::CustomMessage(uint32_t thread, const FractavoMessage& mes
     const bool isOurOwnComingBack = selector == FRACTAVO_SELECTOR_LIST_SELECT;
     if (isOurOwnComingBack || m_pTransform->CustomMessage(thread, selector, size, data))
         return FRACTAVO_OK;
-    if (thread == FRACTAVO_THREAD_UI && m_editor.pWindow && m_editor.pWindow->HandleCustomMessage(selector, size, data))
+    UI::MainPluginWindow* pWindow = thread == FRACTAVO_THREAD_UI ? GetMainWindow() : nullptr;
+    if (pWindow && pWindow->HandleCustomMessage(selector, size, data))
         return FRACTAVO_OK;
     return FRACTAVO_OUT_OF_RANGE;
 }

@@ -76,10 +76,11 @@ FractavoStatus Plugin::SetParameter(uint32_t thread, const FractavoParameterValu
 
 void Plugin::NotifyParameterChanged(const ElementParam& param, FractavoEditState state, float value)
 {
-    if (!m_editor.pWindow)
+    UI::MainPluginWindow* pWindow = GetMainWindow();
+    if (!pWindow)
         return;
     if (state == FRACTAVO_EDIT_VALUE || state == FRACTAVO_EDIT_OTHER)
-        m_editor.pWindow->OnParameterNotified(param, state, value);
+        pWindow->OnParameterNotified(param, state, value);
 
     if (param.type == ElementParam::Type::Unregistered)
     {

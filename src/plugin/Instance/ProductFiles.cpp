@@ -99,7 +99,7 @@ bool Plugin::LaunchHelp(checked_uint page, std::span<const Util::HelpPage> pages
     {
         const Problem& problem = bFound ? kNoOpener : kMissing;
         const String message = String(problem.message).Replace("%2", GetDefinition().GetDisplayName());
-        UI::Native::MessageBoxOK(m_editorView, problem.title, message.Arg(Util::Path::ToNativeFile(path)),
+        UI::Native::MessageBoxOK(GetEditorView(), problem.title, message.Arg(Util::Path::ToNativeFile(path)),
                                  problem.style);
     }
     return bFound;

@@ -31,8 +31,8 @@ bool Plugin::LoadState(std::span<const uint8_t> chunk)
 
     m_pTransform->AfterLoadState();
     ScheduleEditorRefresh();
-    if (m_editor.pWindow)
-        m_editor.pWindow->OnStateLoaded();
+    if (UI::MainPluginWindow* pWindow = GetMainWindow())
+        pWindow->OnStateLoaded();
     return loaded;
 }
 
