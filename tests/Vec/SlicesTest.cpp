@@ -92,7 +92,7 @@ Floats RandomSamples(std::mt19937& random, std::size_t count)
         else if (k < 97)
             sample = sign * std::numeric_limits<float>::infinity();
         else if (k < 98)
-            sample = std::numeric_limits<float>::quiet_NaN();
+            sample = std::numeric_limits<float>::quiet_NaN(); // one kind only: of two that meet, either may come out
         else
             sample = 0.0f;
     }
