@@ -64,14 +64,12 @@ uint32_t PlayEveryEffect()
     return PlayNotes(session, {Testing::kEveryEffectStutterNote, Testing::kEveryEffectGeneratorNote});
 }
 
-/// Answers 1: creation counts per instance.
-uint32_t CreateInstances(size_t count)
+/// Counts the creation of one instance after `before` others, which stay. Answers 1: creation counts per instance.
+uint32_t CreateInstanceAfter(size_t before)
 {
-    std::deque<Session> sessions;
+    std::deque<Session> sessions(before);
     Collect([&] { sessions.emplace_back(); });
-    for (size_t further = 1; further < count; ++further)
-        Collect([&] { sessions.emplace_back(); });
-    return static_cast<uint32_t>(count);
+    return 1;
 }
 
 /// The yardstick of the timed cases, over both channels of two bars.
@@ -94,7 +92,8 @@ struct Case
 };
 
 constexpr std::array kCases{
-    Case{"first-instance", [] { return CreateInstances(1); }, "instance"},
+    Case{"first-instance", [] { return CreateInstanceAfter(0); }, "instance"},
+    Case{"further-instance", [] { return CreateInstanceAfter(1); }, "instance"},
     Case{"yardstick", PlayYardstick},
     Case{"idle", [] { return PlayNote(std::nullopt); }},
     Case{"note-60", [] { return PlayNote(60); }},
@@ -119,6 +118,7 @@ int main(int argc, char** argv)
             return EXIT_SUCCESS;
         }
     }
-    std::fputs("usage: fractavo-count first-instance|yardstick|idle|note-60|note-69|every-effect\n", stderr);
+    std::fputs("usage: fractavo-count first-instance|further-instance|yardstick|idle|note-60|note-69|every-effect\n",
+               stderr);
     return EXIT_FAILURE;
 }

@@ -228,7 +228,7 @@ void GestureManager::SetGestureType(uint32_t slot, KeyType type)
 
 void GestureManager::RevertCurrentGesture()
 {
-    SetGesture(m_currentSlot, (*m_pRevertBank)[m_currentSlot]);
+    SetGesture(m_currentSlot, m_pRevertBank ? (*m_pRevertBank)[m_currentSlot] : m_defaultGesture);
     MarkDirty();
 }
 
@@ -464,11 +464,23 @@ Bank GestureManager::MakeEmptyBank() const
     return Bank(kSlotCount, m_defaultGesture);
 }
 
+void GestureManager::LoadEmptyBank()
+{
+    ReplaceBank(MakeEmptyBank(), nullptr);
+}
+
 void GestureManager::SetBank(Bank bank)
 {
     if (bank.size() != kSlotCount)
         return;
-    m_pRevertBank = ShareBank(bank);
+    std::shared_ptr<const Bank> pRevertBank = ShareBank(bank);
+    ReplaceBank(std::move(bank), std::move(pRevertBank));
+}
+
+// A bank is 2 MB, so each copy counts: the working bank is the one copy, and the engine takes the original.
+void GestureManager::ReplaceBank(Bank bank, std::shared_ptr<const Bank> pRevertBank)
+{
+    m_pRevertBank = std::move(pRevertBank);
     m_bank = bank;
     Post<Engine::SetBankCommand>(m_top, std::move(bank));
 

@@ -142,7 +142,7 @@ public:
     /// Makes the present bank the one that LoadDefaultBank brings back.
     void SnapshotBank();
     void LoadDefaultBank();
-    void LoadEmptyBank() { SetBank(MakeEmptyBank()); }
+    void LoadEmptyBank();
     Bank MakeEmptyBank() const;
     /// Whether the bank is the one that LoadDefaultBank brings back.
     bool HoldsDefaultBank() const { return m_pDefaultBank && *m_pDefaultBank == m_bank; }
@@ -162,6 +162,7 @@ public:
 
 private:
     GestureRecord MakeDefaultGesture() const;
+    void ReplaceBank(Bank bank, std::shared_ptr<const Bank> pRevertBank);
     GestureRecord& Current() { return m_bank[m_currentSlot]; }
     void MakeCurrentSlotPlayable();
     void MarkDirty();
@@ -182,7 +183,8 @@ private:
     DSP::Fractavo::Fractavo& m_top;
     GestureRecord m_defaultGesture;
     Bank m_bank;
-    // These never change, and are shared with the other instances that hold the same.
+    // These never change, and are shared with the other instances that hold the same. A revert bank of null
+    // stands for the default gesture in every slot, which every instance makes at its start and needs no copy.
     std::shared_ptr<const Bank> m_pDefaultBank;
     std::shared_ptr<const Bank> m_pRevertBank;
     uint32_t m_currentSlot = kInitialSlot;

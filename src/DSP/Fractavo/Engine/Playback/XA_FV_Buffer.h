@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Gesture/NoteValue.h"
+#include "Util/System/ZeroPageAllocator.h"
 
 #include <span>
 #include <vector>
@@ -53,7 +54,8 @@ public:
 private:
     struct Track
     {
-        std::vector<float> samples;
+        /// Room for the longest bar, of which the pages that a slower tempo never reaches are never touched.
+        std::vector<float, Util::ZeroPageAllocator<float>> samples;
         std::vector<float> replaced; ///< by the last write
         std::int64_t writeStart = 0;
         std::int64_t writeEnd = 0;
