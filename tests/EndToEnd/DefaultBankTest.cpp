@@ -41,16 +41,6 @@ const std::map<int, Allowance> kAllowances = {
     // Letting go of the key does not end these: Dice latches and Long Build sticks at its top.
     {54, {.released = kNoLimit}},
     {61, {.released = kNoLimit}},
-    // A buzz of a few milliseconds: over the drum loop it repeats the kick's attack, over the chord a few
-    // milliseconds of its slope, and the two lie 8 to 10 LU apart, more than one gain can bring within 4 LU of both.
-    // Its present figures are kept so that they cannot grow.
-    {65, {.playing = 5.7, .released = 5.4}},
-    // Repeats of a few milliseconds hold the chord's level at the moment where they were cut, and its three partials
-    // beat: the second bar's repeats are cut where they nearly cancel, -25 to -27 LUFS against the first bar's -19 to
-    // -20 and the chord's -16. No gain mends that without changing where the notes are cut; over the drum loop they
-    // keep their level. Their present figures are kept so that they cannot grow.
-    {64, {.released = 8.5}},
-    {66, {.released = 9.5}},
 };
 
 Allowance AllowanceFor(int key)
