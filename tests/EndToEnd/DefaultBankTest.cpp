@@ -112,11 +112,11 @@ TEST(DefaultBank, GeneratorsAreAlikeInLoudness)
 }
 
 // The layer fades every start in, linearly over 120 ms, and a hit is not written louder there to make up for it (played
-// lower, that lift would come out). The hits hold their level until the fade has opened, so they reach 3 dB below
-// their loudest within about the fade, rather than swelling on after it; these are their present figures, in ms.
-TEST(DefaultBank, HitsReachTheirLevelAsTheFadeOpens)
+// lower, that lift would come out). The hits' gestures let their level fall away while the fade opens, so that they
+// come within 3 dB of their loudest before it has opened; these are their present figures, in ms.
+TEST(DefaultBank, HitsReachTheirLevelBeforeTheFadeHasOpened)
 {
-    const std::pair<int, double> hits[] = {{80, 130}, {81, 115}, {82, 85}}; // Big Crash, Deep Impact, Echo Splash
+    const std::pair<int, double> hits[] = {{80, 85}, {81, 90}, {82, 55}}; // Big Crash, Deep Impact, Echo Splash
     for (const auto& [key, attack] : hits)
         EXPECT_LE(BankMeter::MeasureAlone(BuiltCore(), static_cast<uint8_t>(key)).attack, attack) << "note " << key;
 }
