@@ -116,7 +116,7 @@ TEST(DefaultBank, GeneratorsAreAlikeInLoudness)
 // come within 3 dB of their loudest before it has opened; these are their present figures, in ms.
 TEST(DefaultBank, HitsReachTheirLevelBeforeTheFadeHasOpened)
 {
-    const std::pair<int, double> hits[] = {{80, 85}, {81, 90}, {82, 55}}; // Big Crash, Deep Impact, Echo Splash
+    const std::pair<int, double> hits[] = {{80, 85}, {81, 90}, {82, 45}}; // Big Crash, Deep Impact, Echo Splash
     for (const auto& [key, attack] : hits)
         EXPECT_LE(BankMeter::MeasureAlone(BuiltCore(), static_cast<uint8_t>(key)).attack, attack) << "note " << key;
 }
