@@ -41,16 +41,6 @@ const std::map<int, Allowance> kAllowances = {
     // Letting go of the key does not end these: Dice latches and Long Build sticks at its top.
     {54, {.released = kNoLimit}},
     {61, {.released = kNoLimit}},
-    // A buzz of a few milliseconds: over the drum loop it repeats the kick's attack, over the chord a few
-    // milliseconds of its slope, and the two lie 8 to 10 LU apart, more than one gain can bring within 4 LU of both.
-    // Its present figures are kept so that they cannot grow.
-    {65, {.playing = 5.7, .released = 5.4}},
-    // Repeats of a few milliseconds hold the chord's level at the moment where they were cut, and its three partials
-    // beat: the second bar's repeats are cut where they nearly cancel, -25 to -27 LUFS against the first bar's -19 to
-    // -20 and the chord's -16. No gain mends that without changing where the notes are cut; over the drum loop they
-    // keep their level. Their present figures are kept so that they cannot grow.
-    {64, {.released = 8.5}},
-    {66, {.released = 9.5}},
 };
 
 Allowance AllowanceFor(int key)
@@ -122,11 +112,11 @@ TEST(DefaultBank, GeneratorsAreAlikeInLoudness)
 }
 
 // The layer fades every start in, linearly over 120 ms, and a hit is not written louder there to make up for it (played
-// lower, that lift would come out). The hits hold their level until the fade has opened, so they reach 3 dB below
-// their loudest within about the fade, rather than swelling on after it; these are their present figures, in ms.
-TEST(DefaultBank, HitsReachTheirLevelAsTheFadeOpens)
+// lower, that lift would come out). The hits' gestures let their level fall away while the fade opens, so that they
+// come within 3 dB of their loudest before it has opened; these are their present figures, in ms.
+TEST(DefaultBank, HitsReachTheirLevelBeforeTheFadeHasOpened)
 {
-    const std::pair<int, double> hits[] = {{80, 130}, {81, 115}, {82, 85}}; // Big Crash, Deep Impact, Echo Splash
+    const std::pair<int, double> hits[] = {{80, 85}, {81, 90}, {82, 45}}; // Big Crash, Deep Impact, Echo Splash
     for (const auto& [key, attack] : hits)
         EXPECT_LE(BankMeter::MeasureAlone(BuiltCore(), static_cast<uint8_t>(key)).attack, attack) << "note " << key;
 }

@@ -14,23 +14,25 @@ namespace
 // Holds at 1 while the layer's fade opens, then falls by 1/e every so many seconds. A hit that dies away from its
 // first sample is loudest under the fade and swells in; this one is loudest where the fade has opened. The hit is not
 // written louder at its start to make up for the fade instead: played lower, its start would be read more slowly
-// while the fade keeps its speed, and come out many times too loud.
-Signal Held(Synth& s, double seconds)
+// while the fade keeps its speed, and come out many times too loud. A short hit may begin to fall before the fade has
+// opened, by `nepersLost` when it does, which lets it land sooner; played lower it is then louder by as much.
+Signal Held(Synth& s, double seconds, double nepersLost = 0)
 {
-    Signal decay = s.Decay(seconds) * std::exp(kLayerFadeSeconds / seconds);
+    Signal decay = s.Decay(seconds) * std::exp(std::max(0.0, kLayerFadeSeconds / seconds - nepersLost));
     for (double& gain : decay)
         gain = std::min(gain, 1.0);
     return decay;
 }
 
 // A struck plate, whose lows and highs die away at their own speeds.
-Signal Strike(Synth& s, const Spectrum& plate, double lowSeconds, double highSeconds)
+Signal Strike(Synth& s, const Spectrum& plate, double lowSeconds, double highSeconds, double nepersLost = 0)
 {
     const Signal whole = s.Noise(plate);
     const Signal lows = s.Filter(whole, Band(20, 2000));
     const Signal highs = s.Filter(whole, Band(3500, 20000));
     const double lowShare = (whole * lows).sum() / (whole * (lows + highs)).sum();
-    return lowShare * lows * Held(s, lowSeconds) + (1 - lowShare) * highs * Held(s, highSeconds);
+    return lowShare * lows * Held(s, lowSeconds, nepersLost) +
+           (1 - lowShare) * highs * Held(s, highSeconds, nepersLost);
 }
 
 // Dense pink noise that ducks and swells back, as if under a kick drum.
@@ -256,9 +258,10 @@ Signal TightCrash(Synth& s)
 // A splash cymbal.
 Signal ShortCrash(Synth& s)
 {
+    constexpr double kLostUnderTheFade = 0.23; // 2 dB
     return Strike(
         s, s.Metal({.lowHz = 750, .highHz = 12000, .count = 55, .widthHz = 14, .bed = 0.09}) * Bell(4200, 0.6, 6), 0.33,
-        0.24);
+        0.24, kLostUnderTheFade);
 }
 
 // A firework: dense crackle that thins out to single sparks.
