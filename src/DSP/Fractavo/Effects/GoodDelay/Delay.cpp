@@ -93,19 +93,21 @@ void Delay::Echo(std::span<float> buffer)
 {
     const auto frames = static_cast<std::uint32_t>(buffer.size());
     RunLine(buffer);
-    const float dryGain = 1.0f - m_wetGain;
+    // In locals, which the buffer cannot overlap, so that the loops need not read them again for every sample.
+    const float wetGain = m_wetGain, dryGain = 1.0f - wetGain;
+    float* wet = m_wet.data();
     if (!m_bandpass.Filters(m_channel))
     {
         // The same products and sums as below, in one pass.
         for (std::uint32_t i = 0; i < frames; ++i)
-            buffer[i] = dryGain * buffer[i] + m_wet[i] * m_wetGain;
+            buffer[i] = dryGain * buffer[i] + wet[i] * wetGain;
         return;
     }
 
-    Vec::MulC_32f_I(frames, m_wet.data(), m_wetGain);
-    m_bandpass.Process(m_wet.data(), frames, m_channel);
+    Vec::MulC_32f_I(frames, wet, wetGain);
+    m_bandpass.Process(wet, frames, m_channel);
     for (std::uint32_t i = 0; i < frames; ++i)
-        buffer[i] = dryGain * buffer[i] + m_wet[i];
+        buffer[i] = dryGain * buffer[i] + wet[i];
 }
 
 void Delay::OnReset()
