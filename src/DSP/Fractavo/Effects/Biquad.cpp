@@ -92,19 +92,26 @@ FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t star
                         now(from.b2, to.b2) * kept[i];
     }
 
+    // Two samples a turn, whose outputs take turns as the newer one, so that no value has to move between registers.
     std::array<double, kRunFrames> outputs;
-    double y1 = memory.y1, y2 = memory.y2;
-#pragma GCC unroll 2
-    for (std::size_t i = 0; i < frames; ++i)
+    double newer = memory.y1, older = memory.y2;
+    std::size_t i = 0;
+    for (; i + 2 <= frames; i += 2)
     {
-        const double y = fromInputs[i] - a1[i] * y1 - a2[i] * y2;
-        y2 = std::exchange(y1, FlushTiny(y));
-        outputs[i] = y1;
+        older = FlushTiny(fromInputs[i] - a1[i] * newer - a2[i] * older);
+        newer = FlushTiny(fromInputs[i + 1] - a1[i + 1] * older - a2[i + 1] * newer);
+        outputs[i] = older;
+        outputs[i + 1] = newer;
+    }
+    if (i < frames)
+    {
+        older = std::exchange(newer, FlushTiny(fromInputs[i] - a1[i] * newer - a2[i] * older));
+        outputs[i] = newer;
     }
     for (std::size_t i = 0; i < frames; ++i)
         samples[i] = static_cast<float>(outputs[i]);
 
-    memory = {.x1 = kept[frames + 1], .x2 = kept[frames], .y1 = y1, .y2 = y2};
+    memory = {.x1 = kept[frames + 1], .x2 = kept[frames], .y1 = newer, .y2 = older};
 }
 
 void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
