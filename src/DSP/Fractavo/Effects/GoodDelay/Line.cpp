@@ -45,7 +45,8 @@ std::size_t PacedEnd(std::span<const std::int32_t> firstTaps, std::size_t begin)
     const auto size = static_cast<std::int32_t>(firstTaps.size());
     const std::int32_t origin = firstTaps[begin] - static_cast<std::int32_t>(begin);
     std::int32_t end = size;
-    for (auto i = static_cast<std::int32_t>(begin) + 1; i < size; ++i)
+    // From `begin` itself, which is always on pace, so that a whole piece is a whole number of vectors.
+    for (auto i = static_cast<std::int32_t>(begin); i < size; ++i)
     {
         const std::int32_t off = firstTaps[i] - i == origin ? size : i;
         end = off < end ? off : end; // std::min, which returns a reference, keeps the loop from vectorising
