@@ -63,66 +63,69 @@ void Biquad::UpdateCoefficients(const Settings& settings)
     m_bRecompute = false;
 }
 
-// Wider vectors, where the processor has them, do the same operations on more samples at once.
-FRACTAVO_WIDER_VECTORS void Biquad::Run::Prepare(const float* buffer, std::uint32_t start, std::uint32_t frames,
-                                                 const SegmentRamp& ramp, const Coefficients& from,
-                                                 const Coefficients& to, const Memory& memory)
+// What a run needs does not depend on the output: the inputs as they are kept, the coefficients of each sample, and
+// the part of each output that comes from the inputs. Those are worked out first, in loops that the compiler
+// vectorises, and only the feedback goes sample by sample; its outputs become floats in a loop of their own again. The
+// arithmetic is the same as one sample at a time, in the same order, so the output is too. Everything the loops touch
+// is their own, so the compiler need not check for overlaps, and wider vectors, where the processor has them, do the
+// same operations on more samples at once.
+FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t start, std::uint32_t frames,
+                                              const CoefficientGlide& glide, Memory& memory)
 {
-    std::array<double, kRunFrames> b0, b1, b2;
-    for (std::uint32_t i = 0; i < frames; ++i)
+    const Coefficients from = glide.from, to = glide.to;
+    const SegmentRamp ramp = glide.ramp;
+
+    std::array<double, kRunFrames + 2> kept; // from two before the run
+    kept[0] = memory.x2;
+    kept[1] = memory.x1;
+    for (std::size_t i = 0; i < frames; ++i)
+        kept[i + 2] = FlushTiny(double{samples[i]});
+
+    std::array<double, kRunFrames> a1, a2, fromInputs;
+    for (std::size_t i = 0; i < frames; ++i)
     {
         const double t = ramp.At(start + i);
         const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
-        b0[i] = now(from.b0, to.b0);
-        b1[i] = now(from.b1, to.b1);
-        b2[i] = now(from.b2, to.b2);
         a1[i] = now(from.a1, to.a1);
         a2[i] = now(from.a2, to.a2);
+        fromInputs[i] = now(from.b0, to.b0) * double{samples[i]} + now(from.b1, to.b1) * kept[i + 1] +
+                        now(from.b2, to.b2) * kept[i];
     }
 
-    const float* input = buffer + start;
-    kept[0] = memory.x2;
-    kept[1] = memory.x1;
-    for (std::uint32_t i = 0; i < frames; ++i)
-        kept[i + 2] = FlushTiny(double{input[i]});
-    for (std::uint32_t i = 0; i < frames; ++i)
-        fromInputs[i] = b0[i] * double{input[i]} + b1[i] * kept[i + 1] + b2[i] * kept[i];
+    // Two samples a turn, whose outputs take turns as the newer one, so that no value has to move between registers.
+    std::array<double, kRunFrames> outputs;
+    double newer = memory.y1, older = memory.y2;
+    std::size_t i = 0;
+    for (; i + 2 <= frames; i += 2)
+    {
+        older = FlushTiny(fromInputs[i] - a1[i] * newer - a2[i] * older);
+        newer = FlushTiny(fromInputs[i + 1] - a1[i + 1] * older - a2[i + 1] * newer);
+        outputs[i] = older;
+        outputs[i + 1] = newer;
+    }
+    if (i < frames)
+    {
+        older = std::exchange(newer, FlushTiny(fromInputs[i] - a1[i] * newer - a2[i] * older));
+        outputs[i] = newer;
+    }
+    for (std::size_t i = 0; i < frames; ++i)
+        samples[i] = static_cast<float>(outputs[i]);
+
+    memory = {.x1 = kept[frames + 1], .x2 = kept[frames], .y1 = newer, .y2 = older};
 }
 
-// What a run needs does not depend on the output: the coefficients of each sample, the inputs as they are kept, and
-// the part of each output that comes from the inputs. Those are worked out first, in loops that the compiler
-// vectorises, and only the feedback goes sample by sample. The arithmetic is the same as one sample at a time, in the
-// same order, so the output is too.
 void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
 {
-    const Coefficients from = std::exchange(m_coefficients, to);
+    const CoefficientGlide glide = {.from = std::exchange(m_coefficients, to), .to = to, .ramp = SegmentRamp(frames)};
     if (m_memory == Memory{} && IsSilent({buffer, frames}))
         return;
 
-    const SegmentRamp ramp(frames);
     Memory memory = m_memory;
-    Run run;
     for (std::uint32_t start = 0; start < frames; start += kRunFrames)
-    {
-        const std::uint32_t count = std::min(kRunFrames, frames - start);
-        run.Prepare(buffer, start, count, ramp, from, to, memory);
-        run.Filter(buffer + start, count, memory);
-    }
+        FilterRun(buffer + start, start, std::min(kRunFrames, frames - start), glide, memory);
 
     // One bad sample from upstream would otherwise circle for ever: nothing resets the global filter.
     m_memory = std::isfinite(memory.y1) ? memory : Memory{};
-}
-
-void Biquad::Run::Filter(float* output, std::uint32_t frames, Memory& memory) const
-{
-    double y1 = memory.y1, y2 = memory.y2;
-    for (std::uint32_t i = 0; i < frames; ++i)
-    {
-        const double y = fromInputs[i] - a1[i] * y1 - a2[i] * y2;
-        y2 = std::exchange(y1, FlushTiny(y));
-        output[i] = static_cast<float>(y1);
-    }
-    memory = {.x1 = kept[frames + 1], .x2 = kept[frames], .y1 = y1, .y2 = y2};
 }
 
 } // namespace DSP::Fractavo

@@ -67,18 +67,18 @@ private:
         double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
     };
 
-    /// A stretch of a segment, short enough to stay in the cache.
-    struct Run
+    /// From the coefficients of one segment's end to the next, over the frames of the segment.
+    struct CoefficientGlide
     {
-        /// `memory` is the filter's as the run starts.
-        void Prepare(const float* buffer, std::uint32_t start, std::uint32_t frames, const SegmentRamp& ramp,
-                     const Coefficients& from, const Coefficients& to, const Memory& memory);
-        void Filter(float* output, std::uint32_t frames, Memory& memory) const;
-
-        std::array<double, kRunFrames> a1, a2;
-        std::array<double, kRunFrames> fromInputs; ///< b0 x + b1 x1 + b2 x2 of each sample
-        std::array<double, kRunFrames + 2> kept;   ///< the inputs as the memory keeps them, from two before the run
+        Coefficients from;
+        Coefficients to;
+        SegmentRamp ramp;
     };
+
+    /// Filters a run of at most kRunFrames, `start` frames into the segment, short enough to stay in the cache.
+    /// `memory` is the filter's as the run starts, and as it ends.
+    static void FilterRun(float* samples, std::uint32_t start, std::uint32_t frames, const CoefficientGlide& glide,
+                          Memory& memory);
 
     Coefficients Design(const Settings& settings) const;
     void UpdateCoefficients(const Settings& settings);

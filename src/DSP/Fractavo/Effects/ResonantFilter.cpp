@@ -61,8 +61,8 @@ Biquad::Settings ResonantFilter::SettingsAt(std::uint32_t channel, std::uint32_t
         return {.cutoff = m_cutoff.start, .q = m_q.start};
 
     const float progress = m_pProgress->GetProgress(channel, offset).Value();
-    const Sweep q = {.start = AwayFromZero(m_q.start), .end = AwayFromZero(m_q.end), .alpha = m_q.alpha};
-    return {.cutoff = m_cutoff.GeometricAt(progress), .q = q.GeometricAt(progress)};
+    const double q = m_qLogarithm.At(m_q.CurveAt(progress), AwayFromZero(m_q.start), AwayFromZero(m_q.end));
+    return {.cutoff = m_cutoff.GeometricAt(progress), .q = q};
 }
 
 } // namespace DSP::Fractavo

@@ -40,6 +40,7 @@ private:
     ProgressMaster* m_pProgress;
     Sweep m_cutoff;
     Sweep m_q;
+    mutable LogInterpolation m_qLogarithm; ///< of m_q kept away from zero; it keeps its logarithm between segments
     std::vector<Biquad> m_biquads;
 };
 

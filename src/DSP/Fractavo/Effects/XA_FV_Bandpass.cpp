@@ -40,10 +40,8 @@ XA_FV_Bandpass::XA_FV_Bandpass(const ElementImpl& parent, ProgressMaster& progre
 
 void XA_FV_Bandpass::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
-    if (!IsActive() || channel >= GetNumChannels())
-        return;
-
-    m_channels[channel].biquad.Process(buffer, frames, SettingsAt(channel));
+    if (Filters(channel))
+        m_channels[channel].biquad.Process(buffer, frames, SettingsAt(channel));
 }
 
 void XA_FV_Bandpass::PassSilence(std::uint32_t frames, std::uint32_t channel)

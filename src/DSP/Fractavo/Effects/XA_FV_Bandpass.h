@@ -18,11 +18,11 @@ public:
     /// Does nothing while the filter is off. Every channel but 0 takes the Right settings.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
+    /// Whether Process would change anything on `channel`.
+    bool Filters(std::uint32_t channel) const { return IsActive() && channel < GetNumChannels(); }
+
     /// Whether Process would leave silence on `channel` as it is.
-    bool Rests(std::uint32_t channel) const
-    {
-        return !IsActive() || channel >= GetNumChannels() || m_channels[channel].biquad.Rests();
-    }
+    bool Rests(std::uint32_t channel) const { return !Filters(channel) || m_channels[channel].biquad.Rests(); }
 
     /// The same as Process over so many frames of silence, while the channel Rests.
     void PassSilence(std::uint32_t frames, std::uint32_t channel);

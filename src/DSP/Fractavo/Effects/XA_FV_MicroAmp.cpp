@@ -1,5 +1,9 @@
 #include "DSP/Fractavo/Effects/XA_FV_MicroAmp.h"
 
+#include "Vec/WiderVectors.h"
+
+#include <algorithm>
+
 namespace DSP::Fractavo
 {
 
@@ -30,6 +34,43 @@ XA_FV_MicroAmp::XA_FV_MicroAmp(const ElementImpl& parent, ProgressMaster& progre
     ApplyParams();
 }
 
+// The gain is 1 until the tail begins, falls along the tail, and is 0 after it, so the segment falls into three
+// stretches, each a loop that the compiler vectorises. Along the tail, a sample's place is worked out in double, which
+// holds it exactly, so that it rounds to the same float as the integer would.
+FRACTAVO_WIDER_VECTORS void XA_FV_MicroAmp::Gate(float* buffer, std::uint32_t frames, float progress,
+                                                 std::int64_t position, std::int64_t length)
+{
+    const std::int64_t open = Round(m_openShare.LinearAt(progress) * static_cast<double>(length));
+    const std::int64_t tail = Round(static_cast<float>(length - open) * m_tailShare);
+
+    const std::int64_t firstIntoTail = position - open;
+    const auto firstWith = [&](std::int64_t intoTail) {
+        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(intoTail - firstIntoTail, 0, frames));
+    };
+    const std::uint32_t silent = firstWith(tail);
+    const std::uint32_t fading = std::min(firstWith(1), silent);
+
+    for (std::uint32_t i = 0; i < fading; ++i)
+    {
+        buffer[i] *= 1.0f;
+        m_gateGains[i] = 1.0;
+    }
+    // Signed, because only that conversion has a vector instruction.
+    const auto first = static_cast<double>(firstIntoTail);
+    const auto tailLength = static_cast<float>(tail);
+    for (auto i = static_cast<std::int32_t>(fading); i < static_cast<std::int32_t>(silent); ++i)
+    {
+        const float gain = 1.0f - static_cast<float>(first + static_cast<double>(i)) / tailLength;
+        buffer[i] *= gain;
+        m_gateGains[i] = gain;
+    }
+    for (std::uint32_t i = silent; i < frames; ++i)
+    {
+        buffer[i] *= 0.0f;
+        m_gateGains[i] = 0.0;
+    }
+}
+
 void XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
                              std::uint32_t left)
 {
@@ -38,23 +79,6 @@ void XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t 
         Gate(buffer, frames, m_progress.GetProgress(channel, 0).Value(), position, length);
     else
         Declick(buffer, frames, left, length);
-}
-
-void XA_FV_MicroAmp::Gate(float* buffer, std::uint32_t frames, float progress, std::int64_t position,
-                          std::int64_t length)
-{
-    const std::int64_t open = Round(m_openShare.LinearAt(progress) * static_cast<double>(length));
-    const std::int64_t tail = Round(static_cast<float>(length - open) * m_tailShare);
-
-    for (std::uint32_t i = 0; i < frames; ++i)
-    {
-        const std::int64_t intoTail = position + i - open;
-        float gain = intoTail < tail ? 1.0f : 0.0f;
-        if (intoTail > 0 && intoTail < tail)
-            gain -= static_cast<float>(intoTail) / static_cast<float>(tail);
-        buffer[i] *= gain;
-        m_gateGains[i] = gain;
-    }
 }
 
 void XA_FV_MicroAmp::Declick(float* buffer, std::uint32_t frames, std::int64_t left, std::int64_t length) const

@@ -70,6 +70,26 @@ TEST(ResonantFilter, CoefficientsGlideAcrossASegment)
     EXPECT_EQ(firstOutput(0, 1.0f / 32, 31), atEnd);
 }
 
+TEST(ResonantFilter, CoefficientsGlideAcrossASegmentLongerThanTheFilterTakesAtOnce)
+{
+    // Outside the engine a segment may be longer than the stretch that the filter works on at once; the glide still
+    // runs from the segment's start to its end.
+    constexpr std::uint32_t kFrames = 1000;
+    const auto firstOutput = [](float perSample, std::size_t at) {
+        EffectRig rig;
+        rig.progress.perSample = perSample;
+        XA_FV_Lowpass lowpass(rig.parent, rig.progress);
+        SetActive(lowpass);
+        Samples samples = Impulse(kFrames, at);
+        lowpass.Process(samples.data(), kFrames, 0);
+        return samples[at];
+    };
+    const float atStart = firstOutput(0, 0);
+    const float atEnd = firstOutput(1.0f / kFrames, kFrames - 1);
+    for (const std::size_t at : {63u, 64u, 130u, 700u})
+        EXPECT_NEAR(firstOutput(1.0f / kFrames, at), std::lerp(atStart, atEnd, (at + 1.0f) / kFrames), 1e-6) << at;
+}
+
 TEST(ResonantFilter, StaysStableWithACutoffAboveHalfTheSampleRate)
 {
     EffectRig rig(32000);

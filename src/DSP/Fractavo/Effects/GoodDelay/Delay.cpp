@@ -2,6 +2,7 @@
 
 #include "DSP/Element/ChannelLayout.h"
 #include "Vec/Arithmetic.h"
+#include "Vec/WiderVectors.h"
 
 #include <array>
 #include <cmath>
@@ -92,12 +93,21 @@ void Delay::Echo(std::span<float> buffer)
 {
     const auto frames = static_cast<std::uint32_t>(buffer.size());
     RunLine(buffer);
-    Vec::MulC_32f_I(frames, m_wet.data(), m_wetGain);
-    m_bandpass.Process(m_wet.data(), frames, m_channel);
+    // In locals, which the buffer cannot overlap, so that the loops need not read them again for every sample.
+    const float wetGain = m_wetGain, dryGain = 1.0f - wetGain;
+    float* wet = m_wet.data();
+    if (!m_bandpass.Filters(m_channel))
+    {
+        // The same products and sums as below, in one pass.
+        for (std::uint32_t i = 0; i < frames; ++i)
+            buffer[i] = dryGain * buffer[i] + wet[i] * wetGain;
+        return;
+    }
 
-    const float dryGain = 1.0f - m_wetGain;
+    Vec::MulC_32f_I(frames, wet, wetGain);
+    m_bandpass.Process(wet, frames, m_channel);
     for (std::uint32_t i = 0; i < frames; ++i)
-        buffer[i] = dryGain * buffer[i] + m_wet[i];
+        buffer[i] = dryGain * buffer[i] + wet[i];
 }
 
 void Delay::OnReset()
@@ -157,24 +167,48 @@ void Delay::UpdateGains()
 }
 
 // Fills `delays` with the delay in samples of each next sample until the time arrives or they are full, and answers
-// how many it filled. The glide itself goes sample by sample; the conversion to samples is a loop of its own, which
-// the compiler vectorises.
-std::size_t Delay::Glide(std::span<float> delays)
+// how many it filled. Each time is the last one and a step, until one would arrive or pass the ceiling: a chain of
+// additions alone, whose end is found in a loop of its own. From there the steps go one at a time, and the conversion
+// to samples is a loop of its own again. All but the chain are vectorised.
+FRACTAVO_WIDER_VECTORS std::size_t Delay::Glide(std::span<float> delays)
 {
     const float target = m_targetMs, step = m_glideMsPerSample, ceiling = m_maxDelayMs;
-    float current = m_currentMs;
-    std::size_t count = 0;
-    for (; count < delays.size() && current != target; ++count)
+    const std::size_t frames = std::min(delays.size(), Line::kGlideFrames);
+
+    // times[0] is the time now, and times[i + 1] the time of delays[i].
+    std::array<float, Line::kGlideFrames + 1> times;
+    times[0] = m_currentMs;
+#pragma GCC unroll 4
+    for (std::size_t i = 0; i < frames; ++i)
+        times[i + 1] = times[i] + step;
+
+    // Indexes as wide as the times, so that they and the comparisons share the lanes of a vector.
+    const auto size = static_cast<std::int32_t>(frames);
+    std::int32_t plain = size;
+    for (std::int32_t i = 0; i < size; ++i)
+    {
+        // Bitwise, since the compiler vectorises no loop with a choice between comparisons.
+        const float before = times[i];
+        const auto ends = static_cast<std::int32_t>(before == target) |
+                          static_cast<std::int32_t>(std::abs(target - before) <= std::abs(step)) |
+                          static_cast<std::int32_t>(ceiling < times[i + 1]);
+        const std::int32_t end = ends != 0 ? i : size;
+        plain = end < plain ? end : plain; // std::min, which returns a reference, keeps the loop from vectorising
+    }
+
+    auto count = static_cast<std::size_t>(plain);
+    float current = times[count];
+    for (; count < frames && current != target; ++count)
     {
         const bool arrives = std::abs(target - current) <= std::abs(step);
         current = std::min(arrives ? target : current + step, ceiling);
-        delays[count] = current;
+        times[count + 1] = current;
     }
     m_currentMs = current;
 
     const float sampleRate = GetSampleRate();
     for (std::size_t i = 0; i < count; ++i)
-        delays[i] = delays[i] * kSecondsPerMs * sampleRate;
+        delays[i] = times[i + 1] * kSecondsPerMs * sampleRate;
     return count;
 }
 
@@ -189,7 +223,8 @@ void Delay::RunLine(std::span<const float> input)
         m_line.Glide(input.subspan(done, count), {delays.data(), count}, m_wet.data() + done, m_feedbackGain);
         done += count;
     }
-    m_line.Run(input.subspan(done), m_wet.data() + done, m_feedbackGain);
+    if (done < input.size())
+        m_line.Run(input.subspan(done), m_wet.data() + done, m_feedbackGain);
 }
 
 } // namespace DSP::Fractavo::GoodDelay

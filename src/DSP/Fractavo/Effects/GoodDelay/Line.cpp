@@ -36,6 +36,24 @@ float Limit(float sample)
     return capped > -kCeiling ? capped : -kCeiling;
 }
 
+// A glide whose read head crosses a sample in a piece has two stretches whose taps lie side by side.
+constexpr std::size_t kPacedStretches = 2;
+
+// The end of the stretch from `begin` on where each sample's first tap lies one on from the one before.
+std::size_t PacedEnd(std::span<const std::int32_t> firstTaps, std::size_t begin)
+{
+    const auto size = static_cast<std::int32_t>(firstTaps.size());
+    const std::int32_t origin = firstTaps[begin] - static_cast<std::int32_t>(begin);
+    std::int32_t end = size;
+    // From `begin` itself, which is always on pace, so that a whole piece is a whole number of vectors.
+    for (auto i = static_cast<std::int32_t>(begin); i < size; ++i)
+    {
+        const std::int32_t off = firstTaps[i] - i == origin ? size : i;
+        end = off < end ? off : end; // std::min, which returns a reference, keeps the loop from vectorising
+    }
+    return static_cast<std::size_t>(end);
+}
+
 } // namespace
 
 Line::Line(std::uint32_t length)
@@ -75,7 +93,7 @@ float Line::Tick(float input, float feedback)
     return delayed;
 }
 
-void Line::Run(std::span<const float> input, float* delayed, float feedback)
+FRACTAVO_WIDER_VECTORS void Line::Run(std::span<const float> input, float* delayed, float feedback)
 {
     const std::size_t frames = input.size();
     if (IsSilent(input) && SkipSilence(frames))
@@ -170,13 +188,23 @@ FRACTAVO_WIDER_VECTORS void Line::GlidePiece(std::span<const float> input, std::
         return;
     }
 
-    // Every tap lies inside the line, where ReadAt interpolates the same way. Gathered into a row each, the taps go
-    // through the interpolator side by side.
+    // Every tap lies inside the line, where ReadAt interpolates the same way. A glide moves the read head by far less
+    // than a sample each sample, so the taps of a sample mostly lie one on from those of the sample before, and the
+    // line itself holds them side by side. Where that fails twice, the taps of the rest are gathered into a row each.
+    std::size_t done = 0;
+    for (std::size_t stretch = 0; stretch < kPacedStretches && done < frames; ++stretch)
+    {
+        const std::size_t end = PacedEnd(std::span(firstTaps).first(frames), done);
+        const float* paced = &m_samples[static_cast<std::size_t>(firstTaps[done])];
+        for (std::size_t i = 0; i < end - done; ++i)
+            delayed[done + i] = Interpolate(paced + i, fractions[done + i]);
+        done = end;
+    }
     std::array<std::array<float, kGlideFrames>, kTaps> taps;
-    for (std::size_t i = 0; i < frames; ++i)
+    for (std::size_t i = done; i < frames; ++i)
         for (std::size_t tap = 0; tap < kTaps; ++tap)
             taps[tap][i] = m_samples[static_cast<std::size_t>(firstTaps[i]) + tap];
-    for (std::size_t i = 0; i < frames; ++i)
+    for (std::size_t i = done; i < frames; ++i)
     {
         const std::array<float, kTaps> these{taps[0][i], taps[1][i], taps[2][i], taps[3][i]};
         delayed[i] = Interpolate(these.data(), fractions[i]);

@@ -16,16 +16,22 @@ XA_FV_NoiseMicroAmp::XA_FV_NoiseMicroAmp(const ElementImpl& parent, ProgressMast
     ApplyParams();
 }
 
-// A negative amount turns the gate inside out: the noise fills the gaps between the repeats.
+// A negative amount turns the gate inside out: the noise fills the gaps between the repeats. Which way it turns is
+// chosen once for the segment, since the compiler vectorises no loop that chooses between floats.
 void XA_FV_NoiseMicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, const double* gateGains)
 {
     const auto amount = static_cast<float>(m_amount.LinearAt(m_progress.GetProgress(channel, 0).Value()));
-    for (std::uint32_t i = 0; i < frames; ++i)
-    {
-        const auto gate = static_cast<float>(gateGains[i]);
-        const float openness = amount < 0.0f ? 1.0f - gate : gate;
-        buffer[i] = static_cast<float>(buffer[i] * (1.0 - (1.0 - openness) * std::abs(amount)));
-    }
+    const auto follow = [&](auto openness) {
+        for (std::uint32_t i = 0; i < frames; ++i)
+        {
+            const float open = openness(static_cast<float>(gateGains[i]));
+            buffer[i] = static_cast<float>(buffer[i] * (1.0 - (1.0 - open) * std::abs(amount)));
+        }
+    };
+    if (amount < 0.0f)
+        follow([](float gate) { return 1.0f - gate; });
+    else
+        follow([](float gate) { return gate; });
 }
 
 } // namespace DSP::Fractavo

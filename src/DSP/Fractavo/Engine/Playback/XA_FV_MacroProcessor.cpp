@@ -79,8 +79,15 @@ XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* in
     const bool fading = m_gestureProcessor.IsCrossfading(channel, frames);
     if (m_delay.IsActive())
     {
-        for (std::uint32_t i = 0; i < frames; ++i)
-            delayed[i] = fading ? direct[i] * m_gestureProcessor.CrossfadeGain(channel, i) : direct[i];
+        if (fading)
+        {
+            for (std::uint32_t i = 0; i < frames; ++i)
+                delayed[i] = direct[i] * m_gestureProcessor.CrossfadeGain(channel, i);
+        }
+        else
+        {
+            std::copy_n(direct.begin(), frames, delayed.begin());
+        }
         direct.fill(0.0f);
     }
     if (m_gestureProcessor.IsDryActive())
