@@ -146,7 +146,15 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
     }
 
     Piece piece = {input, output, frames, channel};
-    ApplyDueEvents(piece, std::exchange(m_channels[channel].justStarted, false));
+    const bool justStarted = std::exchange(m_channels[channel].justStarted, false);
+    if (m_channels[channel].events.IsEmpty())
+    {
+        // Nothing can fall due, and there is nothing to fade out for: the chunk is one segment.
+        m_pMacroProcessor->GetGestureProcessor().SetFadeOut(channel, {}, 0.0);
+        Render(piece, frames);
+        return;
+    }
+    ApplyDueEvents(piece, justStarted);
 
     const checked_uint fadeOut = m_pMacroProcessor->GetFadeOutSamples(channel);
     if (fadeOut.IsValid() && fadeOut.Value() < piece.frames)

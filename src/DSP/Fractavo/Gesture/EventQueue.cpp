@@ -20,10 +20,10 @@ EventQueue::EventQueue(float sampleRate, std::uint32_t channel) : m_sampleRate(s
 
 GestureEvent* EventQueue::Insert(const GestureEvent& event)
 {
-    Place& place = m_places[static_cast<std::size_t>(event.type)];
-    place.inUse = true;
+    const auto type = static_cast<std::size_t>(event.type);
+    m_inUse.set(type);
 
-    GestureEvent& queued = place.event;
+    GestureEvent& queued = m_events[type];
     queued = event;
     if (queued.timing != GestureEvent::Timing::InSamples)
         queued.timeUntilDue = 0.0;
@@ -36,19 +36,23 @@ GestureEvent* EventQueue::Insert(const GestureEvent& event)
 
 GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samples)
 {
+    if (IsEmpty())
+        return nullptr;
+
     GestureEvent* earliest = nullptr;
     double earliestTime = kNever;
-    for (Place& place : m_places)
+    for (std::size_t type = 0; type < kTypes; ++type)
     {
-        if (place.event.cancelled)
-            place.inUse = false;
-        if (!place.inUse)
+        GestureEvent& event = m_events[type];
+        if (event.cancelled)
+            m_inUse.reset(type);
+        if (!m_inUse[type])
             continue;
 
-        const double time = DueTime(place.event, songPosition, tempo);
+        const double time = DueTime(event, songPosition, tempo);
         if (time < earliestTime)
         {
-            earliest = &place.event;
+            earliest = &event;
             earliestTime = time;
         }
     }
@@ -59,31 +63,30 @@ GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samp
     return earliest;
 }
 
-void EventQueue::Advance(double samples)
+void EventQueue::CountDown(double samples)
 {
     const double whole = Round(samples);
-    for (Place& place : m_places)
+    for (std::size_t type = 0; type < kTypes; ++type)
     {
-        if (place.inUse && place.event.timing == GestureEvent::Timing::InSamples)
+        GestureEvent& event = m_events[type];
+        if (m_inUse[type] && event.timing == GestureEvent::Timing::InSamples)
         {
-            place.event.timeUntilDue -= whole;
-            place.event.elapsed += whole;
+            event.timeUntilDue -= whole;
+            event.elapsed += whole;
         }
     }
 }
 
 checked_float EventQueue::StopCountdown(double songPosition, double tempo) const
 {
-    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
-    if (!place.inUse)
+    if (!m_inUse[kStartStop])
         return {};
-    return static_cast<float>(DueTime(place.event, songPosition, tempo));
+    return static_cast<float>(DueTime(m_events[kStartStop], songPosition, tempo));
 }
 
 const GestureEvent* EventQueue::PendingStartStop() const
 {
-    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
-    return place.inUse ? &place.event : nullptr;
+    return m_inUse[kStartStop] ? &m_events[kStartStop] : nullptr;
 }
 
 double EventQueue::DueTime(const GestureEvent& event, double songPosition, double tempo) const

@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Gesture/GestureEvent.h"
 
 #include <array>
+#include <bitset>
 
 namespace DSP::Fractavo
 {
@@ -16,10 +17,17 @@ public:
     /// Replaces the pending event of that type. The result stays valid, and later shows whichever event replaces this.
     GestureEvent* Insert(const GestureEvent& event);
 
+    /// Whether no event is pending. Most chunks of a channel have none, and need not look further.
+    bool IsEmpty() const { return m_inUse.none(); }
+
     /// The earliest event, if it falls due in less than `samples`.
     GestureEvent* NextDue(double songPosition, double tempo, double samples);
 
-    void Advance(double samples);
+    void Advance(double samples)
+    {
+        if (!IsEmpty())
+            CountDown(samples);
+    }
 
     /// The time until the gesture's pending start or stop.
     checked_float StopCountdown(double songPosition, double tempo) const;
@@ -31,17 +39,16 @@ public:
     double UntilLine(const NoteValue& line, double songPosition, double tempo) const;
 
 private:
-    struct Place
-    {
-        bool inUse = false;
-        GestureEvent event;
-    };
+    static constexpr std::size_t kTypes = static_cast<std::size_t>(GestureEvent::Type::Count);
+    static constexpr std::size_t kStartStop = static_cast<std::size_t>(GestureEvent::Type::StartStop);
 
+    void CountDown(double samples);
     double DueTime(const GestureEvent& event, double songPosition, double tempo) const;
 
     float m_sampleRate;
     std::uint32_t m_channel;
-    std::array<Place, static_cast<std::size_t>(GestureEvent::Type::Count)> m_places;
+    std::array<GestureEvent, kTypes> m_events;
+    std::bitset<kTypes> m_inUse; ///< by type; an event that its handler cancelled leaves at the next NextDue
 };
 
 } // namespace DSP::Fractavo
