@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_Buffer.h"
 
 #include "DSP/Fractavo/Gesture/Curves.h"
+#include "Util/System/Contract.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,7 @@ void XA_FV_Buffer::SetLength(std::uint32_t length)
     m_length = std::min(length, m_maxLength);
 }
 
-void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel)
+void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel, ReadFollows read)
 {
     if (m_length == 0)
         return;
@@ -57,10 +58,12 @@ void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, 
     for (std::uint32_t done = 0; done < stored; index = 0)
     {
         const std::uint32_t run = std::min(stored - done, m_length - index);
-        std::copy_n(track.samples.data() + index, run, track.replaced.data() + done);
+        if (read == ReadFollows::Yes)
+            std::copy_n(track.samples.data() + index, run, track.replaced.data() + done);
         std::copy_n(source.data() + done, run, track.samples.data() + index);
         done += run;
     }
+    track.keptReplaced = read == ReadFollows::Yes;
     track.writeStart = position;
     track.writeEnd = (position + frames) % m_length;
 }
@@ -149,6 +152,9 @@ std::size_t XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t start, s
     const std::int64_t writeEnd = track.writeEnd < track.writeStart ? track.writeEnd + m_length : track.writeEnd;
     if (start < track.writeStart || start >= writeEnd || writeEnd >= end ||
         writeEnd - track.writeStart > kMaxWriteFrames)
+        return 0;
+    // A write that promised no read kept nothing; the read then hears the new samples rather than stale ones.
+    if (!FRACTAVO_HOLDS(track.keptReplaced))
         return 0;
 
     const std::size_t count = std::min(static_cast<std::size_t>(writeEnd - start), destination.size());

@@ -31,10 +31,12 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
 {
     if (!FRACTAVO_HOLDS(frames <= kMaxChunkFrames && channel < kMaxChannels))
         return;
-    Capture({input, frames}, channel, songPosition);
+    // Only the repeats read the recording, and only in the segment that has just been written.
+    const bool gesturing = IsGesturing(channel);
+    Capture({input, frames}, channel, songPosition, gesturing ? ReadFollows::Yes : ReadFollows::No);
 
     Segment delayed;
-    if (IsGesturing(channel))
+    if (gesturing)
     {
         Segment direct;
         const DelayFeed feed = RunGesture(input, frames, channel, direct, delayed);
@@ -63,10 +65,12 @@ void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std
              output, frames, channel);
 }
 
-void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition)
+void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition,
+                                   ReadFollows read)
 {
     const double intoBar = m_intoBar[channel].Of(std::abs(songPosition), m_barLength);
-    m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel);
+    m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel,
+                    read);
 }
 
 XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames,
