@@ -114,8 +114,18 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
     const bool noisy = m_noise.Process(noise.data(), frames, channel);
     if (echo && !noisy)
     {
-        for (std::uint32_t i = 0; i < frames; ++i)
-            output[i] = direct[i] + *echo + 0.0f;
+        // A silent delay's echo is a zero, and adding two zeros comes to the same bits as adding one.
+        const float each = *echo;
+        if (each == 0.0f)
+        {
+            for (std::uint32_t i = 0; i < frames; ++i)
+                output[i] = direct[i] + 0.0f;
+        }
+        else
+        {
+            for (std::uint32_t i = 0; i < frames; ++i)
+                output[i] = direct[i] + each + 0.0f;
+        }
         return;
     }
 
