@@ -20,10 +20,11 @@ EventQueue::EventQueue(float sampleRate, std::uint32_t channel) : m_sampleRate(s
 
 GestureEvent* EventQueue::Insert(const GestureEvent& event)
 {
-    const auto type = static_cast<std::size_t>(event.type);
-    m_inUse.set(type);
+    Place& place = m_places[static_cast<std::size_t>(event.type)];
+    m_pending += place.inUse ? 0 : 1;
+    place.inUse = true;
 
-    GestureEvent& queued = m_events[type];
+    GestureEvent& queued = place.event;
     queued = event;
     if (queued.timing != GestureEvent::Timing::InSamples)
         queued.timeUntilDue = 0.0;
@@ -41,18 +42,21 @@ GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samp
 
     GestureEvent* earliest = nullptr;
     double earliestTime = kNever;
-    for (std::size_t type = 0; type < kTypes; ++type)
+    for (Place& place : m_places)
     {
-        GestureEvent& event = m_events[type];
-        if (event.cancelled)
-            m_inUse.reset(type);
-        if (!m_inUse[type])
+        if (!place.inUse)
             continue;
+        if (place.event.cancelled)
+        {
+            place.inUse = false;
+            --m_pending;
+            continue;
+        }
 
-        const double time = DueTime(event, songPosition, tempo);
+        const double time = DueTime(place.event, songPosition, tempo);
         if (time < earliestTime)
         {
-            earliest = &event;
+            earliest = &place.event;
             earliestTime = time;
         }
     }
@@ -66,27 +70,28 @@ GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samp
 void EventQueue::CountDown(double samples)
 {
     const double whole = Round(samples);
-    for (std::size_t type = 0; type < kTypes; ++type)
+    for (Place& place : m_places)
     {
-        GestureEvent& event = m_events[type];
-        if (m_inUse[type] && event.timing == GestureEvent::Timing::InSamples)
+        if (place.inUse && place.event.timing == GestureEvent::Timing::InSamples)
         {
-            event.timeUntilDue -= whole;
-            event.elapsed += whole;
+            place.event.timeUntilDue -= whole;
+            place.event.elapsed += whole;
         }
     }
 }
 
 checked_float EventQueue::StopCountdown(double songPosition, double tempo) const
 {
-    if (!m_inUse[kStartStop])
+    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
+    if (!place.inUse)
         return {};
-    return static_cast<float>(DueTime(m_events[kStartStop], songPosition, tempo));
+    return static_cast<float>(DueTime(place.event, songPosition, tempo));
 }
 
 const GestureEvent* EventQueue::PendingStartStop() const
 {
-    return m_inUse[kStartStop] ? &m_events[kStartStop] : nullptr;
+    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
+    return place.inUse ? &place.event : nullptr;
 }
 
 double EventQueue::DueTime(const GestureEvent& event, double songPosition, double tempo) const

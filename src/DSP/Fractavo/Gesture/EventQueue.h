@@ -3,7 +3,6 @@
 #include "DSP/Fractavo/Gesture/GestureEvent.h"
 
 #include <array>
-#include <bitset>
 
 namespace DSP::Fractavo
 {
@@ -18,7 +17,7 @@ public:
     GestureEvent* Insert(const GestureEvent& event);
 
     /// Whether no event is pending. Most chunks of a channel have none, and need not look further.
-    bool IsEmpty() const { return m_inUse.none(); }
+    bool IsEmpty() const { return m_pending == 0; }
 
     /// The earliest event, if it falls due in less than `samples`.
     GestureEvent* NextDue(double songPosition, double tempo, double samples);
@@ -39,16 +38,19 @@ public:
     double UntilLine(const NoteValue& line, double songPosition, double tempo) const;
 
 private:
-    static constexpr std::size_t kTypes = static_cast<std::size_t>(GestureEvent::Type::Count);
-    static constexpr std::size_t kStartStop = static_cast<std::size_t>(GestureEvent::Type::StartStop);
+    struct Place
+    {
+        bool inUse = false;
+        GestureEvent event;
+    };
 
     void CountDown(double samples);
     double DueTime(const GestureEvent& event, double songPosition, double tempo) const;
 
     float m_sampleRate;
     std::uint32_t m_channel;
-    std::array<GestureEvent, kTypes> m_events;
-    std::bitset<kTypes> m_inUse; ///< by type; an event that its handler cancelled leaves at the next NextDue
+    std::array<Place, static_cast<std::size_t>(GestureEvent::Type::Count)> m_places;
+    std::uint32_t m_pending = 0; ///< places in use; one whose event was cancelled leaves at the next NextDue
 };
 
 } // namespace DSP::Fractavo
