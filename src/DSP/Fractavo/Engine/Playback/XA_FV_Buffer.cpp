@@ -55,15 +55,16 @@ void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, 
     const std::uint32_t stored = std::min(frames, kMaxWriteFrames);
 
     std::uint32_t index = position % m_length;
+    track.keptReplaced = read == ReadFollows::Yes;
     for (std::uint32_t done = 0; done < stored; index = 0)
     {
         const std::uint32_t run = std::min(stored - done, m_length - index);
-        if (read == ReadFollows::Yes)
-            std::copy_n(track.samples.data() + index, run, track.replaced.data() + done);
-        std::copy_n(source.data() + done, run, track.samples.data() + index);
+        float* const samples = track.samples.data() + index;
+        if (track.keptReplaced)
+            std::copy_n(samples, run, track.replaced.data() + done);
+        std::copy_n(source.data() + done, run, samples);
         done += run;
     }
-    track.keptReplaced = read == ReadFollows::Yes;
     track.writeStart = position;
     track.writeEnd = (position + frames) % m_length;
 }
