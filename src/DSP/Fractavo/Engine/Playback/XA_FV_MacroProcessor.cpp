@@ -26,6 +26,15 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
       m_noise(owner, *this)
 {}
 
+// Every segment of every channel is captured.
+inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition,
+                                          ReadFollows read)
+{
+    const double intoBar = m_intoBar[channel].Of(std::abs(songPosition), m_barLength);
+    m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel,
+                    read);
+}
+
 void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
                                    double songPosition)
 {
@@ -63,14 +72,6 @@ void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std
         std::copy_n(input, frames, delayed.begin());
     AddTails(throughDelay ? kSilence.data() : input, delayed, throughDelay ? DelayFeed::Segment : DelayFeed::Silence,
              output, frames, channel);
-}
-
-void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition,
-                                   ReadFollows read)
-{
-    const double intoBar = m_intoBar[channel].Of(std::abs(songPosition), m_barLength);
-    m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel,
-                    read);
 }
 
 XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames,
