@@ -1,5 +1,6 @@
 // Plays one case of the benchmark under callgrind, which counts the instructions of the stretch that matters and
-// nothing else. Counts repeat exactly, however busy the machine is. `make bench` runs it as
+// nothing else: for the cases that play, the calls into the core for each block, without the copying and timing of
+// the host around them. Counts repeat exactly, however busy the machine is. `make bench` runs it as
 //
 //     valgrind --tool=callgrind --collect-atstart=no fractavo-count CASE
 //
@@ -43,10 +44,10 @@ uint32_t PlayNotes(Session& session, std::initializer_list<uint8_t> notes)
 {
     for (const uint8_t note : notes)
         session.Press(note);
-    Collect([&] {
-        for (uint32_t block = 0; block < kBars * kBarBlocks; ++block)
-            session.PlayBlock();
-    });
+    session.aroundCore = [] { CALLGRIND_TOGGLE_COLLECT; };
+    for (uint32_t block = 0; block < kBars * kBarBlocks; ++block)
+        session.PlayBlock();
+    session.aroundCore = nullptr;
     return kBars * kBarFrames;
 }
 

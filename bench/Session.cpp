@@ -47,9 +47,13 @@ double Session::PlayBlock(const Testing::Stereo& bar)
     const FractavoTimeInfo time = m_transport.TimeInfo();
 
     const double seconds = Time([&] {
+        if (aroundCore)
+            aroundCore();
         for (const Host::MidiEvent& event : m_events)
             instance.SendMidi(event);
         instance.Process(channels, kBlockSize, time);
+        if (aroundCore)
+            aroundCore();
     });
 
     m_events.clear();

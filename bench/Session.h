@@ -32,6 +32,10 @@ public:
 
     Host::Instance instance{Testing::BuiltCore(), {}};
 
+    /// If set, called right before and right after each block's calls into the core, so that a counter can take in
+    /// those and leave out the host's own work around them.
+    void (*aroundCore)() = nullptr;
+
 private:
     Host::Transport m_transport{Testing::kSampleRate};
     uint32_t m_frameInBar = 0;

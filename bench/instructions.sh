@@ -1,6 +1,7 @@
 #!/bin/sh
 # Counts the instructions of each case of fractavo-count under callgrind, and prints them as a table. Counts repeat
-# exactly, however busy the machine is, where times do not. Usage: instructions.sh path/to/fractavo-count
+# exactly, however busy the machine is, where times do not; so a limit on a count holds or fails the same on any
+# machine. Usage: instructions.sh path/to/fractavo-count
 set -eu
 count=$1
 if ! command -v valgrind >/dev/null || [ ! -x "$count" ]; then
@@ -8,17 +9,25 @@ if ! command -v valgrind >/dev/null || [ ! -x "$count" ]; then
     exit 0
 fi
 
+# one CASE LIMIT: LIMIT is the most that each unit may take, or - where there is none.
 one() {
     log=$(mktemp)
     valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/dev/null "$count" "$1" >"$log" 2>&1
     total=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$log")
-    set -- "$1" $(sed -n 's/^per \([a-z]*\) \([0-9]*\)$/\1 \2/p' "$log")
+    set -- "$1" "$2" $(sed -n 's/^per \([a-z]*\) \([0-9]*\)$/\1 \2/p' "$log")
     rm -f "$log"
-    awk -v name="$1" -v total="$total" -v unit="$2" -v count="$3" \
-        'BEGIN { printf "| %-14s | %13d | %9.1f | %-8s |\n", name, total, total / count, unit }'
+    awk -v name="$1" -v limit="$2" -v total="$total" -v unit="$3" -v count="$4" 'BEGIN {
+        each = total / count
+        over = limit != "-" && each > limit + 0
+        printf "| %-14s | %13d | %9.1f | %7s | %-8s | %-4s |\n", name, total, each, limit, unit, over ? "over" : ""
+    }'
 }
 
-printf '\n| case | instructions | each | per |\n|---|--:|--:|---|\n'
-for name in first-instance yardstick idle note-60 note-69 every-effect; do
-    one "$name"
-done
+# The heaviest gestures may take 60 % of what they took before they were made lean (560.8 and 672.5).
+printf '\n| case | instructions | each | at most | per | |\n|---|--:|--:|--:|---|---|\n'
+one first-instance -
+one yardstick -
+one idle 60
+one note-60 336.5
+one note-69 403.5
+one every-effect -

@@ -7,7 +7,8 @@
 namespace Util
 {
 
-// Taking a mark reads without the lock, as GetMark does; only giving back takes it, and only once.
+// Taking a mark reads without the lock, as GetMark does; only giving back takes it, and only once. Most scopes of the
+// audio thread allocate nothing at all, and then there is nothing to give back and no lock to take.
 PoolAllocator::Scope::Scope(PoolAllocator& allocator)
     : m_allocator(allocator),
       m_uMark(allocator.GetMark()),
@@ -16,6 +17,10 @@ PoolAllocator::Scope::Scope(PoolAllocator& allocator)
 
 PoolAllocator::Scope::~Scope()
 {
+    if (m_allocator.GetMark() == m_uMark &&
+        m_allocator.m_nextHeapSerial.load(std::memory_order_relaxed) == m_firstHeapSerial)
+        return;
+
     const ScopedLock lock(m_allocator.m_lock);
     m_allocator.ReleaseHeldToMark(m_uMark);
     if (!m_allocator.m_heapBlocks.empty())

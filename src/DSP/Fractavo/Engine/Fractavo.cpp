@@ -177,6 +177,16 @@ void Fractavo::ProcessChunk(float** channels, std::uint32_t first, std::uint32_t
     ProcessBetweenMessages(channels, done, end);
 }
 
+// Every chunk of every channel passes through here.
+inline void Fractavo::ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames)
+{
+    for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
+    {
+        if (float* samples = channels[channel])
+            m_pEngine->ProcessChunk(samples + first, samples + first, frames, channel);
+    }
+}
+
 // A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
 // between two messages are cut into segments where the left channel's fade-out ends.
 void Fractavo::ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end)
@@ -188,15 +198,6 @@ void Fractavo::ProcessBetweenMessages(float** channels, std::uint32_t first, std
         first += fadeOut.Value();
     }
     ProcessSegment(channels, first, end - first);
-}
-
-void Fractavo::ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames)
-{
-    for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
-    {
-        if (float* samples = channels[channel])
-            m_pEngine->ProcessChunk(samples + first, samples + first, frames, channel);
-    }
 }
 
 void Fractavo::ApplyEvent(const MIDIMessage& message)

@@ -136,6 +136,15 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo)
     m_pMacroProcessor->SetTransport(playing, tempo);
 }
 
+// Every segment of every channel comes through here.
+inline void GestureEngine::Play(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+{
+    Channel& state = m_channels[channel];
+    m_pMacroProcessor->Process(input, output, frames, channel, state.songPosition);
+    state.songPosition += frames;
+    state.events.Advance(frames);
+}
+
 void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
 {
     FRACTAVO_EXPECT(frames <= kMaxChunkFrames && channel < m_channels.size());
@@ -145,8 +154,18 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
         return;
     }
 
+    const bool justStarted = std::exchange(m_channels[channel].justStarted, false);
+    if (m_channels[channel].events.IsEmpty())
+    {
+        // Nothing can fall due, and there is nothing to fade out for: the chunk is one segment.
+        m_pMacroProcessor->GetGestureProcessor().SetFadeOut(channel, {}, 0.0);
+        if (frames > 0)
+            Play(input, output, frames, channel);
+        return;
+    }
+
     Piece piece = {input, output, frames, channel};
-    ApplyDueEvents(piece, std::exchange(m_channels[channel].justStarted, false));
+    ApplyDueEvents(piece, justStarted);
 
     const checked_uint fadeOut = m_pMacroProcessor->GetFadeOutSamples(channel);
     if (fadeOut.IsValid() && fadeOut.Value() < piece.frames)
@@ -181,10 +200,7 @@ void GestureEngine::Render(Piece& piece, std::uint32_t frames)
 {
     if (frames == 0)
         return;
-    Channel& channel = m_channels[piece.channel];
-    m_pMacroProcessor->Process(piece.input, piece.output, frames, piece.channel, channel.songPosition);
-    channel.songPosition += frames;
-    channel.events.Advance(frames);
+    Play(piece.input, piece.output, frames, piece.channel);
 
     piece.input += frames;
     piece.output += frames;

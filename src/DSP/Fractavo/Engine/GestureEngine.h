@@ -125,6 +125,8 @@ private:
 
     void ApplyDueEvents(Piece& piece, bool justStarted);
     void Render(Piece& piece, std::uint32_t frames);
+    /// One segment of at least one frame, which moves the channel on.
+    void Play(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
     void LoadSlot(std::uint32_t slot);
     void RefreshLengthList();
     void StoreParam(const GestureParamChange& change);

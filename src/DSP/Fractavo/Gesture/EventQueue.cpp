@@ -21,6 +21,7 @@ EventQueue::EventQueue(float sampleRate, std::uint32_t channel) : m_sampleRate(s
 GestureEvent* EventQueue::Insert(const GestureEvent& event)
 {
     Place& place = m_places[static_cast<std::size_t>(event.type)];
+    m_pending += place.inUse ? 0 : 1;
     place.inUse = true;
 
     GestureEvent& queued = place.event;
@@ -36,14 +37,21 @@ GestureEvent* EventQueue::Insert(const GestureEvent& event)
 
 GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samples)
 {
+    if (IsEmpty())
+        return nullptr;
+
     GestureEvent* earliest = nullptr;
     double earliestTime = kNever;
     for (Place& place : m_places)
     {
-        if (place.event.cancelled)
-            place.inUse = false;
         if (!place.inUse)
             continue;
+        if (place.event.cancelled)
+        {
+            place.inUse = false;
+            --m_pending;
+            continue;
+        }
 
         const double time = DueTime(place.event, songPosition, tempo);
         if (time < earliestTime)
@@ -59,7 +67,7 @@ GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samp
     return earliest;
 }
 
-void EventQueue::Advance(double samples)
+void EventQueue::CountDown(double samples)
 {
     const double whole = Round(samples);
     for (Place& place : m_places)

@@ -16,10 +16,17 @@ public:
     /// Replaces the pending event of that type. The result stays valid, and later shows whichever event replaces this.
     GestureEvent* Insert(const GestureEvent& event);
 
+    /// Whether no event is pending. Most chunks of a channel have none, and need not look further.
+    bool IsEmpty() const { return m_pending == 0; }
+
     /// The earliest event, if it falls due in less than `samples`.
     GestureEvent* NextDue(double songPosition, double tempo, double samples);
 
-    void Advance(double samples);
+    void Advance(double samples)
+    {
+        if (!IsEmpty())
+            CountDown(samples);
+    }
 
     /// The time until the gesture's pending start or stop.
     checked_float StopCountdown(double songPosition, double tempo) const;
@@ -37,11 +44,13 @@ private:
         GestureEvent event;
     };
 
+    void CountDown(double samples);
     double DueTime(const GestureEvent& event, double songPosition, double tempo) const;
 
     float m_sampleRate;
     std::uint32_t m_channel;
     std::array<Place, static_cast<std::size_t>(GestureEvent::Type::Count)> m_places;
+    std::uint32_t m_pending = 0; ///< places in use; one whose event was cancelled leaves at the next NextDue
 };
 
 } // namespace DSP::Fractavo

@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_Buffer.h"
 
 #include "DSP/Fractavo/Gesture/Curves.h"
+#include "Util/System/Contract.h"
 #include "Vec/Slices.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void XA_FV_Buffer::SetLength(std::uint32_t length)
     m_length = std::min(length, m_maxLength);
 }
 
-void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel)
+void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel, ReadFollows read)
 {
     if (m_length == 0)
         return;
@@ -61,11 +62,14 @@ void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, 
     const std::uint32_t stored = std::min(frames, kMaxWriteFrames);
 
     std::uint32_t index = position % m_length;
+    track.keptReplaced = read == ReadFollows::Yes;
     for (std::uint32_t done = 0; done < stored; index = 0)
     {
         const std::uint32_t run = std::min(stored - done, m_length - index);
-        std::copy_n(track.samples.data() + index, run, track.replaced.data() + done);
-        std::copy_n(source.data() + done, run, track.samples.data() + index);
+        float* const samples = track.samples.data() + index;
+        if (track.keptReplaced)
+            std::copy_n(samples, run, track.replaced.data() + done);
+        std::copy_n(source.data() + done, run, samples);
         done += run;
     }
     track.writeStart = position;
@@ -101,6 +105,9 @@ std::size_t XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t start, s
     const std::int64_t writeEnd = track.writeEnd < track.writeStart ? track.writeEnd + m_length : track.writeEnd;
     if (start < track.writeStart || start >= writeEnd || writeEnd >= end ||
         writeEnd - track.writeStart > kMaxWriteFrames)
+        return 0;
+    // A write that promised no read kept nothing; the read then hears the new samples rather than stale ones.
+    if (!FRACTAVO_HOLDS(track.keptReplaced))
         return 0;
 
     const std::size_t count = std::min(static_cast<std::size_t>(writeEnd - start), destination.size());

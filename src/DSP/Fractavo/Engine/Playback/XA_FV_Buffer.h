@@ -23,6 +23,13 @@ struct SliceRead
     Direction direction = Direction::Forward;
 };
 
+/// Whether a read may come after a write, before the next write: only such a read asks for what the write replaced.
+enum class ReadFollows
+{
+    No,
+    Yes
+};
+
 /// One bar at 19 beats per minute, and never less than 16 seconds at 44100 Hz.
 std::uint32_t MaxBufferLength(float sampleRate);
 
@@ -45,7 +52,9 @@ public:
     /// Where the channel's last write began.
     std::int64_t GetWriteStart(std::uint32_t channel) const { return m_tracks[channel].writeStart; }
 
-    void Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel);
+    /// Keeps what the write replaces only where a read may follow; without a gesture nothing reads.
+    void Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel,
+               ReadFollows read = ReadFollows::Yes);
 
     /// Index 0 reads as silence, and so does all before it: a backward read does not wrap.
     /// A read that begins inside the last write gets what that write replaced.
@@ -56,7 +65,8 @@ private:
     {
         /// Room for the longest bar, of which the pages that a slower tempo never reaches are never touched.
         std::vector<float, Util::ZeroPageAllocator<float>> samples;
-        std::vector<float> replaced; ///< by the last write
+        std::vector<float> replaced; ///< by the last write, if it kept them
+        bool keptReplaced = false;
         std::int64_t writeStart = 0;
         std::int64_t writeEnd = 0;
     };

@@ -20,9 +20,9 @@ public:
     void SetLength(std::uint32_t buffer, std::uint32_t length) { m_buffers[buffer].SetLength(length); }
     const XA_FV_Buffer& GetChannelBuffer(std::uint32_t channel) const { return m_buffers[GetBufferIndex(channel)]; }
 
-    void Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel)
+    void Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel, ReadFollows read)
     {
-        m_buffers[GetBufferIndex(channel)].Write(source, position, channel);
+        m_buffers[GetBufferIndex(channel)].Write(source, position, channel, read);
     }
 
     void ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const

@@ -26,15 +26,26 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
       m_noise(owner, *this)
 {}
 
+// Every segment of every channel is captured.
+inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition,
+                                          ReadFollows read)
+{
+    const double intoBar = m_intoBar[channel].Of(std::abs(songPosition), m_barLength);
+    m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel,
+                    read);
+}
+
 void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
                                    double songPosition)
 {
     if (!FRACTAVO_HOLDS(frames <= kMaxChunkFrames && channel < kMaxChannels))
         return;
-    Capture({input, frames}, channel, songPosition);
+    // Only the repeats read the recording, and only in the segment that has just been written.
+    const bool gesturing = IsGesturing(channel);
+    Capture({input, frames}, channel, songPosition, gesturing ? ReadFollows::Yes : ReadFollows::No);
 
     Segment delayed;
-    if (IsGesturing(channel))
+    if (gesturing)
     {
         Segment direct;
         const DelayFeed feed = RunGesture(input, frames, channel, direct, delayed);
@@ -61,12 +72,6 @@ void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std
         std::copy_n(input, frames, delayed.begin());
     AddTails(throughDelay ? kSilence.data() : input, delayed, throughDelay ? DelayFeed::Segment : DelayFeed::Silence,
              output, frames, channel);
-}
-
-void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition)
-{
-    const double intoBar = m_intoBar[channel].Of(std::abs(songPosition), m_barLength);
-    m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel);
 }
 
 XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames,
@@ -117,8 +122,18 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
     const bool noisy = m_noise.Process(noise.data(), frames, channel);
     if (echo && !noisy)
     {
-        for (std::uint32_t i = 0; i < frames; ++i)
-            output[i] = direct[i] + *echo + 0.0f;
+        // A silent delay's echo is a zero, and adding two zeros comes to the same bits as adding one.
+        const float each = *echo;
+        if (each == 0.0f)
+        {
+            for (std::uint32_t i = 0; i < frames; ++i)
+                output[i] = direct[i] + 0.0f;
+        }
+        else
+        {
+            for (std::uint32_t i = 0; i < frames; ++i)
+                output[i] = direct[i] + each + 0.0f;
+        }
         return;
     }
 

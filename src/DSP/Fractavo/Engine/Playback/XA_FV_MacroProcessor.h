@@ -59,7 +59,7 @@ private:
         Segment
     };
 
-    void Capture(std::span<const float> input, std::uint32_t channel, double songPosition);
+    void Capture(std::span<const float> input, std::uint32_t channel, double songPosition, ReadFollows read);
     DelayFeed RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
                          Segment& delayed);
 

@@ -46,5 +46,32 @@ TEST_F(CaptureBuffer, AReadThatRunsOutOfTheLastWriteGetsWhatItReplaced)
     EXPECT_EQ(Read(2), (Samples{12, 13, 14, 15}));
 }
 
+// Without a gesture nothing reads, so such a write keeps nothing; a read that came after it all the same must not hear
+// what an older write replaced.
+void WriteTwiceKeepingOnlyTheFirst(XA_FV_Buffer& buffer)
+{
+    buffer.Write(Samples{21, 22, 23, 24}, 1, 1);
+    buffer.Write(Samples{31, 32, 33, 34}, 1, 1, ReadFollows::No);
+}
+
+#if FRACTAVO_CONTRACTS
+
+TEST_F(CaptureBuffer, ReadingAfterAWriteThatKeptNothingBreaksItsContract)
+{
+    WriteTwiceKeepingOnlyTheFirst(buffer);
+    EXPECT_DEATH(Read(2), "keptReplaced");
+}
+
+#else
+
+TEST_F(CaptureBuffer, AReadAfterAWriteThatKeptNothingHearsTheNewSamples)
+{
+    WriteTwiceKeepingOnlyTheFirst(buffer);
+    EXPECT_EQ(Read(1), (Samples{31, 32, 33, 34}));
+    EXPECT_EQ(Read(2), (Samples{32, 33, 34, 15}));
+}
+
+#endif
+
 } // namespace
 } // namespace DSP::Fractavo
