@@ -32,8 +32,18 @@ build: configure-tests
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
 
 test: configure-tests
-	cmake --build --preset $(PRESET) --parallel $(JOBS)
+	cmake --build --preset $(PRESET) --parallel $(JOBS) $(TEST_TARGETS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+# The thread sanitizer runs only the suites with "Thread" in their name (CMakePresets.json), so it builds only the test
+# programs that hold one, and what those need. A source that names such a suite leads to its program by its object,
+# <folder>/CMakeFiles/<program>.dir/<source>.o.
+THREAD_SUITE = ^(TYPED_)?TEST(_F|_P)?\( *[A-Za-z0-9_]*Thread|^INSTANTIATE_(TYPED_)?TEST_SUITE_P\( *[A-Za-z0-9_]*Thread
+THREAD_OBJECTS = grep -rlE '$(THREAD_SUITE)' --include='*.cpp' tests fuzz | sed -E 's|^[^/]+/(.*)|-e .dir/\1.o:|'
+ifeq ($(PRESET),tsan)
+TEST_TARGETS = --target $$(ninja -C $(BUILD) -t targets all | grep -F $$($(THREAD_OBJECTS)) \
+	| sed -E 's|.*/([^/]+)\.dir/.*|\1|' | sort -u)
+endif
 
 # After a change of sound that is meant, this stores the digests that the renders are compared with.
 digests: configure-tests
