@@ -34,9 +34,11 @@ class MainPluginWindow;
 /// Threads and locks. Everything here belongs to the UI role and is touched under the instance's UI section: by the
 /// editor opcodes and the other UI-role operations, which the entry runs under it, and by UI code, which takes it
 /// through the token. Two members are atomics: the view, which elements may ask for on any thread, and the refresh
-/// mark, so that a request stays one test-and-set wherever it comes from. The processing section is never taken here;
-/// a format change holds it, after the UI section, while it closes the editor and rebuilds it around the new elements.
-/// The pump alone comes in with no section held, and reaches the window only once it has taken the UI section.
+/// mark, so that a request stays one test-and-set wherever it comes from. This class never locks the processing section
+/// itself, but what it calls does, always after the UI section: while no audio runs, the commands that a new editor's
+/// controls post and those that a close's idle pass finds waiting run under it. A format change holds both sections
+/// while it closes the editor and rebuilds it around the new elements. The pump alone comes in with no section held,
+/// and reaches the window only once it has taken the UI section.
 ///
 /// A window must go on the thread that owns the windows, and not while its own code is on the stack, as it is while a
 /// prompt waits for the user. So a close from inside UI code parks the window among the closed ones, and a format
