@@ -133,6 +133,9 @@ close_session()
 print("DONE")
 )lua";
 
+/// The host's mask of the FPU features that it may use, which leaves out AVX-512 (its bit is 0x80).
+constexpr const char* kWithoutAvx512 = "ARDOUR_FPU_FLAGS=127";
+
 /// An export preset of the host's: its own format of 32-bit float WAV at the session's rate.
 constexpr const char* kExportPresetId = "6f1d0c52-2f4e-4b8e-9d36-54a1e0c1f2a7";
 constexpr const char* kExportPreset = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -301,9 +304,12 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
         std::string arguments;
         for (const uint32_t argument : {buffer, kFirstLine, kLineStep, kNoteCount, uint32_t{kEighthRoll}, rollFrom})
             arguments += " " + std::to_string(argument);
-        const std::string command = "cd '" + Sandbox::Home() + "' && FRACTAVO_EXPORT_PRESET=" + kExportPresetId +
-                                    " LV2_PATH='" + presets + "' timeout 300 ardour7-lua session.lua '" + folder + "'" +
-                                    arguments + " > '" + folder + ".log' 2>&1";
+        // The host's AVX-512 routines corrupt its heap during an export about every other run, with or without
+        // Fractavo on the track (valgrind, which lacks AVX-512, never sees it). Its own FPU mask turns them off.
+        const std::string command = "cd '" + Sandbox::Home() + "' && " + kWithoutAvx512 +
+                                    " FRACTAVO_EXPORT_PRESET=" + kExportPresetId + " LV2_PATH='" + presets +
+                                    "' timeout 300 ardour7-lua session.lua '" + folder + "'" + arguments + " > '" +
+                                    folder + ".log' 2>&1";
         const int status = std::system(command.c_str());
         const std::string log = ReadFile(folder + ".log");
         ASSERT_TRUE(status == 0 && log.find("\nDONE\n") != std::string::npos) << log;
