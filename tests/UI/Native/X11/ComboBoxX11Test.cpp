@@ -1,4 +1,5 @@
 #include "Support/UI/GreenList.h"
+#include "UI/Native/X11/ScreenDump.h"
 #include "UI/Native/X11/X11Fixture.h"
 
 using namespace UI;
@@ -80,4 +81,14 @@ TEST_P(ComboBoxOnScreen, ASecondPressOnTheBoxOnlyCloses)
     x11.Click(kX + 30, kOnBox);
     x11.Settle();
     ExpectClosedWithTheFocusBack("");
+}
+
+// A dump of the screen is how people show what they see, and it reads each window through its colormap.
+TEST_P(ComboBoxOnScreen, AScreenDumpShowsTheOpenList)
+{
+    x11.Click(kX, kOnBox);
+    ASSERT_TRUE(ShowsList());
+    const ScreenDump dump = ScreenDump::Take(x11);
+    EXPECT_EQ(dump.Pixel(kX, kOnThirdRow), GreenList::kGreen);
+    EXPECT_EQ(dump.Pixel(kX, kOnBox - 20), kTeal);
 }

@@ -34,12 +34,22 @@ Connection::Connection(Display* pDisplay) : m_pDisplay(pDisplay)
 bool Connection::SetUpDrawing()
 {
     Display* pDisplay = GetDisplay();
-    XVisualInfo info{};
-    if (!XMatchVisualInfo(pDisplay, DefaultScreen(pDisplay), kDepth, TrueColor, &info))
-        return false;
-
-    m_pVisual = info.visual;
-    m_colormap = XCreateColormap(pDisplay, GetRoot(), m_pVisual, AllocNone);
+    const int screen = DefaultScreen(pDisplay);
+    // The screen's own visual and colormap wherever they will do. A screen dump of windows that use several colormaps
+    // is put together window by window, and with a colormap of our own, xwd showed our pop-up lists as black boxes.
+    if (DefaultDepth(pDisplay, screen) == kDepth && DefaultVisual(pDisplay, screen)->c_class == TrueColor)
+    {
+        m_pVisual = DefaultVisual(pDisplay, screen);
+        m_colormap = DefaultColormap(pDisplay, screen);
+    }
+    else
+    {
+        XVisualInfo info{};
+        if (!XMatchVisualInfo(pDisplay, screen, kDepth, TrueColor, &info))
+            return false;
+        m_pVisual = info.visual;
+        m_colormap = XCreateColormap(pDisplay, GetRoot(), m_pVisual, AllocNone);
+    }
     m_mailbox = CreateWindow(GetRoot(), Rect::FromSize({1, 1}), PropertyChangeMask);
     m_pGC.reset(XCreateGC(pDisplay, m_mailbox, 0, nullptr), [pDisplay](GC gc) { XFreeGC(pDisplay, gc); });
     return m_mailbox != kNone;
