@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace Bench
 {
@@ -66,21 +68,25 @@ void DelayLineStill(benchmark::State& state)
 }
 BENCHMARK(DelayLineStill);
 
-/// The same echo while its time glides, which moves the read head sample by sample.
+/// The same echo while its time glides, which moves the read head sample by sample. The line takes the delays of as
+/// many samples as it glides at once, as the delay effect hands them over.
 void DelayLineGliding(benchmark::State& state)
 {
     const Util::ScopedProcessingGuard denormals;
     const std::vector<float> input = Noise(kBlock);
     std::vector<float> delayed(kBlock);
     GoodDelay::Line line(static_cast<std::uint32_t>(kSampleRate));
+    constexpr std::size_t kPiece = GoodDelay::Line::kGlideFrames;
+    static_assert(kBlock % kPiece == 0);
+    std::array<float, kPiece> delays;
     float delay = 1000.0f;
     for (auto _ : state)
     {
-        for (std::uint32_t i = 0; i < kBlock; ++i)
+        for (std::size_t at = 0; at < kBlock; at += kPiece)
         {
-            delay = delay < kSampleRate / 2 ? delay + 0.37f : 1000.0f;
-            line.SetDelay(delay);
-            delayed[i] = line.Tick(input[i], 0.5f);
+            for (float& each : delays)
+                each = delay = delay < kSampleRate / 2 ? delay + 0.37f : 1000.0f;
+            line.Glide(std::span(input).subspan(at, kPiece), delays, delayed.data() + at, 0.5f);
         }
         benchmark::DoNotOptimize(delayed.data());
     }

@@ -25,8 +25,9 @@ class Preferences;
 ///
 /// An element may change its latency on either role while the other is busy. So a change reports that role's value at
 /// once and marks the other role's pending, and the other role serves the mark at its next opportunity. Each role's
-/// values are written on that role's thread, under its section; the marks, the settings and the switch are atomics
-/// that either role may touch. Nothing here takes a lock, and a missed mark only delays a report.
+/// values are written on that role's thread, under its section, except while no audio runs or the format changes:
+/// then no block would serve the mark, and one call updates both. So the values, the marks, the settings and the switch
+/// are all atomics. Nothing here takes a lock, and a missed mark only delays a report.
 class LatencyReport
 {
 public:

@@ -13,7 +13,7 @@ constexpr unsigned kCommonSize = 18;
 constexpr unsigned kSoundHeaderSize = 8;
 constexpr unsigned kSignatureSize = 4;
 constexpr unsigned kRegionTrailerSize = 8;
-constexpr int kMaxChannels = 2;
+constexpr int kMaxFileChannels = 2;
 constexpr unsigned kMinSampleRate = 1000;
 constexpr unsigned kMaxSampleRate = 1000000;
 constexpr unsigned kMaxUnsigned = std::numeric_limits<unsigned>::max();
@@ -152,7 +152,7 @@ unsigned Decoder::ReadCommonChunk(Form form, unsigned size)
     const bool bFloat = form == Form::Compressed && ReadCompressionIsFloat();
     const int bits = bFloat ? int{sizeof(float) * CHAR_BIT} : declaredBits;
 
-    if (channels < 1 || channels > kMaxChannels)
+    if (channels < 1 || channels > kMaxFileChannels)
         Fail(String("Bad number of channels: %1").Arg(channels));
     if (bits < 0)
         Fail(String("Bad sample size: %1").Arg(bits));

@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Effects/SegmentRamp.h"
 #include "DSP/Fractavo/Effects/Silence.h"
+#include "Util/System/Contract.h"
 #include "Vec/WiderVectors.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ void Biquad::UpdateCoefficients(const Settings& settings)
 FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t start, std::uint32_t frames,
                                               const CoefficientGlide& glide, Memory& memory)
 {
+    FRACTAVO_EXPECT(frames <= kRunFrames);
     const Coefficients from = glide.from, to = glide.to;
     const SegmentRamp ramp = glide.ramp;
 

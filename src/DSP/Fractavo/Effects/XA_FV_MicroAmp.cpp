@@ -1,5 +1,6 @@
 #include "DSP/Fractavo/Effects/XA_FV_MicroAmp.h"
 
+#include "Util/System/Contract.h"
 #include "Vec/WiderVectors.h"
 
 #include <algorithm>
@@ -74,6 +75,7 @@ FRACTAVO_WIDER_VECTORS void XA_FV_MicroAmp::Gate(float* buffer, std::uint32_t fr
 void XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
                              std::uint32_t left)
 {
+    FRACTAVO_EXPECT(frames <= kMaxEffectFrames); // the gains of the call are kept for the noise layer
     const std::int64_t length = std::int64_t{position} + left;
     if (IsActive())
         Gate(buffer, frames, m_progress.GetProgress(channel, 0).Value(), position, length);

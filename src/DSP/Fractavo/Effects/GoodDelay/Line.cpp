@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Effects/Silence.h"
 #include "DSP/Fractavo/Gesture/Curves.h"
+#include "Util/System/Contract.h"
 #include "Vec/WiderVectors.h"
 
 #include <algorithm>
@@ -222,6 +223,8 @@ FRACTAVO_WIDER_VECTORS void Line::GlidePiece(std::span<const float> input, std::
 // A piece ends where the write head wraps, so that its writes lie side by side.
 void Line::Glide(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback)
 {
+    // A piece works in arrays of kGlideFrames on the stack.
+    FRACTAVO_EXPECT(input.size() <= kGlideFrames && delays.size() >= input.size());
     for (std::size_t done = 0; done < input.size();)
     {
         const std::size_t count = std::min(input.size() - done, m_samples.size() - m_writePosition);
