@@ -20,7 +20,7 @@ constexpr double kLevelTolerance = 4.0;  ///< LU: while playing, and across a re
 constexpr double kGeneratorSpread = 3.0; ///< LU: a generator's loudest 400 ms against the generators' median
 constexpr double kPeakHeadroom = 3.0;    ///< dB: a note's true peak against the input's
 constexpr double kSteepestStep = 2.0;    ///< times the input's steepest step from sample to sample
-constexpr double kLowsLeftBehind = 6.0;  ///< dB below 40 Hz, as the gesture lets go, against the input
+constexpr double kLowsLeftBehind = 6.0;  ///< dB below 40 Hz as the gesture lets go, against the input or a plain roll
 
 /// Notes whose level is measured against a limit of their own, and why.
 struct Allowance
@@ -131,9 +131,14 @@ TEST(DefaultBank, EchoesRestartWithoutAStep)
     }
 }
 
+// The drum loop has lows of its own. The held chord has none but those that cutting it into slices puts there, so over
+// the chord the crusher is held to the lows of the plain roll.
 TEST(DefaultBank, BitRotLeavesNoOffsetBehind)
 {
-    EXPECT_LE(BankMeter::Measure(BuiltCore(), 67).chord.below40Hz, kLowsLeftBehind);
+    constexpr uint8_t kBitRot = 67, kPlainRoll = 48;
+    const BankMeter::NoteFigures figures = BankMeter::Measure(BuiltCore(), kBitRot);
+    EXPECT_LE(figures.loop.below40Hz, kLowsLeftBehind);
+    EXPECT_LE(figures.chord.below40Hz, BankMeter::Measure(BuiltCore(), kPlainRoll).chord.below40Hz + kLowsLeftBehind);
 }
 
 TEST(DefaultBank, AirRiserKeepsRisingWithoutFolding)
