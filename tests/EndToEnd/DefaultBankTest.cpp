@@ -32,8 +32,9 @@ struct Allowance
 constexpr double kNoLimit = 1e9;
 
 const std::map<int, Allowance> kAllowances = {
-    // It holds no echo and no latch, but its name promises the fall: it winds down to a halt, darker and quieter.
-    {58, {.playing = kNoLimit, .released = kNoLimit}},
+    // It holds no echo and no latch, but its name promises the fall: each pass falls by 8 dB as it slows and darkens,
+    // from above the drum loop's level to below the chord's. Its present figures are kept so that they cannot grow.
+    {58, {.playing = 5.5, .released = 5.5}},
     // These ring on after the release, which is their point: the echoes of Lift Off, Dub Throw and Metal Comb.
     {60, {.released = kNoLimit}},
     {68, {.released = kNoLimit}},
