@@ -89,9 +89,12 @@ TEST_P(RepeatingGesture, PlaysNearTheInputsLoudnessAndLetsGoWithoutAJump)
 INSTANTIATE_TEST_SUITE_P(DefaultBank, RepeatingGesture,
                          testing::ValuesIn(Notes(BankMeter::kFirstRepeating, BankMeter::kFirstGenerator - 1)));
 
-TEST_P(Generator, AddsNoPeakAboveTheInputsHeadroom)
+TEST_P(Generator, AddsNoPeakAboveTheInputsHeadroomAndLetsGoWithoutAJump)
 {
-    ExpectHeadroom(BankMeter::Measure(BuiltCore(), static_cast<uint8_t>(GetParam())));
+    const BankMeter::NoteFigures figures = BankMeter::Measure(BuiltCore(), static_cast<uint8_t>(GetParam()));
+    for (const auto& [over, name] : {std::pair{figures.loop, "drum loop"}, std::pair{figures.chord, "chord"}})
+        EXPECT_LE(std::abs(over.released), kLevelTolerance) << "across the release over the " << name;
+    ExpectHeadroom(figures);
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultBank, Generator,
