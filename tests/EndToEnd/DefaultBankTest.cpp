@@ -20,7 +20,7 @@ constexpr double kLevelTolerance = 4.0;  ///< LU: while playing, and across a re
 constexpr double kGeneratorSpread = 3.0; ///< LU: a generator's loudest 400 ms against the generators' median
 constexpr double kPeakHeadroom = 3.0;    ///< dB: a note's true peak against the input's
 constexpr double kSteepestStep = 2.0;    ///< times the input's steepest step from sample to sample
-constexpr double kLowsLeftBehind = 6.0;  ///< dB below 40 Hz, as the gesture lets go, against the input
+constexpr double kLowsLeftBehind = 6.0;  ///< dB below 40 Hz as the gesture lets go, against the input or a plain roll
 
 /// Notes whose level is measured against a limit of their own, and why.
 struct Allowance
@@ -32,8 +32,9 @@ struct Allowance
 constexpr double kNoLimit = 1e9;
 
 const std::map<int, Allowance> kAllowances = {
-    // It holds no echo and no latch, but its name promises the fall: it winds down to a halt, darker and quieter.
-    {58, {.playing = kNoLimit, .released = kNoLimit}},
+    // It holds no echo and no latch, but its name promises the fall: each pass falls by 8 dB as it slows and darkens,
+    // from above the drum loop's level to below the chord's. Its present figures are kept so that they cannot grow.
+    {58, {.playing = 5.5, .released = 5.5}},
     // These ring on after the release, which is their point: the echoes of Lift Off, Dub Throw and Metal Comb.
     {60, {.released = kNoLimit}},
     {68, {.released = kNoLimit}},
@@ -88,9 +89,12 @@ TEST_P(RepeatingGesture, PlaysNearTheInputsLoudnessAndLetsGoWithoutAJump)
 INSTANTIATE_TEST_SUITE_P(DefaultBank, RepeatingGesture,
                          testing::ValuesIn(Notes(BankMeter::kFirstRepeating, BankMeter::kFirstGenerator - 1)));
 
-TEST_P(Generator, AddsNoPeakAboveTheInputsHeadroom)
+TEST_P(Generator, AddsNoPeakAboveTheInputsHeadroomAndLetsGoWithoutAJump)
 {
-    ExpectHeadroom(BankMeter::Measure(BuiltCore(), static_cast<uint8_t>(GetParam())));
+    const BankMeter::NoteFigures figures = BankMeter::Measure(BuiltCore(), static_cast<uint8_t>(GetParam()));
+    for (const auto& [over, name] : {std::pair{figures.loop, "drum loop"}, std::pair{figures.chord, "chord"}})
+        EXPECT_LE(std::abs(over.released), kLevelTolerance) << "across the release over the " << name;
+    ExpectHeadroom(figures);
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultBank, Generator,
@@ -131,9 +135,14 @@ TEST(DefaultBank, EchoesRestartWithoutAStep)
     }
 }
 
+// The drum loop has lows of its own. The held chord has none but those that cutting it into slices puts there, so over
+// the chord the crusher is held to the lows of the plain roll.
 TEST(DefaultBank, BitRotLeavesNoOffsetBehind)
 {
-    EXPECT_LE(BankMeter::Measure(BuiltCore(), 67).chord.below40Hz, kLowsLeftBehind);
+    constexpr uint8_t kBitRot = 67, kPlainRoll = 48;
+    const BankMeter::NoteFigures figures = BankMeter::Measure(BuiltCore(), kBitRot);
+    EXPECT_LE(figures.loop.below40Hz, kLowsLeftBehind);
+    EXPECT_LE(figures.chord.below40Hz, BankMeter::Measure(BuiltCore(), kPlainRoll).chord.below40Hz + kLowsLeftBehind);
 }
 
 TEST(DefaultBank, AirRiserKeepsRisingWithoutFolding)

@@ -77,10 +77,11 @@ void PrintInputsOwnRelease()
 
 void PrintRow(const NoteFigures& figures, const std::string& name)
 {
-    std::printf("%3d %-15s | %6.1f %6.1f %5.2f %5.1f | %6.1f %6.1f %5.2f %5.1f %6.1f | %5.1f |", figures.key,
-                name.c_str(), figures.loop.playing, figures.loop.released, figures.loop.steepest, figures.loop.truePeak,
-                figures.chord.playing, figures.chord.released, figures.chord.steepest, figures.chord.truePeak,
-                figures.chord.below40Hz, figures.toneTruePeak);
+    std::printf("%3d %-15s", figures.key, name.c_str());
+    for (const OverInput& over : {figures.loop, figures.chord})
+        std::printf(" | %6.1f %6.1f %5.2f %5.1f %6.1f", over.playing, over.released, over.steepest, over.truePeak,
+                    over.below40Hz);
+    std::printf(" | %5.1f |", figures.toneTruePeak);
     if (figures.alone)
         std::printf(" %6.1f %5.0f %5.1f", figures.alone->loudest, figures.alone->attack, figures.alone->truePeak);
     std::printf("\n");
@@ -126,9 +127,11 @@ int main(int argc, char** argv)
 
     std::printf("48 kHz, %g BPM, each note held two bars from just after bar 2. LU and dB against the input.\n",
                 kTempo);
-    std::printf("%-19s | %-26s | %-33s | %s\n", "", "over the drum loop", "over the chord", "alone");
-    std::printf("%-19s | %6s %6s %5s %5s | %6s %6s %5s %5s %6s | %6s %5s %5s\n", "note", "play", "relse", "step",
-                "peak", "play", "relse", "step", "peak", "<40Hz", "LUFS", "atk", "dBTP");
+    std::printf("%-19s | %-33s | %-33s | %-5s | %s\n", "", "over the drum loop", "over the chord", "tone", "alone");
+    std::printf("%-19s", "note");
+    for (int over = 0; over < 2; ++over)
+        std::printf(" | %6s %6s %5s %5s %6s", "play", "relse", "step", "peak", "<40Hz");
+    std::printf(" | %5s | %6s %5s %5s\n", "peak", "LUFS", "atk", "dBTP");
     PrintInputsOwnRelease();
     for (int key = first; key <= last; ++key)
     {
