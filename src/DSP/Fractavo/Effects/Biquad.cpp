@@ -5,6 +5,8 @@
 #include "Vec/WiderVectors.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -57,9 +59,24 @@ Biquad::Coefficients Biquad::Design(const Settings& settings) const
     return c;
 }
 
-void Biquad::UpdateCoefficients(const Settings& settings)
+// The same settings, bit for bit, design the same coefficients.
+Biquad::Coefficients Biquad::Design(const Settings& settings, Designs& designs) const
 {
-    m_coefficients = Design(settings);
+    const auto bitsOf = [](const Settings& of) {
+        return std::array{std::bit_cast<std::uint64_t>(of.cutoff), std::bit_cast<std::uint64_t>(of.q)};
+    };
+    if (!designs.m_bKnown || bitsOf(settings) != bitsOf(designs.m_settings))
+    {
+        designs.m_bKnown = true;
+        designs.m_settings = settings;
+        designs.m_coefficients = Design(settings);
+    }
+    return designs.m_coefficients;
+}
+
+void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
+{
+    m_coefficients = Design(settings, designs);
     m_bRecompute = false;
 }
 

@@ -26,24 +26,27 @@ public:
         double q = 0.0;      ///< at least 0.1 is used
     };
 
+    class Designs;
+
     Biquad(Shape shape, double sampleRate);
 
-    /// `settingsAt(offset)` gives the Settings that many samples into the segment.
+    /// `settingsAt(offset)` gives the Settings that many samples into the segment. `designs` is shared by the
+    /// channels of one filter, which are of one shape and one sample rate.
     template <class SettingsAt>
-    void Process(float* buffer, std::uint32_t frames, SettingsAt settingsAt)
+    void Process(float* buffer, std::uint32_t frames, SettingsAt settingsAt, Designs& designs)
     {
         if (m_bRecompute)
-            UpdateCoefficients(settingsAt(0));
-        Glide(buffer, frames, Design(settingsAt(frames)));
+            UpdateCoefficients(settingsAt(0), designs);
+        Glide(buffer, frames, Design(settingsAt(frames), designs));
     }
 
     /// The same as Process over so many frames of silence, while it Rests: only the coefficients move on.
     template <class SettingsAt>
-    void PassSilence(std::uint32_t frames, SettingsAt settingsAt)
+    void PassSilence(std::uint32_t frames, SettingsAt settingsAt, Designs& designs)
     {
         if (m_bRecompute)
-            UpdateCoefficients(settingsAt(0));
-        m_coefficients = Design(settingsAt(frames));
+            UpdateCoefficients(settingsAt(0), designs);
+        m_coefficients = Design(settingsAt(frames), designs);
     }
 
     /// The next segment starts from silence, and from its own settings instead of stale ones.
@@ -80,8 +83,9 @@ private:
     static void FilterRun(float* samples, std::uint32_t start, std::uint32_t frames, const CoefficientGlide& glide,
                           Memory& memory);
 
+    Coefficients Design(const Settings& settings, Designs& designs) const;
     Coefficients Design(const Settings& settings) const;
-    void UpdateCoefficients(const Settings& settings);
+    void UpdateCoefficients(const Settings& settings, Designs& designs);
     void Glide(float* buffer, std::uint32_t frames, const Coefficients& to);
 
     Shape m_shape;
@@ -90,6 +94,18 @@ private:
     Coefficients m_coefficients;
     Memory m_memory;
     bool m_bRecompute = true;
+};
+
+/// The coefficients that a filter designed last, and the settings that they come from. The channels of a filter mostly
+/// follow one progress to the same settings at the end of a segment, and the later ones then need not design them
+/// again. Audio thread.
+class Biquad::Designs
+{
+    friend class Biquad;
+
+    bool m_bKnown = false;
+    Settings m_settings;
+    Coefficients m_coefficients;
 };
 
 } // namespace DSP::Fractavo
