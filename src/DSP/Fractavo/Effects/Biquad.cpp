@@ -86,8 +86,8 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
 // arithmetic is the same as one sample at a time, in the same order, so the output is too. Everything the loops touch
 // is their own, so the compiler need not check for overlaps, and wider vectors, where the processor has them, do the
 // same operations on more samples at once.
-FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t start, std::uint32_t frames,
-                                              const CoefficientGlide& glide, Memory& memory)
+[[gnu::always_inline]] inline void Biquad::FilterFrames(float* samples, std::uint32_t start, std::uint32_t frames,
+                                                       const CoefficientGlide& glide, Ends ends, Memory& memory)
 {
     const Coefficients from = glide.from, to = glide.to;
     const SegmentRamp ramp = glide.ramp;
@@ -98,15 +98,18 @@ FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t star
     for (std::size_t i = 0; i < frames; ++i)
         kept[i + 2] = FlushTiny(double{samples[i]});
 
+    // Indexes as wide as the floats of the ramp, so that they share the lanes of a vector.
     std::array<double, kRunFrames> a1, a2, fromInputs;
-    for (std::size_t i = 0; i < frames; ++i)
+    const auto first = static_cast<std::int32_t>(start), count = static_cast<std::int32_t>(frames);
+    for (std::int32_t i = 0; i < count; ++i)
     {
-        const double t = ramp.At(start + i);
+        const double t = ramp.At(static_cast<std::size_t>(first + i));
         const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
         a1[i] = now(from.a1, to.a1);
         a2[i] = now(from.a2, to.a2);
-        fromInputs[i] = now(from.b0, to.b0) * double{samples[i]} + now(from.b1, to.b1) * kept[i + 1] +
-                        now(from.b2, to.b2) * kept[i];
+        const double b0 = now(from.b0, to.b0);
+        const double b2 = ends == Ends::Even ? b0 : now(from.b2, to.b2);
+        fromInputs[i] = b0 * double{samples[i]} + now(from.b1, to.b1) * kept[i + 1] + b2 * kept[i];
     }
 
     // Two samples a turn, whose outputs take turns as the newer one, so that no value has to move between registers.
@@ -131,9 +134,23 @@ FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t star
     memory = {.x1 = kept[frames + 1], .x2 = kept[frames], .y1 = newer, .y2 = older};
 }
 
+// The low-pass and the high-pass weigh the newest input and the one two samples before alike, in every design, so
+// their runs glide that weight once. Each kind of ends has a copy of the run of its own, which knows its kind.
+FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t start, std::uint32_t frames,
+                                              const CoefficientGlide& glide, Memory& memory)
+{
+    if (glide.ends == Ends::Even)
+        FilterFrames(samples, start, frames, glide, Ends::Even, memory);
+    else
+        FilterFrames(samples, start, frames, glide, Ends::Own, memory);
+}
+
 void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
 {
-    const CoefficientGlide glide = {.from = std::exchange(m_coefficients, to), .to = to, .ramp = SegmentRamp(frames)};
+    const CoefficientGlide glide = {.from = std::exchange(m_coefficients, to),
+                                    .to = to,
+                                    .ramp = SegmentRamp(frames),
+                                    .ends = m_shape == Shape::Bandpass ? Ends::Own : Ends::Even};
     if (m_memory == Memory{} && IsSilent({buffer, frames}))
         return;
 

@@ -56,7 +56,7 @@ public:
     bool Rests() const { return m_memory == Memory{}; }
 
 private:
-    static constexpr std::uint32_t kRunFrames = 64;
+    static constexpr std::uint32_t kRunFrames = 32;
 
     struct Coefficients
     {
@@ -70,18 +70,28 @@ private:
         double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
     };
 
+    /// Whether a design's b2 is always its b0, as in the low-pass and the high-pass.
+    enum class Ends
+    {
+        Own,
+        Even
+    };
+
     /// From the coefficients of one segment's end to the next, over the frames of the segment.
     struct CoefficientGlide
     {
         Coefficients from;
         Coefficients to;
         SegmentRamp ramp;
+        Ends ends;
     };
 
     /// Filters a run of at most kRunFrames, `start` frames into the segment, short enough to stay in the cache.
     /// `memory` is the filter's as the run starts, and as it ends.
     static void FilterRun(float* samples, std::uint32_t start, std::uint32_t frames, const CoefficientGlide& glide,
                           Memory& memory);
+    static void FilterFrames(float* samples, std::uint32_t start, std::uint32_t frames, const CoefficientGlide& glide,
+                             Ends ends, Memory& memory);
 
     Coefficients Design(const Settings& settings, Designs& designs) const;
     Coefficients Design(const Settings& settings) const;

@@ -89,7 +89,8 @@ std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
     return (1.0f - m_wetGain) * 0.0f + 0.0f * m_wetGain;
 }
 
-void Delay::Echo(std::span<float> buffer)
+// Wider vectors, where the processor has them, mix more samples at once.
+FRACTAVO_WIDER_VECTORS void Delay::Echo(std::span<float> buffer)
 {
     const auto frames = static_cast<std::uint32_t>(buffer.size());
     RunLine(buffer);
