@@ -82,10 +82,9 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
 
 // What a run needs does not depend on the output: the inputs as they are kept, the coefficients of each sample, and
 // the part of each output that comes from the inputs. Those are worked out first, in loops that the compiler
-// vectorises, and only the feedback goes sample by sample; its outputs become floats in a loop of their own again. The
-// arithmetic is the same as one sample at a time, in the same order, so the output is too. Everything the loops touch
-// is their own, so the compiler need not check for overlaps, and wider vectors, where the processor has them, do the
-// same operations on more samples at once.
+// vectorises, and only the feedback goes sample by sample. The arithmetic is the same as one sample at a time, in the
+// same order, so the output is too. Everything the loops touch is their own, so the compiler need not check for
+// overlaps, and wider vectors, where the processor has them, do the same operations on more samples at once.
 [[gnu::always_inline]] inline void Biquad::FilterFrames(float* samples, std::uint32_t start, std::uint32_t frames,
                                                        const CoefficientGlide& glide, Ends ends, Memory& memory)
 {
@@ -113,23 +112,20 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
     }
 
     // Two samples a turn, whose outputs take turns as the newer one, so that no value has to move between registers.
-    std::array<double, kRunFrames> outputs;
     double newer = memory.y1, older = memory.y2;
     std::size_t i = 0;
     for (; i + 2 <= frames; i += 2)
     {
         older = FlushTiny(fromInputs[i] - a1[i] * newer - a2[i] * older);
         newer = FlushTiny(fromInputs[i + 1] - a1[i + 1] * older - a2[i + 1] * newer);
-        outputs[i] = older;
-        outputs[i + 1] = newer;
+        samples[i] = static_cast<float>(older);
+        samples[i + 1] = static_cast<float>(newer);
     }
     if (i < frames)
     {
         older = std::exchange(newer, FlushTiny(fromInputs[i] - a1[i] * newer - a2[i] * older));
-        outputs[i] = newer;
+        samples[i] = static_cast<float>(newer);
     }
-    for (std::size_t i = 0; i < frames; ++i)
-        samples[i] = static_cast<float>(outputs[i]);
 
     memory = {.x1 = kept[frames + 1], .x2 = kept[frames], .y1 = newer, .y2 = older};
 }
