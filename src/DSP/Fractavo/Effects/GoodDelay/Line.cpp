@@ -17,6 +17,10 @@ namespace
 // The interpolator looks at one sample before the read head and two after it.
 constexpr std::size_t kTaps = 4;
 
+// The rows of taps, one on from another, that the samples of a gliding piece read from; a glide crosses fewer samples
+// than that in a piece, unless it runs fast.
+constexpr std::int32_t kRows = 3;
+
 // Inlined into Run's loop, it is worked out for four samples at once, with the same operations on each.
 [[gnu::always_inline]] inline float Interpolate(const float* taps, float t)
 {
@@ -113,21 +117,23 @@ FRACTAVO_WIDER_VECTORS void Line::Run(std::span<const float> input, float* delay
     m_silentRun = zerosAtEnd == frames ? m_silentRun + frames : zerosAtEnd;
 }
 
-// Each sample's taps from the row of the first sample's or of the last sample's, both of which lie inside the line.
-[[gnu::always_inline]] inline void Line::ReadRows(std::span<const std::int32_t> firstTaps, const float* fractions,
-                                                  float* delayed) const
+// Each sample's taps from the rows that begin at `lowest` and the next kRows - 1 samples, all inside the line. The
+// rows overlap, so that one window of samples holds a sample's taps on each of them.
+[[gnu::always_inline]] inline void Line::ReadRows(std::span<const std::int32_t> firstTaps, std::int32_t lowest,
+                                                  const float* fractions, float* delayed) const
 {
     const auto frames = static_cast<std::int32_t>(firstTaps.size());
-    const std::int32_t early = firstTaps[0];
-    const float* earlyRow = &m_samples[static_cast<std::size_t>(early)];
-    const float* lateRow = &m_samples[static_cast<std::size_t>(firstTaps[frames - 1] - (frames - 1))];
+    const float* rows = &m_samples[static_cast<std::size_t>(lowest)];
     for (std::int32_t i = 0; i < frames; ++i)
     {
-        const bool onEarly = firstTaps[i] - i == early;
-        // Both read, so that the choice is between numbers, which the compiler vectorises.
-        const auto tapAt = [&](std::int32_t tap) {
-            const float fromEarly = earlyRow[i + tap], fromLate = lateRow[i + tap];
-            return onEarly ? fromEarly : fromLate;
+        const std::int32_t rise = firstTaps[i] - i - lowest;
+        const bool up = rise > 0, upTwice = rise > 1;
+        // The whole window read, so that the choices are between numbers, which the compiler vectorises.
+        static_assert(kTaps + kRows - 1 == 6);
+        const float* window = rows + i;
+        const std::array<float, 6> seen{window[0], window[1], window[2], window[3], window[4], window[5]};
+        const auto tapAt = [&](std::size_t tap) {
+            return upTwice ? seen[tap + 2] : up ? seen[tap + 1] : seen[tap];
         };
         const std::array<float, kTaps> taps{tapAt(0), tapAt(1), tapAt(2), tapAt(3)};
         delayed[i] = Interpolate(taps.data(), fractions[i]);
@@ -183,16 +189,17 @@ template <std::size_t kExtent>
     }
 
     // A glide moves the read head by far less than a sample each sample, so the first tap of a sample mostly lies one
-    // on from that of the sample before: the taps of the piece then lie side by side in the line, on the row of its
-    // first sample's taps or, once the head has crossed a sample, on that of its last sample's. A sample that lies on
-    // neither, or a row that would leave the line, sends the piece astray, and its taps are gathered instead.
+    // on from that of the sample before: the taps of the piece then lie side by side in the line, on one row, or on the
+    // next one once the head has crossed a sample, or the next but one. Those rows begin at the lower of the rows of
+    // its first and its last sample. A sample that lies on none, or a row that would leave the line, sends the piece
+    // astray, and its taps are gathered instead.
     const auto firstTapAt = [&](std::int32_t i) {
         const float clamped = lineLength < positions[i] ? lineLength : positions[i]; // as ReadAt clamps from 1 up
         return static_cast<std::int32_t>(clamped) - 1;
     };
-    const std::int32_t early = firstTapAt(0), late = firstTapAt(frames - 1) - (frames - 1);
-    std::int32_t astray = static_cast<std::int32_t>(std::min(early, late) < 0) |
-                          static_cast<std::int32_t>(std::max(early, late) + frames - 1 + kTapCount > length);
+    const std::int32_t lowest = std::min(firstTapAt(0), firstTapAt(frames - 1) - (frames - 1));
+    std::int32_t astray = static_cast<std::int32_t>(lowest < 0) |
+                          static_cast<std::int32_t>(lowest + (kRows - 1) + (frames - 1) + kTapCount > length);
 
     std::array<std::int32_t, kGlideFrames> firstTaps;
     std::int32_t clashes = static_cast<std::int32_t>(behindStart != 0 && behindStart != frames);
@@ -208,8 +215,8 @@ template <std::size_t kExtent>
         clashes |= static_cast<std::int32_t>(!(positions[i] >= 1.0f)) | static_cast<std::int32_t>(endTap > length) |
                    (static_cast<std::int32_t>(firstTaps[i] < writtenBefore) &
                     static_cast<std::int32_t>(endTap > firstWritten));
-        const std::int32_t row = firstTaps[i] - i;
-        astray |= static_cast<std::int32_t>(row != early) & static_cast<std::int32_t>(row != late);
+        const std::int32_t rise = firstTaps[i] - i - lowest;
+        astray |= static_cast<std::int32_t>(rise < 0) | static_cast<std::int32_t>(rise >= kRows);
     }
     if (clashes)
     {
@@ -226,7 +233,7 @@ template <std::size_t kExtent>
     if (astray)
         GatherTaps(taps, fractions.data(), delayed);
     else
-        ReadRows(taps, fractions.data(), delayed);
+        ReadRows(taps, lowest, fractions.data(), delayed);
     Write(input, delayed, feedback);
 
     m_readPosition = positions[frames - 1] + 1.0f;
