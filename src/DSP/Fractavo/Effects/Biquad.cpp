@@ -97,12 +97,11 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
     for (std::size_t i = 0; i < frames; ++i)
         kept[i + 2] = FlushTiny(double{samples[i]});
 
-    // Indexes as wide as the floats of the ramp, so that they share the lanes of a vector.
     std::array<double, kRunFrames> a1, a2, fromInputs;
     const auto first = static_cast<std::int32_t>(start), count = static_cast<std::int32_t>(frames);
     for (std::int32_t i = 0; i < count; ++i)
     {
-        const double t = ramp.At(static_cast<std::size_t>(first + i));
+        const double t = ramp.At(first + i);
         const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
         a1[i] = now(from.a1, to.a1);
         a2[i] = now(from.a2, to.a2);

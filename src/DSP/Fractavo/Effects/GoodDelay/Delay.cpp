@@ -64,6 +64,30 @@ Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t 
     OnReset();
 }
 
+// Wider vectors, where the processor has them, mix more samples at once. Defined before its callers, as a function
+// built twice must be.
+FRACTAVO_WIDER_VECTORS void Delay::Echo(std::span<float> buffer)
+{
+    const auto frames = static_cast<std::uint32_t>(buffer.size());
+    RunLine(buffer);
+    // In locals, which the buffer cannot overlap, so that the loops need not read them again for every sample.
+    const float wetGain = m_wetGain, dryGain = 1.0f - wetGain;
+    float* wet = m_wet.data();
+    if (!m_bandpass.Filters(m_channel))
+    {
+        // The same products and sums as below, in one pass.
+        for (std::uint32_t i = 0; i < frames; ++i)
+            buffer[i] = dryGain * buffer[i] + wet[i] * wetGain;
+        return;
+    }
+
+    for (std::uint32_t i = 0; i < frames; ++i)
+        wet[i] *= wetGain;
+    m_bandpass.Process(wet, frames, m_channel);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        buffer[i] = dryGain * buffer[i] + wet[i];
+}
+
 void Delay::ProcessBlock(std::uint32_t frames, float** channels)
 {
     AimAtBlockEnd(frames);
@@ -86,29 +110,6 @@ std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
 
     m_bandpass.PassSilence(frames, m_channel);
     return (1.0f - m_wetGain) * 0.0f + 0.0f * m_wetGain;
-}
-
-// Wider vectors, where the processor has them, mix more samples at once.
-FRACTAVO_WIDER_VECTORS void Delay::Echo(std::span<float> buffer)
-{
-    const auto frames = static_cast<std::uint32_t>(buffer.size());
-    RunLine(buffer);
-    // In locals, which the buffer cannot overlap, so that the loops need not read them again for every sample.
-    const float wetGain = m_wetGain, dryGain = 1.0f - wetGain;
-    float* wet = m_wet.data();
-    if (!m_bandpass.Filters(m_channel))
-    {
-        // The same products and sums as below, in one pass.
-        for (std::uint32_t i = 0; i < frames; ++i)
-            buffer[i] = dryGain * buffer[i] + wet[i] * wetGain;
-        return;
-    }
-
-    for (std::uint32_t i = 0; i < frames; ++i)
-        wet[i] *= wetGain;
-    m_bandpass.Process(wet, frames, m_channel);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        buffer[i] = dryGain * buffer[i] + wet[i];
 }
 
 void Delay::OnReset()
