@@ -43,8 +43,8 @@ bool StaysInside(const Course& course, std::int32_t count)
 }
 
 // Interpolates between the samples on either side of each place, in double as SampleAt does.
-[[gnu::always_inline]] inline void Interpolate(std::int32_t count, const double* places, const std::int32_t* wholes, const float* lefts,
-                 const float* rights, float* __restrict dst)
+[[gnu::always_inline]] inline void Interpolate(std::int32_t count, const double* places, const std::int32_t* wholes,
+                                               const float* lefts, const float* rights, float* __restrict dst)
 {
     for (std::int32_t i = 0; i < count; ++i)
         dst[i] = static_cast<float>(lefts[i] + (places[i] - wholes[i]) * (rights[i] - lefts[i]));
@@ -56,8 +56,7 @@ constexpr std::int32_t kStretch = 32;
 // needs no wrap and no silence: the same double and float steps, in loops that the compiler vectorises, one for the
 // places and one that interpolates. At one sample per sample, the samples of a stretch mostly lie side by side in the
 // recording; elsewhere a loop of their own fetches them first, since the compiler gathers none into a vector.
-[[gnu::always_inline]] inline void ReadStretch(const Course& course, std::int32_t done, std::int32_t frames,
-                                               float* dst)
+[[gnu::always_inline]] inline void ReadStretch(const Course& course, std::int32_t done, std::int32_t frames, float* dst)
 {
     std::array<double, kStretch> places;
     std::array<std::int32_t, kStretch> wholes;

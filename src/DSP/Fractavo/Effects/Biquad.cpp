@@ -86,7 +86,7 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
 // same order, so the output is too. Everything the loops touch is their own, so the compiler need not check for
 // overlaps, and wider vectors, where the processor has them, do the same operations on more samples at once.
 [[gnu::always_inline]] inline void Biquad::FilterFrames(float* samples, std::uint32_t start, std::uint32_t frames,
-                                                       const CoefficientGlide& glide, Ends ends, Memory& memory)
+                                                        const CoefficientGlide& glide, Ends ends, Memory& memory)
 {
     const Coefficients from = glide.from, to = glide.to;
     const SegmentRamp ramp = glide.ramp;

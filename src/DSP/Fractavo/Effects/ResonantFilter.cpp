@@ -70,8 +70,8 @@ Biquad::Settings ResonantFilter::SettingsAt(std::uint32_t channel, std::uint32_t
         return {.cutoff = m_cutoff.start, .q = m_q.start};
 
     const float progress = m_pProgress->GetProgress(channel, offset).Value();
-    const std::array<std::uint32_t, 7> from = BitsOf(
-        {progress, m_cutoff.start, m_cutoff.end, m_cutoff.alpha, m_q.start, m_q.end, m_q.alpha});
+    const std::array<std::uint32_t, 7> from =
+        BitsOf({progress, m_cutoff.start, m_cutoff.end, m_cutoff.alpha, m_q.start, m_q.end, m_q.alpha});
     if (m_recent.bKnown && from == m_recent.from)
         return m_recent.settings;
 

@@ -169,9 +169,9 @@ void Delay::UpdateGains()
 }
 
 // Fills the first of `frames` delays with the delay in samples of each next sample until the time arrives or they are
-// full, and answers how many it filled. Each time is the last one and a step, until one would arrive or pass the ceiling: a chain of
-// additions alone, whose end is found in a loop of its own. From there the steps go one at a time, and the conversion
-// to samples is a loop of its own again. All but the chain are vectorised.
+// full, and answers how many it filled. Each time is the last one and a step, until one would arrive or pass the
+// ceiling: a chain of additions alone, whose end is found in a loop of its own. From there the steps go one at a time,
+// and the conversion to samples is a loop of its own again. All but the chain are vectorised.
 [[gnu::always_inline]] inline std::size_t Delay::GlideFrames(float* delays, std::size_t frames)
 {
     const float target = m_targetMs, step = m_glideMsPerSample, ceiling = m_maxDelayMs;

@@ -132,9 +132,7 @@ FRACTAVO_WIDER_VECTORS void Line::Run(std::span<const float> input, float* delay
         static_assert(kTaps + kRows - 1 == 6);
         const float* window = rows + i;
         const std::array<float, 6> seen{window[0], window[1], window[2], window[3], window[4], window[5]};
-        const auto tapAt = [&](std::size_t tap) {
-            return upTwice ? seen[tap + 2] : up ? seen[tap + 1] : seen[tap];
-        };
+        const auto tapAt = [&](std::size_t tap) { return upTwice ? seen[tap + 2] : up ? seen[tap + 1] : seen[tap]; };
         const std::array<float, kTaps> taps{tapAt(0), tapAt(1), tapAt(2), tapAt(3)};
         delayed[i] = Interpolate(taps.data(), fractions[i]);
     }
