@@ -36,13 +36,15 @@ void BiquadGlidingLowpass(benchmark::State& state)
     const std::vector<float> input = Noise(kBlock);
     std::vector<float> segment(kSegment);
     Biquad filter(Biquad::Shape::Lowpass, kSampleRate);
+    Biquad::Designs designs;
     double cutoff = 200.0;
     std::uint32_t at = 0;
     for (auto _ : state)
     {
         std::copy_n(input.begin() + at, kSegment, segment.begin());
-        filter.Process(segment.data(), kSegment,
-                       [&](std::uint32_t offset) { return Biquad::Settings{.cutoff = cutoff + offset, .q = 0.9}; });
+        filter.Process(
+            segment.data(), kSegment,
+            [&](std::uint32_t offset) { return Biquad::Settings{.cutoff = cutoff + offset, .q = 0.9}; }, designs);
         benchmark::DoNotOptimize(segment.data());
         cutoff = cutoff < 8000.0 ? cutoff + kSegment : 200.0;
         at = (at + kSegment) % kBlock;

@@ -1,6 +1,7 @@
 #include "Vec/Arithmetic.h"
 
 #include "Vec/ElementWise.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +114,8 @@ void Sub_64f_I(std::uint32_t count, const double* src, double* srcDst)
     Zip(count, srcDst, src, srcDst, std::minus());
 }
 
-void MulC_32f_I(std::uint32_t count, float* srcDst, float c)
+// The effects scale every chunk of audio by a gain; wider vectors, where the processor has them, take more at once.
+FRACTAVO_WIDER_VECTORS void MulC_32f_I(std::uint32_t count, float* srcDst, float c)
 {
     Map(count, srcDst, srcDst, [c](float x) { return x * c; });
 }

@@ -1,7 +1,9 @@
 #include "Vec/Slices.h"
 
+#include "Vec/WiderVectors.h"
+
 #include <algorithm>
-#include <emmintrin.h>
+#include <array>
 
 namespace Vec
 {
@@ -40,41 +42,57 @@ bool StaysInside(const Course& course, std::int32_t count)
     return std::min(first, last) > 0 && std::max(first, last) + 1 < course.length;
 }
 
-// SampleAt for four samples at a time, as long as four remain, through the same double and float steps. It needs no
-// wrap and no silence, as the whole read stays inside the recording. Returns how many samples it wrote.
-std::int32_t ReadFours(const Course& course, std::int32_t count, float* dst)
+// Interpolates between the samples on either side of each place, in double as SampleAt does.
+[[gnu::always_inline]] inline void Interpolate(std::int32_t count, const double* places, const std::int32_t* wholes,
+                                               const float* lefts, const float* rights, float* __restrict dst)
 {
-    const float* samples = course.recording;
-    const __m128d lengths = _mm_set1_pd(course.length);
-    const __m128d steps = _mm_set1_pd(course.step);
-    const __m128d starts = _mm_set1_pd(course.start);
-    const __m128d four = _mm_set1_pd(4.0);
-    __m128d lowIndex = _mm_setr_pd(0.0, 1.0);
-    __m128d highIndex = _mm_setr_pd(2.0, 3.0);
-    std::int32_t i = 0;
-    for (; i + 4 <= count; i += 4)
+    for (std::int32_t i = 0; i < count; ++i)
+        dst[i] = static_cast<float>(lefts[i] + (places[i] - wholes[i]) * (rights[i] - lefts[i]));
+}
+
+constexpr std::int32_t kStretch = 32;
+
+// SampleAt for a stretch of at most kStretch samples, `done` into a read that lies inside the recording, so that it
+// needs no wrap and no silence: the same double and float steps, in loops that the compiler vectorises, one for the
+// places and one that interpolates. At one sample per sample, the samples of a stretch mostly lie side by side in the
+// recording; elsewhere a loop of their own fetches them first, since the compiler gathers none into a vector.
+[[gnu::always_inline]] inline void ReadStretch(const Course& course, std::int32_t done, std::int32_t frames, float* dst)
+{
+    std::array<double, kStretch> places;
+    std::array<std::int32_t, kStretch> wholes;
+    const auto first = static_cast<std::int32_t>(course.PlaceOf(done));
+    std::int32_t offPace = 0;
+    for (std::int32_t i = 0; i < frames; ++i)
     {
-        const __m128d lowX = _mm_add_pd(_mm_mul_pd(lengths, _mm_mul_pd(lowIndex, steps)), starts);
-        const __m128d highX = _mm_add_pd(_mm_mul_pd(lengths, _mm_mul_pd(highIndex, steps)), starts);
-        lowIndex = _mm_add_pd(lowIndex, four);
-        highIndex = _mm_add_pd(highIndex, four);
-        const __m128i lowWhole = _mm_cvttpd_epi32(lowX);
-        const __m128i highWhole = _mm_cvttpd_epi32(highX);
-        const std::int32_t a = _mm_cvtsi128_si32(lowWhole);
-        const std::int32_t b = _mm_cvtsi128_si32(_mm_shuffle_epi32(lowWhole, 1));
-        const std::int32_t c = _mm_cvtsi128_si32(highWhole);
-        const std::int32_t d = _mm_cvtsi128_si32(_mm_shuffle_epi32(highWhole, 1));
-        const __m128 lefts = _mm_setr_ps(samples[a], samples[b], samples[c], samples[d]);
-        const __m128 rights = _mm_setr_ps(samples[a + 1], samples[b + 1], samples[c + 1], samples[d + 1]);
-        const __m128 differences = _mm_sub_ps(rights, lefts);
-        const __m128d lowValues = _mm_add_pd(
-            _mm_cvtps_pd(lefts), _mm_mul_pd(_mm_sub_pd(lowX, _mm_cvtepi32_pd(lowWhole)), _mm_cvtps_pd(differences)));
-        const __m128d highValues = _mm_add_pd(_mm_cvtps_pd(_mm_movehl_ps(lefts, lefts)),
-                                              _mm_mul_pd(_mm_sub_pd(highX, _mm_cvtepi32_pd(highWhole)),
-                                                         _mm_cvtps_pd(_mm_movehl_ps(differences, differences))));
-        _mm_storeu_ps(dst + i, _mm_movelh_ps(_mm_cvtpd_ps(lowValues), _mm_cvtpd_ps(highValues)));
+        places[i] = course.PlaceOf(done + i);
+        wholes[i] = static_cast<std::int32_t>(places[i]);
+        offPace |= (wholes[i] - i) ^ first;
     }
-    return i;
+    if (offPace == 0)
+    {
+        const float* paced = course.recording + first;
+        Interpolate(frames, places.data(), wholes.data(), paced, paced + 1, dst);
+        return;
+    }
+
+    std::array<float, kStretch> lefts, rights;
+    for (std::int32_t i = 0; i < frames; ++i)
+    {
+        lefts[i] = course.recording[wholes[i]];
+        rights[i] = course.recording[wholes[i] + 1];
+    }
+    Interpolate(frames, places.data(), wholes.data(), lefts.data(), rights.data(), dst);
+}
+
+// Whole stretches apart, so that the compiler knows how long their loops are. Wider vectors, where the processor has
+// them, take more samples at a time.
+FRACTAVO_WIDER_VECTORS void ReadInside(const Course& course, std::int32_t count, float* dst)
+{
+    std::int32_t done = 0;
+    for (; done + kStretch <= count; done += kStretch)
+        ReadStretch(course, done, kStretch, dst + done);
+    if (done < count)
+        ReadStretch(course, done, count - done, dst + done);
 }
 
 void ReadOneByOne(const Course& course, std::int32_t from, std::int32_t count, float* dst)
@@ -90,8 +108,10 @@ void ReadSlice_32f(std::uint32_t count, const float* recording, std::uint32_t le
 {
     const Course course{recording, static_cast<std::int32_t>(length), step, start};
     const auto n = static_cast<std::int32_t>(count);
-    const std::int32_t done = n > 0 && StaysInside(course, n) ? ReadFours(course, n, dst) : 0;
-    ReadOneByOne(course, done, n, dst);
+    if (n > 0 && StaysInside(course, n))
+        ReadInside(course, n, dst);
+    else
+        ReadOneByOne(course, 0, n, dst);
 }
 
 void ReadSliceScalar_32f(std::uint32_t count, const float* recording, std::uint32_t length, float* dst, double step,

@@ -20,7 +20,7 @@
 namespace Vec
 {
 
-/// Four samples at a time with SSE2 wherever the whole read lies inside the recording, and one at a time elsewhere.
+/// In vectors wherever the whole read lies inside the recording, and one sample at a time elsewhere.
 /// Its results are ReadSliceScalar_32f's, bit for bit. Only where two NaNs of different bits meet may either NaN come
 /// out: the compiler orders the operands, in the scalar form as much as in this one.
 void ReadSlice_32f(std::uint32_t count, const float* recording, std::uint32_t length, float* dst, double step,

@@ -41,7 +41,7 @@ TEST(ReadSlice, InterpolatesAndIsSilentAtIndexZeroAndAcrossTheEnd)
     const Case cases[] = {
         {kOnePerSample, 5.5, {5.5, 6.5, 0, 0, 1.5}},                 // across the end
         {-kOnePerSample, 3, {3, 2, 1, 0, 0}},                        // backward, below the start
-        {kOnePerSample / 2, 2, {2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6}}, // four at a time, then one
+        {kOnePerSample / 2, 2, {2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6}}, // more than a vector holds, then one
         {kOnePerSample, 9.25, {1.25, 2.25}},                         // past the end, as after a wrapped write
     };
     for (const Case& c : cases)

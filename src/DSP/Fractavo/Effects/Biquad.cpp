@@ -6,6 +6,8 @@
 #include "Vec/WiderVectors.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -58,20 +60,34 @@ Biquad::Coefficients Biquad::Design(const Settings& settings) const
     return c;
 }
 
-void Biquad::UpdateCoefficients(const Settings& settings)
+// The same settings, bit for bit, design the same coefficients.
+Biquad::Coefficients Biquad::Design(const Settings& settings, Designs& designs) const
 {
-    m_coefficients = Design(settings);
+    const auto bitsOf = [](const Settings& of) {
+        return std::array{std::bit_cast<std::uint64_t>(of.cutoff), std::bit_cast<std::uint64_t>(of.q)};
+    };
+    if (!designs.m_bKnown || bitsOf(settings) != bitsOf(designs.m_settings))
+    {
+        designs.m_bKnown = true;
+        designs.m_settings = settings;
+        designs.m_coefficients = Design(settings);
+    }
+    return designs.m_coefficients;
+}
+
+void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
+{
+    m_coefficients = Design(settings, designs);
     m_bRecompute = false;
 }
 
 // What a run needs does not depend on the output: the inputs as they are kept, the coefficients of each sample, and
 // the part of each output that comes from the inputs. Those are worked out first, in loops that the compiler
-// vectorises, and only the feedback goes sample by sample; its outputs become floats in a loop of their own again. The
-// arithmetic is the same as one sample at a time, in the same order, so the output is too. Everything the loops touch
-// is their own, so the compiler need not check for overlaps, and wider vectors, where the processor has them, do the
-// same operations on more samples at once.
-FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t start, std::uint32_t frames,
-                                              const CoefficientGlide& glide, Memory& memory)
+// vectorises, and only the feedback goes sample by sample. The arithmetic is the same as one sample at a time, in the
+// same order, so the output is too. Everything the loops touch is their own, so the compiler need not check for
+// overlaps, and wider vectors, where the processor has them, do the same operations on more samples at once.
+[[gnu::always_inline]] inline void Biquad::FilterFrames(float* samples, std::uint32_t start, std::uint32_t frames,
+                                                        const CoefficientGlide& glide, Ends ends, Memory& memory)
 {
     FRACTAVO_EXPECT(frames <= kRunFrames);
     const Coefficients from = glide.from, to = glide.to;
@@ -84,41 +100,54 @@ FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t star
         kept[i + 2] = FlushTiny(double{samples[i]});
 
     std::array<double, kRunFrames> a1, a2, fromInputs;
-    for (std::size_t i = 0; i < frames; ++i)
+    const auto first = static_cast<std::int32_t>(start), count = static_cast<std::int32_t>(frames);
+    for (std::int32_t i = 0; i < count; ++i)
     {
-        const double t = ramp.At(start + i);
+        const double t = ramp.At(first + i);
         const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
         a1[i] = now(from.a1, to.a1);
         a2[i] = now(from.a2, to.a2);
-        fromInputs[i] = now(from.b0, to.b0) * double{samples[i]} + now(from.b1, to.b1) * kept[i + 1] +
-                        now(from.b2, to.b2) * kept[i];
+        const double b0 = now(from.b0, to.b0);
+        const double b2 = ends == Ends::Even ? b0 : now(from.b2, to.b2);
+        fromInputs[i] = b0 * double{samples[i]} + now(from.b1, to.b1) * kept[i + 1] + b2 * kept[i];
     }
 
     // Two samples a turn, whose outputs take turns as the newer one, so that no value has to move between registers.
-    std::array<double, kRunFrames> outputs;
     double newer = memory.y1, older = memory.y2;
     std::size_t i = 0;
     for (; i + 2 <= frames; i += 2)
     {
         older = FlushTiny(fromInputs[i] - a1[i] * newer - a2[i] * older);
         newer = FlushTiny(fromInputs[i + 1] - a1[i + 1] * older - a2[i + 1] * newer);
-        outputs[i] = older;
-        outputs[i + 1] = newer;
+        samples[i] = static_cast<float>(older);
+        samples[i + 1] = static_cast<float>(newer);
     }
     if (i < frames)
     {
         older = std::exchange(newer, FlushTiny(fromInputs[i] - a1[i] * newer - a2[i] * older));
-        outputs[i] = newer;
+        samples[i] = static_cast<float>(newer);
     }
-    for (std::size_t i = 0; i < frames; ++i)
-        samples[i] = static_cast<float>(outputs[i]);
 
     memory = {.x1 = kept[frames + 1], .x2 = kept[frames], .y1 = newer, .y2 = older};
 }
 
+// The low-pass and the high-pass weigh the newest input and the one two samples before alike, in every design, so
+// their runs glide that weight once. Each kind of ends has a copy of the run of its own, which knows its kind.
+FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t start, std::uint32_t frames,
+                                              const CoefficientGlide& glide, Memory& memory)
+{
+    if (glide.ends == Ends::Even)
+        FilterFrames(samples, start, frames, glide, Ends::Even, memory);
+    else
+        FilterFrames(samples, start, frames, glide, Ends::Own, memory);
+}
+
 void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
 {
-    const CoefficientGlide glide = {.from = std::exchange(m_coefficients, to), .to = to, .ramp = SegmentRamp(frames)};
+    const CoefficientGlide glide = {.from = std::exchange(m_coefficients, to),
+                                    .to = to,
+                                    .ramp = SegmentRamp(frames),
+                                    .ends = m_shape == Shape::Bandpass ? Ends::Own : Ends::Even};
     if (m_memory == Memory{} && IsSilent({buffer, frames}))
         return;
 

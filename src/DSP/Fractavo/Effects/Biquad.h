@@ -26,24 +26,27 @@ public:
         double q = 0.0;      ///< at least 0.1 is used
     };
 
+    class Designs;
+
     Biquad(Shape shape, double sampleRate);
 
-    /// `settingsAt(offset)` gives the Settings that many samples into the segment.
+    /// `settingsAt(offset)` gives the Settings that many samples into the segment. `designs` is shared by the
+    /// channels of one filter, which are of one shape and one sample rate.
     template <class SettingsAt>
-    void Process(float* buffer, std::uint32_t frames, SettingsAt settingsAt)
+    void Process(float* buffer, std::uint32_t frames, SettingsAt settingsAt, Designs& designs)
     {
         if (m_bRecompute)
-            UpdateCoefficients(settingsAt(0));
-        Glide(buffer, frames, Design(settingsAt(frames)));
+            UpdateCoefficients(settingsAt(0), designs);
+        Glide(buffer, frames, Design(settingsAt(frames), designs));
     }
 
     /// The same as Process over so many frames of silence, while it Rests: only the coefficients move on.
     template <class SettingsAt>
-    void PassSilence(std::uint32_t frames, SettingsAt settingsAt)
+    void PassSilence(std::uint32_t frames, SettingsAt settingsAt, Designs& designs)
     {
         if (m_bRecompute)
-            UpdateCoefficients(settingsAt(0));
-        m_coefficients = Design(settingsAt(frames));
+            UpdateCoefficients(settingsAt(0), designs);
+        m_coefficients = Design(settingsAt(frames), designs);
     }
 
     /// The next segment starts from silence, and from its own settings instead of stale ones.
@@ -53,7 +56,7 @@ public:
     bool Rests() const { return m_memory == Memory{}; }
 
 private:
-    static constexpr std::uint32_t kRunFrames = 64;
+    static constexpr std::uint32_t kRunFrames = 32;
 
     struct Coefficients
     {
@@ -67,21 +70,32 @@ private:
         double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
     };
 
+    /// Whether a design's b2 is always its b0, as in the low-pass and the high-pass.
+    enum class Ends
+    {
+        Own,
+        Even
+    };
+
     /// From the coefficients of one segment's end to the next, over the frames of the segment.
     struct CoefficientGlide
     {
         Coefficients from;
         Coefficients to;
         SegmentRamp ramp;
+        Ends ends;
     };
 
     /// Filters a run of at most kRunFrames, `start` frames into the segment, short enough to stay in the cache.
     /// `memory` is the filter's as the run starts, and as it ends.
     static void FilterRun(float* samples, std::uint32_t start, std::uint32_t frames, const CoefficientGlide& glide,
                           Memory& memory);
+    static void FilterFrames(float* samples, std::uint32_t start, std::uint32_t frames, const CoefficientGlide& glide,
+                             Ends ends, Memory& memory);
 
+    Coefficients Design(const Settings& settings, Designs& designs) const;
     Coefficients Design(const Settings& settings) const;
-    void UpdateCoefficients(const Settings& settings);
+    void UpdateCoefficients(const Settings& settings, Designs& designs);
     void Glide(float* buffer, std::uint32_t frames, const Coefficients& to);
 
     Shape m_shape;
@@ -90,6 +104,18 @@ private:
     Coefficients m_coefficients;
     Memory m_memory;
     bool m_bRecompute = true;
+};
+
+/// The coefficients that a filter designed last, and the settings that they come from. The channels of a filter mostly
+/// follow one progress to the same settings at the end of a segment, and the later ones then need not design them
+/// again. Audio thread.
+class Biquad::Designs
+{
+    friend class Biquad;
+
+    bool m_bKnown = false;
+    Settings m_settings;
+    Coefficients m_coefficients;
 };
 
 } // namespace DSP::Fractavo

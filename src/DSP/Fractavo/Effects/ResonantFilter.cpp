@@ -1,5 +1,7 @@
 #include "DSP/Fractavo/Effects/ResonantFilter.h"
 
+#include <bit>
+
 namespace DSP::Fractavo
 {
 
@@ -11,6 +13,12 @@ float AwayFromZero(float q)
 {
     constexpr float kNearlyZero = 0.01f;
     return q == 0.0f ? kNearlyZero : q;
+}
+
+// Bit for bit, so that a zero of either sign and a NaN each give what they gave before.
+std::array<std::uint32_t, 7> BitsOf(const std::array<float, 7>& values)
+{
+    return std::bit_cast<std::array<std::uint32_t, 7>>(values);
 }
 
 } // namespace
@@ -41,7 +49,8 @@ ResonantFilter::ResonantFilter(const ElementImpl& parent, ProgressMaster* progre
 void ResonantFilter::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
     if (IsActive() && channel < GetNumChannels())
-        m_biquads[channel].Process(buffer, frames, [&](std::uint32_t offset) { return SettingsAt(channel, offset); });
+        m_biquads[channel].Process(
+            buffer, frames, [&](std::uint32_t offset) { return SettingsAt(channel, offset); }, m_designs);
 }
 
 void ResonantFilter::OnReset()
@@ -61,8 +70,14 @@ Biquad::Settings ResonantFilter::SettingsAt(std::uint32_t channel, std::uint32_t
         return {.cutoff = m_cutoff.start, .q = m_q.start};
 
     const float progress = m_pProgress->GetProgress(channel, offset).Value();
+    const std::array<std::uint32_t, 7> from =
+        BitsOf({progress, m_cutoff.start, m_cutoff.end, m_cutoff.alpha, m_q.start, m_q.end, m_q.alpha});
+    if (m_recent.bKnown && from == m_recent.from)
+        return m_recent.settings;
+
     const double q = m_qLogarithm.At(m_q.CurveAt(progress), AwayFromZero(m_q.start), AwayFromZero(m_q.end));
-    return {.cutoff = m_cutoff.GeometricAt(progress), .q = q};
+    m_recent = {.bKnown = true, .from = from, .settings = {.cutoff = m_cutoff.GeometricAt(progress), .q = q}};
+    return m_recent.settings;
 }
 
 } // namespace DSP::Fractavo

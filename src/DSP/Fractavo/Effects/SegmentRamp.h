@@ -11,10 +11,11 @@ class SegmentRamp
 public:
     explicit SegmentRamp(std::uint32_t frames) : m_step(frames == 0 ? 0.0f : 1.0f / static_cast<float>(frames)) {}
 
-    // Signed, because only that conversion has a vector instruction.
-    float At(std::size_t frame) const { return static_cast<float>(static_cast<std::int32_t>(frame) + 1) * m_step; }
+    // Signed and 32 bits wide, because only that conversion has a vector instruction, and so that a loop's frames
+    // share the lanes of a vector with their floats.
+    float At(std::int32_t frame) const { return static_cast<float>(frame + 1) * m_step; }
 
-    float Between(float previous, float next, std::size_t frame) const
+    float Between(float previous, float next, std::int32_t frame) const
     {
         const float t = At(frame);
         return (1.0f - t) * previous + t * next;

@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Effects/XA_FV_AmpEnvelope.h"
 
 #include "DSP/Fractavo/Effects/SegmentRamp.h"
+#include "Vec/WiderVectors.h"
 
 #include <utility>
 
@@ -19,7 +20,8 @@ XA_FV_AmpEnvelope::XA_FV_AmpEnvelope(const ElementImpl& parent, ProgressMaster& 
     m_previousGains.assign(GetNumChannels(), static_cast<float>(DbToLinear(m_level.start)));
 }
 
-void XA_FV_AmpEnvelope::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
+// Wider vectors, where the processor has them, scale more samples at once.
+FRACTAVO_WIDER_VECTORS void XA_FV_AmpEnvelope::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
     const float gain = GainAt(channel, frames);
     const float previous = std::exchange(m_previousGains[channel], gain);

@@ -55,6 +55,7 @@ private:
     Side m_left;
     Side m_right;
     std::vector<Channel> m_channels;
+    Biquad::Designs m_designs;
 };
 
 } // namespace DSP::Fractavo

@@ -2,7 +2,9 @@
 #include "DSP/Fractavo/Effects/XA_FV_Lowpass.h"
 #include "Support/Effects/EffectRig.h"
 
+#include <array>
 #include <limits>
+#include <memory>
 
 namespace
 {
@@ -88,6 +90,47 @@ TEST(ResonantFilter, CoefficientsGlideAcrossASegmentLongerThanTheFilterTakesAtOn
     const float atEnd = firstOutput(1.0f / kFrames, kFrames - 1);
     for (const std::size_t at : {63u, 64u, 130u, 700u})
         EXPECT_NEAR(firstOutput(1.0f / kFrames, at), std::lerp(atStart, atEnd, (at + 1.0f) / kFrames), 1e-6) << at;
+}
+
+TEST(ResonantFilter, ChannelsThatFollowDifferentProgressesFilterApart)
+{
+    // Channel by channel, each segment, as the engine runs them; the second channel's progress is its own.
+    const auto sweeping = [](EffectRig& rig) {
+        auto lowpass = std::make_unique<XA_FV_Lowpass>(rig.parent, rig.progress);
+        SetActive(*lowpass);
+        SetSweep(*lowpass, FilterParam::CutoffStart, 200, 8000);
+        SetSweep(*lowpass, FilterParam::QStart, 1, 6);
+        return lowpass;
+    };
+    constexpr std::uint32_t kSegment = 32;
+    const Samples input = WhiteNoise(64 * kSegment);
+    const auto progressOf = [](std::uint32_t channel, std::size_t at) {
+        const float progress = static_cast<float>(at) / 4096.0f;
+        return channel == 0 || at % (4 * kSegment) == 0 ? progress : 1.0f - progress;
+    };
+
+    EffectRig rig;
+    const auto both = sweeping(rig);
+    std::array<Samples, 2> outputs{input, input};
+    for (std::size_t at = 0; at < input.size(); at += kSegment)
+        for (const std::uint32_t channel : {0u, 1u})
+        {
+            rig.progress.value = progressOf(channel, at);
+            both->Process(&outputs[channel][at], kSegment, channel);
+        }
+
+    for (const std::uint32_t channel : {0u, 1u})
+    {
+        EffectRig alone;
+        const auto single = sweeping(alone);
+        Samples expected = input;
+        for (std::size_t at = 0; at < input.size(); at += kSegment)
+        {
+            alone.progress.value = progressOf(channel, at);
+            single->Process(&expected[at], kSegment, channel);
+        }
+        EXPECT_EQ(outputs[channel], expected) << "channel " << channel;
+    }
 }
 
 TEST(ResonantFilter, StaysStableWithACutoffAboveHalfTheSampleRate)

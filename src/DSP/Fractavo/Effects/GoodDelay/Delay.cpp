@@ -1,7 +1,6 @@
 #include "DSP/Fractavo/Effects/GoodDelay/Delay.h"
 
 #include "DSP/Element/ChannelLayout.h"
-#include "Vec/Arithmetic.h"
 #include "Vec/WiderVectors.h"
 
 #include <array>
@@ -65,6 +64,30 @@ Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t 
     OnReset();
 }
 
+// Wider vectors, where the processor has them, mix more samples at once. Defined before its callers, as a function
+// built twice must be.
+FRACTAVO_WIDER_VECTORS void Delay::Echo(std::span<float> buffer)
+{
+    const auto frames = static_cast<std::uint32_t>(buffer.size());
+    RunLine(buffer);
+    // In locals, which the buffer cannot overlap, so that the loops need not read them again for every sample.
+    const float wetGain = m_wetGain, dryGain = 1.0f - wetGain;
+    float* wet = m_wet.data();
+    if (!m_bandpass.Filters(m_channel))
+    {
+        // The same products and sums as below, in one pass.
+        for (std::uint32_t i = 0; i < frames; ++i)
+            buffer[i] = dryGain * buffer[i] + wet[i] * wetGain;
+        return;
+    }
+
+    for (std::uint32_t i = 0; i < frames; ++i)
+        wet[i] *= wetGain;
+    m_bandpass.Process(wet, frames, m_channel);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        buffer[i] = dryGain * buffer[i] + wet[i];
+}
+
 void Delay::ProcessBlock(std::uint32_t frames, float** channels)
 {
     AimAtBlockEnd(frames);
@@ -87,27 +110,6 @@ std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
 
     m_bandpass.PassSilence(frames, m_channel);
     return (1.0f - m_wetGain) * 0.0f + 0.0f * m_wetGain;
-}
-
-void Delay::Echo(std::span<float> buffer)
-{
-    const auto frames = static_cast<std::uint32_t>(buffer.size());
-    RunLine(buffer);
-    // In locals, which the buffer cannot overlap, so that the loops need not read them again for every sample.
-    const float wetGain = m_wetGain, dryGain = 1.0f - wetGain;
-    float* wet = m_wet.data();
-    if (!m_bandpass.Filters(m_channel))
-    {
-        // The same products and sums as below, in one pass.
-        for (std::uint32_t i = 0; i < frames; ++i)
-            buffer[i] = dryGain * buffer[i] + wet[i] * wetGain;
-        return;
-    }
-
-    Vec::MulC_32f_I(frames, wet, wetGain);
-    m_bandpass.Process(wet, frames, m_channel);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        buffer[i] = dryGain * buffer[i] + wet[i];
 }
 
 void Delay::OnReset()
@@ -166,14 +168,13 @@ void Delay::UpdateGains()
     m_feedbackGain = static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent;
 }
 
-// Fills `delays` with the delay in samples of each next sample until the time arrives or they are full, and answers
-// how many it filled. Each time is the last one and a step, until one would arrive or pass the ceiling: a chain of
-// additions alone, whose end is found in a loop of its own. From there the steps go one at a time, and the conversion
-// to samples is a loop of its own again. All but the chain are vectorised.
-FRACTAVO_WIDER_VECTORS std::size_t Delay::Glide(std::span<float> delays)
+// Fills the first of `frames` delays with the delay in samples of each next sample until the time arrives or they are
+// full, and answers how many it filled. Each time is the last one and a step, until one would arrive or pass the
+// ceiling: a chain of additions alone, whose end is found in a loop of its own. From there the steps go one at a time,
+// and the conversion to samples is a loop of its own again. All but the chain are vectorised.
+[[gnu::always_inline]] inline std::size_t Delay::GlideFrames(float* delays, std::size_t frames)
 {
     const float target = m_targetMs, step = m_glideMsPerSample, ceiling = m_maxDelayMs;
-    const std::size_t frames = std::min(delays.size(), Line::kGlideFrames);
 
     // times[0] is the time now, and times[i + 1] the time of delays[i].
     std::array<float, Line::kGlideFrames + 1> times;
@@ -210,6 +211,14 @@ FRACTAVO_WIDER_VECTORS std::size_t Delay::Glide(std::span<float> delays)
     for (std::size_t i = 0; i < count; ++i)
         delays[i] = times[i + 1] * kSecondsPerMs * sampleRate;
     return count;
+}
+
+// A whole stretch apart, so that the compiler knows how long its loops are.
+FRACTAVO_WIDER_VECTORS std::size_t Delay::Glide(std::span<float> delays)
+{
+    if (delays.size() >= Line::kGlideFrames)
+        return GlideFrames(delays.data(), Line::kGlideFrames);
+    return GlideFrames(delays.data(), delays.size());
 }
 
 // While the time glides, the delays of a stretch of samples are worked out first, and the line then reads them all.

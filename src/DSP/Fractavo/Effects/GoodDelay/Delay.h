@@ -36,6 +36,7 @@ private:
     void AimAtBlockEnd(std::uint32_t frames);
     void UpdateGains();
     std::size_t Glide(std::span<float> delays);
+    std::size_t GlideFrames(float* delays, std::size_t frames);
     void RunLine(std::span<const float> input);
     void Echo(std::span<float> buffer);
 

@@ -18,6 +18,10 @@ namespace
 // The interpolator looks at one sample before the read head and two after it.
 constexpr std::size_t kTaps = 4;
 
+// The rows of taps, one on from another, that the samples of a gliding piece read from; a glide crosses fewer samples
+// than that in a piece, unless it runs fast.
+constexpr std::int32_t kRows = 3;
+
 // Inlined into Run's loop, it is worked out for four samples at once, with the same operations on each.
 [[gnu::always_inline]] inline float Interpolate(const float* taps, float t)
 {
@@ -35,24 +39,6 @@ float Limit(float sample)
     const float number = std::isnan(sample) ? 0.0f : sample;
     const float capped = number < kCeiling ? number : kCeiling;
     return capped > -kCeiling ? capped : -kCeiling;
-}
-
-// A glide whose read head crosses a sample in a piece has two stretches whose taps lie side by side.
-constexpr std::size_t kPacedStretches = 2;
-
-// The end of the stretch from `begin` on where each sample's first tap lies one on from the one before.
-std::size_t PacedEnd(std::span<const std::int32_t> firstTaps, std::size_t begin)
-{
-    const auto size = static_cast<std::int32_t>(firstTaps.size());
-    const std::int32_t origin = firstTaps[begin] - static_cast<std::int32_t>(begin);
-    std::int32_t end = size;
-    // From `begin` itself, which is always on pace, so that a whole piece is a whole number of vectors.
-    for (auto i = static_cast<std::int32_t>(begin); i < size; ++i)
-    {
-        const std::int32_t off = firstTaps[i] - i == origin ? size : i;
-        end = off < end ? off : end; // std::min, which returns a reference, keeps the loop from vectorising
-    }
-    return static_cast<std::size_t>(end);
 }
 
 } // namespace
@@ -132,16 +118,54 @@ FRACTAVO_WIDER_VECTORS void Line::Run(std::span<const float> input, float* delay
     m_silentRun = zerosAtEnd == frames ? m_silentRun + frames : zerosAtEnd;
 }
 
-// While no sample reads what an earlier one of the piece writes, and no tap wraps, all its reads can come first: a loop
-// of read positions, one of reads, and one of writes, each doing what Tick does for its sample. Wider vectors, where
-// the processor has them, do the same operations on more samples at once.
-FRACTAVO_WIDER_VECTORS void Line::GlidePiece(std::span<const float> input, std::span<const float> delays,
-                                             float* delayed, float feedback)
+// Each sample's taps from the rows that begin at `lowest` and the next kRows - 1 samples, all inside the line. The
+// rows overlap, so that one window of samples holds a sample's taps on each of them.
+[[gnu::always_inline]] inline void Line::ReadRows(std::span<const std::int32_t> firstTaps, std::int32_t lowest,
+                                                  const float* fractions, float* delayed) const
 {
-    const std::size_t frames = input.size();
-    // In 32 bits, which vector instructions convert; a line is far shorter than that. Taps that would wrap go the
-    // slow way with the clashes, which keeps these loops free of choices between numbers: those the compiler does not
-    // vectorise.
+    const auto frames = static_cast<std::int32_t>(firstTaps.size());
+    const float* rows = &m_samples[static_cast<std::size_t>(lowest)];
+    for (std::int32_t i = 0; i < frames; ++i)
+    {
+        const std::int32_t rise = firstTaps[i] - i - lowest;
+        const bool up = rise > 0, upTwice = rise > 1;
+        // The whole window read, so that the choices are between numbers, which the compiler vectorises.
+        static_assert(kTaps + kRows - 1 == 6);
+        const float* window = rows + i;
+        const std::array<float, 6> seen{window[0], window[1], window[2], window[3], window[4], window[5]};
+        const auto tapAt = [&](std::size_t tap) { return upTwice ? seen[tap + 2] : up ? seen[tap + 1] : seen[tap]; };
+        const std::array<float, kTaps> taps{tapAt(0), tapAt(1), tapAt(2), tapAt(3)};
+        delayed[i] = Interpolate(taps.data(), fractions[i]);
+    }
+}
+
+// Each sample's taps, wherever they lie inside the line, into a row each first.
+[[gnu::always_inline]] inline void Line::GatherTaps(std::span<const std::int32_t> firstTaps, const float* fractions,
+                                                    float* delayed) const
+{
+    const auto frames = static_cast<std::int32_t>(firstTaps.size());
+    std::array<std::array<float, kGlideFrames>, kTaps> taps;
+    for (std::int32_t i = 0; i < frames; ++i)
+        for (std::size_t tap = 0; tap < kTaps; ++tap)
+            taps[tap][i] = m_samples[static_cast<std::size_t>(firstTaps[i]) + tap];
+    for (std::int32_t i = 0; i < frames; ++i)
+    {
+        const std::array<float, kTaps> these{taps[0][i], taps[1][i], taps[2][i], taps[3][i]};
+        delayed[i] = Interpolate(these.data(), fractions[i]);
+    }
+}
+
+// While no sample reads what an earlier one of the piece writes, and no tap wraps, all its reads can come first: a loop
+// of read positions, one of reads, and one of writes, each doing what Tick does for its sample.
+template <std::size_t kExtent>
+[[gnu::always_inline]] inline void Line::GlideFrames(std::span<const float, kExtent> input,
+                                                     std::span<const float, kExtent> delays, float* delayed,
+                                                     float feedback)
+{
+    // In 32 bits, indexes too, which vector instructions convert and which share the lanes of the floats; a line is
+    // far shorter than that. Taps that would wrap go the slow way with the clashes, which keeps these loops free of
+    // choices between numbers: those the compiler does not vectorise.
+    const auto frames = static_cast<std::int32_t>(input.size());
     const auto firstWritten = static_cast<std::int32_t>(m_writePosition);
     const auto length = static_cast<std::int32_t>(m_samples.size());
     const float lineLength = Length();
@@ -151,37 +175,51 @@ FRACTAVO_WIDER_VECTORS void Line::GlidePiece(std::span<const float> input, std::
     // do, or none, that is one addition for all of them.
     std::array<float, kGlideFrames> positions, fractions;
     std::int32_t behindStart = 0;
-    for (std::size_t i = 0; i < frames; ++i)
+    for (std::int32_t i = 0; i < frames; ++i)
     {
-        const float writePosition = static_cast<float>(firstWritten + static_cast<std::int32_t>(i));
+        const auto writePosition = static_cast<float>(firstWritten + i);
         positions[i] = writePosition - (delays[i] + 1.0f);
         behindStart += static_cast<std::int32_t>(positions[i] < 0.0f);
     }
-    if (behindStart == static_cast<std::int32_t>(frames))
+    if (behindStart == frames)
     {
-        for (std::size_t i = 0; i < frames; ++i)
+        for (std::int32_t i = 0; i < frames; ++i)
             positions[i] = positions[i] + lineLength;
     }
 
-    std::array<std::int32_t, kGlideFrames> firstTaps;
-    std::int32_t clashes =
-        static_cast<std::int32_t>(behindStart != 0 && behindStart != static_cast<std::int32_t>(frames));
-    for (std::size_t i = 0; i < frames; ++i)
-    {
+    // A glide moves the read head by far less than a sample each sample, so the first tap of a sample mostly lies one
+    // on from that of the sample before: the taps of the piece then lie side by side in the line, on one row, or on the
+    // next one once the head has crossed a sample, or the next but one. Those rows begin at the lower of the rows of
+    // its first and its last sample. A sample that lies on none, or a row that would leave the line, sends the piece
+    // astray, and its taps are gathered instead.
+    const auto firstTapAt = [&](std::int32_t i) {
         const float clamped = lineLength < positions[i] ? lineLength : positions[i]; // as ReadAt clamps from 1 up
+        return static_cast<std::int32_t>(clamped) - 1;
+    };
+    const std::int32_t lowest = std::min(firstTapAt(0), firstTapAt(frames - 1) - (frames - 1));
+    std::int32_t astray = static_cast<std::int32_t>(lowest < 0) |
+                          static_cast<std::int32_t>(lowest + (kRows - 1) + (frames - 1) + kTapCount > length);
+
+    std::array<std::int32_t, kGlideFrames> firstTaps;
+    std::int32_t clashes = static_cast<std::int32_t>(behindStart != 0 && behindStart != frames);
+    for (std::int32_t i = 0; i < frames; ++i)
+    {
+        const float clamped = lineLength < positions[i] ? lineLength : positions[i];
         const auto whole = static_cast<std::int32_t>(clamped);
         fractions[i] = clamped - static_cast<float>(whole);
         firstTaps[i] = whole - 1;
         // What the samples before this one write; it may read what they have yet to overwrite.
-        const std::int32_t writtenBefore = firstWritten + static_cast<std::int32_t>(i);
+        const std::int32_t writtenBefore = firstWritten + i;
         const std::int32_t endTap = firstTaps[i] + kTapCount;
         clashes |= static_cast<std::int32_t>(!(positions[i] >= 1.0f)) | static_cast<std::int32_t>(endTap > length) |
                    (static_cast<std::int32_t>(firstTaps[i] < writtenBefore) &
                     static_cast<std::int32_t>(endTap > firstWritten));
+        const std::int32_t rise = firstTaps[i] - i - lowest;
+        astray |= static_cast<std::int32_t>(rise < 0) | static_cast<std::int32_t>(rise >= kRows);
     }
     if (clashes)
     {
-        for (std::size_t i = 0; i < frames; ++i)
+        for (std::int32_t i = 0; i < frames; ++i)
         {
             SetDelay(delays[i]);
             delayed[i] = Tick(input[i], feedback);
@@ -189,35 +227,31 @@ FRACTAVO_WIDER_VECTORS void Line::GlidePiece(std::span<const float> input, std::
         return;
     }
 
-    // Every tap lies inside the line, where ReadAt interpolates the same way. A glide moves the read head by far less
-    // than a sample each sample, so the taps of a sample mostly lie one on from those of the sample before, and the
-    // line itself holds them side by side. Where that fails twice, the taps of the rest are gathered into a row each.
-    std::size_t done = 0;
-    for (std::size_t stretch = 0; stretch < kPacedStretches && done < frames; ++stretch)
-    {
-        const std::size_t end = PacedEnd(std::span(firstTaps).first(frames), done);
-        const float* paced = &m_samples[static_cast<std::size_t>(firstTaps[done])];
-        for (std::size_t i = 0; i < end - done; ++i)
-            delayed[done + i] = Interpolate(paced + i, fractions[done + i]);
-        done = end;
-    }
-    std::array<std::array<float, kGlideFrames>, kTaps> taps;
-    for (std::size_t i = done; i < frames; ++i)
-        for (std::size_t tap = 0; tap < kTaps; ++tap)
-            taps[tap][i] = m_samples[static_cast<std::size_t>(firstTaps[i]) + tap];
-    for (std::size_t i = done; i < frames; ++i)
-    {
-        const std::array<float, kTaps> these{taps[0][i], taps[1][i], taps[2][i], taps[3][i]};
-        delayed[i] = Interpolate(these.data(), fractions[i]);
-    }
+    // Every tap lies inside the line, where ReadAt interpolates the same way.
+    const auto taps = std::span(firstTaps).first(input.size());
+    if (astray)
+        GatherTaps(taps, fractions.data(), delayed);
+    else
+        ReadRows(taps, lowest, fractions.data(), delayed);
     Write(input, delayed, feedback);
 
     m_readPosition = positions[frames - 1] + 1.0f;
     if (m_readPosition > Length())
         m_readPosition -= Length();
-    m_writePosition += frames;
+    m_writePosition += input.size();
     if (m_writePosition == m_samples.size())
         m_writePosition = 0;
+}
+
+// A whole piece apart, so that the compiler knows how long its loops are. Wider vectors, where the processor has them,
+// do the same operations on more samples at once.
+FRACTAVO_WIDER_VECTORS void Line::GlidePiece(std::span<const float> input, std::span<const float> delays,
+                                             float* delayed, float feedback)
+{
+    if (input.size() == kGlideFrames)
+        GlideFrames(input.first<kGlideFrames>(), delays.first<kGlideFrames>(), delayed, feedback);
+    else
+        GlideFrames(input, delays, delayed, feedback);
 }
 
 // A piece ends where the write head wraps, so that its writes lie side by side.

@@ -53,6 +53,12 @@ private:
     }
     void Write(std::span<const float> input, const float* delayed, float feedback);
     void GlidePiece(std::span<const float> input, std::span<const float> delays, float* delayed, float feedback);
+    void ReadRows(std::span<const std::int32_t> firstTaps, std::int32_t lowest, const float* fractions,
+                  float* delayed) const;
+    void GatherTaps(std::span<const std::int32_t> firstTaps, const float* fractions, float* delayed) const;
+    template <std::size_t kExtent>
+    void GlideFrames(std::span<const float, kExtent> input, std::span<const float, kExtent> delays, float* delayed,
+                     float feedback);
 
     /// Calloc'd: a long line comes from the system already zero, so making one neither writes nor touches its pages.
     struct Free

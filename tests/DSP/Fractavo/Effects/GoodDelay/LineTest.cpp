@@ -38,9 +38,15 @@ TEST(DelayLine, RunsGiveExactlyWhatSingleTicksGive)
 TEST(DelayLine, GlidesGiveExactlyWhatSingleTicksGive)
 {
     const Samples input = WhiteNoise(6000);
-    // Short delays read what the same stretch writes; long ones cross the seam while the write head wraps.
-    for (const auto& [from, to] :
-         {std::pair{0.3f, 40.0f}, {40.0f, 0.0f}, {990.0f, 5.0f}, {120.5f, 997.9f}, {500.0f, 500.0f}})
+    // Short delays read what the same stretch writes; long ones cross the seam while the write head wraps. Some glides
+    // cross one sample in a piece of 32, some two, some many.
+    for (const auto& [from, to] : {std::pair{0.3f, 40.0f},
+                                   {40.0f, 0.0f},
+                                   {990.0f, 5.0f},
+                                   {120.5f, 997.9f},
+                                   {500.0f, 500.0f},
+                                   {700.0f, 400.0f},
+                                   {100.0f, 400.0f}})
     {
         GoodDelay::Line ticking(1000);
         GoodDelay::Line gliding(1000);
