@@ -117,12 +117,13 @@ TEST(DefaultBank, GeneratorsAreAlikeInLoudness)
 
 // The layer fades every start in, linearly over 120 ms, and a hit is not written louder there to make up for it (played
 // lower, that lift would come out). The hits' gestures let their level fall away while the fade opens, so that they
-// come within 3 dB of their loudest before it has opened; these are their present figures, in ms.
+// come within 3 dB of their loudest 2 ms in little more than a third of it; they take 37 to 41 ms now.
 TEST(DefaultBank, HitsReachTheirLevelBeforeTheFadeHasOpened)
 {
-    const std::pair<int, double> hits[] = {{80, 85}, {81, 90}, {82, 45}}; // Big Crash, Deep Impact, Echo Splash
-    for (const auto& [key, attack] : hits)
-        EXPECT_LE(BankMeter::MeasureAlone(BuiltCore(), static_cast<uint8_t>(key)).attack, attack) << "note " << key;
+    constexpr double kLandsWithinMs = 45;
+    for (const int key : {80, 81, 82}) // Big Crash, Deep Impact, Echo Splash
+        EXPECT_LE(BankMeter::MeasureAlone(BuiltCore(), static_cast<uint8_t>(key)).attack, kLandsWithinMs)
+            << "note " << key;
 }
 
 TEST(DefaultBank, EchoesRestartWithoutAStep)

@@ -226,12 +226,14 @@ Signal HissCrash(Synth& s)
     return Strike(s, s.Metal({.lowHz = 3500, .highHz = 18000, .count = 40, .widthHz = 30, .bed = 0.7}), 0.6, 0.75);
 }
 
-// A heavy crash across the whole range, with a thump under it.
+// A heavy crash across the whole range, with a thump under it. The thump is kept light: its slow swings build the
+// sound's highest peaks, which set the level of the whole file, so a heavier one leaves the crash itself quieter.
 Signal BigCrash(Synth& s)
 {
+    constexpr double kThump = 0.5;
     const Signal crash =
         Strike(s, s.Metal({.lowHz = 280, .highHz = 14000, .count = 240, .widthHz = 7, .bed = 0.1}), 1.0, 0.55);
-    return crash + 0.9 * s.Noise(Band(50, 140)) * Held(s, 0.22);
+    return crash + kThump * s.Noise(Band(50, 140)) * Held(s, 0.22);
 }
 
 // Nearly a gong.
