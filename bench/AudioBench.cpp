@@ -124,9 +124,8 @@ private:
 
     double MedianOfRounds(const auto& figureOf) const
     {
-        std::vector<double> figures;
-        for (const Round& round : m_rounds)
-            figures.push_back(figureOf(round));
+        std::vector<double> figures(m_rounds.size());
+        std::ranges::transform(m_rounds, figures.begin(), figureOf);
         return Median(figures);
     }
 
@@ -194,9 +193,9 @@ public:
 
     double MedianCost() const
     {
-        std::vector<double> costs;
-        for (size_t index = 0; index < m_comparison.Cases(); ++index)
-            costs.push_back(m_comparison.Cost(index));
+        std::vector<double> costs(m_comparison.Cases());
+        for (size_t index = 0; index < costs.size(); ++index)
+            costs[index] = m_comparison.Cost(index);
         return Median(costs);
     }
 
