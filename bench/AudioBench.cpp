@@ -6,7 +6,8 @@
 // While other programs stream through memory, a case slows by a third and the yardstick, whose data stays in the first
 // cache, hardly at all; on a busy machine such spells come and go within seconds. So the passes of a round lie far
 // apart: the cases take turns pass by pass, and pass p counts towards round p % kRounds. A spell then seldom spans
-// every pass of a round, and the median of the rounds, spread over some eight seconds, leaves out those that it does.
+// every pass of a round, and the median of the rounds, spread over some fourteen seconds, leaves out those that it
+// does.
 
 #include "Figures.h"
 #include "Session.h"
@@ -28,7 +29,7 @@ namespace
 using namespace DSP::Fractavo;
 using Testing::GestureBuilder;
 
-constexpr int kRounds = 15, kPassesPerRound = 3, kPasses = kRounds * kPassesPerRound;
+constexpr int kRounds = 15, kPassesPerRound = 5, kPasses = kRounds * kPassesPerRound;
 constexpr uint8_t kStutterNote = Testing::kEveryEffectStutterNote, kGeneratorNote = Testing::kEveryEffectGeneratorNote;
 
 /// The shortest time of each block of a passage, in seconds.
