@@ -1,7 +1,13 @@
-// Every iteration plays the same bars again. A case and its yardstick take turns, block by block, so that both meet
-// the same load. Over a round of a few passes a block counts with the shortest time that it took, which keeps what the
+// Every pass plays the same bars again. A case and its yardstick take turns, block by block, so that both meet the
+// same load. Over a round of a few passes a block counts with the shortest time that it took, which keeps what the
 // core does in it and drops what else the machine was doing; a figure is the median, over the rounds, of the case's
 // cost in yardsticks, so that a round in which the machine was busier for one of them than the other does not count.
+//
+// While other programs stream through memory, a case slows by a third and the yardstick, whose data stays in the first
+// cache, hardly at all; on a busy machine such spells come and go within seconds. So the passes of a round lie far
+// apart: the cases take turns pass by pass, and pass p counts towards round p % kRounds. A spell then seldom spans
+// every pass of a round, and the median of the rounds, spread over some fourteen seconds, leaves out those that it
+// does.
 
 #include "Figures.h"
 #include "Session.h"
@@ -12,6 +18,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 
 namespace Bench
@@ -22,7 +29,7 @@ namespace
 using namespace DSP::Fractavo;
 using Testing::GestureBuilder;
 
-constexpr int kRounds = 9, kPassesPerRound = 3, kPasses = kRounds * kPassesPerRound;
+constexpr int kRounds = 15, kPassesPerRound = 5, kPasses = kRounds * kPassesPerRound;
 constexpr uint8_t kStutterNote = Testing::kEveryEffectStutterNote, kGeneratorNote = Testing::kEveryEffectGeneratorNote;
 
 /// The shortest time of each block of a passage, in seconds.
@@ -40,7 +47,6 @@ public:
 
     double Mean() const { return std::reduce(m_seconds.begin(), m_seconds.end()) / std::ssize(m_seconds); }
     const std::vector<double>& All() const { return m_seconds; }
-    void Forget() { std::ranges::fill(m_seconds, std::numeric_limits<double>::max()); }
     void Take(uint32_t block, double seconds) { m_seconds[block] = std::min(m_seconds[block], seconds); }
 
 private:
@@ -76,44 +82,56 @@ private:
 };
 
 /// Cases that take turns with the yardstick. Each block of a case is timed right after the yardstick has played the
-/// same block, and each round of passes gives every case its cost in yardsticks.
+/// same block, and each round gives every case its cost in yardsticks.
 class Comparison
 {
 public:
-    explicit Comparison(size_t cases = 1) : m_cases(cases), m_yardsticks(cases), m_costs(cases) {}
+    explicit Comparison(size_t cases = 1)
+        : m_rounds(kRounds, Round{std::vector<BestTimes>(cases), std::vector<BestTimes>(cases)})
+    {}
 
     /// Goes through a bar of case `index`; `playBlock()` plays its next block and answers the seconds it took.
     void TimeBar(size_t index, const auto& playBlock)
     {
-        m_cases[index].Pass([&](uint32_t block) {
-            m_yardsticks[index].Take(block, m_yardstick.TimeBlock(block));
+        Round& round = m_rounds[m_passes % kRounds];
+        round.cases[index].Pass([&](uint32_t block) {
+            round.yardsticks[index].Take(block, m_yardstick.TimeBlock(block));
             return playBlock();
         });
     }
 
-    void EndPass()
+    void EndPass() { ++m_passes; }
+
+    /// The median over the rounds of what case `index` costs in yardsticks.
+    double Cost(size_t index = 0) const
     {
-        if (++m_passes % kPassesPerRound != 0)
-            return;
-        for (size_t index = 0; index < m_cases.size(); ++index)
-        {
-            m_costs[index].push_back(m_cases[index].Mean() / m_yardsticks[index].Mean());
-            m_nanosecondsPerFrame.push_back(m_yardsticks[index].Mean() / kBlockSize * std::nano::den);
-            m_cases[index].Forget();
-            m_yardsticks[index].Forget();
-        }
+        return MedianOfRounds(
+            [&](const Round& round) { return round.cases[index].Mean() / round.yardsticks[index].Mean(); });
     }
 
-    double Cost(size_t index = 0) const { return Median(m_costs[index]); }
-    size_t Cases() const { return m_cases.size(); }
+    double YardstickNanosecondsPerFrame() const
+    {
+        return MedianOfRounds(
+            [](const Round& round) { return round.yardsticks.front().Mean() / kBlockSize * std::nano::den; });
+    }
 
-    void Report(benchmark::State& state) const { state.counters["yardstick ns/frame"] = Median(m_nanosecondsPerFrame); }
+    size_t Cases() const { return m_rounds.front().cases.size(); }
 
 private:
+    struct Round
+    {
+        std::vector<BestTimes> cases, yardsticks;
+    };
+
+    double MedianOfRounds(const auto& figureOf) const
+    {
+        std::vector<double> figures(m_rounds.size());
+        std::ranges::transform(m_rounds, figures.begin(), figureOf);
+        return Median(figures);
+    }
+
     Yardstick m_yardstick;
-    std::vector<BestTimes> m_cases, m_yardsticks;
-    std::vector<std::vector<double>> m_costs;
-    std::vector<double> m_nanosecondsPerFrame;
+    std::vector<Round> m_rounds;
     int m_passes = 0;
 };
 
@@ -125,7 +143,7 @@ void LoadBank(Session& session, const Model::Bank& bank)
 
 /// From a reset, so that every pass does the same work. `timeBar` is handed what plays the next block of the bar in
 /// which the notes are held.
-void PlayHeld(Session& session, std::initializer_list<uint8_t> notes, const auto& timeBar)
+void PlayHeld(Session& session, std::span<const uint8_t> notes, const auto& timeBar)
 {
     session.instance.Start();
     for (const uint8_t note : notes)
@@ -137,62 +155,78 @@ void PlayHeld(Session& session, std::initializer_list<uint8_t> notes, const auto
         session.PlayBlock();
 }
 
-double YardsticksOf(benchmark::State& state, const Model::Bank& bank, std::initializer_list<uint8_t> notes)
+/// A bank in an instance of its own, with a few notes held for a bar each pass.
+class HeldNotes
 {
-    Session session;
-    LoadBank(session, bank);
-    Comparison comparison;
-    for (auto _ : state)
+public:
+    HeldNotes(const Model::Bank& bank, std::initializer_list<uint8_t> notes) : m_notes(notes)
     {
-        PlayHeld(session, notes, [&](const auto& playBlock) { comparison.TimeBar(0, playBlock); });
-        comparison.EndPass();
+        LoadBank(m_session, bank);
     }
-    comparison.Report(state);
-    return comparison.Cost();
-}
 
-void NoGesture(benchmark::State& state)
-{
-    Report(state,
-           {"transport rolling, no gesture", YardsticksOf(state, Testing::EveryEffectBank(), {}), 2, "yardsticks"});
-}
-BENCHMARK(NoGesture)->Iterations(kPasses);
-
-void PlainRepeats(benchmark::State& state)
-{
-    const Model::Bank bank = Testing::MakeBank({{kStutterNote, GestureBuilder::Stutter()}});
-    Report(state, {"plain 1/16 repeats, no effect", YardsticksOf(state, bank, {kStutterNote}), 4, "yardsticks"});
-}
-BENCHMARK(PlainRepeats)->Iterations(kPasses);
-
-void DefaultBank(benchmark::State& state)
-{
-    Session session;
-    Comparison comparison(kLastNote - kFirstNote + 1);
-    for (auto _ : state)
+    void Pass()
     {
-        for (size_t index = 0; index < comparison.Cases(); ++index)
+        PlayHeld(m_session, m_notes, [&](const auto& playBlock) { m_comparison.TimeBar(0, playBlock); });
+        m_comparison.EndPass();
+    }
+
+    const Comparison& Compared() const { return m_comparison; }
+
+private:
+    Session m_session;
+    std::vector<uint8_t> m_notes;
+    Comparison m_comparison;
+};
+
+/// Each gesture of the default bank, held for a bar each pass.
+class DefaultGestures
+{
+public:
+    void Pass()
+    {
+        for (size_t index = 0; index < m_comparison.Cases(); ++index)
         {
-            PlayHeld(session, {static_cast<uint8_t>(kFirstNote + index)},
-                     [&](const auto& playBlock) { comparison.TimeBar(index, playBlock); });
+            const std::array note{static_cast<uint8_t>(kFirstNote + index)};
+            PlayHeld(m_session, note, [&](const auto& playBlock) { m_comparison.TimeBar(index, playBlock); });
         }
-        comparison.EndPass();
+        m_comparison.EndPass();
     }
-    comparison.Report(state);
 
-    std::vector<double> costs;
-    for (size_t index = 0; index < comparison.Cases(); ++index)
-        costs.push_back(comparison.Cost(index));
-    Report(state, {"the default bank's gestures, median", Median(costs), 10, "yardsticks"});
-}
-BENCHMARK(DefaultBank)->Iterations(kPasses);
+    double MedianCost() const
+    {
+        std::vector<double> costs(m_comparison.Cases());
+        for (size_t index = 0; index < costs.size(); ++index)
+            costs[index] = m_comparison.Cost(index);
+        return Median(costs);
+    }
 
-void EveryEffect(benchmark::State& state)
+private:
+    Session m_session;
+    Comparison m_comparison{kLastNote - kFirstNote + 1};
+};
+
+/// The cases that count in yardsticks, taking turns pass by pass.
+void Playing(benchmark::State& state)
 {
-    const double cost = YardsticksOf(state, Testing::EveryEffectBank(), {kStutterNote, kGeneratorNote});
-    Report(state, {"every effect on, with a generator on top", cost, 25, "yardsticks"});
+    HeldNotes noGesture(Testing::EveryEffectBank(), {});
+    HeldNotes plainRepeats(Testing::MakeBank({{kStutterNote, GestureBuilder::Stutter()}}), {kStutterNote});
+    DefaultGestures defaultBank;
+    HeldNotes everyEffect(Testing::EveryEffectBank(), {kStutterNote, kGeneratorNote});
+    for (auto _ : state)
+    {
+        noGesture.Pass();
+        plainRepeats.Pass();
+        defaultBank.Pass();
+        everyEffect.Pass();
+    }
+    state.counters["yardstick ns/frame"] = everyEffect.Compared().YardstickNanosecondsPerFrame();
+
+    Report(state, {"transport rolling, no gesture", noGesture.Compared().Cost(), 2, "yardsticks"});
+    Report(state, {"plain 1/16 repeats, no effect", plainRepeats.Compared().Cost(), 4, "yardsticks"});
+    Report(state, {"the default bank's gestures, median", defaultBank.MedianCost(), 10, "yardsticks"});
+    Report(state, {"every effect on, with a generator on top", everyEffect.Compared().Cost(), 25, "yardsticks"});
 }
-BENCHMARK(EveryEffect)->Iterations(kPasses);
+BENCHMARK(Playing)->Iterations(kPasses);
 
 /// Filters and delays that fade away must not slow down on denormal numbers. The dearest bar of the fade counts.
 void Tails(benchmark::State& state)

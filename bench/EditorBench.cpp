@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -13,8 +14,8 @@ namespace Bench
 namespace
 {
 
-/// The share of one core that the editor takes, while a host plays in real time and pumps it every 16 ms.
-double EditorLoad(Session& session)
+/// The share of one core that the editor takes over a bar, while a host plays in real time and pumps it every 16 ms.
+double EditorLoadOverBar(Session& session)
 {
     constexpr uint32_t kBlocksPerPump = 6;
     double busy = 0;
@@ -30,6 +31,24 @@ double EditorLoad(Session& session)
         }
     });
     return busy / elapsed;
+}
+
+/// The median share over a few bars, each with `note` pressed at its start if there is one: a busy machine slows the
+/// painting of one bar more than another's.
+double EditorLoad(Session& session, std::optional<uint8_t> note = std::nullopt)
+{
+    constexpr int kBars = 5;
+    std::vector<double> shares;
+    for (int bar = 0; bar < kBars; ++bar)
+    {
+        if (note)
+            session.Press(*note);
+        shares.push_back(EditorLoadOverBar(session));
+        if (note)
+            session.Release(*note);
+    }
+    std::ranges::sort(shares);
+    return shares[shares.size() / 2];
 }
 
 /// The introduction would cover the controls.
@@ -70,10 +89,9 @@ void Editor(benchmark::State& state)
     state.counters["repaint ms"] = painting * kMilliseconds;
     state.counters["idle % of a core"] = EditorLoad(session) * kPerCent;
 
-    session.Press(kLiftOff);
     Report(state, {"editor: opening and first paint", opening * kMilliseconds, 150, "CPU ms"});
     Report(state, {"editor: a full repaint, sent to the X server", painting / copying, 25, "copies of its pixels"});
-    Report(state, {"editor: while a gesture plays", EditorLoad(session) * kPerCent, 5, "% of a core"});
+    Report(state, {"editor: while a gesture plays", EditorLoad(session, kLiftOff) * kPerCent, 5, "% of a core"});
     session.instance.CloseEditor();
 }
 BENCHMARK(Editor)->Iterations(50);

@@ -24,7 +24,8 @@ double ThreadSeconds()
 
 void Report(benchmark::State& state, const Figure& figure)
 {
-    state.counters[figure.unit] = figure.value;
+    // A benchmark that reports several figures in one unit names the later ones.
+    state.counters[state.counters.contains(figure.unit) ? figure.name : figure.unit] = figure.value;
     g_figures.push_back(figure);
 }
 
