@@ -113,7 +113,8 @@ GestureManager::GestureManager(Fractavo& owner, Engine::Fractavo& topElement)
       m_pasteboardFormat(Util::Clipboard::RegisterFormat("FractavoGestures", kPasteboardFormatNumber))
 {
     Post<Engine::SetCurrentGestureIndexCommand>(m_top, m_currentSlot);
-    LoadEmptyBank();
+    m_bank = MakeEmptyBank();
+    LoadLengthListFromCurrentGesture();
     SetGlobalFilterStyle(owner.GetPreferences()->GetUInt(kGlobalFilterStyleKey, Engine::GlobalFilterStyle::Aggressive));
 }
 
@@ -469,6 +470,12 @@ void GestureManager::LoadEmptyBank()
     ReplaceBank(MakeEmptyBank(), nullptr);
 }
 
+void GestureManager::SendBankUnlessSent()
+{
+    if (!m_bBankSent)
+        ReplaceBank(m_bank, nullptr);
+}
+
 void GestureManager::SetBank(Bank bank)
 {
     if (bank.size() != kSlotCount)
@@ -483,6 +490,7 @@ void GestureManager::ReplaceBank(Bank bank, std::shared_ptr<const Bank> pRevertB
     m_pRevertBank = std::move(pRevertBank);
     m_bank = bank;
     Post<Engine::SetBankCommand>(m_top, std::move(bank));
+    m_bBankSent = true;
 
     LoadLengthListFromCurrentGesture();
     sigBankLoaded();

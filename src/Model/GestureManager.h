@@ -144,6 +144,10 @@ public:
     void LoadDefaultBank();
     void LoadEmptyBank();
     Bank MakeEmptyBank() const;
+    /// A new manager holds the empty bank but keeps it from the engine, since the built-in bank that the preset
+    /// manager loads next would replace it at once, and a bank is 2 MB to copy and to touch. This hands the engine the
+    /// bank unless a load already did. The owner calls it once the preset manager is made.
+    void SendBankUnlessSent();
     /// Whether the bank is the one that LoadDefaultBank brings back.
     bool HoldsDefaultBank() const { return m_pDefaultBank && *m_pDefaultBank == m_bank; }
 
@@ -192,6 +196,7 @@ private:
     uint32_t m_pasteboardFormat;
     uint32_t m_lastCopySize = 0;
     uint32_t m_globalFilterStyle = DSP::Fractavo::GlobalFilterStyle::Aggressive;
+    bool m_bBankSent = false;
 };
 
 } // namespace Model
