@@ -69,6 +69,12 @@ TEST(ByteStream, WritesOverwriteAndFillGapsWithZeros)
     EXPECT_EQ(stream.GetData(), nullptr);
     EXPECT_EQ(stream.GetPosition(), 0u);
     EXPECT_FALSE(stream.IsLengthPrefixed());
+
+    // The memory that the stream keeps still holds the old bytes.
+    stream.Skip(4);
+    stream.Insert(Bytes{9});
+    EXPECT_EQ(BytesOf(stream), (Bytes{0, 0, 0, 0, 9}));
+    EXPECT_EQ(stream.GetSize(), 5u);
 }
 
 TEST(ByteStream, AFailedReadMovesNothing)
