@@ -2,6 +2,7 @@
 
 #include "Audio/Decode/DecoderFactory.h"
 #include "Audio/Decode/SampleConversion.h"
+#include "Util/System/PrefaultedArray.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,16 +39,16 @@ template <typename Sample>
 std::shared_ptr<const NoiseSound> ReadAll(Stream& stream, InterleavedRead<Sample> read)
 {
     const unsigned frames = stream.GetTotalFrames();
-    auto storage = std::make_unique_for_overwrite<Sample[]>(std::size_t{frames} * NoiseSound::kChannels);
+    Util::PrefaultedArray<Sample> storage(std::size_t{frames} * NoiseSound::kChannels);
 
     unsigned framesRead = 0;
-    (stream.*read)(frames, storage.get(), &framesRead);
+    (stream.*read)(frames, storage.data(), &framesRead);
     if (framesRead == 0 || framesRead > frames ||
-        !IsPlayable(std::span<const Sample>(storage.get(), std::size_t{framesRead} * NoiseSound::kChannels)))
+        !IsPlayable(std::span<const Sample>(storage.data(), std::size_t{framesRead} * NoiseSound::kChannels)))
         return nullptr;
 
     auto sound = std::make_shared<NoiseSound>();
-    const Sample* const pFrames = storage.get();
+    const Sample* const pFrames = storage.data();
     sound->channels = NoiseSound::Channels<Sample>{NoiseSound::ChannelSamples<Sample>(pFrames, framesRead),
                                                    NoiseSound::ChannelSamples<Sample>(pFrames + 1, framesRead)};
     sound->storage = std::move(storage);

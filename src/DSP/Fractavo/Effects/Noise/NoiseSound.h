@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Effects/Noise/NoiseTableNames.h"
+#include "Util/System/PrefaultedArray.h"
 #include "Util/Text/String.h"
 
 #include <array>
@@ -55,8 +56,8 @@ struct NoiseSound
 
     std::variant<Channels<std::int16_t>, Channels<float>> channels;
 
-    /// Holds the frames. Left uninitialised when made, since the decoder writes every sample.
-    std::variant<std::unique_ptr<std::int16_t[]>, std::unique_ptr<float[]>> storage;
+    /// Holds the frames. The decoder writes every sample at once, so all of its pages are taken in one go.
+    std::variant<Util::PrefaultedArray<std::int16_t>, Util::PrefaultedArray<float>> storage;
 };
 
 } // namespace DSP::Fractavo
