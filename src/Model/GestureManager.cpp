@@ -31,23 +31,17 @@ using ParamType = DSP::ElementParamInfo::Type;
 constexpr uint32_t kPasteboardFormatNumber = 2722876915;
 constexpr char kGlobalFilterStyleKey[] = "GlobalFilterStyle";
 
-/// Equal to the bit, so that a shared bank plays exactly like the one it stands for: -0 and 0 differ here. Padding
-/// that differs only makes a copy where one could have been shared.
+/// Equal to the bit, record by record (see IsSameRecord).
 bool IsSameBank(const Bank& a, const Bank& b)
 {
-    static_assert(std::is_trivially_copyable_v<DSP::Fractavo::GestureSettings>);
-    return std::ranges::equal(a, b, [](const GestureRecord& x, const GestureRecord& y) {
-        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what must be equal, see above.
-        return std::memcmp(static_cast<const DSP::Fractavo::GestureSettings*>(&x),
-                           static_cast<const DSP::Fractavo::GestureSettings*>(&y),
-                           sizeof(DSP::Fractavo::GestureSettings)) == 0 &&
-               x.GetName() == y.GetName();
-    });
+    return std::ranges::equal(a, b, IsSameRecord);
 }
 
-/// A read-only copy of `bank`. Every instance starts from the same banks, so one that a live instance already holds
-/// is shared rather than copied again. Any UI thread.
-std::shared_ptr<const Bank> ShareBank(const Bank& bank)
+} // namespace
+
+// Every instance starts from the same banks, so one that a live instance already holds is shared rather than copied
+// again.
+std::shared_ptr<const Bank> GestureManager::ShareBank(const Bank& bank)
 {
     constexpr size_t kRemembered = 8;
     static std::mutex mutex;
@@ -67,6 +61,9 @@ std::shared_ptr<const Bank> ShareBank(const Bank& bank)
     shelf.push_back(pBank);
     return pBank;
 }
+
+namespace
+{
 
 template <class Command, class... Arguments>
 void Post(Engine::Fractavo& top, Arguments&&... arguments)
@@ -507,12 +504,16 @@ bool GestureManager::ReadState(Util::DataStream& stream)
     BankState state;
     if (!ReadBinary(stream, state, m_defaultGesture))
         return false;
+    ApplyState(std::move(state));
+    return true;
+}
 
+void GestureManager::ApplyState(BankState state)
+{
     m_currentSlot = state.currentSlot < kSlotCount ? state.currentSlot : kInitialSlot;
     Post<Engine::SetCurrentGestureIndexCommand>(m_top, m_currentSlot);
     SetBank(std::move(state.bank));
     sigCurrentGestureChanged(m_currentSlot);
-    return true;
 }
 
 } // namespace Model

@@ -25,6 +25,7 @@ class Fractavo;
 namespace Model
 {
 
+struct BankState;
 class Fractavo;
 
 /// Keeps the bank that the editor shows. Every change is stored here, sent to the engine and announced, so that the
@@ -136,6 +137,8 @@ public:
 
     // Whole banks
 
+    /// A read-only copy of `bank`, which may be one that another instance holds. Any UI thread.
+    static std::shared_ptr<const Bank> ShareBank(const Bank& bank);
     /// Takes only a bank of 128. The current slot stays.
     void SetBank(Bank bank);
     const Bank& GetBank() const { return m_bank; }
@@ -154,6 +157,8 @@ public:
     /// The bank and the current slot, in binary form. A read that fails changes nothing.
     bool WriteState(Util::DataStream& stream) const;
     bool ReadState(Util::DataStream& stream);
+    /// Takes a state that was read whole, and sends it on.
+    void ApplyState(BankState state);
 
     // Several slots at once. Each asks before it replaces a gesture. The last of the list lands on `target`, and
     // those before it on the slots below.

@@ -185,6 +185,23 @@ TEST_F(Gestures, InstancesThatLoadedTheSameBankRevertAndRestoreItEachOnTheirOwn)
     EXPECT_EQ(gestures.GetGesture(slot)->GetParam(cutoff).Value(), edited);
 }
 
+TEST_F(Gestures, AnInstanceMadeAfterAnotherIsEditedStartsFromTheBuiltInBankAllTheSame)
+{
+    const Bank builtIn = gestures.GetBank();
+    const uint32_t slot = gestures.GetCurrentSlot().Value();
+    gestures.SetGestureParam({kStutter, StutterElement::Lowpass, Float, LowpassParam::CutoffEnd}, 1234.0f);
+    gestures.SetGestureType(slot + 1, KeyType::Empty);
+    gestures.slotCurrentGestureChanged(slot + 2);
+
+    Testing::ModelRig other;
+    EXPECT_TRUE(other.gestures.GetBank() == builtIn);
+    EXPECT_EQ(other.gestures.GetCurrentSlot().Value(), slot);
+    EXPECT_TRUE(other.gestures.HoldsDefaultBank());
+    for (uint32_t each = 0; each < kSlotCount; ++each)
+        ASSERT_TRUE(other.top.GetEngine().GetGesture(each) == static_cast<const GestureSettings&>(builtIn[each]))
+            << each;
+}
+
 TEST_F(Gestures, ALockMakesEachSideFollowTheOtherAndCopiesLeftToRightWhenSwitchedOn)
 {
     presets.LoadBuiltInBank(BuiltInBank::Empty);
