@@ -46,6 +46,27 @@ TEST(ByteStream, ValuesHaveFixedEncodings)
     EXPECT_TRUE(ByteStream(Bytes{2}).GetBool());
 }
 
+TEST(ByteStream, ARunOfNumbersIsStoredAsEachOfThemWouldBe)
+{
+    const std::vector<unsigned> numbers{258, 7, 0xA0B0C0D0};
+    for (const unsigned order : {0u, 1u, 2u, 3u})
+    {
+        ByteStream one, all;
+        one.SetByteOrder(order);
+        all.SetByteOrder(order);
+        for (const unsigned number : numbers)
+            one.Insert(number);
+        all.InsertAll(std::span(numbers));
+        EXPECT_EQ(BytesOf(all), BytesOf(one)) << order;
+
+        std::vector<unsigned> read(numbers.size());
+        all.SetPosition(0);
+        all.ExtractAll(std::span(read));
+        EXPECT_EQ(read, numbers) << order;
+        EXPECT_TRUE(all.IsAtEnd());
+    }
+}
+
 TEST(ByteStream, TextEndsAtItsFirstZeroAndNoTextIsNull)
 {
     ByteStream stream(Bytes{3, 0, 0, 0, 'a', 0, 'b', 1, 0, 0, 0, 0, 0, 0, 0, 0});
