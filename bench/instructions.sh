@@ -26,6 +26,7 @@ one() {
 # The heaviest gestures may take 60 % of what they took before they were made lean (560.8 and 672.5).
 printf '\n| case | instructions | each | at most | per | |\n|---|--:|--:|--:|---|---|\n'
 one first-instance -
+one further-instance -
 one yardstick -
 one idle 60
 one note-60 336.5
