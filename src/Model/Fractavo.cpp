@@ -27,7 +27,6 @@ Fractavo::Fractavo(Surroundings surroundings, uint32_t channelLayout, float samp
     m_pTopElement = std::make_unique<DSP::Fractavo::Fractavo>(this, m_surroundings.host, channelLayout, sampleRate);
     m_pGestureManager = std::make_unique<GestureManager>(*this, *m_pTopElement);
     m_pPresetManager = std::make_unique<PresetManager>(*this);
-    m_pGestureManager->SendBankUnlessSent();
     m_pMidiMonitor = std::make_unique<MidiMonitor>(*this);
     m_pTopElement->GetEngine().SetPreviewGesture(m_pGestureManager->GetDefaultGesture());
 }

@@ -110,8 +110,6 @@ GestureManager::GestureManager(Fractavo& owner, Engine::Fractavo& topElement)
       m_pasteboardFormat(Util::Clipboard::RegisterFormat("FractavoGestures", kPasteboardFormatNumber))
 {
     Post<Engine::SetCurrentGestureIndexCommand>(m_top, m_currentSlot);
-    m_bank = MakeEmptyBank();
-    LoadLengthListFromCurrentGesture();
     SetGlobalFilterStyle(owner.GetPreferences()->GetUInt(kGlobalFilterStyleKey, Engine::GlobalFilterStyle::Aggressive));
 }
 
@@ -467,10 +465,10 @@ void GestureManager::LoadEmptyBank()
     ReplaceBank(MakeEmptyBank(), nullptr);
 }
 
-void GestureManager::SendBankUnlessSent()
+void GestureManager::LoadEmptyBankUnlessLoaded()
 {
-    if (!m_bBankSent)
-        ReplaceBank(m_bank, nullptr);
+    if (!m_bBankLoaded)
+        LoadEmptyBank();
 }
 
 void GestureManager::SetBank(Bank bank)
@@ -487,7 +485,7 @@ void GestureManager::ReplaceBank(Bank bank, std::shared_ptr<const Bank> pRevertB
     m_pRevertBank = std::move(pRevertBank);
     m_bank = bank;
     Post<Engine::SetBankCommand>(m_top, std::move(bank));
-    m_bBankSent = true;
+    m_bBankLoaded = true;
 
     LoadLengthListFromCurrentGesture();
     sigBankLoaded();

@@ -147,10 +147,11 @@ public:
     void LoadDefaultBank();
     void LoadEmptyBank();
     Bank MakeEmptyBank() const;
-    /// A new manager holds the empty bank but keeps it from the engine, since the built-in bank that the preset
-    /// manager loads next would replace it at once, and a bank is 2 MB to copy and to touch. This hands the engine the
-    /// bank unless a load already did. The owner calls it once the preset manager is made.
-    void SendBankUnlessSent();
+    /// A new manager holds no bank until the preset manager, made next, loads the built-in one: 128 empty records
+    /// made first would be replaced at once, and a bank is 2 MB to fill and to touch. Should the built-in bank not
+    /// load, this loads the empty bank instead; the preset manager calls it as it is made, before anything else may
+    /// ask for a slot.
+    void LoadEmptyBankUnlessLoaded();
     /// Whether the bank is the one that LoadDefaultBank brings back.
     bool HoldsDefaultBank() const { return m_pDefaultBank && *m_pDefaultBank == m_bank; }
 
@@ -201,7 +202,7 @@ private:
     uint32_t m_pasteboardFormat;
     uint32_t m_lastCopySize = 0;
     uint32_t m_globalFilterStyle = DSP::Fractavo::GlobalFilterStyle::Aggressive;
-    bool m_bBankSent = false;
+    bool m_bBankLoaded = false;
 };
 
 } // namespace Model

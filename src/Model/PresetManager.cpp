@@ -89,6 +89,7 @@ PresetManager::PresetManager(Fractavo& model) : Object("PresetManager"), m_pMode
         model.GetGestureManager()->ApplyState(std::move(*state));
         m_loadedPresetInfo = BuiltIn(BuiltInBank::Default);
     }
+    model.GetGestureManager()->LoadEmptyBankUnlessLoaded();
     model.GetGestureManager()->SnapshotBank();
 }
 
