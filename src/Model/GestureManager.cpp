@@ -10,6 +10,7 @@
 #include "Model/Storage/BinaryForm.h"
 #include "Util/Files/DataStream.h"
 #include "Util/System/Clipboard.h"
+#include "Util/System/Contract.h"
 #include "Util/System/Preferences.h"
 
 #include <algorithm>
@@ -449,6 +450,12 @@ void GestureManager::SnapshotBank()
     m_pDefaultBank = ShareBank(m_bank);
 }
 
+void GestureManager::SnapshotBank(std::shared_ptr<const Bank> pBank)
+{
+    FRACTAVO_EXPECT(pBank && IsSameBank(*pBank, m_bank));
+    m_pDefaultBank = std::move(pBank);
+}
+
 void GestureManager::LoadDefaultBank()
 {
     if (m_pDefaultBank)
@@ -508,10 +515,24 @@ bool GestureManager::ReadState(Util::DataStream& stream)
 
 void GestureManager::ApplyState(BankState state)
 {
-    m_currentSlot = state.currentSlot < kSlotCount ? state.currentSlot : kInitialSlot;
-    Post<Engine::SetCurrentGestureIndexCommand>(m_top, m_currentSlot);
+    SetCurrentSlotFromState(state.currentSlot);
     SetBank(std::move(state.bank));
     sigCurrentGestureChanged(m_currentSlot);
+}
+
+void GestureManager::ApplyState(BankState state, std::shared_ptr<const Bank> pBank)
+{
+    FRACTAVO_EXPECT(pBank && IsSameBank(*pBank, state.bank));
+    SetCurrentSlotFromState(state.currentSlot);
+    if (state.bank.size() == kSlotCount)
+        ReplaceBank(std::move(state.bank), std::move(pBank));
+    sigCurrentGestureChanged(m_currentSlot);
+}
+
+void GestureManager::SetCurrentSlotFromState(uint32_t stored)
+{
+    m_currentSlot = stored < kSlotCount ? stored : kInitialSlot;
+    Post<Engine::SetCurrentGestureIndexCommand>(m_top, m_currentSlot);
 }
 
 } // namespace Model

@@ -144,6 +144,8 @@ public:
     const Bank& GetBank() const { return m_bank; }
     /// Makes the present bank the one that LoadDefaultBank brings back.
     void SnapshotBank();
+    /// As SnapshotBank, with `pBank` holding the present bank to the bit, which spares comparing it with the others.
+    void SnapshotBank(std::shared_ptr<const Bank> pBank);
     void LoadDefaultBank();
     void LoadEmptyBank();
     Bank MakeEmptyBank() const;
@@ -160,6 +162,9 @@ public:
     bool ReadState(Util::DataStream& stream);
     /// Takes a state that was read whole, and sends it on.
     void ApplyState(BankState state);
+    /// As ApplyState, with `pBank` holding the state's bank to the bit and shared already, so that the bank needs no
+    /// comparing with the others.
+    void ApplyState(BankState state, std::shared_ptr<const Bank> pBank);
 
     // Several slots at once. Each asks before it replaces a gesture. The last of the list lands on `target`, and
     // those before it on the slots below.
@@ -173,6 +178,8 @@ public:
 private:
     GestureRecord MakeDefaultGesture() const;
     void ReplaceBank(Bank bank, std::shared_ptr<const Bank> pRevertBank);
+    /// A current slot as a state stores it: one beyond the bank stands for the initial slot.
+    void SetCurrentSlotFromState(uint32_t stored);
     GestureRecord& Current() { return m_bank[m_currentSlot]; }
     void MakeCurrentSlotPlayable();
     void MarkDirty();

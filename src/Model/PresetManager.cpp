@@ -40,17 +40,24 @@ bool AreSame(const LoadedPresetInfo& a, const LoadedPresetInfo& b)
            Util::Path::IsSame(a.m_path.Value(), b.m_path.Value());
 }
 
+/// The built-in bank's state, and the bank shared with every instance that holds it, to the bit the same.
+struct BuiltInState
+{
+    BankState state;
+    std::shared_ptr<const Bank> pBank;
+};
+
 /// The built-in bank's state as `model` reads it, or nothing for one that is damaged. Every instance reads the same
 /// bytes with the same default gesture, so what the first one read serves those that follow, which spares each of
 /// them the parsing of 128 gestures. It keeps the bank that the instances share anyway. Any UI thread.
-std::optional<BankState> ReadBuiltInState(const Fractavo& model, std::span<const unsigned char> bytes)
+std::optional<BuiltInState> ReadBuiltInState(const Fractavo& model, std::span<const unsigned char> bytes)
 {
     struct Reading
     {
         std::span<const unsigned char> bytes;
         GestureRecord defaults;
-        uint32_t currentSlot = 0;
         std::shared_ptr<const Bank> pBank; ///< null for a state that is damaged
+        uint32_t currentSlot = 0;
     };
     static std::mutex mutex;
     static std::optional<Reading> last;
@@ -62,7 +69,7 @@ std::optional<BankState> ReadBuiltInState(const Fractavo& model, std::span<const
     {
         if (!last->pBank)
             return std::nullopt;
-        return BankState{.bank = *last->pBank, .currentSlot = last->currentSlot};
+        return BuiltInState{.state = {.bank = *last->pBank, .currentSlot = last->currentSlot}, .pBank = last->pBank};
     }
 
     Util::ByteStream stream(static_cast<unsigned>(bytes.size()), bytes.data());
@@ -70,27 +77,35 @@ std::optional<BankState> ReadBuiltInState(const Fractavo& model, std::span<const
     const bool read = model.ParseState(stream, state);
     last = Reading{.bytes = bytes,
                    .defaults = defaults,
-                   .currentSlot = state.currentSlot,
-                   .pBank = read ? GestureManager::ShareBank(state.bank) : nullptr};
+                   .pBank = read ? GestureManager::ShareBank(state.bank) : nullptr,
+                   .currentSlot = state.currentSlot};
     if (!read)
         return std::nullopt;
-    return state;
+    return BuiltInState{.state = std::move(state), .pBank = last->pBank};
 }
 
 } // namespace
 
 PresetManager::PresetManager(Fractavo& model) : Object("PresetManager"), m_pModel(&model)
 {
+    GestureManager& gestures = *model.GetGestureManager();
     const auto embedded = ResourceArchive::Instance().Find("presets/EmbeddedDefault.bytes");
+    std::shared_ptr<const Bank> pLoaded;
     if (embedded.empty())
         m_loadedPresetInfo = BuiltIn(BuiltInBank::Default);
-    else if (std::optional<BankState> state = ReadBuiltInState(model, embedded))
+    else if (std::optional<BuiltInState> builtIn = ReadBuiltInState(model, embedded))
     {
-        model.GetGestureManager()->ApplyState(std::move(*state));
+        if (builtIn->pBank->size() == kSlotCount)
+            pLoaded = builtIn->pBank;
+        gestures.ApplyState(std::move(builtIn->state), std::move(builtIn->pBank));
         m_loadedPresetInfo = BuiltIn(BuiltInBank::Default);
     }
-    model.GetGestureManager()->LoadEmptyBankUnlessLoaded();
-    model.GetGestureManager()->SnapshotBank();
+
+    gestures.LoadEmptyBankUnlessLoaded();
+    if (pLoaded)
+        gestures.SnapshotBank(std::move(pLoaded));
+    else
+        gestures.SnapshotBank();
 }
 
 PresetManager::~PresetManager() = default;
