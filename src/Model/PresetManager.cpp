@@ -8,10 +8,10 @@
 #include "Model/Storage/BinaryForm.h"
 #include "Model/Storage/PresetDocument.h"
 #include "Model/Storage/RecordCheck.h"
+#include "Util/Files/ByteStream.h"
 #include "Util/Files/Dir.h"
 #include "Util/Files/File.h"
 #include "Util/Files/Path.h"
-#include "Util/Files/ByteStream.h"
 #include "Util/Files/ResourceArchive.h"
 
 #include <mutex>

@@ -1,5 +1,5 @@
-#include "Support/Common/Sandbox.h"
 #include "Model/Storage/BinaryForm.h"
+#include "Support/Common/Sandbox.h"
 #include "Support/Model/ModelRig.h"
 #include "Util/Files/ByteStream.h"
 

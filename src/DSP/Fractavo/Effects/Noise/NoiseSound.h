@@ -5,9 +5,9 @@
 #include "Util/Text/String.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <cstddef>
 #include <variant>
 
 namespace DSP::Fractavo

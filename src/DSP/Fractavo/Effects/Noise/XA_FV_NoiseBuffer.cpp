@@ -112,8 +112,8 @@ void XA_FV_NoiseBuffer::Render(float* out, std::uint32_t frames, std::uint32_t c
 }
 
 template <typename Sample>
-std::uint32_t XA_FV_NoiseBuffer::Play(const NoiseSound::ChannelSamples<Sample>& samples, float* out, std::uint32_t frames,
-                                      std::uint32_t channel, const NoisePlayback& playback)
+std::uint32_t XA_FV_NoiseBuffer::Play(const NoiseSound::ChannelSamples<Sample>& samples, float* out,
+                                      std::uint32_t frames, std::uint32_t channel, const NoisePlayback& playback)
 {
     const std::size_t lastFrame = samples.size() - 1;
     const Position step = StepFor(playback.pitchCents);
