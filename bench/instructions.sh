@@ -33,6 +33,7 @@ one() {
 printf '\n| case | instructions | each | at most | per | in yardsticks | |\n|---|--:|--:|--:|---|--:|---|\n'
 one yardstick -
 one first-instance -
+one further-instance -
 one idle 60
 one note-60 336.5
 one note-69 403.5

@@ -30,7 +30,7 @@ Effect::Effect(const char* bundlePath, double sampleRate, const LV2_URID_Map& ma
 {
     lv2_atom_forge_init(&m_forge, const_cast<LV2_URID_Map*>(&map));
     // Until the host loads a state, it holds what a new instance holds.
-    m_stateWatch.SaveForHost([this] { return SaveState(); });
+    m_stateWatch.AssumeHostHolds([this] { return SaveState(); });
 }
 
 void Effect::Connect(Port port, void* pBuffer)

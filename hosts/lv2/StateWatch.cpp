@@ -12,6 +12,13 @@ std::optional<StateWatch::Chunk> StateWatch::SaveForHost(const Save& save)
     return chunk;
 }
 
+void StateWatch::AssumeHostHolds(const Save& save)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (std::optional<Chunk> chunk = save())
+        Settle(std::move(*chunk));
+}
+
 // A change found earlier but not yet told is in what the host now holds, so telling it would only mislead.
 void StateWatch::Settle(Chunk chunk)
 {

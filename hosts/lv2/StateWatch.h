@@ -27,6 +27,8 @@ public:
 
     // The host's own saves and loads, on any thread but the audio thread. Afterwards the host holds what a save gives.
     std::optional<Chunk> SaveForHost(const Save& save);
+    /// As SaveForHost, for a host that already holds what a save gives without asking: a new instance's state.
+    void AssumeHostHolds(const Save& save);
     template <typename Load>
     bool LoadForHost(const Save& save, Load load)
     {

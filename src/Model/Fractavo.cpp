@@ -6,6 +6,7 @@
 #include "Model/GestureManager.h"
 #include "Model/MidiMonitor.h"
 #include "Model/PresetManager.h"
+#include "Model/Storage/BinaryForm.h"
 #include "Model/Storage/FormatVersion.h"
 
 #include <algorithm>
@@ -118,13 +119,23 @@ bool Fractavo::SetState(uint32_t size, const uint8_t* bytes)
 
 bool Fractavo::ReadState(Util::DataStream& stream)
 {
+    BankState state;
+    if (!ParseState(stream, state))
+        return false;
+    m_pGestureManager->ApplyState(std::move(state));
+    return true;
+}
+
+bool Fractavo::ParseState(Util::DataStream& stream, BankState& state) const
+{
     try
     {
         stream.SetByteOrder(Util::DataStream::LittleEndian);
         if (stream.GetUInt() != kStateMagic)
             return false;
         stream.Skip(sizeof kPluginVersion + sizeof kPluginBuild);
-        return stream.GetUInt() >= kOldestFormatVersion && m_pGestureManager->ReadState(stream);
+        return stream.GetUInt() >= kOldestFormatVersion &&
+               ReadBinary(stream, state, m_pGestureManager->GetDefaultGesture());
     }
     catch (const Util::Exception::DataStreamIO&)
     {

@@ -28,6 +28,7 @@ class PresetState;
 namespace Model
 {
 
+struct BankState;
 class GestureManager;
 class MidiMonitor;
 class PresetManager;
@@ -89,6 +90,8 @@ public:
     /// False, with nothing changed, for a state that is damaged.
     bool SetState(uint32_t size, const uint8_t* bytes) override;
     bool ReadState(Util::DataStream& stream);
+    /// Reads a whole state into `state` and changes nothing here. False for a state that is damaged.
+    bool ParseState(Util::DataStream& stream, BankState& state) const;
 
 private:
     Surroundings m_surroundings;

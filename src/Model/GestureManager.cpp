@@ -10,6 +10,7 @@
 #include "Model/Storage/BinaryForm.h"
 #include "Util/Files/DataStream.h"
 #include "Util/System/Clipboard.h"
+#include "Util/System/Contract.h"
 #include "Util/System/Preferences.h"
 
 #include <algorithm>
@@ -31,23 +32,17 @@ using ParamType = DSP::ElementParamInfo::Type;
 constexpr uint32_t kPasteboardFormatNumber = 2722876915;
 constexpr char kGlobalFilterStyleKey[] = "GlobalFilterStyle";
 
-/// Equal to the bit, so that a shared bank plays exactly like the one it stands for: -0 and 0 differ here. Padding
-/// that differs only makes a copy where one could have been shared.
+/// Equal to the bit, record by record (see IsSameRecord).
 bool IsSameBank(const Bank& a, const Bank& b)
 {
-    static_assert(std::is_trivially_copyable_v<DSP::Fractavo::GestureSettings>);
-    return std::ranges::equal(a, b, [](const GestureRecord& x, const GestureRecord& y) {
-        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what must be equal, see above.
-        return std::memcmp(static_cast<const DSP::Fractavo::GestureSettings*>(&x),
-                           static_cast<const DSP::Fractavo::GestureSettings*>(&y),
-                           sizeof(DSP::Fractavo::GestureSettings)) == 0 &&
-               x.GetName() == y.GetName();
-    });
+    return std::ranges::equal(a, b, IsSameRecord);
 }
 
-/// A read-only copy of `bank`. Every instance starts from the same banks, so one that a live instance already holds
-/// is shared rather than copied again. Any UI thread.
-std::shared_ptr<const Bank> ShareBank(const Bank& bank)
+} // namespace
+
+// Every instance starts from the same banks, so one that a live instance already holds is shared rather than copied
+// again.
+std::shared_ptr<const Bank> GestureManager::ShareBank(const Bank& bank)
 {
     constexpr size_t kRemembered = 8;
     static std::mutex mutex;
@@ -67,6 +62,9 @@ std::shared_ptr<const Bank> ShareBank(const Bank& bank)
     shelf.push_back(pBank);
     return pBank;
 }
+
+namespace
+{
 
 template <class Command, class... Arguments>
 void Post(Engine::Fractavo& top, Arguments&&... arguments)
@@ -113,7 +111,6 @@ GestureManager::GestureManager(Fractavo& owner, Engine::Fractavo& topElement)
       m_pasteboardFormat(Util::Clipboard::RegisterFormat("FractavoGestures", kPasteboardFormatNumber))
 {
     Post<Engine::SetCurrentGestureIndexCommand>(m_top, m_currentSlot);
-    LoadEmptyBank();
     SetGlobalFilterStyle(owner.GetPreferences()->GetUInt(kGlobalFilterStyleKey, Engine::GlobalFilterStyle::Aggressive));
 }
 
@@ -453,6 +450,12 @@ void GestureManager::SnapshotBank()
     m_pDefaultBank = ShareBank(m_bank);
 }
 
+void GestureManager::SnapshotBank(std::shared_ptr<const Bank> pBank)
+{
+    FRACTAVO_EXPECT(pBank && IsSameBank(*pBank, m_bank));
+    m_pDefaultBank = std::move(pBank);
+}
+
 void GestureManager::LoadDefaultBank()
 {
     if (m_pDefaultBank)
@@ -469,6 +472,12 @@ void GestureManager::LoadEmptyBank()
     ReplaceBank(MakeEmptyBank(), nullptr);
 }
 
+void GestureManager::LoadEmptyBankUnlessLoaded()
+{
+    if (!m_bBankLoaded)
+        LoadEmptyBank();
+}
+
 void GestureManager::SetBank(Bank bank)
 {
     if (bank.size() != kSlotCount)
@@ -483,6 +492,7 @@ void GestureManager::ReplaceBank(Bank bank, std::shared_ptr<const Bank> pRevertB
     m_pRevertBank = std::move(pRevertBank);
     m_bank = bank;
     Post<Engine::SetBankCommand>(m_top, std::move(bank));
+    m_bBankLoaded = true;
 
     LoadLengthListFromCurrentGesture();
     sigBankLoaded();
@@ -499,12 +509,30 @@ bool GestureManager::ReadState(Util::DataStream& stream)
     BankState state;
     if (!ReadBinary(stream, state, m_defaultGesture))
         return false;
+    ApplyState(std::move(state));
+    return true;
+}
 
-    m_currentSlot = state.currentSlot < kSlotCount ? state.currentSlot : kInitialSlot;
-    Post<Engine::SetCurrentGestureIndexCommand>(m_top, m_currentSlot);
+void GestureManager::ApplyState(BankState state)
+{
+    SetCurrentSlotFromState(state.currentSlot);
     SetBank(std::move(state.bank));
     sigCurrentGestureChanged(m_currentSlot);
-    return true;
+}
+
+void GestureManager::ApplyState(BankState state, std::shared_ptr<const Bank> pBank)
+{
+    FRACTAVO_EXPECT(pBank && IsSameBank(*pBank, state.bank));
+    SetCurrentSlotFromState(state.currentSlot);
+    if (state.bank.size() == kSlotCount)
+        ReplaceBank(std::move(state.bank), std::move(pBank));
+    sigCurrentGestureChanged(m_currentSlot);
+}
+
+void GestureManager::SetCurrentSlotFromState(uint32_t stored)
+{
+    m_currentSlot = stored < kSlotCount ? stored : kInitialSlot;
+    Post<Engine::SetCurrentGestureIndexCommand>(m_top, m_currentSlot);
 }
 
 } // namespace Model

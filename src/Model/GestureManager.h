@@ -25,6 +25,7 @@ class Fractavo;
 namespace Model
 {
 
+struct BankState;
 class Fractavo;
 
 /// Keeps the bank that the editor shows. Every change is stored here, sent to the engine and announced, so that the
@@ -136,20 +137,34 @@ public:
 
     // Whole banks
 
+    /// A read-only copy of `bank`, which may be one that another instance holds. Any UI thread.
+    static std::shared_ptr<const Bank> ShareBank(const Bank& bank);
     /// Takes only a bank of 128. The current slot stays.
     void SetBank(Bank bank);
     const Bank& GetBank() const { return m_bank; }
     /// Makes the present bank the one that LoadDefaultBank brings back.
     void SnapshotBank();
+    /// As SnapshotBank, with `pBank` holding the present bank to the bit, which spares comparing it with the others.
+    void SnapshotBank(std::shared_ptr<const Bank> pBank);
     void LoadDefaultBank();
     void LoadEmptyBank();
     Bank MakeEmptyBank() const;
+    /// A new manager holds no bank until the preset manager, made next, loads the built-in one: 128 empty records
+    /// made first would be replaced at once, and a bank is 2 MB to fill and to touch. Should the built-in bank not
+    /// load, this loads the empty bank instead; the preset manager calls it as it is made, before anything else may
+    /// ask for a slot.
+    void LoadEmptyBankUnlessLoaded();
     /// Whether the bank is the one that LoadDefaultBank brings back.
     bool HoldsDefaultBank() const { return m_pDefaultBank && *m_pDefaultBank == m_bank; }
 
     /// The bank and the current slot, in binary form. A read that fails changes nothing.
     bool WriteState(Util::DataStream& stream) const;
     bool ReadState(Util::DataStream& stream);
+    /// Takes a state that was read whole, and sends it on.
+    void ApplyState(BankState state);
+    /// As ApplyState, with `pBank` holding the state's bank to the bit and shared already, so that the bank needs no
+    /// comparing with the others.
+    void ApplyState(BankState state, std::shared_ptr<const Bank> pBank);
 
     // Several slots at once. Each asks before it replaces a gesture. The last of the list lands on `target`, and
     // those before it on the slots below.
@@ -163,6 +178,8 @@ public:
 private:
     GestureRecord MakeDefaultGesture() const;
     void ReplaceBank(Bank bank, std::shared_ptr<const Bank> pRevertBank);
+    /// A current slot as a state stores it: one beyond the bank stands for the initial slot.
+    void SetCurrentSlotFromState(uint32_t stored);
     GestureRecord& Current() { return m_bank[m_currentSlot]; }
     void MakeCurrentSlotPlayable();
     void MarkDirty();
@@ -192,6 +209,7 @@ private:
     uint32_t m_pasteboardFormat;
     uint32_t m_lastCopySize = 0;
     uint32_t m_globalFilterStyle = DSP::Fractavo::GlobalFilterStyle::Aggressive;
+    bool m_bBankLoaded = false;
 };
 
 } // namespace Model

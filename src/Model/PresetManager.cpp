@@ -5,13 +5,17 @@
 #include "DSP/PresetState/PresetState.h"
 #include "Model/Fractavo.h"
 #include "Model/GestureManager.h"
+#include "Model/Storage/BinaryForm.h"
 #include "Model/Storage/PresetDocument.h"
 #include "Model/Storage/RecordCheck.h"
+#include "Util/Files/ByteStream.h"
 #include "Util/Files/Dir.h"
 #include "Util/Files/File.h"
 #include "Util/Files/Path.h"
 #include "Util/Files/ResourceArchive.h"
 
+#include <mutex>
+#include <optional>
 #include <utility>
 
 namespace Model
@@ -36,14 +40,72 @@ bool AreSame(const LoadedPresetInfo& a, const LoadedPresetInfo& b)
            Util::Path::IsSame(a.m_path.Value(), b.m_path.Value());
 }
 
+/// The built-in bank's state, and the bank shared with every instance that holds it, to the bit the same.
+struct BuiltInState
+{
+    BankState state;
+    std::shared_ptr<const Bank> pBank;
+};
+
+/// The built-in bank's state as `model` reads it, or nothing for one that is damaged. Every instance reads the same
+/// bytes with the same default gesture, so what the first one read serves those that follow, which spares each of
+/// them the parsing of 128 gestures. It keeps the bank that the instances share anyway. Any UI thread.
+std::optional<BuiltInState> ReadBuiltInState(const Fractavo& model, std::span<const unsigned char> bytes)
+{
+    struct Reading
+    {
+        std::span<const unsigned char> bytes;
+        GestureRecord defaults;
+        std::shared_ptr<const Bank> pBank; ///< null for a state that is damaged
+        uint32_t currentSlot = 0;
+    };
+    static std::mutex mutex;
+    static std::optional<Reading> last;
+
+    const GestureRecord& defaults = model.GetGestureManager()->GetDefaultGesture();
+    const std::scoped_lock lock(mutex);
+    if (last && last->bytes.data() == bytes.data() && last->bytes.size() == bytes.size() &&
+        IsSameRecord(last->defaults, defaults))
+    {
+        if (!last->pBank)
+            return std::nullopt;
+        return BuiltInState{.state = {.bank = *last->pBank, .currentSlot = last->currentSlot}, .pBank = last->pBank};
+    }
+
+    Util::ByteStream stream(static_cast<unsigned>(bytes.size()), bytes.data());
+    BankState state;
+    const bool read = model.ParseState(stream, state);
+    last = Reading{.bytes = bytes,
+                   .defaults = defaults,
+                   .pBank = read ? GestureManager::ShareBank(state.bank) : nullptr,
+                   .currentSlot = state.currentSlot};
+    if (!read)
+        return std::nullopt;
+    return BuiltInState{.state = std::move(state), .pBank = last->pBank};
+}
+
 } // namespace
 
 PresetManager::PresetManager(Fractavo& model) : Object("PresetManager"), m_pModel(&model)
 {
+    GestureManager& gestures = *model.GetGestureManager();
     const auto embedded = ResourceArchive::Instance().Find("presets/EmbeddedDefault.bytes");
-    if (embedded.empty() || model.SetState(static_cast<uint32_t>(embedded.size()), embedded.data()))
+    std::shared_ptr<const Bank> pLoaded;
+    if (embedded.empty())
         m_loadedPresetInfo = BuiltIn(BuiltInBank::Default);
-    model.GetGestureManager()->SnapshotBank();
+    else if (std::optional<BuiltInState> builtIn = ReadBuiltInState(model, embedded))
+    {
+        if (builtIn->pBank->size() == kSlotCount)
+            pLoaded = builtIn->pBank;
+        gestures.ApplyState(std::move(builtIn->state), std::move(builtIn->pBank));
+        m_loadedPresetInfo = BuiltIn(BuiltInBank::Default);
+    }
+
+    gestures.LoadEmptyBankUnlessLoaded();
+    if (pLoaded)
+        gestures.SnapshotBank(std::move(pLoaded));
+    else
+        gestures.SnapshotBank();
 }
 
 PresetManager::~PresetManager() = default;

@@ -1,3 +1,4 @@
+#include "DSP/Element/ChannelLayout.h"
 #include "DSP/GlobalFilter/GlobalFilter.h"
 #include "Support/Engine/EngineRig.h"
 #include "Support/Model/ModelRig.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 
 namespace Model
@@ -183,6 +185,23 @@ TEST_F(Gestures, InstancesThatLoadedTheSameBankRevertAndRestoreItEachOnTheirOwn)
     EXPECT_EQ(gestures.GetGesture(slot)->GetParam(cutoff).Value(), edited);
 }
 
+TEST_F(Gestures, AnInstanceMadeAfterAnotherIsEditedStartsFromTheBuiltInBankAllTheSame)
+{
+    const Bank builtIn = gestures.GetBank();
+    const uint32_t slot = gestures.GetCurrentSlot().Value();
+    gestures.SetGestureParam({kStutter, StutterElement::Lowpass, Float, LowpassParam::CutoffEnd}, 1234.0f);
+    gestures.SetGestureType(slot + 1, KeyType::Empty);
+    gestures.slotCurrentGestureChanged(slot + 2);
+
+    Testing::ModelRig other;
+    EXPECT_TRUE(other.gestures.GetBank() == builtIn);
+    EXPECT_EQ(other.gestures.GetCurrentSlot().Value(), slot);
+    EXPECT_TRUE(other.gestures.HoldsDefaultBank());
+    for (uint32_t each = 0; each < kSlotCount; ++each)
+        ASSERT_TRUE(other.top.GetEngine().GetGesture(each) == static_cast<const GestureSettings&>(builtIn[each]))
+            << each;
+}
+
 TEST_F(Gestures, ALockMakesEachSideFollowTheOtherAndCopiesLeftToRightWhenSwitchedOn)
 {
     presets.LoadBuiltInBank(BuiltInBank::Empty);
@@ -338,6 +357,31 @@ TEST_F(Gestures, LearningSkipsNotesTakesAControllerAndIsRememberedAtOnce)
     EXPECT_EQ(
         next.midi.GetLearnableEntry(next.midi.AssignmentListIndex(MidiControl::ProgressOverride).Value()).Value().name,
         "CC #1");
+}
+
+// The engine is handed the bank only after the preset manager has tried the built-in one, so without it the engine
+// must still get the empty bank. Only a process that never loaded the bundle's resources lacks it, so the model is
+// made in a fresh copy of this program.
+TEST(GestureManager, WithoutTheBuiltInBankTheEngineStartsWithTheEmptyOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto makeAndCompare = [] {
+        Testing::FakeElementHost host;
+        Util::Preferences preferences{"com.qvortex.audioplugins.Fractavo"};
+        DSP::PresetState::PresetState presetState(host, DSP::kStereoLayout, 48000.0f);
+        Fractavo model({host, preferences, presetState, [] { return String(); }}, DSP::kStereoLayout, 48000.0f);
+
+        const GestureManager& gestures = *model.GetGestureManager();
+        const GestureSettings& empty = gestures.GetDefaultGesture();
+        bool same = true;
+        for (uint32_t slot = 0; slot < kSlotCount; ++slot)
+        {
+            same = same && model.GetTopElement()->GetEngine().GetGesture(slot) == empty &&
+                   static_cast<const GestureSettings&>(*gestures.GetGesture(slot)) == empty;
+        }
+        std::exit(same ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(makeAndCompare(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 } // namespace

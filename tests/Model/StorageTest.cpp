@@ -1,5 +1,7 @@
+#include "Model/Storage/BinaryForm.h"
 #include "Support/Common/Sandbox.h"
 #include "Support/Model/ModelRig.h"
+#include "Util/Files/ByteStream.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,33 @@ TEST_F(State, WhatCannotBePlayedTakesTheDefault)
     EXPECT_TRUE(*gestures.GetGesture(2) == expected);
     expected.lengths.endIndex = 5;
     EXPECT_TRUE(*gestures.GetGesture(1) == expected);
+}
+
+TEST_F(State, ValuesBeyondALanesRoomAreSkippedAndWhatFollowsStillReads)
+{
+    GestureRecord record = *gestures.GetGesture(gestures.GetCurrentSlot().Value());
+    record.SetName(String(""));
+    Util::ByteStream written;
+    ASSERT_TRUE(WriteBinary(written, record));
+
+    // The first lane's float count follows the magic, the version, the type, the empty name, the lane count and the
+    // lane's magic. Its lane gets floats up to well beyond the room for them.
+    constexpr size_t kFloatCount = 24;
+    std::vector<uint8_t> bytes(written.GetBytes().begin(), written.GetBytes().end());
+    uint32_t stored = 0;
+    std::memcpy(&stored, &bytes[kFloatCount], sizeof stored);
+    const uint32_t count = ParamArray<float>::kCapacity + 3;
+    std::vector<float> added(count - stored, 12345.0f);
+    std::memcpy(&bytes[kFloatCount], &count, sizeof count);
+    const size_t end = kFloatCount + sizeof count + stored * sizeof(float);
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(end), reinterpret_cast<const uint8_t*>(added.data()),
+                 reinterpret_cast<const uint8_t*>(added.data() + added.size()));
+
+    Util::ByteStream stream(std::span<const unsigned char>(bytes.data(), bytes.size()));
+    GestureRecord read;
+    ASSERT_TRUE(ReadBinary(stream, read, gestures.GetDefaultGesture()));
+    EXPECT_TRUE(stream.IsAtEnd());
+    EXPECT_TRUE(read == record);
 }
 
 TEST_F(Presets, SurviveTheUsersDecimalSeparator)

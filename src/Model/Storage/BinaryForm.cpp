@@ -4,6 +4,11 @@
 #include "Model/Storage/RecordCheck.h"
 #include "Util/Files/DataStream.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <type_traits>
+
 namespace Model
 {
 namespace
@@ -19,12 +24,23 @@ constexpr uint32_t kBankMagic = 0x3B643C6D;
 constexpr uint32_t kRecordMagic = 0x3A6B47D4;
 constexpr uint32_t kLaneMagic = 0x235B235D;
 
+/// A bool is stored in a byte of its own, 1 or 0.
+using StoredBool = signed char;
+
 template <class Value>
 void WriteValues(DataStream& stream, const ParamArray<Value>& values)
 {
     stream.Insert(values.size());
-    for (const Value value : values)
-        stream.Insert(value);
+    if constexpr (std::is_same_v<Value, bool>)
+    {
+        std::array<StoredBool, ParamArray<bool>::kCapacity> stored;
+        std::ranges::copy(values, stored.begin());
+        stream.InsertAll(std::span<const StoredBool>(stored.data(), values.size()));
+    }
+    else
+    {
+        stream.InsertAll(std::span<const Value>(values.begin(), values.end()));
+    }
 }
 
 // Values beyond an array's room belong to no parameter, and are dropped.
@@ -35,9 +51,20 @@ bool ReadValues(DataStream& stream, ParamArray<Value>& values)
     if (count > stream.GetRemaining() / sizeof(Value))
         return false;
 
-    values.clear();
-    for (uint32_t i = 0; i < count; ++i)
-        values.push_back(stream.Get<Value>());
+    const uint32_t kept = std::min(count, ParamArray<Value>::kCapacity);
+    values.resize(kept);
+    if constexpr (std::is_same_v<Value, bool>)
+    {
+        static_assert(sizeof(bool) == sizeof(StoredBool));
+        std::array<StoredBool, ParamArray<bool>::kCapacity> stored;
+        stream.ExtractAll(std::span(stored.data(), kept));
+        std::ranges::transform(std::span(stored.data(), kept), values.begin(), [](StoredBool b) { return b != 0; });
+    }
+    else
+    {
+        stream.ExtractAll(std::span(values.begin(), kept));
+    }
+    stream.Skip((count - kept) * static_cast<uint32_t>(sizeof(Value)));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Util/Files/ByteStream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -8,12 +9,18 @@ namespace Util
 
 using Exception::DataStreamIO;
 
+// A stream written number by number grows its buffer this much at a time, so that it seldom resizes, and zeroes
+// little that it will not use.
+constexpr std::size_t kGrowth = 64 * 1024;
+
 ByteStream::ByteStream(unsigned reserve)
 {
     m_buffer.reserve(reserve);
 }
 
-ByteStream::ByteStream(std::span<const unsigned char> bytes) : m_buffer(bytes.begin(), bytes.end()) {}
+ByteStream::ByteStream(std::span<const unsigned char> bytes)
+    : m_buffer(bytes.begin(), bytes.end()), m_nSize(static_cast<unsigned>(m_buffer.size()))
+{}
 
 ByteStream::ByteStream(unsigned size, const void* pData)
     : ByteStream(std::span(static_cast<const unsigned char*>(pData), size))
@@ -21,7 +28,7 @@ ByteStream::ByteStream(unsigned size, const void* pData)
 
 void ByteStream::Clear()
 {
-    m_buffer.clear();
+    m_nSize = 0;
     m_nPosition = 0;
 }
 
@@ -59,7 +66,7 @@ void ByteStream::ExtractText(String& text)
 
 bool ByteStream::TryTake(void* pDestination, unsigned count)
 {
-    if (std::size_t{m_nPosition} + count > m_buffer.size())
+    if (std::size_t{m_nPosition} + count > m_nSize)
         return false;
     std::memcpy(pDestination, m_buffer.data() + m_nPosition, count);
     m_nPosition += count;
@@ -73,9 +80,13 @@ void ByteStream::Put(const void* pSource, unsigned count)
         ::Exception::Throw(DataStreamIO(String("Can't write %1 bytes at position %2").Arg(count).Arg(m_nPosition)));
 
     if (end > m_buffer.size())
-        m_buffer.resize(end);
+        m_buffer.resize(std::max(end, m_buffer.size() + kGrowth));
+    // The memory of a gap may hold what was written before a Clear.
+    if (m_nPosition > m_nSize)
+        std::fill(m_buffer.begin() + m_nSize, m_buffer.begin() + m_nPosition, 0);
     std::memcpy(m_buffer.data() + m_nPosition, pSource, count);
-    m_nPosition += count;
+    m_nPosition = static_cast<unsigned>(end);
+    m_nSize = std::max(m_nSize, m_nPosition);
 }
 
 } // namespace Util

@@ -26,12 +26,12 @@ public:
     void Clear();
 
     /// Null when the stream is empty. Valid until the next write, as is `GetBytes`.
-    const unsigned char* GetData() const { return m_buffer.empty() ? nullptr : m_buffer.data(); }
-    std::span<const unsigned char> GetBytes() const { return m_buffer; }
+    const unsigned char* GetData() const { return m_nSize == 0 ? nullptr : m_buffer.data(); }
+    std::span<const unsigned char> GetBytes() const { return std::span(m_buffer).first(m_nSize); }
 
     bool IsAtEnd() const override { return m_nPosition >= GetSize(); }
     unsigned GetPosition() const override { return m_nPosition; }
-    unsigned GetSize() const override { return static_cast<unsigned>(m_buffer.size()); }
+    unsigned GetSize() const override { return m_nSize; }
     void SetPosition(unsigned position) override { m_nPosition = position; }
 
 private:
@@ -44,7 +44,10 @@ private:
     bool TryTake(void* pDestination, unsigned count);
     void Put(const void* pSource, unsigned count);
 
+    /// Grows ahead of the stream's end, so that writing number after number does not resize it each time. What lies
+    /// beyond `m_nSize` is not the stream's.
     std::vector<unsigned char> m_buffer;
+    unsigned m_nSize = 0;
     unsigned m_nPosition = 0;
 };
 

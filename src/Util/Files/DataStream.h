@@ -4,6 +4,8 @@
 #include "Util/Object/noncopyable.h"
 #include "Util/Text/String.h"
 
+#include <algorithm>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -101,6 +103,27 @@ public:
 
     /// The bytes alone, without their count.
     DataStream& Insert(const std::vector<unsigned char>& bytes);
+
+    /// The numbers one after another, stored as Extract and Insert store each, moved in one go. A failure may
+    /// leave some of them read.
+    template <StreamNumber T>
+    DataStream& ExtractAll(std::span<T> values)
+    {
+        Read(static_cast<unsigned>(values.size_bytes()), values.data());
+        if (m_nByteOrder >= BigEndian)
+            std::ranges::for_each(values, [&](T& value) { ApplyByteOrder(&value, sizeof value); });
+        return *this;
+    }
+
+    template <StreamNumber T>
+    DataStream& InsertAll(std::span<const T> values)
+    {
+        if (m_nByteOrder >= BigEndian)
+            std::ranges::for_each(values, [&](T value) { Insert(value); });
+        else
+            Write(static_cast<unsigned>(values.size_bytes()), values.data());
+        return *this;
+    }
 
     /// A count of 0 does nothing and never fails.
     void Read(unsigned count, void* pDestination);

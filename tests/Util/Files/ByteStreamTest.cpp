@@ -46,6 +46,27 @@ TEST(ByteStream, ValuesHaveFixedEncodings)
     EXPECT_TRUE(ByteStream(Bytes{2}).GetBool());
 }
 
+TEST(ByteStream, ARunOfNumbersIsStoredAsEachOfThemWouldBe)
+{
+    const std::vector<unsigned> numbers{258, 7, 0xA0B0C0D0};
+    for (const unsigned order : {0u, 1u, 2u, 3u})
+    {
+        ByteStream one, all;
+        one.SetByteOrder(order);
+        all.SetByteOrder(order);
+        for (const unsigned number : numbers)
+            one.Insert(number);
+        all.InsertAll(std::span(numbers));
+        EXPECT_EQ(BytesOf(all), BytesOf(one)) << order;
+
+        std::vector<unsigned> read(numbers.size());
+        all.SetPosition(0);
+        all.ExtractAll(std::span(read));
+        EXPECT_EQ(read, numbers) << order;
+        EXPECT_TRUE(all.IsAtEnd());
+    }
+}
+
 TEST(ByteStream, TextEndsAtItsFirstZeroAndNoTextIsNull)
 {
     ByteStream stream(Bytes{3, 0, 0, 0, 'a', 0, 'b', 1, 0, 0, 0, 0, 0, 0, 0, 0});
@@ -69,6 +90,12 @@ TEST(ByteStream, WritesOverwriteAndFillGapsWithZeros)
     EXPECT_EQ(stream.GetData(), nullptr);
     EXPECT_EQ(stream.GetPosition(), 0u);
     EXPECT_FALSE(stream.IsLengthPrefixed());
+
+    // The memory that the stream keeps still holds the old bytes.
+    stream.Skip(4);
+    stream.Insert(Bytes{9});
+    EXPECT_EQ(BytesOf(stream), (Bytes{0, 0, 0, 0, 9}));
+    EXPECT_EQ(stream.GetSize(), 5u);
 }
 
 TEST(ByteStream, AFailedReadMovesNothing)

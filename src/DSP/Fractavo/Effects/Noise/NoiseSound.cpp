@@ -2,6 +2,7 @@
 
 #include "Audio/Decode/DecoderFactory.h"
 #include "Audio/Decode/SampleConversion.h"
+#include "Util/System/PrefaultedArray.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,25 +33,24 @@ bool IsPlayable(std::span<const std::int16_t>)
 }
 
 template <typename Sample>
-using DeinterleavingRead = void (Stream::*)(unsigned, Sample* const*, unsigned*);
+using InterleavedRead = void (Stream::*)(unsigned, Sample*, unsigned*);
 
 template <typename Sample>
-std::shared_ptr<const NoiseSound> ReadAll(Stream& stream, DeinterleavingRead<Sample> read)
+std::shared_ptr<const NoiseSound> ReadAll(Stream& stream, InterleavedRead<Sample> read)
 {
     const unsigned frames = stream.GetTotalFrames();
-    auto storage = std::make_unique_for_overwrite<Sample[]>(std::size_t{frames} * NoiseSound::kChannels);
-    Sample* const pLeft = storage.get();
-    Sample* const pRight = pLeft + frames;
+    Util::PrefaultedArray<Sample> storage(std::size_t{frames} * NoiseSound::kChannels);
 
     unsigned framesRead = 0;
-    (stream.*read)(frames, std::array{pLeft, pRight}.data(), &framesRead);
-    if (framesRead == 0 || framesRead > frames || !IsPlayable(std::span<const Sample>(pLeft, framesRead)) ||
-        !IsPlayable(std::span<const Sample>(pRight, framesRead)))
+    (stream.*read)(frames, storage.data(), &framesRead);
+    if (framesRead == 0 || framesRead > frames ||
+        !IsPlayable(std::span<const Sample>(storage.data(), std::size_t{framesRead} * NoiseSound::kChannels)))
         return nullptr;
 
     auto sound = std::make_shared<NoiseSound>();
-    sound->channels = NoiseSound::Channels<Sample>{std::span<const Sample>(pLeft, framesRead),
-                                                   std::span<const Sample>(pRight, framesRead)};
+    const Sample* const pFrames = storage.data();
+    sound->channels = NoiseSound::Channels<Sample>{NoiseSound::ChannelSamples<Sample>(pFrames, framesRead),
+                                                   NoiseSound::ChannelSamples<Sample>(pFrames + 1, framesRead)};
     sound->storage = std::move(storage);
     return sound;
 }
@@ -66,8 +66,8 @@ try
         return nullptr;
 
     if (Audio::Decode::GetSampleType(stream->GetFormat()) == Audio::Decode::SampleType::Int16)
-        return ReadAll<std::int16_t>(*stream, &Stream::ReadInt16Deinterleaved);
-    return ReadAll<float>(*stream, &Stream::ReadFloatDeinterleaved);
+        return ReadAll<std::int16_t>(*stream, &Stream::ReadInt16Interleaved);
+    return ReadAll<float>(*stream, &Stream::ReadFloatInterleaved);
 }
 catch (const Audio::Decode::Exception::BadFormat&)
 {

@@ -61,7 +61,7 @@ float Scale(float sum, float)
 
 // Where a neighbour lies outside the sound, the frame itself stands in for it.
 template <typename Sample>
-float Interpolate(std::span<const Sample> samples, std::size_t frame, const Weights& weights)
+float Interpolate(const NoiseSound::ChannelSamples<Sample>& samples, std::size_t frame, const Weights& weights)
 {
     const auto at = [&](std::size_t index) { return static_cast<float>(samples[index]); };
     const auto neighbour = [&](std::size_t index) { return at(index < samples.size() ? index : frame); };
@@ -112,8 +112,8 @@ void XA_FV_NoiseBuffer::Render(float* out, std::uint32_t frames, std::uint32_t c
 }
 
 template <typename Sample>
-std::uint32_t XA_FV_NoiseBuffer::Play(std::span<const Sample> samples, float* out, std::uint32_t frames,
-                                      std::uint32_t channel, const NoisePlayback& playback)
+std::uint32_t XA_FV_NoiseBuffer::Play(const NoiseSound::ChannelSamples<Sample>& samples, float* out,
+                                      std::uint32_t frames, std::uint32_t channel, const NoisePlayback& playback)
 {
     const std::size_t lastFrame = samples.size() - 1;
     const Position step = StepFor(playback.pitchCents);

@@ -39,8 +39,8 @@ private:
 
     /// Answers the frames written.
     template <typename Sample>
-    std::uint32_t Play(std::span<const Sample> samples, float* out, std::uint32_t frames, std::uint32_t channel,
-                       const NoisePlayback& playback);
+    std::uint32_t Play(const NoiseSound::ChannelSamples<Sample>& samples, float* out, std::uint32_t frames,
+                       std::uint32_t channel, const NoisePlayback& playback);
 
     std::shared_ptr<const NoiseSound> m_pSound;
     std::array<Position, NoiseSound::kChannels> m_positions{};
