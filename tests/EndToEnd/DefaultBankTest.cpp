@@ -117,10 +117,10 @@ TEST(DefaultBank, GeneratorsAreAlikeInLoudness)
 
 // The layer fades every start in, linearly over 120 ms, and a hit is not written louder there to make up for it (played
 // lower, that lift would come out). The hits' gestures let their level fall away while the fade opens, so that they
-// come within 3 dB of their loudest 2 ms in little more than a third of it; they take 37 to 41 ms now.
+// come within 3 dB of their loudest 10 ms in a third of it; they take 29 to 34 ms now.
 TEST(DefaultBank, HitsReachTheirLevelBeforeTheFadeHasOpened)
 {
-    constexpr double kLandsWithinMs = 45;
+    constexpr double kLandsWithinMs = 40;
     for (const int key : {80, 81, 82}) // Big Crash, Deep Impact, Echo Splash
         EXPECT_LE(BankMeter::MeasureAlone(BuiltCore(), static_cast<uint8_t>(key)).attack, kLandsWithinMs)
             << "note " << key;

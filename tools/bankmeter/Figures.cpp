@@ -86,10 +86,12 @@ OverInput MeasureOver(const Host::Core& core, Input kind, const HeldNote& note)
     };
 }
 
+/// The level is taken over 10 ms: over 2 ms the grain of a noisy hit moves its crossing of the 3 dB line by 10 to
+/// 20 ms when the sound changes by a dB or less.
 double Attack(const Stereo& audio, double sampleRate)
 {
     const Span sounding = Sounding(audio);
-    const std::size_t hop = Frames(0.001, sampleRate), window = 2 * hop;
+    const std::size_t hop = Frames(0.001, sampleRate), window = 10 * hop;
     std::vector<double> envelope;
     for (std::size_t at = sounding.from; at + window <= sounding.to; at += hop)
     {

@@ -25,7 +25,7 @@ struct OverInput
 struct Alone
 {
     double loudest = 0;  ///< the loudest 400 ms, LUFS
-    double attack = 0;   ///< ms from the first sound to 3 dB below its loudest 2 ms
+    double attack = 0;   ///< ms from the first sound to 3 dB below its loudest 10 ms
     double truePeak = 0; ///< dBTP
 };
 
