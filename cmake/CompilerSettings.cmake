@@ -23,6 +23,14 @@ endif()
 # The debug build is the release one with symbols and fewer optimisations, so that a debugger can follow it.
 set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g")
 
+# The few functions marked FRACTAVO_WIDER_VECTORS are built twice, once for processors with AVX2, and the loader picks
+# one. Without the second version (the asan preset), this machine runs what a processor without AVX2 runs, so the
+# renders are compared with their digests on that path too.
+option(FRACTAVO_WIDER_VECTORS "Build the functions that gain from wider vectors for AVX2 as well" ON)
+if(NOT FRACTAVO_WIDER_VECTORS)
+    add_compile_definitions(FRACTAVO_WIDER_VECTORS=)
+endif()
+
 # A broken contract aborts wherever a fault should show at once; the product keeps only its safe way out.
 if(FRACTAVO_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
     set(contracts ON)
