@@ -4,6 +4,9 @@
 #include "Support/Effects/EffectRig.h"
 #include "Support/Effects/SoundFile.h"
 
+#include <algorithm>
+#include <random>
+
 namespace
 {
 
@@ -107,6 +110,40 @@ TEST(NoiseBuffer, PlaysASoundAsLoudAsAllowed)
     WriteSound(Sandbox::PathOf("loud.wav"), {loudest, -loudest});
     XA_FV_NoiseBuffer buffer(String(Sandbox::PathOf("loud.wav")), 44100);
     EXPECT_EQ(Play(buffer, 2, {.loop = true}, 1), Samples(2, -loudest * 0.7f));
+}
+
+// A 16-bit sound keeps its samples and converts them as it plays; it must sound as the floats that the decoder makes
+// of them, whatever the pitch puts between its frames, up to the ends where a neighbour stands in for a missing one.
+TEST(NoiseBuffer, ASixteenBitSoundPlaysExactlyAsItsFloatsWould)
+{
+    constexpr std::size_t kFrames = 5000;
+    std::minstd_rand random;
+    std::vector<short> stored(kFrames * NoiseSound::kChannels);
+    for (short& sample : stored)
+        sample = static_cast<short>(static_cast<int>(random() % 65536) - 32768);
+    stored[0] = -32768;
+    stored[1] = 32767;
+
+    const std::string path16 = Sandbox::PathOf("sixteen.wav");
+    WriteFile(path16, "");
+    SndfileHandle(path16, SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100)
+        .write(stored.data(), std::ssize(stored));
+    Samples floats(stored.size());
+    std::ranges::transform(stored, floats.begin(), [](short sample) { return sample * 0x1p-15f; });
+    WriteSound(Sandbox::PathOf("floats.wav"), floats);
+
+    for (const float sampleRate : {44100.0f, 48000.0f, 22050.0f})
+        for (const double pitch : {0.0, -1234.5, 700.0})
+            for (const bool loop : {false, true})
+            {
+                XA_FV_NoiseBuffer sixteen(String(path16), sampleRate);
+                XA_FV_NoiseBuffer asFloats(String(Sandbox::PathOf("floats.wav")), sampleRate);
+                for (const std::uint32_t channel : {0u, 1u})
+                    for (const std::uint32_t frames : {1u, 97u, 4096u, 6000u})
+                        ASSERT_EQ(Play(sixteen, frames, {.pitchCents = pitch, .loop = loop}, channel),
+                                  Play(asFloats, frames, {.pitchCents = pitch, .loop = loop}, channel))
+                            << sampleRate << " Hz, " << pitch << " cents, channel " << channel;
+            }
 }
 
 TEST(NoiseBuffer, ASecondPlayerReadsNoFileAndKeepsItsOwnPosition)
