@@ -433,3 +433,40 @@ TEST_F(EditorInAHost, OpeningAndClosingBesideAnotherEditorWhileAudioRunsLeaksNot
     EXPECT_TRUE(x11.WaitFor([&] { return HeapInUse() < heap + kHeapSlack; })) << HeapInUse() - heap << " bytes more";
     EXPECT_TRUE(SwitchOn(kLowpassLight));
 }
+
+// A playing gesture moves the progress markers and repeat bands a little on each tick, and only what they cover is
+// painted again: whatever it leaves behind would differ from a repaint of the whole editor.
+TEST_F(EditorInAHost, WhileAGesturePlaysEachTickShowsWhatAFullRepaintShows)
+{
+    constexpr int kTicks = 60;
+    constexpr int kBlocksPerTick = 3;
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(DismissIntroductionForGood());
+    x11.SetPump([this] { track->instance.Pump(); });
+
+    HoldNote(kLiftOff);
+    int changedTicks = 0;
+    std::vector<uint32_t> previous = x11.Pixels(kEditor);
+    for (int tick = 0; tick < kTicks; ++tick)
+    {
+        for (int block = 0; block < kBlocksPerTick; ++block)
+            track->PlayBlock();
+        track->instance.Pump();
+        x11.Settle();
+        const std::vector<uint32_t> painted = x11.Pixels(kEditor);
+
+        FractavoEditorRecord repaint{.opcode = FRACTAVO_EDITOR_REPAINT};
+        track->instance.Call(FRACTAVO_OP_EDITOR, FRACTAVO_THREAD_UI, &repaint);
+        track->instance.Pump();
+        x11.Settle();
+        const std::vector<uint32_t> whole = x11.Pixels(kEditor);
+
+        ASSERT_EQ(painted.size(), whole.size());
+        const auto stale = std::ranges::mismatch(painted, whole).in1;
+        ASSERT_TRUE(stale == painted.end())
+            << "tick " << tick << ", first stale pixel at x " << (stale - painted.begin()) % kEditor.width << ", y "
+            << (stale - painted.begin()) / kEditor.width;
+        changedTicks += std::exchange(previous, whole) != whole ? 1 : 0;
+    }
+    EXPECT_GT(changedTicks, kTicks / 2);
+}
