@@ -369,7 +369,7 @@ void PositionView::PaintRange(DrawContext& dc)
     DrawVertical(dc, xEnd, band.m_top, band.m_bottom, kEndColor, GetPaintAlpha());
 }
 
-// A playing gesture repaints the view on every tick, but seldom changes its range.
+// A playing gesture repaints parts of the view on every tick, each of them over the band, but seldom changes its range.
 const shared_ptr<DIBits>& PositionView::StretchedBand(const shared_ptr<DIBits>& pGradient, const Size& size)
 {
     if (pGradient != m_pBandSource || DIBits::SizeOf(m_pBand) != size)
