@@ -29,7 +29,7 @@ struct Point
     int y = 0;
 };
 
-constexpr uint8_t kEighthRoll = 48, kLiftOff = 60, kAirRiser = 72;
+constexpr uint8_t kEighthRoll = 48, kStumble = 53, kLiftOff = 60, kCrystalStairs = 75;
 constexpr uint8_t kNoteOff = 0x80, kNoteOn = 0x90, kControlChange = 0xB0, kController = 74;
 constexpr uint32_t kBlock = 256;
 
@@ -437,7 +437,7 @@ TEST_F(EditorInAHost, OpeningAndClosingBesideAnotherEditorWhileAudioRunsLeaksNot
 
 // A playing gesture moves the progress boxes, markers and repeat bands a little on each tick, and only what they
 // cover is painted again: whatever they leave behind, also once the gesture has ended, would differ from a repaint of
-// the whole editor. Lift Off moves the Zevizev side's controls, the Air Riser the generator's.
+// the whole editor. Stumble moves those of the Zevizev side, Crystal Stairs those of the generator.
 TEST_F(EditorInAHost, WhileAGesturePlaysEachTickShowsWhatAFullRepaintShows)
 {
     constexpr int kTicksHeld = 40;
@@ -447,7 +447,7 @@ TEST_F(EditorInAHost, WhileAGesturePlaysEachTickShowsWhatAFullRepaintShows)
     ASSERT_TRUE(DismissIntroductionForGood());
     x11.SetPump([this] { track->instance.Pump(); });
 
-    for (const uint8_t note : {kLiftOff, kAirRiser})
+    for (const uint8_t note : {kStumble, kCrystalStairs})
     {
         HoldNote(note);
         int changedTicks = 0;
