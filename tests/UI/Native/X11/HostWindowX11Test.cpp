@@ -159,6 +159,9 @@ TEST_F(EmbeddedView, APassAnswersWhereThePointerAndItsViewsAreNow)
 
     x11.Move(150, 100);
     ASSERT_TRUE(inNextPass([&] { EXPECT_EQ(editor.Frame()->GetMousePosition(), (UI::Point{50, 50})); }));
+    // Outside all of our views, the move brings us no event.
+    x11.Move(20, 20);
+    ASSERT_TRUE(inNextPass([&] { EXPECT_EQ(editor.Frame()->GetMousePosition(), (UI::Point{-80, -30})); }));
     // Between passes, too.
     x11.Move(160, 110);
     EXPECT_EQ(editor.Frame()->GetMousePosition(), (UI::Point{60, 60}));
