@@ -29,8 +29,8 @@ struct Point
     int y = 0;
 };
 
-constexpr uint8_t kEighthRoll = 48, kLiftOff = 60;
-constexpr uint8_t kNoteOn = 0x90, kControlChange = 0xB0, kController = 74;
+constexpr uint8_t kEighthRoll = 48, kStumble = 53, kLiftOff = 60, kCrystalStairs = 75;
+constexpr uint8_t kNoteOff = 0x80, kNoteOn = 0x90, kControlChange = 0xB0, kController = 74;
 constexpr uint32_t kBlock = 256;
 
 // The editor's parent lies in the screen's corner, so these places of assets/layouts/ are also those on the screen.
@@ -230,6 +230,7 @@ protected:
     }
 
     void HoldNote(uint8_t note) { track->instance.SendMidi({0, kNoteOn, note, 100}); }
+    void ReleaseNote(uint8_t note) { track->instance.SendMidi({0, kNoteOff, note, 0}); }
     void TurnController(uint8_t value) { track->instance.SendMidi({0, kControlChange, kController, value}); }
 
     /// All that the server holds for the program that made the window.
@@ -432,4 +433,48 @@ TEST_F(EditorInAHost, OpeningAndClosingBesideAnotherEditorWhileAudioRunsLeaksNot
     EXPECT_TRUE(x11.WaitFor([&] { return CountResources(editor) <= resources; }));
     EXPECT_TRUE(x11.WaitFor([&] { return HeapInUse() < heap + kHeapSlack; })) << HeapInUse() - heap << " bytes more";
     EXPECT_TRUE(SwitchOn(kLowpassLight));
+}
+
+// A playing gesture moves the progress boxes, markers and repeat bands a little on each tick, and only what they
+// cover is painted again: whatever they leave behind, also once the gesture has ended, would differ from a repaint of
+// the whole editor. Stumble moves those of the Zevizev side, Crystal Stairs those of the generator.
+TEST_F(EditorInAHost, WhileAGesturePlaysEachTickShowsWhatAFullRepaintShows)
+{
+    constexpr int kTicksHeld = 40;
+    constexpr int kTicksReleased = 20;
+    constexpr int kBlocksPerTick = 3;
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(DismissIntroductionForGood());
+    x11.SetPump([this] { track->instance.Pump(); });
+
+    for (const uint8_t note : {kStumble, kCrystalStairs})
+    {
+        HoldNote(note);
+        int changedTicks = 0;
+        std::vector<uint32_t> previous = x11.Pixels(kEditor);
+        for (int tick = 0; tick < kTicksHeld + kTicksReleased; ++tick)
+        {
+            if (tick == kTicksHeld)
+                ReleaseNote(note);
+            for (int block = 0; block < kBlocksPerTick; ++block)
+                track->PlayBlock();
+            track->instance.Pump();
+            x11.Settle();
+            const std::vector<uint32_t> painted = x11.Pixels(kEditor);
+
+            FractavoEditorRecord repaint{.opcode = FRACTAVO_EDITOR_REPAINT};
+            track->instance.Call(FRACTAVO_OP_EDITOR, FRACTAVO_THREAD_UI, &repaint);
+            track->instance.Pump();
+            x11.Settle();
+            const std::vector<uint32_t> whole = x11.Pixels(kEditor);
+
+            ASSERT_EQ(painted.size(), whole.size());
+            const auto stale = std::ranges::mismatch(painted, whole).in1;
+            ASSERT_TRUE(stale == painted.end())
+                << "note " << int{note} << ", tick " << tick << ", first stale pixel at x "
+                << (stale - painted.begin()) % kEditor.width << ", y " << (stale - painted.begin()) / kEditor.width;
+            changedTicks += std::exchange(previous, whole) != whole ? 1 : 0;
+        }
+        EXPECT_GT(changedTicks, kTicksHeld / 2) << "note " << int{note};
+    }
 }

@@ -118,10 +118,20 @@ void PositionView::slotCurrentGestureChanged(uint)
     Invalidate();
 }
 
+// The marker moves on every tick of a playing gesture, so only the two places it leaves and enters are painted again.
 void PositionView::slotGestureProgressChanged(const checked_float& fValue)
 {
-    if (std::exchange(m_progress, fValue) != fValue)
-        Invalidate();
+    if (m_progress == fValue)
+        return;
+    const checked_value<Rect> shownAt = MarkerRect();
+    m_progress = fValue;
+    const checked_value<Rect> showAt = MarkerRect();
+    if (showAt == shownAt)
+        return;
+    if (shownAt.IsValid())
+        Invalidate(shownAt);
+    if (showAt.IsValid())
+        Invalidate(showAt);
 }
 
 void PositionView::slotPositionMeter(const std::vector<checked_TriggeredPosition>& triggeredPositions)
@@ -130,8 +140,19 @@ void PositionView::slotPositionMeter(const std::vector<checked_TriggeredPosition
     std::ranges::copy_if(triggeredPositions, std::back_inserter(repeats), &checked_TriggeredPosition::valid);
     if (repeats == m_repeats)
         return;
+    // A new repeat comes every few ticks; only the bands that go and come are painted again.
+    InvalidateRepeats();
     m_repeats = std::move(repeats);
-    Invalidate();
+    InvalidateRepeats();
+}
+
+void PositionView::InvalidateRepeats()
+{
+    for (const checked_TriggeredPosition& repeat : m_repeats)
+    {
+        if (const Rect band = RepeatBand(repeat); band.HasArea())
+            Invalidate(band);
+    }
 }
 
 // The model
@@ -348,7 +369,7 @@ void PositionView::PaintRange(DrawContext& dc)
     DrawVertical(dc, xEnd, band.m_top, band.m_bottom, kEndColor, GetPaintAlpha());
 }
 
-// A playing gesture repaints the view on every tick, but seldom changes its range.
+// A playing gesture repaints parts of the view on every tick, each of them over the band, but seldom changes its range.
 const shared_ptr<DIBits>& PositionView::StretchedBand(const shared_ptr<DIBits>& pGradient, const Size& size)
 {
     if (pGradient != m_pBandSource || DIBits::SizeOf(m_pBand) != size)
@@ -360,24 +381,33 @@ const shared_ptr<DIBits>& PositionView::StretchedBand(const shared_ptr<DIBits>& 
     return m_pBand;
 }
 
-void PositionView::PaintProgress(DrawContext& dc) const
+checked_value<Rect> PositionView::MarkerRect() const
 {
-    if (!m_progress.IsValid())
-        return;
+    const Size size = DIBits::SizeOf(m_pMarker);
+    if (!m_progress.IsValid() || !size.HasArea())
+        return {};
 
     const auto fTravel = static_cast<float>(DSP::Fractavo::AlphaCurve(m_progress.Value(), GetFloat(m_binding.curve)));
     const int x = PositionToX(ClampToBar(GetStart() + fTravel * (GetEnd() - GetStart())));
-    const Size size = DIBits::SizeOf(m_pMarker);
-    DIBits::DrawAt(m_pMarker, dc, {x - size.m_xWidth / 2, GetHeight() / 2 - size.m_yHeight / 2}, GetPaintAlpha());
+    return Rect::FromPointAndSize({x - size.m_xWidth / 2, GetHeight() / 2 - size.m_yHeight / 2}, size);
+}
+
+void PositionView::PaintProgress(DrawContext& dc) const
+{
+    if (const checked_value<Rect> marker = MarkerRect(); marker.IsValid())
+        DIBits::DrawAt(m_pMarker, dc, marker.Value().TopLeft(), GetPaintAlpha());
 }
 
 void PositionView::PaintRepeats(DrawContext& dc) const
 {
     for (const checked_TriggeredPosition& repeat : m_repeats)
-    {
-        const int end = std::min(PositionToX(repeat.start + repeat.length), GetWidth() - 1 - kBandMargin);
-        dc.FillRect(BandBetween(PositionToX(repeat.start), end - 1), FillMode::Filled, kRepeatColor, kRepeatAlpha);
-    }
+        dc.FillRect(RepeatBand(repeat), FillMode::Filled, kRepeatColor, kRepeatAlpha);
+}
+
+Rect PositionView::RepeatBand(const checked_TriggeredPosition& repeat) const
+{
+    const int end = std::min(PositionToX(repeat.start + repeat.length), GetWidth() - 1 - kBandMargin);
+    return BandBetween(PositionToX(repeat.start), end - 1);
 }
 
 void PositionView::PaintHandles(DrawContext& dc) const

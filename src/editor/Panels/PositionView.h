@@ -123,8 +123,11 @@ private:
     void PaintGrid(DrawContext& dc) const;
     void PaintRange(DrawContext& dc);
     const shared_ptr<DIBits>& StretchedBand(const shared_ptr<DIBits>& pGradient, const Size& size);
+    checked_value<Rect> MarkerRect() const;
     void PaintProgress(DrawContext& dc) const;
     void PaintRepeats(DrawContext& dc) const;
+    Rect RepeatBand(const DSP::Fractavo::checked_TriggeredPosition& repeat) const;
+    void InvalidateRepeats();
     void PaintHandles(DrawContext& dc) const;
 
     Model::GestureManager* m_pGestureManager;

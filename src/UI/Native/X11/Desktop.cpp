@@ -55,6 +55,15 @@ void Desktop::DispatchEvents()
 {
     // A handler may close the last view.
     const shared_ptr<Desktop> pSelf = shared_from_this();
+
+    // An event may move the pointer or a view, so the answers are kept only once all have been handled.
+    m_pointerSnapshot.Close();
+    DispatchQueuedEvents();
+    m_pointerSnapshot.Open();
+}
+
+void Desktop::DispatchQueuedEvents()
+{
     Display* pDisplay = m_pConnection->GetDisplay();
 
     for (int budget = XPending(pDisplay); budget > 0 && HasPendingEvents(); --budget)
@@ -101,6 +110,7 @@ void Desktop::Paint()
     ForEachView([](View& view) { view.GetListener().OnPaint(); });
     m_input.UpdateGrab();
     XFlush(m_pConnection->GetDisplay());
+    m_pointerSnapshot.Close();
 }
 
 int Desktop::GetFileDescriptor() const

@@ -2,6 +2,7 @@
 
 #include "UI/Native/X11/Input/InputRouter.h"
 #include "UI/Native/X11/Server/CursorCache.h"
+#include "UI/Native/X11/Server/PointerSnapshot.h"
 #include "UI/Native/X11/Transfer/DropTarget.h"
 #include "UI/Native/X11/Transfer/Selections.h"
 #include "Util/System/RunLoop.h"
@@ -25,6 +26,7 @@ public:
     const Connection& GetConnection() const { return *m_pConnection; }
     InputRouter& GetInput() { return m_input; }
     CursorCache& GetCursors() { return m_cursors; }
+    PointerSnapshot& GetPointerSnapshot() { return m_pointerSnapshot; }
     Selections& GetSelections() { return m_selections; }
     DropTarget& GetDropTarget() { return m_dropTarget; }
 
@@ -34,6 +36,7 @@ public:
     bool HasPendingEvents() override;
 
 private:
+    void DispatchQueuedEvents();
     bool IsOvertaken(const XEvent& event) const;
     void Dispatch(XEvent& event);
 
@@ -41,6 +44,7 @@ private:
     scoped_ptr<Connection> m_pConnection;
     InputRouter m_input{*m_pConnection};
     CursorCache m_cursors{*m_pConnection};
+    PointerSnapshot m_pointerSnapshot{*m_pConnection};
     Selections m_selections{*m_pConnection};
     DropTarget m_dropTarget{*m_pConnection, m_selections};
 };

@@ -108,7 +108,7 @@ std::vector<Rect> PlatformSupportFactoryX11::GetScreens()
 Rect PlatformSupportFactoryX11::GetViewRectInScreen(NativeView view)
 {
     const View* pView = FindOnThisThread(view);
-    return pView ? pView->GetScreenRect() : kEmptyRect;
+    return pView ? pView->GetDesktop()->GetPointerSnapshot().GetViewRect(view) : kEmptyRect;
 }
 
 NativeView PlatformSupportFactoryX11::GetViewUnderPoint(const Point& screenPos)
@@ -125,7 +125,7 @@ NativeView PlatformSupportFactoryX11::GetViewUnderPoint(const Point& screenPos)
 Point PlatformSupportFactoryX11::GetCursorPosition()
 {
     const auto pDesktop = Desktop::GetCurrent();
-    return pDesktop ? pDesktop->GetConnection().QueryPointer().screenPos : Point{};
+    return pDesktop ? pDesktop->GetPointerSnapshot().GetPointer() : Point{};
 }
 
 void PlatformSupportFactoryX11::SetCursor(const Cursor& cursor)

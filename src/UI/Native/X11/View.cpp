@@ -56,6 +56,7 @@ View::~View()
 
 void View::Unregister()
 {
+    m_pDesktop->GetPointerSnapshot().Forget();
     {
         const std::scoped_lock lock(g_viewsLock);
         g_views.erase(m_id);
@@ -103,6 +104,7 @@ const Connection& View::GetConnection() const
 void View::Show()
 {
     m_bShown = true;
+    m_pDesktop->GetPointerSnapshot().Forget();
     XMapRaised(GetConnection().GetDisplay(), m_id);
     XSync(GetConnection().GetDisplay(), False);
 }
@@ -110,6 +112,7 @@ void View::Show()
 void View::Hide()
 {
     m_bShown = false;
+    m_pDesktop->GetPointerSnapshot().Forget();
     Display* pDisplay = GetConnection().GetDisplay();
     if (m_kind == Kind::Managed)
         XWithdrawWindow(pDisplay, m_id, DefaultScreen(pDisplay));
@@ -122,6 +125,7 @@ void View::Hide()
 
 void View::SetRect(const Rect& rect)
 {
+    m_pDesktop->GetPointerSnapshot().Forget();
     XMoveResizeWindow(GetConnection().GetDisplay(), m_id, rect.m_left, rect.m_top, rect.Width(), rect.Height());
 }
 

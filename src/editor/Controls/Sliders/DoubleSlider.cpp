@@ -349,12 +349,27 @@ bool DoubleSlider::OnMouseDoubleClick(const Point& pos, uint32_t /*uFlags*/)
 
 // Painting
 
+// The box moves on every tick of a playing gesture, so only the two places it leaves and enters are painted again.
 void DoubleSlider::slotProgressChanged(const checked_float& fProgress)
 {
-    const checked_value<int> shownAt = ProgressBoxX();
+    const checked_value<Rect> shownAt = ProgressBoxRect();
     m_progress = fProgress;
-    if (ProgressBoxX() != shownAt)
-        Invalidate();
+    const checked_value<Rect> showAt = ProgressBoxRect();
+    if (showAt == shownAt)
+        return;
+    if (shownAt.IsValid())
+        Invalidate(shownAt);
+    if (showAt.IsValid())
+        Invalidate(showAt);
+}
+
+checked_value<Rect> DoubleSlider::ProgressBoxRect() const
+{
+    const checked_value<int> x = ProgressBoxX();
+    const Size size = DIBits::SizeOf(m_images.progressBox);
+    if (!x.IsValid() || !size.HasArea())
+        return {};
+    return Rect::FromPointAndSize({x.Value(), kProgressBoxOffset.m_y}, size);
 }
 
 checked_value<int> DoubleSlider::ProgressBoxX() const

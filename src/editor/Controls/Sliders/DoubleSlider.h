@@ -130,6 +130,7 @@ private:
     checked_float ParseTyped(const String& strText) const;
 
     checked_value<int> ProgressBoxX() const;
+    checked_value<Rect> ProgressBoxRect() const;
     void PaintBar(DrawContext& dc);
     void PaintHandles(DrawContext& dc) const;
 

@@ -135,6 +135,38 @@ TEST_F(EmbeddedView, KnowsWhereItIsAndIgnoresSetWindowRect)
     EXPECT_EQ(PlatformSupportFactory::GetViewUnderPoint({130, 90}), UI::NativeView{});
 }
 
+// Each hovering button asks where the mouse is on every tick, so a pass asks the server once; yet no answer may
+// outlive the pass, nor a move of one of our own views.
+TEST_F(EmbeddedView, APassAnswersWhereThePointerAndItsViewsAreNow)
+{
+    Surface popup = OpenPopup();
+    const auto inNextPass = [&](const std::function<void()>& ask) {
+        bool bAsked = false;
+        const Util::RunLoop::Timer timer({}, [&] {
+            ask();
+            bAsked = true;
+        });
+        return x11.WaitFor([&] { return bAsked; });
+    };
+    x11.Move(130, 90);
+    ASSERT_TRUE(inNextPass([&] {
+        EXPECT_EQ(editor.Frame()->GetMousePosition(), (UI::Point{30, 40}));
+        EXPECT_EQ(PlatformSupportFactory::GetViewRectInScreen(popup.View()), Rect::FromXYWH(200, 100, 80, 60));
+        popup.pHost->SetWindowRect(300, 200, 90, 70);
+        EXPECT_EQ(PlatformSupportFactory::GetViewRectInScreen(popup.View()), Rect::FromXYWH(300, 200, 90, 70));
+        EXPECT_EQ(editor.Frame()->GetMousePosition(), (UI::Point{30, 40}));
+    }));
+
+    x11.Move(150, 100);
+    ASSERT_TRUE(inNextPass([&] { EXPECT_EQ(editor.Frame()->GetMousePosition(), (UI::Point{50, 50})); }));
+    // Outside all of our views, the move brings us no event.
+    x11.Move(20, 20);
+    ASSERT_TRUE(inNextPass([&] { EXPECT_EQ(editor.Frame()->GetMousePosition(), (UI::Point{-80, -30})); }));
+    // Between passes, too.
+    x11.Move(160, 110);
+    EXPECT_EQ(editor.Frame()->GetMousePosition(), (UI::Point{60, 60}));
+}
+
 TEST_F(EmbeddedView, SurvivesItsParentAndLeavesAnotherInstanceAlone)
 {
     const Surface other = MakeSurface("other", kPlum);
