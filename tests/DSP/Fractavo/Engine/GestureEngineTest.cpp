@@ -205,6 +205,25 @@ TEST_F(QueuedSwitches, GoAsOrdinaryCommandsWhenTheRingIsFull)
     EXPECT_TRUE(AmpIsHeardAt(19000));
 }
 
+TEST(EngineBeforeABank, EverySlotIsEmptyAndAnEditReachesOnlyItsOwn)
+{
+    EngineRig rig;
+    const GestureEngine& engine = rig.Top().GetEngine();
+    EXPECT_TRUE(engine.GetGesture(kNote) == GestureSettings{});
+
+    rig.SetGesture(kOtherNote, GestureBuilder::Generator());
+    rig.RunTo(128);
+    EXPECT_EQ(engine.GetGesture(kOtherNote).type, KeyType::Generator);
+    for (const std::uint32_t slot : {0u, std::uint32_t{kNote}, kSlotCount - 1})
+        EXPECT_TRUE(engine.GetGesture(slot) == GestureSettings{}) << slot;
+
+    rig.Post<SetBankCommand>(Testing::MakeBank({{kNote, GestureBuilder::Stutter()}}));
+    rig.RunTo(256);
+    EXPECT_EQ(engine.GetGesture(kNote).type, KeyType::Stutter);
+    const GestureRecord empty = GestureBuilder::Empty();
+    EXPECT_TRUE(engine.GetGesture(kOtherNote) == static_cast<const GestureSettings&>(empty));
+}
+
 TEST(EngineAcrossThreads, EditsAndQueuedSwitchesEndInTheLastValueSent)
 {
     Testing::FakeElementHost host;
