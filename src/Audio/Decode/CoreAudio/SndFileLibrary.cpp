@@ -1,0 +1,42 @@
+#include "Audio/Decode/CoreAudio/SndFileLibrary.h"
+
+#include <optional>
+
+#include <dlfcn.h>
+
+namespace Audio::Decode::CoreAudio
+{
+namespace
+{
+
+constexpr const char* kLibraryName = "libsndfile.so.1";
+
+template <class Function>
+bool Find(void* pLibrary, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(pLibrary, name));
+    return function != nullptr;
+}
+
+std::optional<SndFileLibrary> Load()
+{
+    // Never closed: a decoder on another thread may still be reading through it.
+    void* const pLibrary = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!pLibrary)
+        return std::nullopt;
+    SndFileLibrary library;
+    if (!Find(pLibrary, "sf_open", library.open) || !Find(pLibrary, "sf_close", library.close) ||
+        !Find(pLibrary, "sf_seek", library.seek) || !Find(pLibrary, "sf_readf_float", library.readFloatFrames))
+        return std::nullopt;
+    return library;
+}
+
+} // namespace
+
+const SndFileLibrary* SndFileLibrary::Get()
+{
+    static const std::optional<SndFileLibrary> library = Load();
+    return library ? &*library : nullptr;
+}
+
+} // namespace Audio::Decode::CoreAudio
