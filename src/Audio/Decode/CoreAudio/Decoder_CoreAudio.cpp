@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <utility>
 
-
 namespace Audio::Decode::CoreAudio
 {
 namespace

@@ -1,7 +1,5 @@
 #include "Audio/Decode/CoreAudio/SndFileLibrary.h"
 
-#include <optional>
-
 #include <dlfcn.h>
 
 namespace Audio::Decode::CoreAudio
@@ -18,10 +16,12 @@ bool Find(void* pLibrary, const char* name, Function& function)
     return function != nullptr;
 }
 
-std::optional<SndFileLibrary> Load()
+} // namespace
+
+std::optional<SndFileLibrary> SndFileLibrary::Open(const char* name)
 {
     // Never closed: a decoder on another thread may still be reading through it.
-    void* const pLibrary = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    void* const pLibrary = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!pLibrary)
         return std::nullopt;
     SndFileLibrary library;
@@ -31,11 +31,9 @@ std::optional<SndFileLibrary> Load()
     return library;
 }
 
-} // namespace
-
 const SndFileLibrary* SndFileLibrary::Get()
 {
-    static const std::optional<SndFileLibrary> library = Load();
+    static const std::optional<SndFileLibrary> library = Open(kLibraryName);
     return library ? &*library : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <sndfile.h>
 
 namespace Audio::Decode::CoreAudio
@@ -11,8 +13,10 @@ namespace Audio::Decode::CoreAudio
 /// audio thread.
 struct SndFileLibrary
 {
-    /// Null when the library or one of its calls cannot be found.
+    /// Null when the library or one of its calls cannot be found. The first call loads it, once for all threads.
     static const SndFileLibrary* Get();
+    /// The calls of the library of that name, or nothing when it does not load or lacks one of them.
+    static std::optional<SndFileLibrary> Open(const char* name);
 
     decltype(&sf_open) open = nullptr;
     decltype(&sf_close) close = nullptr;

@@ -224,6 +224,28 @@ TEST(EngineBeforeABank, EverySlotIsEmptyAndAnEditReachesOnlyItsOwn)
     EXPECT_TRUE(engine.GetGesture(kOtherNote) == static_cast<const GestureSettings&>(empty));
 }
 
+TEST(EngineBeforeABank, PlaysAsABankOfDefaultRecordsWouldWithoutAHeapCall)
+{
+    EngineRig bare;
+    EngineRig banked;
+    banked.Post<SetBankCommand>(std::vector<GestureRecord>(kSlotCount));
+    for (EngineRig* rig : {&bare, &banked})
+    {
+        // A single value is the first edit, and it reaches a slot whose record holds none yet.
+        rig->Post<SetGestureParamCommand>(GestureParamChange{kOtherNote, kAmpSwitch, 1.0f});
+        rig->NoteOn(1000, kNote);
+        rig->RunTo(6000);
+        rig->SetGesture(kOtherNote, GestureBuilder::Stutter());
+        rig->NoteOn(12000, kOtherNote);
+        rig->NoteOff(24000, kOtherNote);
+        rig->NoteOn(30000, kNote);
+        rig->RunTo(40000);
+    }
+    EXPECT_EQ(bare.AudioHeapCalls(), 0u);
+    for (const std::uint32_t channel : {0u, 1u})
+        EXPECT_EQ(bare.Output(channel), banked.Output(channel)) << channel;
+}
+
 TEST(EngineAcrossThreads, EditsAndQueuedSwitchesEndInTheLastValueSent)
 {
     Testing::FakeElementHost host;
