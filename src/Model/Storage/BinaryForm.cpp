@@ -88,14 +88,24 @@ bool ReadLanes(DataStream& stream, std::span<ElementParamValues> lanes)
            });
 }
 
+// A length is stored as four 32-bit numbers: its kind, MIDI note, note value and modifier. A list's lengths move as
+// one run, since a bank holds thousands of them.
+constexpr size_t kNumbersPerLength = 4;
+using StoredLengths = std::array<uint32_t, kNumbersPerLength * LengthSnapshot::kCapacity>;
+
 void WriteLengths(DataStream& stream, const LengthSnapshot& lengths)
 {
-    stream.Insert(static_cast<uint32_t>(lengths.Used().size()));
+    StoredLengths stored;
+    auto pNext = stored.begin();
     for (const ZevizevLength& length : lengths.Used())
     {
-        stream.Insert(static_cast<uint32_t>(length.kind)).Insert(length.midiNote);
-        stream.Insert(length.noteValue.index).Insert(length.noteValue.modifier);
+        *pNext++ = static_cast<uint32_t>(length.kind);
+        *pNext++ = length.midiNote;
+        *pNext++ = length.noteValue.index;
+        *pNext++ = length.noteValue.modifier;
     }
+    stream.Insert(static_cast<uint32_t>(lengths.Used().size()));
+    stream.InsertAll(std::span<const uint32_t>(stored.begin(), pNext));
     stream.Insert(lengths.startIndex).Insert(lengths.endIndex);
 }
 
@@ -105,10 +115,15 @@ bool ReadLengths(DataStream& stream, LengthSnapshot& lengths)
     if (lengths.count > LengthSnapshot::kCapacity)
         return false;
 
+    StoredLengths stored;
+    stream.ExtractAll(std::span(stored).first(kNumbersPerLength * lengths.count));
+    auto pNext = stored.cbegin();
     for (ZevizevLength& length : std::span(lengths.items).first(lengths.count))
     {
-        length.kind = ZevizevLength::Kind{stream.GetUInt()};
-        stream.Extract(length.midiNote).Extract(length.noteValue.index).Extract(length.noteValue.modifier);
+        length.kind = ZevizevLength::Kind{*pNext++};
+        length.midiNote = *pNext++;
+        length.noteValue.index = *pNext++;
+        length.noteValue.modifier = *pNext++;
     }
     stream.Extract(lengths.startIndex).Extract(lengths.endIndex);
     return true;
