@@ -1,6 +1,6 @@
 #include "Audio/Decode/CoreAudio/SndFileLibrary.h"
 
-#include <dlfcn.h>
+#include "Util/System/SharedLibrary.h"
 
 namespace Audio::Decode::CoreAudio
 {
@@ -9,19 +9,12 @@ namespace
 
 constexpr const char* kLibraryName = "libsndfile.so.1";
 
-template <class Function>
-bool Find(void* pLibrary, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(pLibrary, name));
-    return function != nullptr;
-}
-
 } // namespace
 
 std::optional<SndFileLibrary> SndFileLibrary::Open(const char* name)
 {
-    // Never closed: a decoder on another thread may still be reading through it.
-    void* const pLibrary = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    using Util::SharedLibrary::Find;
+    void* const pLibrary = Util::SharedLibrary::OpenForGood(name);
     if (!pLibrary)
         return std::nullopt;
     SndFileLibrary library;
