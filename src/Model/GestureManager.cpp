@@ -192,7 +192,7 @@ void GestureManager::SetGesture(uint32_t slot, const GestureRecord& record)
 {
     if (slot >= kSlotCount)
         return;
-    m_bank[slot] = record;
+    m_bank.Edit(slot) = record;
     Post<Engine::SetGestureCommand>(m_top, slot, record);
     if (slot == m_currentSlot)
         LoadLengthListFromCurrentGesture();
@@ -204,7 +204,7 @@ void GestureManager::SetGestureName(uint32_t slot, const String& name)
     // A longer name would be saved, but the project could never be loaded again.
     if (slot >= kSlotCount || name.GetLength() > Util::DataStream::kMaxTextLength)
         return;
-    m_bank[slot].SetName(name);
+    m_bank.Edit(slot).SetName(name);
     MarkDirty();
     sigGestureChanged(slot);
     if (slot == m_currentSlot)
@@ -215,8 +215,9 @@ void GestureManager::SetGestureType(uint32_t slot, KeyType type)
 {
     if (slot >= kSlotCount)
         return;
-    m_bank[slot].type = type;
-    m_bank[slot].SetName(StandardName(type, slot));
+    GestureRecord& record = m_bank.Edit(slot);
+    record.type = type;
+    record.SetName(StandardName(type, slot));
     MarkDirty();
     SetGesture(slot, m_bank[slot]);
     Post<Engine::StopGesturingCommand>(m_top);
@@ -263,7 +264,7 @@ void GestureManager::SetGestureParam(const GestureParamAddress& address, float v
     value = LimitToRange(value, pElement->GetParamInfo(address.paramType, address.param));
     const bool waits = WaitsForNextRepeat(address);
     WriteUISide(*pElement, address, value);
-    if (!Current().SetParam(address, value))
+    if (!EditCurrent().SetParam(address, value))
         return;
 
     const Engine::GestureParamChange change{m_currentSlot, address, value};
@@ -366,7 +367,7 @@ void GestureManager::LoadLengthListFromCurrentGesture()
 
 void GestureManager::StoreLengthListInCurrentGesture()
 {
-    m_lengthList.Store(Current().lengths);
+    m_lengthList.Store(EditCurrent().lengths);
 }
 
 template <class Command, class Argument, class Edit>
@@ -447,12 +448,12 @@ void GestureManager::SetGlobalFilterPosition(float position)
 
 void GestureManager::SnapshotBank()
 {
-    m_pDefaultBank = ShareBank(m_bank);
+    m_pDefaultBank = ShareBank(m_bank.Get());
 }
 
 void GestureManager::SnapshotBank(std::shared_ptr<const Bank> pBank)
 {
-    FRACTAVO_EXPECT(pBank && IsSameBank(*pBank, m_bank));
+    FRACTAVO_EXPECT(pBank && IsSameBank(*pBank, m_bank.Get()));
     m_pDefaultBank = std::move(pBank);
 }
 
@@ -486,11 +487,15 @@ void GestureManager::SetBank(Bank bank)
     ReplaceBank(std::move(bank), std::move(pRevertBank));
 }
 
-// A bank is 2 MB, so each copy counts: the working bank is the one copy, and the engine takes the original.
+// A bank is 2 MB, so each copy counts: the engine takes the original, and the working bank reads the revert bank,
+// which holds the same, until the first edit.
 void GestureManager::ReplaceBank(Bank bank, std::shared_ptr<const Bank> pRevertBank)
 {
     m_pRevertBank = std::move(pRevertBank);
-    m_bank = bank;
+    if (m_pRevertBank)
+        m_bank.Share(m_pRevertBank);
+    else
+        m_bank.Assign(bank);
     Post<Engine::SetBankCommand>(m_top, std::move(bank));
     m_bBankLoaded = true;
 
@@ -501,7 +506,7 @@ void GestureManager::ReplaceBank(Bank bank, std::shared_ptr<const Bank> pRevertB
 
 bool GestureManager::WriteState(Util::DataStream& stream) const
 {
-    return WriteBinary(stream, m_bank, m_currentSlot);
+    return WriteBinary(stream, m_bank.Get(), m_currentSlot);
 }
 
 bool GestureManager::ReadState(Util::DataStream& stream)

@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Gesture/XA_FV_LengthList.h"
 #include "Model/Bank.h"
+#include "Model/WorkingBank.h"
 #include "Util/Object/Object.h"
 #include "Util/Object/uint_range.h"
 
@@ -141,7 +142,7 @@ public:
     static std::shared_ptr<const Bank> ShareBank(const Bank& bank);
     /// Takes only a bank of 128. The current slot stays.
     void SetBank(Bank bank);
-    const Bank& GetBank() const { return m_bank; }
+    const Bank& GetBank() const { return m_bank.Get(); }
     /// Makes the present bank the one that LoadDefaultBank brings back.
     void SnapshotBank();
     /// As SnapshotBank, with `pBank` holding the present bank to the bit, which spares comparing it with the others.
@@ -155,7 +156,7 @@ public:
     /// ask for a slot.
     void LoadEmptyBankUnlessLoaded();
     /// Whether the bank is the one that LoadDefaultBank brings back.
-    bool HoldsDefaultBank() const { return m_pDefaultBank && *m_pDefaultBank == m_bank; }
+    bool HoldsDefaultBank() const { return m_pDefaultBank && *m_pDefaultBank == m_bank.Get(); }
 
     /// The bank and the current slot, in binary form. A read that fails changes nothing.
     bool WriteState(Util::DataStream& stream) const;
@@ -180,7 +181,8 @@ private:
     void ReplaceBank(Bank bank, std::shared_ptr<const Bank> pRevertBank);
     /// A current slot as a state stores it: one beyond the bank stands for the initial slot.
     void SetCurrentSlotFromState(uint32_t stored);
-    GestureRecord& Current() { return m_bank[m_currentSlot]; }
+    const GestureRecord& Current() const { return m_bank[m_currentSlot]; }
+    GestureRecord& EditCurrent() { return m_bank.Edit(m_currentSlot); }
     void MakeCurrentSlotPlayable();
     void MarkDirty();
 
@@ -199,7 +201,7 @@ private:
     Fractavo& m_owner;
     DSP::Fractavo::Fractavo& m_top;
     GestureRecord m_defaultGesture;
-    Bank m_bank;
+    WorkingBank m_bank;
     // These never change, and are shared with the other instances that hold the same. A revert bank of null
     // stands for the default gesture in every slot, which every instance makes at its start and needs no copy.
     std::shared_ptr<const Bank> m_pDefaultBank;

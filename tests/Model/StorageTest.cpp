@@ -71,6 +71,25 @@ TEST_F(State, SurvivesByteForByteWithItsCurrentSlot)
     EXPECT_EQ(other.top.GetEngine().GetGesture(52).lengths.count, 5u);
 }
 
+TEST_F(State, ABankSurvivesInEitherByteOrder)
+{
+    gestures.slotCurrentGestureChanged(52);
+    gestures.SetGestureName(52, "Größe");
+    gestures.SetGestureParam(kCutoff, 547.72f);
+    for (const unsigned order : {Util::DataStream::LittleEndian, Util::DataStream::BigEndian})
+    {
+        Util::ByteStream stream;
+        stream.SetByteOrder(order);
+        ASSERT_TRUE(WriteBinary(stream, gestures.GetBank(), 52));
+        stream.SetPosition(0);
+        BankState read;
+        ASSERT_TRUE(ReadBinary(stream, read, gestures.GetDefaultGesture())) << order;
+        EXPECT_TRUE(stream.IsAtEnd()) << order;
+        EXPECT_TRUE(read.bank == gestures.GetBank()) << order;
+        EXPECT_EQ(read.currentSlot, 52u);
+    }
+}
+
 TEST_F(State, DamageIsRefusedAndLeavesTheBankAlone)
 {
     const std::vector<uint8_t> good = SaveState();

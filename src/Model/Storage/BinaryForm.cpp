@@ -3,9 +3,11 @@
 #include "Model/Storage/FormatVersion.h"
 #include "Model/Storage/RecordCheck.h"
 #include "Util/Files/DataStream.h"
+#include "Util/System/Contract.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <type_traits>
 
@@ -27,19 +29,53 @@ constexpr uint32_t kLaneMagic = 0x235B235D;
 /// A bool is stored in a byte of its own, 1 or 0.
 using StoredBool = signed char;
 
-template <class Value>
-void WriteValues(DataStream& stream, const ParamArray<Value>& values)
+/// Gathers numbers as a stream stores them, in its byte order, so that the many numbers of a gesture reach the stream
+/// in a few runs: a bank holds tens of thousands of them, and a host saves every new instance as it starts.
+class NumberRun
 {
-    stream.Insert(values.size());
-    if constexpr (std::is_same_v<Value, bool>)
+public:
+    /// Room for the largest part of a gesture that is gathered at once: its list of stutter lengths, which is larger
+    /// than its lanes.
+    static constexpr size_t kCapacity = sizeof(uint32_t) * (3 + 4 * LengthSnapshot::kCapacity);
+
+    explicit NumberRun(const DataStream& stream) : m_bSwapped(stream.GetByteOrder() >= DataStream::BigEndian) {}
+
+    template <class T>
+    NumberRun& Add(T value)
     {
-        std::array<StoredBool, ParamArray<bool>::kCapacity> stored;
-        std::ranges::copy(values, stored.begin());
-        stream.InsertAll(std::span<const StoredBool>(stored.data(), values.size()));
+        static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+        constexpr size_t kWidth = sizeof(T);
+        FRACTAVO_EXPECT(m_size + kWidth <= kCapacity);
+        unsigned char* const pFirst = m_bytes.data() + m_size;
+        std::memcpy(pFirst, &value, kWidth);
+        if (m_bSwapped)
+            std::reverse(pFirst, pFirst + kWidth);
+        m_size += kWidth;
+        return *this;
     }
-    else
+
+    void WriteTo(DataStream& stream)
     {
-        stream.InsertAll(std::span<const Value>(values.begin(), values.end()));
+        stream.Write(static_cast<unsigned>(m_size), m_bytes.data());
+        m_size = 0;
+    }
+
+private:
+    bool m_bSwapped;
+    size_t m_size = 0;
+    std::array<unsigned char, kCapacity> m_bytes;
+};
+
+template <class Value>
+void WriteValues(NumberRun& run, const ParamArray<Value>& values)
+{
+    run.Add(values.size());
+    for (const Value value : values)
+    {
+        if constexpr (std::is_same_v<Value, bool>)
+            run.Add(static_cast<StoredBool>(value));
+        else
+            run.Add(value);
     }
 }
 
@@ -70,14 +106,22 @@ bool ReadValues(DataStream& stream, ParamArray<Value>& values)
 
 void WriteLanes(DataStream& stream, std::span<const ElementParamValues> lanes)
 {
-    stream.Insert(static_cast<uint32_t>(lanes.size()));
+    constexpr size_t kMostLaneBytes = sizeof(uint32_t) * 4 + ParamArray<float>::kCapacity * sizeof(float) +
+                                      ParamArray<bool>::kCapacity * sizeof(StoredBool) +
+                                      ParamArray<uint32_t>::kCapacity * sizeof(uint32_t);
+    static_assert(sizeof(uint32_t) + DSP::Fractavo::StutterElement::Count * kMostLaneBytes <= NumberRun::kCapacity);
+    FRACTAVO_EXPECT(lanes.size() <= DSP::Fractavo::StutterElement::Count);
+
+    NumberRun run(stream);
+    run.Add(static_cast<uint32_t>(lanes.size()));
     for (const ElementParamValues& lane : lanes)
     {
-        stream.Insert(kLaneMagic);
-        WriteValues(stream, lane.floats);
-        WriteValues(stream, lane.bools);
-        WriteValues(stream, lane.uints);
+        run.Add(kLaneMagic);
+        WriteValues(run, lane.floats);
+        WriteValues(run, lane.bools);
+        WriteValues(run, lane.uints);
     }
+    run.WriteTo(stream);
 }
 
 bool ReadLanes(DataStream& stream, std::span<ElementParamValues> lanes)
@@ -88,15 +132,19 @@ bool ReadLanes(DataStream& stream, std::span<ElementParamValues> lanes)
            });
 }
 
+// A length is stored as four 32-bit numbers: its kind, MIDI note, note value and modifier.
+constexpr size_t kNumbersPerLength = 4;
+
 void WriteLengths(DataStream& stream, const LengthSnapshot& lengths)
 {
-    stream.Insert(static_cast<uint32_t>(lengths.Used().size()));
+    NumberRun run(stream);
+    run.Add(static_cast<uint32_t>(lengths.Used().size()));
     for (const ZevizevLength& length : lengths.Used())
     {
-        stream.Insert(static_cast<uint32_t>(length.kind)).Insert(length.midiNote);
-        stream.Insert(length.noteValue.index).Insert(length.noteValue.modifier);
+        run.Add(static_cast<uint32_t>(length.kind)).Add(length.midiNote);
+        run.Add(length.noteValue.index).Add(length.noteValue.modifier);
     }
-    stream.Insert(lengths.startIndex).Insert(lengths.endIndex);
+    run.Add(lengths.startIndex).Add(lengths.endIndex).WriteTo(stream);
 }
 
 bool ReadLengths(DataStream& stream, LengthSnapshot& lengths)
@@ -105,10 +153,16 @@ bool ReadLengths(DataStream& stream, LengthSnapshot& lengths)
     if (lengths.count > LengthSnapshot::kCapacity)
         return false;
 
+    // They move as one run, since a bank holds thousands of them.
+    std::array<uint32_t, kNumbersPerLength * LengthSnapshot::kCapacity> stored;
+    stream.ExtractAll(std::span(stored).first(kNumbersPerLength * lengths.count));
+    auto pNext = stored.cbegin();
     for (ZevizevLength& length : std::span(lengths.items).first(lengths.count))
     {
-        length.kind = ZevizevLength::Kind{stream.GetUInt()};
-        stream.Extract(length.midiNote).Extract(length.noteValue.index).Extract(length.noteValue.modifier);
+        length.kind = ZevizevLength::Kind{*pNext++};
+        length.midiNote = *pNext++;
+        length.noteValue.index = *pNext++;
+        length.noteValue.modifier = *pNext++;
     }
     stream.Extract(lengths.startIndex).Extract(lengths.endIndex);
     return true;

@@ -2,11 +2,14 @@
 
 #include "Audio/Decode/AIFF/Decoder_aiff.h"
 #include "Audio/Decode/CoreAudio/Decoder_CoreAudio.h"
+#include "Audio/Decode/CoreAudio/SndFileLibrary.h"
 #include "SampleFiles.h"
 #include "Support/Common/Thrown.h"
 
 #include <gtest/gtest.h>
+#include <latch>
 #include <sndfile.h>
+#include <thread>
 
 namespace Audio::Decode
 {
@@ -195,6 +198,38 @@ TEST(SystemDecoder, AFileThatDoesNotOpenIsEmptyRatherThanAnError)
     const auto error = Thrown<BadFormat>([&] { decoder.Seek(0); });
     EXPECT_EQ(error.m_strMessage, "seek() on bad file.");
     EXPECT_TRUE(error.GetDescription().EndsWith(String("\nBadFormat: '" + Sandbox::PathOf("sample") + "'\n")));
+}
+
+TEST(SystemDecoder, TakesOnlyALibraryThatHoldsEveryCallItMakes)
+{
+    const std::optional<CoreAudio::SndFileLibrary> library = CoreAudio::SndFileLibrary::Open("libsndfile.so.1");
+    ASSERT_TRUE(library);
+    EXPECT_TRUE(library->open && library->close && library->seek && library->readFloatFrames);
+    EXPECT_FALSE(CoreAudio::SndFileLibrary::Open("libfractavo-absent.so.1"));
+    // It loads, but holds none of the calls.
+    EXPECT_FALSE(CoreAudio::SndFileLibrary::Open("libm.so.6"));
+}
+
+// Each test runs in a process of its own, so these threads are the first in it to ask the decoder for the library.
+TEST(SystemDecoderThreads, AllDecodeTheFileThatFirstNeedsTheLibraryAtOnce)
+{
+    constexpr int kThreads = 4;
+    const String path = MakeNoiseFile(kFlac, 2, 5000);
+    const std::vector<float> expected = ReadWithSndfile(path);
+
+    std::latch start(kThreads);
+    std::vector<std::vector<float>> decoded(kThreads);
+    std::vector<std::jthread> threads;
+    for (std::vector<float>& samples : decoded)
+        threads.emplace_back([&] {
+            start.arrive_and_wait();
+            if (const auto pDecoder = CreateDecoder(path))
+                samples = ReadFloats(*pDecoder);
+        });
+    threads.clear();
+
+    for (const std::vector<float>& samples : decoded)
+        EXPECT_EQ(samples, expected);
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "Support/UI/BlockFont.h"
 #include "Support/UI/Pixels.h"
 #include "UI/Graphics/PixelBuffer.h"
+#include "UI/Graphics/Text/FontLibraries.h"
 
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <set>
+#include <thread>
 
 using namespace UI;
 using namespace Testing;
@@ -92,4 +95,35 @@ TEST(Font, BorrowsCharactersThatItsFaceLacks)
 {
     const Font font(Smooth("Arial"));
     EXPECT_NE(PixelsOf(Render(font, "⌘")->View()), PixelsOf(Render(font, "\U0010FFF0")->View()));
+}
+
+TEST(Font, TakesOnlyLibrariesThatHoldEveryCallItMakes)
+{
+    EXPECT_TRUE(FontLibraries::Open("libfontconfig.so.1", "libfreetype.so.6"));
+    EXPECT_FALSE(FontLibraries::Open("libfractavo-absent.so.1", "libfreetype.so.6"));
+    EXPECT_FALSE(FontLibraries::Open("libfontconfig.so.1", "libfractavo-absent.so.1"));
+    // Each loads, but the two are swapped, so neither holds the calls asked of it.
+    EXPECT_FALSE(FontLibraries::Open("libfreetype.so.6", "libfontconfig.so.1"));
+}
+
+// Each test runs in a process of its own, so these threads are the first in it to ask for the libraries. (Fontconfig
+// itself, which the thread sanitizer cannot see into, is left out.)
+TEST(FontThreads, AllThatAskForTheLibrariesFirstAndAtOnceGetTheSameCalls)
+{
+    constexpr int kThreads = 4;
+    std::latch start(kThreads);
+    std::vector<const FontLibraries*> found(kThreads);
+    std::vector<std::jthread> threads;
+    for (const FontLibraries*& pCalls : found)
+        threads.emplace_back([&] {
+            start.arrive_and_wait();
+            pCalls = FontLibraries::Get();
+        });
+    threads.clear();
+
+    ASSERT_TRUE(found.front());
+    EXPECT_TRUE(found.front()->FcFontMatch && found.front()->FT_Render_Glyph);
+    for (const FontLibraries* pCalls : found)
+        EXPECT_EQ(pCalls, found.front());
+    EXPECT_GT(Font(Smooth("DejaVu Sans")).GetTextWidth("Stutter Length"), 50);
 }

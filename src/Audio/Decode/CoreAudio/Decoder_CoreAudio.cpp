@@ -1,13 +1,12 @@
 #include "Audio/Decode/CoreAudio/Decoder_CoreAudio.h"
 
+#include "Audio/Decode/CoreAudio/SndFileLibrary.h"
 #include "Audio/Decode/Deinterleave.h"
 #include "Util/Files/Path.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
-
-#include <sndfile.h>
 
 namespace Audio::Decode::CoreAudio
 {
@@ -28,9 +27,11 @@ String GetOpeningPath(const String& path)
 class Decoder::OpenFile
 {
 public:
-    explicit OpenFile(const String& path)
-        : m_pHandle(sf_open(GetOpeningPath(path).GetCString(), SFM_READ, &m_info), sf_close)
-    {}
+    explicit OpenFile(const String& path) : m_pLibrary(SndFileLibrary::Get())
+    {
+        if (m_pLibrary)
+            m_pHandle = {m_pLibrary->open(GetOpeningPath(path).GetCString(), SFM_READ, &m_info), m_pLibrary->close};
+    }
 
     bool IsOpen() const { return m_pHandle != nullptr; }
     const SF_INFO& GetInfo() const { return m_info; }
@@ -38,7 +39,7 @@ public:
 
     bool Seek(unsigned frame)
     {
-        if (sf_seek(m_pHandle.get(), frame, SEEK_SET) < 0)
+        if (m_pLibrary->seek(m_pHandle.get(), frame, SEEK_SET) < 0)
             return false;
         m_nPosition = frame;
         return true;
@@ -48,15 +49,16 @@ public:
     {
         // Asked for more than there is, libsndfile clears the rest of the caller's memory.
         const sf_count_t wanted = std::min<sf_count_t>(frames, m_info.frames - m_nPosition);
-        const sf_count_t got = wanted > 0 ? sf_readf_float(m_pHandle.get(), pOut, wanted) : 0;
+        const sf_count_t got = wanted > 0 ? m_pLibrary->readFloatFrames(m_pHandle.get(), pOut, wanted) : 0;
         const auto count = static_cast<unsigned>(std::max<sf_count_t>(got, 0));
         m_nPosition += count;
         return count;
     }
 
 private:
+    const SndFileLibrary* m_pLibrary;
     SF_INFO m_info{};
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> m_pHandle;
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> m_pHandle{nullptr, nullptr};
     unsigned m_nPosition = 0;
 };
 

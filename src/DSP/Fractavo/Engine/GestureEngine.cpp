@@ -24,15 +24,27 @@ constexpr GestureParamAddress kNoiseDelaySwitch = {ElementType::Generator, Gener
 GestureEngine::GestureEngine(Fractavo& owner)
     : m_pMacroProcessor(std::make_unique<XA_FV_MacroProcessor>(owner, *this)),
       m_pElements(std::make_unique<GestureElements>(*m_pMacroProcessor)),
-      m_slots(kSlotCount),
       m_editedLengths(owner.GetSampleRate()),
       m_sampleRate(owner.GetSampleRate())
 {
+    m_slots.reserve(kSlotCount);
     for (std::uint32_t channel = 0; channel < kMaxChannels; ++channel)
         m_channels.push_back({EventQueue(m_sampleRate, channel)});
 }
 
 GestureEngine::~GestureEngine() = default;
+
+const GestureRecord& GestureEngine::Slot(std::uint32_t slot) const
+{
+    return m_slots.empty() ? m_emptySlot : m_slots[slot];
+}
+
+GestureRecord& GestureEngine::EditSlot(std::uint32_t slot)
+{
+    if (m_slots.empty())
+        m_slots.resize(kSlotCount); // within the room reserved at construction: no heap call
+    return m_slots[slot];
+}
 
 ElementImpl* GestureEngine::GetElement(ElementType type, std::uint32_t index) const
 {
@@ -64,7 +76,7 @@ void GestureEngine::NoteOn(std::uint32_t note)
     m_currentGesture = note;
 
     m_struckKeys[note] = KeyOf(note);
-    if (m_slots[note].type == KeyType::Empty)
+    if (Slot(note).type == KeyType::Empty)
         TriggerSlot(note, ResetNoise::No);
     else
         PassNote(note, true);
@@ -96,11 +108,11 @@ void GestureEngine::PassNote(std::uint32_t note, bool on)
 GestureEngine::Key GestureEngine::KeyOf(std::uint32_t slot) const
 {
     const auto read = [&](ElementType side, std::uint32_t element, std::uint32_t grid, std::uint32_t releaseMode) {
-        return Key{.type = m_slots[slot].type,
+        return Key{.type = Slot(slot).type,
                    .grid = ChoiceOf(slot, side, element, grid),
                    .releaseMode = ChoiceOf(slot, side, element, releaseMode)};
     };
-    if (m_slots[slot].type == KeyType::Generator)
+    if (Slot(slot).type == KeyType::Generator)
         return read(ElementType::Generator, GeneratorElement::Noise, NoiseParam::Grid, NoiseParam::ReleaseMode);
     return read(ElementType::Stutter, StutterElement::GestureProcessor, GestureParam::Grid, GestureParam::ReleaseMode);
 }
@@ -109,7 +121,7 @@ std::uint32_t GestureEngine::ChoiceOf(std::uint32_t slot, ElementType type, std:
                                       std::uint32_t param) const
 {
     const ElementImpl& live = *GetElement(type, element);
-    const ParamArray<std::uint32_t>& stored = m_slots[slot].GetLane(type, element)->uints;
+    const ParamArray<std::uint32_t>& stored = Slot(slot).GetLane(type, element)->uints;
     if (param >= stored.size())
         return live.GetUIntParam(ParamSide::Audio, param);
     return std::min(stored[param], static_cast<std::uint32_t>(live.GetUIntParamInfo(param).maximum));
@@ -246,7 +258,7 @@ void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
     // The first repeat must already hear the switches that were waiting for one.
     ApplyQueuedGestureParams();
     m_pMacroProcessor->GetGestureProcessor().SetManualProgress({});
-    if (m_slots[slot].type == KeyType::Generator && resetNoise == ResetNoise::Yes)
+    if (Slot(slot).type == KeyType::Generator && resetNoise == ResetNoise::Yes)
         m_pMacroProcessor->GetNoise().Reset();
 }
 
@@ -258,7 +270,7 @@ bool GestureEngine::NextStartClearsEchoes(std::uint32_t channel) const
     if (next->slot == m_loadedSlot && !m_bLoadedSlotStale)
         return false;
 
-    const GestureRecord& record = m_slots[next->slot];
+    const GestureRecord& record = Slot(next->slot);
     if (record.type != KeyType::Stutter && record.type != KeyType::Empty)
         return false;
     const GestureSettings& loaded = record.type == KeyType::Stutter ? record : m_neutralGesture;
@@ -271,13 +283,13 @@ void GestureEngine::LoadSlot(std::uint32_t slot)
     m_bLoadedSlotStale = false;
     m_pendingParams.DropAdmitted();
 
-    switch (m_slots[slot].type)
+    switch (Slot(slot).type)
     {
     case KeyType::Stutter:
-        m_pElements->ApplyStutterSettings(m_slots[slot], m_tempo);
+        m_pElements->ApplyStutterSettings(Slot(slot), m_tempo);
         break;
     case KeyType::Generator:
-        m_pElements->ApplyGeneratorSettings(m_slots[slot]);
+        m_pElements->ApplyGeneratorSettings(Slot(slot));
         m_pMacroProcessor->GetNoise().Reset();
         break;
     case KeyType::Empty:
@@ -302,7 +314,7 @@ void GestureEngine::SetGesture(std::uint32_t slot, const GestureSettings& gestur
 {
     if (slot >= kSlotCount)
         return;
-    static_cast<GestureSettings&>(m_slots[slot]) = gesture;
+    static_cast<GestureSettings&>(EditSlot(slot)) = gesture;
     m_bLoadedSlotStale = true;
     if (slot == m_loadedSlot)
         RefreshLengthList();
@@ -311,8 +323,8 @@ void GestureEngine::SetGesture(std::uint32_t slot, const GestureSettings& gestur
 // The live list belongs to the gesture that plays, which the slot shown in the editor need not be.
 void GestureEngine::RefreshLengthList()
 {
-    if (m_slots[m_loadedSlot].type == KeyType::Stutter)
-        m_pMacroProcessor->GetGestureProcessor().GetLengthList().Load(m_slots[m_loadedSlot].lengths, m_tempo);
+    if (Slot(m_loadedSlot).type == KeyType::Stutter)
+        m_pMacroProcessor->GetGestureProcessor().GetLengthList().Load(Slot(m_loadedSlot).lengths, m_tempo);
 }
 
 void GestureEngine::SetGestureParam(const GestureParamChange& change)
@@ -325,19 +337,19 @@ void GestureEngine::SetGestureParam(const GestureParamChange& change)
 
     // A delay's other values were not loaded while it was off.
     if (address == kGestureDelaySwitch)
-        m_pElements->ApplyStutterSettings(m_slots[slot], m_tempo);
+        m_pElements->ApplyStutterSettings(Slot(slot), m_tempo);
     else if (address == kNoiseDelaySwitch)
-        m_pElements->ApplyGeneratorSettings(m_slots[slot]);
+        m_pElements->ApplyGeneratorSettings(Slot(slot));
 }
 
 void GestureEngine::StoreParam(const GestureParamChange& change)
 {
     const auto& [slot, address, value] = change;
-    m_slots[slot].SetParam(address, value);
+    EditSlot(slot).SetParam(address, value);
     m_bLoadedSlotStale |= slot != m_loadedSlot;
 
     // An edit counts for a key that is down already.
-    if (m_struckKeys[slot].type == m_slots[slot].type)
+    if (m_struckKeys[slot].type == Slot(slot).type)
         m_struckKeys[slot] = KeyOf(slot);
 }
 
@@ -355,7 +367,7 @@ void GestureEngine::ApplyQueuedGestureParams()
     {
         if (change.slot < kSlotCount)
             SetGestureParam(
-                {change.slot, change.address, m_slots[change.slot].GetParam(change.address).ValueOr(change.value)});
+                {change.slot, change.address, Slot(change.slot).GetParam(change.address).ValueOr(change.value)});
     }
 }
 
@@ -364,7 +376,7 @@ void GestureEngine::EditLengths(std::uint32_t slot, Edit edit)
 {
     if (slot >= kSlotCount)
         return;
-    LengthSnapshot& stored = m_slots[slot].lengths;
+    LengthSnapshot& stored = EditSlot(slot).lengths;
     m_editedLengths.Load(stored, m_tempo);
     edit(m_editedLengths);
     m_editedLengths.Store(stored);

@@ -74,7 +74,7 @@ public:
     /// Trades banks with the caller, who is left to free the old one off the audio thread. Ignores any size but 128.
     void SetBank(std::vector<GestureRecord>& records);
     void SetGesture(std::uint32_t slot, const GestureSettings& gesture);
-    const GestureSettings& GetGesture(std::uint32_t slot) const { return m_slots[slot]; }
+    const GestureSettings& GetGesture(std::uint32_t slot) const { return Slot(slot); }
 
     /// Changes the slot and, at once, the live element, whichever slot that is playing.
     void SetGestureParam(const GestureParamChange& change);
@@ -127,6 +127,9 @@ private:
     void Render(Piece& piece, std::uint32_t frames);
     /// One segment of at least one frame, which moves the channel on.
     void Play(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
+    /// Every slot reads as the empty record until a bank arrives or a slot is first edited.
+    const GestureRecord& Slot(std::uint32_t slot) const;
+    GestureRecord& EditSlot(std::uint32_t slot);
     void LoadSlot(std::uint32_t slot);
     void RefreshLengthList();
     void StoreParam(const GestureParamChange& change);
@@ -143,7 +146,10 @@ private:
     std::unique_ptr<GestureElements> m_pElements;
     std::vector<Channel> m_channels;
 
+    /// Empty, with room for a whole bank, until the first bank or edit. The model sends its bank as soon as it is
+    /// built, so 128 empty records written here would only be swapped away: 2 MB of fresh pages for each instance.
     std::vector<GestureRecord> m_slots;
+    GestureRecord m_emptySlot;
     GestureSettings m_neutralGesture;
     XA_FV_LengthList m_editedLengths;
     PendingParamRing m_pendingParams;

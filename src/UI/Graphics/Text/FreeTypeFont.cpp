@@ -1,11 +1,7 @@
 #include "UI/Graphics/Text/FreeTypeFont.h"
 
 #include "UI/Graphics/Color.h"
-
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
+#include "UI/Graphics/Text/FontLibraries.h"
 
 #include <climits>
 #include <cmath>
@@ -17,16 +13,17 @@ namespace UI
 namespace
 {
 
+// Only what the libraries made is released, so they are loaded by then.
 template <auto Release>
 struct Releaser
 {
-    void operator()(auto* pHandle) const { Release(pHandle); }
+    void operator()(auto* pHandle) const { (FontLibraries::Get()->*Release)(pHandle); }
 };
 
-using Library = std::unique_ptr<FT_LibraryRec_, Releaser<FT_Done_FreeType>>;
-using Face = std::unique_ptr<FT_FaceRec_, Releaser<FT_Done_Face>>;
-using Pattern = std::unique_ptr<FcPattern, Releaser<FcPatternDestroy>>;
-using CharSet = std::unique_ptr<FcCharSet, Releaser<FcCharSetDestroy>>;
+using Library = std::unique_ptr<FT_LibraryRec_, Releaser<&FontLibraries::FT_Done_FreeType>>;
+using Face = std::unique_ptr<FT_FaceRec_, Releaser<&FontLibraries::FT_Done_Face>>;
+using Pattern = std::unique_ptr<FcPattern, Releaser<&FontLibraries::FcPatternDestroy>>;
+using CharSet = std::unique_ptr<FcCharSet, Releaser<&FontLibraries::FcCharSetDestroy>>;
 
 /// FreeType counts positions in 64ths of a pixel, and unhinted advances in 65536ths.
 constexpr int kUnitsPerPixel = 64;
@@ -53,30 +50,30 @@ const char* FamilyFor(const String& face)
 }
 
 // Fontconfig's default configuration is shared with the host, so it is neither changed nor shut down here.
-FontFile FindFontFile(const FontDescription& description, char32_t neededCharacter)
+FontFile FindFontFile(const FontLibraries& calls, const FontDescription& description, char32_t neededCharacter)
 {
-    const Pattern pWanted(FcPatternCreate());
-    const CharSet pCharacters(FcCharSetCreate());
+    const Pattern pWanted(calls.FcPatternCreate());
+    const CharSet pCharacters(calls.FcCharSetCreate());
     if (!pWanted || !pCharacters)
         return {};
 
-    FcCharSetAddChar(pCharacters.get(), neededCharacter);
-    FcPatternAddCharSet(pWanted.get(), FC_CHARSET, pCharacters.get());
-    FcPatternAddString(pWanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyFor(description.m_face)));
-    FcPatternAddInteger(pWanted.get(), FC_WEIGHT, description.m_bBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pWanted.get(), FC_SLANT, description.m_bItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pWanted.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pWanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(pWanted.get());
+    calls.FcCharSetAddChar(pCharacters.get(), neededCharacter);
+    calls.FcPatternAddCharSet(pWanted.get(), FC_CHARSET, pCharacters.get());
+    calls.FcPatternAddString(pWanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyFor(description.m_face)));
+    calls.FcPatternAddInteger(pWanted.get(), FC_WEIGHT, description.m_bBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    calls.FcPatternAddInteger(pWanted.get(), FC_SLANT, description.m_bItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    calls.FcPatternAddBool(pWanted.get(), FC_SCALABLE, FcTrue);
+    calls.FcConfigSubstitute(nullptr, pWanted.get(), FcMatchPattern);
+    calls.FcDefaultSubstitute(pWanted.get());
 
     FcResult result = FcResultNoMatch;
-    const Pattern pFound(FcFontMatch(nullptr, pWanted.get(), &result));
+    const Pattern pFound(calls.FcFontMatch(nullptr, pWanted.get(), &result));
     FcChar8* pPath = nullptr;
-    if (!pFound || FcPatternGetString(pFound.get(), FC_FILE, 0, &pPath) != FcResultMatch)
+    if (!pFound || calls.FcPatternGetString(pFound.get(), FC_FILE, 0, &pPath) != FcResultMatch)
         return {};
 
     FontFile file{reinterpret_cast<const char*>(pPath)};
-    FcPatternGetInteger(pFound.get(), FC_INDEX, 0, &file.m_faceIndex);
+    calls.FcPatternGetInteger(pFound.get(), FC_INDEX, 0, &file.m_faceIndex);
     return file;
 }
 
@@ -101,17 +98,18 @@ std::vector<uint8_t> CoverageOf(const FT_Bitmap& bitmap)
 }
 
 // Smooth glyphs are hinted only vertically and keep their true advances; aliased ones need whole pixels both ways.
-Glyph RenderGlyph(FT_Face pFace, char32_t character, TextMode mode, int phase)
+Glyph RenderGlyph(const FontLibraries& calls, FT_Face pFace, char32_t character, TextMode mode, int phase)
 {
     const bool bSmooth = mode == TextMode::AntiAliased;
-    if (FT_Load_Char(pFace, character, FT_LOAD_NO_BITMAP | (bSmooth ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO)))
+    if (calls.FT_Load_Char(pFace, character,
+                           FT_LOAD_NO_BITMAP | (bSmooth ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO)))
         return {};
 
     FT_GlyphSlotRec& slot = *pFace->glyph;
     if (slot.format != FT_GLYPH_FORMAT_OUTLINE)
         return {};
-    FT_Outline_Translate(&slot.outline, phase * kUnitsPerPixel / NativeFont::kPhasesPerPixel, 0);
-    if (FT_Render_Glyph(&slot, bSmooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO))
+    calls.FT_Outline_Translate(&slot.outline, phase * kUnitsPerPixel / NativeFont::kPhasesPerPixel, 0);
+    if (calls.FT_Render_Glyph(&slot, bSmooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO))
         return {};
 
     return {.m_bounds = Rect::FromXYWH(slot.bitmap_left, -slot.bitmap_top, static_cast<int>(slot.bitmap.width),
@@ -121,15 +119,18 @@ Glyph RenderGlyph(FT_Face pFace, char32_t character, TextMode mode, int phase)
                                  : static_cast<float>(slot.advance.x) / kUnitsPerPixel};
 }
 
-/// Has a FreeType library of its own, so that editors on different threads share nothing.
+/// Has a FreeType library of its own, so that editors on different threads share nothing. Where the libraries cannot
+/// be loaded, it has no face, draws nothing and measures only its height.
 class FreeTypeFont : public NativeFont
 {
 public:
-    explicit FreeTypeFont(const FontDescription& description) : m_description(description)
+    explicit FreeTypeFont(const FontDescription& description)
+        : m_pCalls(FontLibraries::Get()), m_description(description)
     {
         FT_Library pLibrary = nullptr;
-        if (FT_Init_FreeType(&pLibrary) == FT_Err_Ok)
-            m_pLibrary.reset(pLibrary);
+        if (!m_pCalls || m_pCalls->FT_Init_FreeType(&pLibrary) != FT_Err_Ok)
+            return;
+        m_pLibrary.reset(pLibrary);
         m_pMainFace = OpenFaceWith(U' ');
     }
 
@@ -153,15 +154,16 @@ public:
 
         const auto [pEntry, bNew] = m_glyphs.try_emplace({character, mode, phase});
         if (bNew && m_pMainFace)
-            pEntry->second = RenderGlyph(FaceFor(character), character, mode, phase);
+            pEntry->second = RenderGlyph(*m_pCalls, FaceFor(character), character, mode, phase);
         return pEntry->second;
     }
 
     float GetKerning(char32_t left, char32_t right) override
     {
         FT_Vector kerning{};
-        if (!m_pMainFace || FT_Get_Kerning(m_pMainFace, FT_Get_Char_Index(m_pMainFace, left),
-                                           FT_Get_Char_Index(m_pMainFace, right), FT_KERNING_UNSCALED, &kerning))
+        if (!m_pMainFace ||
+            m_pCalls->FT_Get_Kerning(m_pMainFace, m_pCalls->FT_Get_Char_Index(m_pMainFace, left),
+                                     m_pCalls->FT_Get_Char_Index(m_pMainFace, right), FT_KERNING_UNSCALED, &kerning))
             return 0;
         return ToPixels(kerning.x);
     }
@@ -174,14 +176,15 @@ private:
 
     FT_Face OpenFaceWith(char32_t character)
     {
-        const FontFile file = FindFontFile(m_description, character);
+        const FontFile file = FindFontFile(*m_pCalls, m_description, character);
         Face& pFace = m_faces[file];
         FT_Face pOpened = nullptr;
-        if (!pFace && FT_New_Face(m_pLibrary.get(), file.m_path.c_str(), file.m_faceIndex, &pOpened) == FT_Err_Ok)
+        if (!pFace &&
+            m_pCalls->FT_New_Face(m_pLibrary.get(), file.m_path.c_str(), file.m_faceIndex, &pOpened) == FT_Err_Ok)
         {
             pFace.reset(pOpened);
             const long size = std::lround(m_description.m_size * kUnitsPerPixel);
-            if (!FT_IS_SCALABLE(pOpened) || FT_Set_Char_Size(pOpened, 0, size, kDotsPerInch, kDotsPerInch))
+            if (!FT_IS_SCALABLE(pOpened) || m_pCalls->FT_Set_Char_Size(pOpened, 0, size, kDotsPerInch, kDotsPerInch))
                 pFace.reset();
         }
         return pFace.get();
@@ -190,12 +193,13 @@ private:
     /// A character that no font has shows as the main face's placeholder.
     FT_Face FaceFor(char32_t character)
     {
-        if (FT_Get_Char_Index(m_pMainFace, character))
+        if (m_pCalls->FT_Get_Char_Index(m_pMainFace, character))
             return m_pMainFace;
         FT_Face pOther = OpenFaceWith(character);
-        return pOther && FT_Get_Char_Index(pOther, character) ? pOther : m_pMainFace;
+        return pOther && m_pCalls->FT_Get_Char_Index(pOther, character) ? pOther : m_pMainFace;
     }
 
+    const FontLibraries* m_pCalls;
     FontDescription m_description;
     Library m_pLibrary;
     std::map<FontFile, Face> m_faces;

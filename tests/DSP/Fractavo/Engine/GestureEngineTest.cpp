@@ -205,6 +205,47 @@ TEST_F(QueuedSwitches, GoAsOrdinaryCommandsWhenTheRingIsFull)
     EXPECT_TRUE(AmpIsHeardAt(19000));
 }
 
+TEST(EngineBeforeABank, EverySlotIsEmptyAndAnEditReachesOnlyItsOwn)
+{
+    EngineRig rig;
+    const GestureEngine& engine = rig.Top().GetEngine();
+    EXPECT_TRUE(engine.GetGesture(kNote) == GestureSettings{});
+
+    rig.SetGesture(kOtherNote, GestureBuilder::Generator());
+    rig.RunTo(128);
+    EXPECT_EQ(engine.GetGesture(kOtherNote).type, KeyType::Generator);
+    for (const std::uint32_t slot : {0u, std::uint32_t{kNote}, kSlotCount - 1})
+        EXPECT_TRUE(engine.GetGesture(slot) == GestureSettings{}) << slot;
+
+    rig.Post<SetBankCommand>(Testing::MakeBank({{kNote, GestureBuilder::Stutter()}}));
+    rig.RunTo(256);
+    EXPECT_EQ(engine.GetGesture(kNote).type, KeyType::Stutter);
+    const GestureRecord empty = GestureBuilder::Empty();
+    EXPECT_TRUE(engine.GetGesture(kOtherNote) == static_cast<const GestureSettings&>(empty));
+}
+
+TEST(EngineBeforeABank, PlaysAsABankOfDefaultRecordsWouldWithoutAHeapCall)
+{
+    EngineRig bare;
+    EngineRig banked;
+    banked.Post<SetBankCommand>(std::vector<GestureRecord>(kSlotCount));
+    for (EngineRig* rig : {&bare, &banked})
+    {
+        // A single value is the first edit, and it reaches a slot whose record holds none yet.
+        rig->Post<SetGestureParamCommand>(GestureParamChange{kOtherNote, kAmpSwitch, 1.0f});
+        rig->NoteOn(1000, kNote);
+        rig->RunTo(6000);
+        rig->SetGesture(kOtherNote, GestureBuilder::Stutter());
+        rig->NoteOn(12000, kOtherNote);
+        rig->NoteOff(24000, kOtherNote);
+        rig->NoteOn(30000, kNote);
+        rig->RunTo(40000);
+    }
+    EXPECT_EQ(bare.AudioHeapCalls(), 0u);
+    for (const std::uint32_t channel : {0u, 1u})
+        EXPECT_EQ(bare.Output(channel), banked.Output(channel)) << channel;
+}
+
 TEST(EngineAcrossThreads, EditsAndQueuedSwitchesEndInTheLastValueSent)
 {
     Testing::FakeElementHost host;
