@@ -1,4 +1,5 @@
 #include "Model/Storage/BinaryForm.h"
+#include "Model/Storage/FormatVersion.h"
 #include "Support/Common/Sandbox.h"
 #include "Support/Model/ModelRig.h"
 #include "Util/Files/ByteStream.h"
@@ -8,6 +9,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -88,6 +91,81 @@ TEST_F(State, ABankSurvivesInEitherByteOrder)
         EXPECT_TRUE(read.bank == gestures.GetBank()) << order;
         EXPECT_EQ(read.currentSlot, 52u);
     }
+}
+
+/// A record as stored files hold it, spelled out number by number apart from the code that writes it: little-endian,
+/// a bool in a byte of its own, each list after its count.
+class StoredRecord
+{
+public:
+    explicit StoredRecord(const GestureRecord& record)
+    {
+        Number(0x3A6B47D4).Number(kFormatVersion).Number(static_cast<uint32_t>(record.type));
+        Number(record.GetName().GetLength());
+        bytes.insert(bytes.end(), record.GetName().View().begin(), record.GetName().View().end());
+        Lanes(record.stutterLanes);
+        Number(record.lengths.count);
+        for (const ZevizevLength& length : record.lengths.Used())
+            Number(static_cast<uint32_t>(length.kind))
+                .Number(length.midiNote)
+                .Number(length.noteValue.index)
+                .Number(length.noteValue.modifier);
+        Number(record.lengths.startIndex).Number(record.lengths.endIndex);
+        Lanes(record.generatorLanes);
+    }
+
+    std::vector<uint8_t> bytes;
+
+private:
+    StoredRecord& Number(uint32_t value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<uint8_t>(value >> shift));
+        return *this;
+    }
+
+    void Lanes(std::span<const ElementParamValues> lanes)
+    {
+        Number(static_cast<uint32_t>(lanes.size()));
+        for (const ElementParamValues& lane : lanes)
+        {
+            Number(0x235B235D).Number(lane.floats.size());
+            for (const float value : lane.floats)
+                Number(std::bit_cast<uint32_t>(value));
+            Number(lane.bools.size());
+            for (const bool value : lane.bools)
+                bytes.push_back(value ? 1 : 0);
+            Number(lane.uints.size());
+            for (const uint32_t value : lane.uints)
+                Number(value);
+        }
+    }
+};
+
+// Saved projects and gestures on the clipboard hold these bytes: whatever the writer and reader become, they must
+// write them and read them as every earlier version did.
+TEST_F(State, ARecordKeepsTheBytesThatEarlierVersionsWroteAndRead)
+{
+    GestureRecord record = gestures.GetDefaultGesture();
+    record.type = KeyType::Stutter;
+    record.SetName("Größe");
+    record.SetParam(kCutoff, 547.72f);
+    record.SetParam({ElementType::Stutter, StutterElement::Dry, Bool, kActiveParam}, 1);
+    record.lengths.items[record.lengths.count++] = ZevizevLength(60u);
+    const std::vector<uint8_t> stored = StoredRecord(record).bytes;
+
+    Util::ByteStream written;
+    written.SetByteOrder(Util::DataStream::LittleEndian);
+    ASSERT_TRUE(WriteBinary(written, record));
+    EXPECT_TRUE(std::ranges::equal(written.GetBytes(), stored));
+
+    Util::ByteStream stream(std::span<const unsigned char>(stored.data(), stored.size()));
+    stream.SetByteOrder(Util::DataStream::LittleEndian);
+    GestureRecord read;
+    ASSERT_TRUE(ReadBinary(stream, read, gestures.GetDefaultGesture()));
+    EXPECT_TRUE(stream.IsAtEnd());
+    EXPECT_TRUE(read == record);
+    EXPECT_TRUE(std::ranges::equal(StoredRecord(read).bytes, stored));
 }
 
 TEST_F(State, DamageIsRefusedAndLeavesTheBankAlone)
