@@ -18,4 +18,20 @@ bool Find(void* pLibrary, const char* name, Function& function)
     return function != nullptr;
 }
 
+/// Finds many calls, each as `Find` does, and remembers whether it found them all.
+class Finder
+{
+public:
+    template <class Function>
+    void operator()(void* pLibrary, const char* name, Function& function)
+    {
+        m_bFoundAll = Find(pLibrary, name, function) && m_bFoundAll;
+    }
+
+    bool FoundAll() const { return m_bFoundAll; }
+
+private:
+    bool m_bFoundAll = true;
+};
+
 } // namespace Util::SharedLibrary

@@ -14,24 +14,20 @@ constexpr const char* kFreetypeName = "libfreetype.so.6";
 
 std::optional<FontLibraries> FontLibraries::Open(const char* fontconfigName, const char* freetypeName)
 {
-    using Util::SharedLibrary::Find;
     void* const pFontconfig = Util::SharedLibrary::OpenForGood(fontconfigName);
     void* const pFreetype = pFontconfig ? Util::SharedLibrary::OpenForGood(freetypeName) : nullptr;
     if (!pFreetype)
         return std::nullopt;
 
     FontLibraries calls;
-    bool bComplete = true;
-    const auto find = [&](void* pLibrary, const char* name, auto& function) {
-        bComplete = Find(pLibrary, name, function) && bComplete;
-    };
+    Util::SharedLibrary::Finder find;
 #define FRACTAVO_FIND_FONTCONFIG_CALL(name) find(pFontconfig, #name, calls.name);
 #define FRACTAVO_FIND_FREETYPE_CALL(name) find(pFreetype, #name, calls.name);
     FRACTAVO_FONTCONFIG_CALLS(FRACTAVO_FIND_FONTCONFIG_CALL)
     FRACTAVO_FREETYPE_CALLS(FRACTAVO_FIND_FREETYPE_CALL)
 #undef FRACTAVO_FIND_FONTCONFIG_CALL
 #undef FRACTAVO_FIND_FREETYPE_CALL
-    if (!bComplete)
+    if (!find.FoundAll())
         return std::nullopt;
     return calls;
 }

@@ -66,14 +66,14 @@ void Desktop::DispatchQueuedEvents()
 {
     Display* pDisplay = m_pConnection->GetDisplay();
 
-    for (int budget = XPending(pDisplay); budget > 0 && HasPendingEvents(); --budget)
+    for (int budget = Xlib().XPending(pDisplay); budget > 0 && HasPendingEvents(); --budget)
     {
         // What follows the end of a modal loop waits until that loop has returned.
         if (const ModalLoop* pLoop = m_input.GetModalLoop(); pLoop && pLoop->IsDone())
             return;
 
         XEvent event{};
-        XNextEvent(pDisplay, &event);
+        Xlib().XNextEvent(pDisplay, &event);
         if (!IsOvertaken(event))
             Dispatch(event);
     }
@@ -86,10 +86,10 @@ void Desktop::DispatchQueuedEvents()
 bool Desktop::IsOvertaken(const XEvent& event) const
 {
     Display* pDisplay = m_pConnection->GetDisplay();
-    if (event.type != MotionNotify || XQLength(pDisplay) == 0)
+    if (event.type != MotionNotify || Xlib().XQLength(pDisplay) == 0)
         return false;
     XEvent next{};
-    XPeekEvent(pDisplay, &next);
+    Xlib().XPeekEvent(pDisplay, &next);
     return next.type == MotionNotify && next.xmotion.window == event.xmotion.window;
 }
 
@@ -109,7 +109,7 @@ void Desktop::Paint()
     const shared_ptr<Desktop> pSelf = shared_from_this();
     ForEachView([](View& view) { view.GetListener().OnPaint(); });
     m_input.UpdateGrab();
-    XFlush(m_pConnection->GetDisplay());
+    Xlib().XFlush(m_pConnection->GetDisplay());
     m_pointerSnapshot.Close();
 }
 
@@ -120,7 +120,7 @@ int Desktop::GetFileDescriptor() const
 
 bool Desktop::HasPendingEvents()
 {
-    return !m_pConnection->IsLost() && XQLength(m_pConnection->GetDisplay()) > 0;
+    return !m_pConnection->IsLost() && Xlib().XQLength(m_pConnection->GetDisplay()) > 0;
 }
 
 } // namespace UI::Native::X11

@@ -148,7 +148,7 @@ void HostWindowX11::Minimize()
     if (!IsManaged())
         return;
     Display* pDisplay = m_pView->GetConnection().GetDisplay();
-    XIconifyWindow(pDisplay, m_pNativeView, DefaultScreen(pDisplay));
+    X11::Xlib().XIconifyWindow(pDisplay, m_pNativeView, DefaultScreen(pDisplay));
 }
 
 void HostWindowX11::Show(Activate activate)
@@ -186,7 +186,7 @@ void HostWindowX11::SendToBack(bool bShow, Activate activate)
 
     if (bShow)
         Show(Activate::No);
-    XLowerWindow(m_pView->GetConnection().GetDisplay(), m_pNativeView);
+    X11::Xlib().XLowerWindow(m_pView->GetConnection().GetDisplay(), m_pNativeView);
     ActivateIfAsked(activate);
 }
 

@@ -155,7 +155,7 @@ bool PlatformSupportFactoryX11::IsCapsLockOn()
 void PlatformSupportFactoryX11::Beep()
 {
     if (const auto pDesktop = Desktop::GetCurrent(); pDesktop && !pDesktop->GetConnection().IsLost())
-        XBell(pDesktop->GetConnection().GetDisplay(), 0);
+        X11::Xlib().XBell(pDesktop->GetConnection().GetDisplay(), 0);
 }
 
 bool PlatformSupportFactoryX11::IsShiftDownNow()

@@ -37,7 +37,7 @@ View::View(shared_ptr<Desktop> pDesktop, Listener& listener, const Params& param
     if (m_kind == Kind::Floating)
     {
         XSetWindowAttributes attributes{.override_redirect = True};
-        XChangeWindowAttributes(GetConnection().GetDisplay(), m_id, CWOverrideRedirect, &attributes);
+        Xlib().XChangeWindowAttributes(GetConnection().GetDisplay(), m_id, CWOverrideRedirect, &attributes);
         GetHints().SetRole(WindowHints::Role::ToolTip);
     }
 
@@ -50,8 +50,8 @@ View::~View()
     Unregister();
 
     // The host may stop pumping now, and may go on to destroy the parent.
-    XDestroyWindow(GetConnection().GetDisplay(), m_id);
-    XSync(GetConnection().GetDisplay(), False);
+    Xlib().XDestroyWindow(GetConnection().GetDisplay(), m_id);
+    Xlib().XSync(GetConnection().GetDisplay(), False);
 }
 
 void View::Unregister()
@@ -105,8 +105,8 @@ void View::Show()
 {
     m_bShown = true;
     m_pDesktop->GetPointerSnapshot().Forget();
-    XMapRaised(GetConnection().GetDisplay(), m_id);
-    XSync(GetConnection().GetDisplay(), False);
+    Xlib().XMapRaised(GetConnection().GetDisplay(), m_id);
+    Xlib().XSync(GetConnection().GetDisplay(), False);
 }
 
 void View::Hide()
@@ -115,9 +115,9 @@ void View::Hide()
     m_pDesktop->GetPointerSnapshot().Forget();
     Display* pDisplay = GetConnection().GetDisplay();
     if (m_kind == Kind::Managed)
-        XWithdrawWindow(pDisplay, m_id, DefaultScreen(pDisplay));
+        Xlib().XWithdrawWindow(pDisplay, m_id, DefaultScreen(pDisplay));
     else
-        XUnmapWindow(pDisplay, m_id);
+        Xlib().XUnmapWindow(pDisplay, m_id);
 
     const shared_ptr<Desktop> pDesktop = m_pDesktop;
     pDesktop->GetInput().OnViewGone(m_id, m_owner);
@@ -126,14 +126,14 @@ void View::Hide()
 void View::SetRect(const Rect& rect)
 {
     m_pDesktop->GetPointerSnapshot().Forget();
-    XMoveResizeWindow(GetConnection().GetDisplay(), m_id, rect.m_left, rect.m_top, rect.Width(), rect.Height());
+    Xlib().XMoveResizeWindow(GetConnection().GetDisplay(), m_id, rect.m_left, rect.m_top, rect.Width(), rect.Height());
 }
 
 void View::SetCursor(const Cursor& cursor)
 {
     const XID id = m_pDesktop->GetCursors().Get(cursor);
     if (std::exchange(m_cursor, id) != id)
-        XDefineCursor(GetConnection().GetDisplay(), m_id, id);
+        Xlib().XDefineCursor(GetConnection().GetDisplay(), m_id, id);
 }
 
 // The keyboard

@@ -63,7 +63,7 @@ bool InputRouter::HandleEvent(XEvent& event)
         m_keyboard.Resynchronize(event.xkeymap);
         return true;
     case MappingNotify:
-        XRefreshKeyboardMapping(&event.xmapping);
+        Xlib().XRefreshKeyboardMapping(&event.xmapping);
         return true;
     case FocusIn:
     case FocusOut:
@@ -153,7 +153,7 @@ bool InputRouter::PassesModalLoop(const MouseInput& input, XEvent& event)
     if (verdict == ModalLoop::Verdict::Defer)
     {
         m_pModalLoop->End();
-        XPutBackEvent(m_connection.GetDisplay(), &event);
+        Xlib().XPutBackEvent(m_connection.GetDisplay(), &event);
     }
     return verdict == ModalLoop::Verdict::Deliver;
 }
@@ -217,7 +217,7 @@ unsigned InputRouter::StateAfter(const XKeyEvent& event) const
 {
     XkbStateRec state{};
     if (Keyboard::SymbolOf(event) != XK_Caps_Lock ||
-        XkbGetState(m_connection.GetDisplay(), XkbUseCoreKbd, &state) != Success)
+        Xlib().XkbGetState(m_connection.GetDisplay(), XkbUseCoreKbd, &state) != Success)
         return event.state;
     return (event.state & ~LockMask) | (state.mods & LockMask);
 }
@@ -231,7 +231,8 @@ void InputRouter::PassToHost(XKeyEvent event, NativeView host) const
     event.window = host;
     event.subwindow = kNone;
     XEvent copy{.xkey = event};
-    XSendEvent(m_connection.GetDisplay(), host, True, event.type == KeyPress ? KeyPressMask : KeyReleaseMask, &copy);
+    Xlib().XSendEvent(m_connection.GetDisplay(), host, True, event.type == KeyPress ? KeyPressMask : KeyReleaseMask,
+                      &copy);
 }
 
 void InputRouter::OnFocusEvent(const XFocusChangeEvent& event)
@@ -267,9 +268,9 @@ void InputRouter::OnViewGone(NativeView view, NativeView heir)
 
 void InputRouter::FocusOnServer(NativeView view)
 {
-    m_uFocusRequest = XNextRequest(m_connection.GetDisplay());
-    XSetInputFocus(m_connection.GetDisplay(), view, RevertToParent, CurrentTime);
-    XSync(m_connection.GetDisplay(), False);
+    m_uFocusRequest = Xlib().XNextRequest(m_connection.GetDisplay());
+    Xlib().XSetInputFocus(m_connection.GetDisplay(), view, RevertToParent, CurrentTime);
+    Xlib().XSync(m_connection.GetDisplay(), False);
 }
 
 void InputRouter::SetKeyView(NativeView view)
@@ -318,19 +319,19 @@ void InputRouter::UpdateGrab()
         return;
 
     Display* pDisplay = m_connection.GetDisplay();
-    const bool bGranted =
-        wanted.view != kNone && XGrabPointer(pDisplay, wanted.view, !wanted.bExclusive, kGrabbedEvents, GrabModeAsync,
-                                             GrabModeAsync, kNone, wanted.cursor, CurrentTime) == GrabSuccess;
+    const bool bGranted = wanted.view != kNone &&
+                          Xlib().XGrabPointer(pDisplay, wanted.view, !wanted.bExclusive, kGrabbedEvents, GrabModeAsync,
+                                              GrabModeAsync, kNone, wanted.cursor, CurrentTime) == GrabSuccess;
     if (!bGranted && m_grab.view != kNone)
-        XUngrabPointer(pDisplay, CurrentTime);
+        Xlib().XUngrabPointer(pDisplay, CurrentTime);
 
     if (bGranted && wanted.bExclusive)
-        XGrabKeyboard(pDisplay, wanted.view, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        Xlib().XGrabKeyboard(pDisplay, wanted.view, False, GrabModeAsync, GrabModeAsync, CurrentTime);
     else if (m_grab.bExclusive)
-        XUngrabKeyboard(pDisplay, CurrentTime);
+        Xlib().XUngrabKeyboard(pDisplay, CurrentTime);
 
     m_grab = bGranted ? wanted : Grab{};
-    XFlush(pDisplay);
+    Xlib().XFlush(pDisplay);
 }
 
 } // namespace UI::Native::X11

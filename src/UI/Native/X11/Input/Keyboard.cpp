@@ -56,7 +56,7 @@ const char* UserLocale()
 
 String TextOf(KeySym symbol)
 {
-    const char32_t character = xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(symbol));
+    const char32_t character = Xlib().xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(symbol));
     if (character < U' ' || character == kDeleteCharacter)
         return {};
     return String(Util::Unicode::EncodeUTF8({&character, 1}).value_or(""));
@@ -84,13 +84,13 @@ uint32_t KeySymToKeyCode(KeySym symbol)
     }
     if (symbol >= XK_F1 && symbol <= XK_F24)
         return Key::kF1 + static_cast<uint32_t>(symbol - XK_F1);
-    return CharToKeyCode(xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(symbol)));
+    return CharToKeyCode(Xlib().xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(symbol)));
 }
 
 Keyboard::Keyboard(const Connection& connection)
 {
     // A held key then repeats its press alone, with no release in between.
-    XkbSetDetectableAutoRepeat(connection.GetDisplay(), True, nullptr);
+    Xlib().XkbSetDetectableAutoRepeat(connection.GetDisplay(), True, nullptr);
 }
 
 KeySym Keyboard::SymbolOf(XKeyEvent event)
@@ -98,7 +98,7 @@ KeySym Keyboard::SymbolOf(XKeyEvent event)
     // With Ctrl held, Xlib answers with the Latin letter of another group when the active one has none, so that
     // shortcuts keep working on a Cyrillic layout. Hence the state goes in whole.
     KeySym symbol = NoSymbol;
-    XLookupString(&event, nullptr, 0, &symbol, nullptr);
+    Xlib().XLookupString(&event, nullptr, 0, &symbol, nullptr);
     return symbol;
 }
 
@@ -120,23 +120,24 @@ std::optional<String> Keyboard::Type(const XKeyEvent& event)
 
     const KeySym symbol = SymbolOf(event);
     xkb_compose_state* pComposer = GetComposer();
-    if (pComposer && symbol == XK_BackSpace && xkb_compose_state_get_status(pComposer) == XKB_COMPOSE_COMPOSING)
+    if (pComposer && symbol == XK_BackSpace && Xlib().xkb_compose_state_get_status(pComposer) == XKB_COMPOSE_COMPOSING)
     {
         // The accent is not yet in the text, so taking it back must not erase what is.
-        xkb_compose_state_reset(pComposer);
+        Xlib().xkb_compose_state_reset(pComposer);
         return std::nullopt;
     }
-    if (!pComposer || xkb_compose_state_feed(pComposer, static_cast<xkb_keysym_t>(symbol)) == XKB_COMPOSE_FEED_IGNORED)
+    if (!pComposer ||
+        Xlib().xkb_compose_state_feed(pComposer, static_cast<xkb_keysym_t>(symbol)) == XKB_COMPOSE_FEED_IGNORED)
         return TextOf(symbol);
 
-    switch (xkb_compose_state_get_status(pComposer))
+    switch (Xlib().xkb_compose_state_get_status(pComposer))
     {
     case XKB_COMPOSE_COMPOSING:
         return String();
     case XKB_COMPOSE_COMPOSED:
     {
         std::array<char, kMaxComposedBytes> text{};
-        xkb_compose_state_get_utf8(pComposer, text.data(), text.size());
+        Xlib().xkb_compose_state_get_utf8(pComposer, text.data(), text.size());
         return String(text.data());
     }
     default:
@@ -147,7 +148,7 @@ std::optional<String> Keyboard::Type(const XKeyEvent& event)
 void Keyboard::CancelComposing()
 {
     if (m_pComposer)
-        xkb_compose_state_reset(m_pComposer.get());
+        Xlib().xkb_compose_state_reset(m_pComposer.get());
 }
 
 void Keyboard::Resynchronize(const XKeymapEvent& event)
@@ -162,18 +163,19 @@ xkb_compose_state* Keyboard::GetComposer()
     if (std::exchange(m_bComposerLoaded, true))
         return m_pComposer.get();
 
-    const Owned<xkb_context, xkb_context_unref> pContext(xkb_context_new(XKB_CONTEXT_NO_DEFAULT_INCLUDES));
+    const Owned<xkb_context, &XLibraries::xkb_context_unref> pContext(
+        Xlib().xkb_context_new(XKB_CONTEXT_NO_DEFAULT_INCLUDES));
     if (!pContext)
         return nullptr;
-    xkb_context_set_log_level(pContext.get(), XKB_LOG_LEVEL_CRITICAL);
+    Xlib().xkb_context_set_log_level(pContext.get(), XKB_LOG_LEVEL_CRITICAL);
 
     for (const char* pszLocale : {UserLocale(), kFallbackLocale})
     {
-        const Owned<xkb_compose_table, xkb_compose_table_unref> pTable(
-            xkb_compose_table_new_from_locale(pContext.get(), pszLocale, XKB_COMPOSE_COMPILE_NO_FLAGS));
+        const Owned<xkb_compose_table, &XLibraries::xkb_compose_table_unref> pTable(
+            Xlib().xkb_compose_table_new_from_locale(pContext.get(), pszLocale, XKB_COMPOSE_COMPILE_NO_FLAGS));
         if (pTable)
         {
-            m_pComposer.reset(xkb_compose_state_new(pTable.get(), XKB_COMPOSE_STATE_NO_FLAGS));
+            m_pComposer.reset(Xlib().xkb_compose_state_new(pTable.get(), XKB_COMPOSE_STATE_NO_FLAGS));
             break;
         }
     }

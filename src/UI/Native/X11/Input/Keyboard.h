@@ -40,7 +40,7 @@ private:
 
     KeySet m_keysDown;
     bool m_bComposerLoaded = false;
-    Owned<xkb_compose_state, xkb_compose_state_unref> m_pComposer;
+    Owned<xkb_compose_state, &XLibraries::xkb_compose_state_unref> m_pComposer;
 };
 
 } // namespace UI::Native::X11

@@ -19,7 +19,8 @@ constexpr std::pair kRandrWithMonitors{1, 5};
 
 scoped_ptr<Connection> Connection::Open()
 {
-    Display* pDisplay = XOpenDisplay(nullptr);
+    // Without its libraries there is no display to have.
+    Display* pDisplay = XLibraries::Get() ? Xlib().XOpenDisplay(nullptr) : nullptr;
     if (!pDisplay)
         return nullptr;
     scoped_ptr<Connection> pConnection(new Connection(pDisplay));
@@ -45,13 +46,13 @@ bool Connection::SetUpDrawing()
     else
     {
         XVisualInfo info{};
-        if (!XMatchVisualInfo(pDisplay, screen, kDepth, TrueColor, &info))
+        if (!Xlib().XMatchVisualInfo(pDisplay, screen, kDepth, TrueColor, &info))
             return false;
         m_pVisual = info.visual;
-        m_colormap = XCreateColormap(pDisplay, GetRoot(), m_pVisual, AllocNone);
+        m_colormap = Xlib().XCreateColormap(pDisplay, GetRoot(), m_pVisual, AllocNone);
     }
     m_mailbox = CreateWindow(GetRoot(), Rect::FromSize({1, 1}), PropertyChangeMask);
-    m_pGC.reset(XCreateGC(pDisplay, m_mailbox, 0, nullptr), [pDisplay](GC gc) { XFreeGC(pDisplay, gc); });
+    m_pGC.reset(Xlib().XCreateGC(pDisplay, m_mailbox, 0, nullptr), [pDisplay](GC gc) { Xlib().XFreeGC(pDisplay, gc); });
     return m_mailbox != kNone;
 }
 
@@ -61,9 +62,9 @@ NativeView Connection::CreateWindow(NativeView parent, const Rect& rect, long ev
 {
     // Without a background the server leaves exposed parts alone until we put their pixels, so nothing flickers.
     XSetWindowAttributes attributes{.bit_gravity = NorthWestGravity, .event_mask = eventMask, .colormap = m_colormap};
-    const NativeView window = XCreateWindow(GetDisplay(), parent, rect.m_left, rect.m_top, std::max(rect.Width(), 1),
-                                            std::max(rect.Height(), 1), 0, kDepth, InputOutput, m_pVisual,
-                                            CWBorderPixel | CWBitGravity | CWEventMask | CWColormap, &attributes);
+    const NativeView window = Xlib().XCreateWindow(
+        GetDisplay(), parent, rect.m_left, rect.m_top, std::max(rect.Width(), 1), std::max(rect.Height(), 1), 0, kDepth,
+        InputOutput, m_pVisual, CWBorderPixel | CWBitGravity | CWEventMask | CWColormap, &attributes);
     return GetScreenRect(window).IsEmpty() ? kNone : window;
 }
 
@@ -80,14 +81,15 @@ void Connection::PutPixels(NativeView window, ConstPixelView pixels, const Point
                  .depth = kDepth,
                  .bytes_per_line = pixels.m_stride * static_cast<int>(sizeof(uint32_t)),
                  .bits_per_pixel = kBitsPerPixel};
-    if (pixels.m_size.HasArea() && XInitImage(&image))
-        XPutImage(GetDisplay(), window, m_pGC.get(), &image, 0, 0, topLeft.m_x, topLeft.m_y, image.width, image.height);
+    if (pixels.m_size.HasArea() && Xlib().XInitImage(&image))
+        Xlib().XPutImage(GetDisplay(), window, m_pGC.get(), &image, 0, 0, topLeft.m_x, topLeft.m_y, image.width,
+                         image.height);
 }
 
 void Connection::Fill(NativeView window, const Rect& rect, uint32_t color) const
 {
-    XSetForeground(GetDisplay(), m_pGC.get(), RGBOf(color));
-    XFillRectangle(GetDisplay(), window, m_pGC.get(), rect.m_left, rect.m_top, rect.Width(), rect.Height());
+    Xlib().XSetForeground(GetDisplay(), m_pGC.get(), RGBOf(color));
+    Xlib().XFillRectangle(GetDisplay(), window, m_pGC.get(), rect.m_left, rect.m_top, rect.Width(), rect.Height());
 }
 
 // Properties and messages
@@ -99,8 +101,9 @@ Property Connection::GetProperty(NativeView window, Atom name) const
     unsigned long uCount = 0;
     unsigned long uBytesLeft = 0;
     unsigned char* pData = nullptr;
-    const int result = XGetWindowProperty(GetDisplay(), window, name, 0, kMaxPropertyWords, False, AnyPropertyType,
-                                          &property.type, &format, &uCount, &uBytesLeft, &pData);
+    const int result =
+        Xlib().XGetWindowProperty(GetDisplay(), window, name, 0, kMaxPropertyWords, False, AnyPropertyType,
+                                  &property.type, &format, &uCount, &uBytesLeft, &pData);
     const Owned<unsigned char> data(pData);
     if (result != Success || !data || uBytesLeft != 0)
         return {};
@@ -115,14 +118,14 @@ Property Connection::GetProperty(NativeView window, Atom name) const
 
 void Connection::SetProperty(NativeView window, Atom name, Atom type, std::string_view bytes) const
 {
-    XChangeProperty(GetDisplay(), window, name, type, kByteFormat, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    Xlib().XChangeProperty(GetDisplay(), window, name, type, kByteFormat, PropModeReplace,
+                           reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
 void Connection::SetProperty(NativeView window, Atom name, Atom type, const std::vector<unsigned long>& words) const
 {
-    XChangeProperty(GetDisplay(), window, name, type, kWordFormat, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(words.data()), static_cast<int>(words.size()));
+    Xlib().XChangeProperty(GetDisplay(), window, name, type, kWordFormat, PropModeReplace,
+                           reinterpret_cast<const unsigned char*>(words.data()), static_cast<int>(words.size()));
 }
 
 XEvent Connection::MakeMessage(NativeView window, const char* pszType, const MessageData& data) const
@@ -136,13 +139,13 @@ XEvent Connection::MakeMessage(NativeView window, const char* pszType, const Mes
 void Connection::SendMessage(NativeView window, const char* pszType, const MessageData& data) const
 {
     XEvent event = MakeMessage(window, pszType, data);
-    XSendEvent(GetDisplay(), window, False, NoEventMask, &event);
+    Xlib().XSendEvent(GetDisplay(), window, False, NoEventMask, &event);
 }
 
 void Connection::AskWindowManager(NativeView window, const char* pszType, const MessageData& data) const
 {
     XEvent event = MakeMessage(window, pszType, data);
-    XSendEvent(GetDisplay(), GetRoot(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    Xlib().XSendEvent(GetDisplay(), GetRoot(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 // The screen
@@ -151,10 +154,11 @@ std::vector<Rect> Connection::GetScreens() const
 {
     std::vector<Rect> screens;
     std::pair<int, int> version;
-    if (XRRQueryVersion(GetDisplay(), &version.first, &version.second) && version >= kRandrWithMonitors)
+    if (Xlib().XRRQueryVersion(GetDisplay(), &version.first, &version.second) && version >= kRandrWithMonitors)
     {
         int count = 0;
-        const Owned<XRRMonitorInfo, XRRFreeMonitors> monitors(XRRGetMonitors(GetDisplay(), GetRoot(), True, &count));
+        const Owned<XRRMonitorInfo, &XLibraries::XRRFreeMonitors> monitors(
+            Xlib().XRRGetMonitors(GetDisplay(), GetRoot(), True, &count));
         for (const XRRMonitorInfo& monitor : std::span(monitors.get(), monitors ? count : 0))
         {
             screens.insert(monitor.primary ? screens.begin() : screens.end(),
@@ -174,8 +178,8 @@ Rect Connection::GetScreenRect(NativeView window) const
     unsigned uWidth = 0;
     unsigned uHeight = 0;
     unsigned uUnused = 0;
-    if (!XGetGeometry(GetDisplay(), window, &root, &pos.m_x, &pos.m_y, &uWidth, &uHeight, &uUnused, &uUnused) ||
-        !XTranslateCoordinates(GetDisplay(), window, root, 0, 0, &pos.m_x, &pos.m_y, &child))
+    if (!Xlib().XGetGeometry(GetDisplay(), window, &root, &pos.m_x, &pos.m_y, &uWidth, &uHeight, &uUnused, &uUnused) ||
+        !Xlib().XTranslateCoordinates(GetDisplay(), window, root, 0, 0, &pos.m_x, &pos.m_y, &child))
         return kEmptyRect;
     return Rect::FromPointAndSize(pos, {static_cast<int>(uWidth), static_cast<int>(uHeight)});
 }
@@ -188,7 +192,7 @@ NativeView Connection::GetTopLevel(NativeView window) const
         NativeView parent = kNone;
         NativeView* pChildren = nullptr;
         unsigned uCount = 0;
-        XQueryTree(GetDisplay(), window, &root, &parent, &pChildren, &uCount);
+        Xlib().XQueryTree(GetDisplay(), window, &root, &parent, &pChildren, &uCount);
         const Owned<NativeView> children(pChildren);
         if (parent == root || parent == kNone)
             break;
@@ -202,8 +206,8 @@ std::vector<NativeView> Connection::GetWindowsAt(const Point& screenPos) const
     std::vector<NativeView> windows;
     NativeView child = GetRoot();
     Point pos;
-    while (XTranslateCoordinates(GetDisplay(), GetRoot(), child, screenPos.m_x, screenPos.m_y, &pos.m_x, &pos.m_y,
-                                 &child) &&
+    while (Xlib().XTranslateCoordinates(GetDisplay(), GetRoot(), child, screenPos.m_x, screenPos.m_y, &pos.m_x,
+                                        &pos.m_y, &child) &&
            child != kNone)
         windows.insert(windows.begin(), child);
     return windows;
@@ -214,8 +218,8 @@ Connection::Pointer Connection::QueryPointer() const
     Pointer pointer;
     NativeView unusedWindow = kNone;
     int unused = 0;
-    XQueryPointer(GetDisplay(), GetRoot(), &unusedWindow, &unusedWindow, &pointer.screenPos.m_x, &pointer.screenPos.m_y,
-                  &unused, &unused, &pointer.uState);
+    Xlib().XQueryPointer(GetDisplay(), GetRoot(), &unusedWindow, &unusedWindow, &pointer.screenPos.m_x,
+                         &pointer.screenPos.m_y, &unused, &unused, &pointer.uState);
     return pointer;
 }
 

@@ -42,7 +42,7 @@ public:
     NativeView GetRoot() const { return DefaultRootWindow(GetDisplay()); }
     bool IsLost() const { return m_shield.IsConnectionLost(); }
     /// Xlib remembers the answers, so only the first use of a name goes to the server.
-    Atom GetAtom(const char* pszName) const { return XInternAtom(GetDisplay(), pszName, False); }
+    Atom GetAtom(const char* pszName) const { return Xlib().XInternAtom(GetDisplay(), pszName, False); }
 
     /// An unmapped window in our own visual, whatever the parent's is. None if the parent is dead.
     NativeView CreateWindow(NativeView parent, const Rect& rect, long eventMask) const;
@@ -77,7 +77,7 @@ private:
     XEvent MakeMessage(NativeView window, const char* pszType, const MessageData& data) const;
 
     ErrorShield m_shield;
-    Owned<Display, XCloseDisplay> m_pDisplay;
+    Owned<Display, &XLibraries::XCloseDisplay> m_pDisplay;
     Visual* m_pVisual = nullptr;
     Colormap m_colormap = kNone;
     NativeView m_mailbox = kNone;

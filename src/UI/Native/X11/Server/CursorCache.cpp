@@ -56,7 +56,7 @@ XID CursorCache::Get(const Cursor& cursor)
 XID CursorCache::Create(ConstPixelView pixels, const Point& hotSpot) const
 {
     const auto [width, height] = pixels.m_size;
-    const Owned<XcursorImage, XcursorImageDestroy> pImage(XcursorImageCreate(width, height));
+    const Owned<XcursorImage, &XLibraries::XcursorImageDestroy> pImage(Xlib().XcursorImageCreate(width, height));
     if (!pImage || !pixels.m_size.HasArea())
         return kNone;
 
@@ -64,15 +64,15 @@ XID CursorCache::Create(ConstPixelView pixels, const Point& hotSpot) const
     pImage->yhot = std::clamp(hotSpot.m_y, 0, height - 1);
     CombinePixels(pixels, PixelView{pImage->pixels, width, pixels.m_size},
                   [](uint32_t color, uint32_t) { return Premultiplied(color); });
-    return XcursorImageLoadCursor(m_connection.GetDisplay(), pImage.get());
+    return Xlib().XcursorImageLoadCursor(m_connection.GetDisplay(), pImage.get());
 }
 
 XID CursorCache::Load(CursorType type) const
 {
     const Shape* pFound = std::ranges::find(kShapes, type, &Shape::type);
     const Shape& shape = pFound != std::end(kShapes) ? *pFound : kShapes[0];
-    const XID themed = XcursorLibraryLoadCursor(m_connection.GetDisplay(), shape.pszThemeName);
-    return themed != kNone ? themed : XCreateFontCursor(m_connection.GetDisplay(), shape.uFontShape);
+    const XID themed = Xlib().XcursorLibraryLoadCursor(m_connection.GetDisplay(), shape.pszThemeName);
+    return themed != kNone ? themed : Xlib().XCreateFontCursor(m_connection.GetDisplay(), shape.uFontShape);
 }
 
 } // namespace UI::Native::X11

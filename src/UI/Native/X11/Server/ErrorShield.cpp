@@ -5,6 +5,8 @@
 
 #include "UI/Native/X11/Server/ErrorShield.h"
 
+#include "Util/System/SharedLibrary.h"
+
 #include <atomic>
 
 namespace UI::Native::X11
@@ -21,6 +23,17 @@ int DropError(Display*, XErrorEvent*, xError*)
     return False;
 }
 
+// Only this file may include the header that declares it, so it is looked up here rather than with the others.
+decltype(&::XESetWireToError) WireToErrorHook()
+{
+    static const auto hook = [] {
+        decltype(&::XESetWireToError) function = nullptr;
+        Util::SharedLibrary::Find(Xlib().pX11, "XESetWireToError", function);
+        return function;
+    }();
+    return hook;
+}
+
 int OnConnectionError(Display* pDisplay)
 {
     const XIOErrorHandler hostHandler = g_hostHandler;
@@ -34,12 +47,15 @@ void ErrorShield::Protect(Display* pDisplay)
     g_pProtected = m_pDisplay = pDisplay;
 
     // Dropped as they come off the wire, errors never reach the process's handler, however the host changes it.
-    for (int code = BadRequest; code <= LastExtensionError; ++code)
-        XESetWireToError(pDisplay, code, DropError);
+    if (const auto setWireToError = WireToErrorHook())
+    {
+        for (int code = BadRequest; code <= LastExtensionError; ++code)
+            setWireToError(pDisplay, code, DropError);
+    }
 
-    if (const XIOErrorHandler previous = XSetIOErrorHandler(OnConnectionError); previous != OnConnectionError)
+    if (const XIOErrorHandler previous = Xlib().XSetIOErrorHandler(OnConnectionError); previous != OnConnectionError)
         g_hostHandler = previous;
-    XSetIOErrorExitHandler(
+    Xlib().XSetIOErrorExitHandler(
         pDisplay, [](Display*, void* pLost) { *static_cast<bool*>(pLost) = true; }, &m_bConnectionLost);
 }
 
@@ -49,8 +65,8 @@ ErrorShield::~ErrorShield()
         return;
 
     // A handler that the host has installed since ours stays.
-    if (const XIOErrorHandler current = XSetIOErrorHandler(g_hostHandler); current != OnConnectionError)
-        XSetIOErrorHandler(current);
+    if (const XIOErrorHandler current = Xlib().XSetIOErrorHandler(g_hostHandler); current != OnConnectionError)
+        Xlib().XSetIOErrorHandler(current);
 }
 
 } // namespace UI::Native::X11

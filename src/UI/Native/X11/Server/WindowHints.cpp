@@ -35,11 +35,11 @@ void WindowHints::Introduce(NativeView owner) const
 {
     Display* pDisplay = m_connection.GetDisplay();
     XWMHints hints{.flags = InputHint | StateHint, .input = True, .initial_state = NormalState};
-    XSetWMHints(pDisplay, m_window, &hints);
+    Xlib().XSetWMHints(pDisplay, m_window, &hints);
     SetAtoms("WM_PROTOCOLS", {"WM_DELETE_WINDOW"});
     m_connection.SetProperty(m_window, XA_WM_CLASS, XA_STRING, "fractavo\0Fractavo\0"sv);
     if (owner != kNone)
-        XSetTransientForHint(pDisplay, m_window, m_connection.GetTopLevel(owner));
+        Xlib().XSetTransientForHint(pDisplay, m_window, m_connection.GetTopLevel(owner));
 }
 
 void WindowHints::SetRole(Role role) const
@@ -79,7 +79,7 @@ void WindowHints::SetSizeLimits(const Size& minimum, const Size& maximum) const
                      .max_width = maximum.m_xWidth,
                      .max_height = maximum.m_yHeight,
                      .win_gravity = StaticGravity};
-    XSetWMNormalHints(m_connection.GetDisplay(), m_window, &hints);
+    Xlib().XSetWMNormalHints(m_connection.GetDisplay(), m_window, &hints);
 }
 
 void WindowHints::SetOpacity(float fOpacity) const

@@ -15,7 +15,7 @@ FileDrag::FileDrag(shared_ptr<Desktop> pDesktop, NativeView owner, ConstPixelVie
 FileDrag::~FileDrag()
 {
     if (m_cursor != kNone)
-        XFreeCursor(m_connection.GetDisplay(), m_cursor);
+        Xlib().XFreeCursor(m_connection.GetDisplay(), m_cursor);
 }
 
 void FileDrag::Run(const String& strPath, const Point& screenPos)

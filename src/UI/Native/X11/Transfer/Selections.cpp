@@ -21,13 +21,13 @@ constexpr size_t kMaxTransferBytes = 64 << 20;
 void Selections::Own(Atom selection, Offer offer, std::function<void()> onLost)
 {
     m_owned[selection] = {std::move(offer), std::move(onLost)};
-    XSetSelectionOwner(m_connection.GetDisplay(), selection, m_connection.GetMailbox(), CurrentTime);
-    XSync(m_connection.GetDisplay(), False);
+    Xlib().XSetSelectionOwner(m_connection.GetDisplay(), selection, m_connection.GetMailbox(), CurrentTime);
+    Xlib().XSync(m_connection.GetDisplay(), False);
 }
 
 bool Selections::HasForeignOwner(Atom selection) const
 {
-    const NativeView owner = XGetSelectionOwner(m_connection.GetDisplay(), selection);
+    const NativeView owner = Xlib().XGetSelectionOwner(m_connection.GetDisplay(), selection);
     return owner != kNone && owner != m_connection.GetMailbox();
 }
 
@@ -68,7 +68,7 @@ void Selections::Serve(const XSelectionRequestEvent& request)
                                 .target = request.target,
                                 .property = Answer(request, property) ? property : kNone,
                                 .time = request.time}};
-    XSendEvent(m_connection.GetDisplay(), request.requestor, False, NoEventMask, &reply);
+    Xlib().XSendEvent(m_connection.GetDisplay(), request.requestor, False, NoEventMask, &reply);
 }
 
 bool Selections::Answer(const XSelectionRequestEvent& request, Atom property)
@@ -94,7 +94,7 @@ bool Selections::Answer(const XSelectionRequestEvent& request, Atom property)
     std::erase_if(m_deliveries, [](const auto& entry) { return entry.second.deadline < Clock::now(); });
     m_deliveries[{request.requestor, property}] = {
         .type = request.target, .bytes = *pBytes, .deadline = Clock::now() + kTransferTimeLimit};
-    XSelectInput(m_connection.GetDisplay(), request.requestor, PropertyChangeMask);
+    Xlib().XSelectInput(m_connection.GetDisplay(), request.requestor, PropertyChangeMask);
     m_connection.SetProperty(request.requestor, property, m_connection.GetAtom("INCR"), std::vector{pBytes->size()});
     return true;
 }
@@ -117,7 +117,7 @@ void Selections::SendNextPiece(NativeView receiver, Atom property)
 void Selections::OnCleared(Atom selection)
 {
     // We may have taken it back since the event was sent.
-    if (XGetSelectionOwner(m_connection.GetDisplay(), selection) == m_connection.GetMailbox())
+    if (Xlib().XGetSelectionOwner(m_connection.GetDisplay(), selection) == m_connection.GetMailbox())
         return;
     if (const auto lost = m_owned.extract(selection); lost && lost.mapped().onLost)
         lost.mapped().onLost();
@@ -134,7 +134,8 @@ std::optional<std::string> Selections::Read(Atom selection, Atom type)
     }
 
     const Atom property = m_connection.GetAtom("FRACTAVO_TRANSFER");
-    XConvertSelection(m_connection.GetDisplay(), selection, type, property, m_connection.GetMailbox(), CurrentTime);
+    Xlib().XConvertSelection(m_connection.GetDisplay(), selection, type, property, m_connection.GetMailbox(),
+                             CurrentTime);
 
     // A late answer to an earlier request may come first.
     const Clock::time_point deadline = Clock::now() + kAnswerTimeLimit;
@@ -177,7 +178,7 @@ Property Selections::Take(Atom property) const
 {
     Property value = m_connection.GetProperty(m_connection.GetMailbox(), property);
     if (value.type != kNone)
-        XDeleteProperty(m_connection.GetDisplay(), m_connection.GetMailbox(), property);
+        Xlib().XDeleteProperty(m_connection.GetDisplay(), m_connection.GetMailbox(), property);
     return value;
 }
 
@@ -186,8 +187,8 @@ bool Selections::Await(int type, XEvent& event, Clock::time_point deadline) cons
     Display* pDisplay = m_connection.GetDisplay();
     while (Clock::now() < deadline && !m_connection.IsLost())
     {
-        XFlush(pDisplay);
-        if (XCheckTypedWindowEvent(pDisplay, m_connection.GetMailbox(), type, &event))
+        Xlib().XFlush(pDisplay);
+        if (Xlib().XCheckTypedWindowEvent(pDisplay, m_connection.GetMailbox(), type, &event))
             return true;
 
         // Briefly, since Xlib may have read the event already while it was writing.
