@@ -9,6 +9,7 @@
 #include "UI/Graphics/DrawContext.h"
 #include "UI/Graphics/PNG/ResourceBitmap.h"
 #include "UI/Graphics/StretchBits.h"
+#include "editor/Controls/MovedRepaint.h"
 #include "editor/Controls/RangeMenu.h"
 
 #include <algorithm>
@@ -126,12 +127,7 @@ void PositionView::slotGestureProgressChanged(const checked_float& fValue)
     const checked_value<Rect> shownAt = MarkerRect();
     m_progress = fValue;
     const checked_value<Rect> showAt = MarkerRect();
-    if (showAt == shownAt)
-        return;
-    if (shownAt.IsValid())
-        Invalidate(shownAt);
-    if (showAt.IsValid())
-        Invalidate(showAt);
+    InvalidateMovedMark(*this, shownAt, showAt);
 }
 
 void PositionView::slotPositionMeter(const std::vector<checked_TriggeredPosition>& triggeredPositions)

@@ -7,6 +7,7 @@
 #include "UI/Graphics/PNG/ResourceBitmap.h"
 #include "UI/Graphics/StretchBits.h"
 #include "UI/Widgets/Values/ValueCurves.h"
+#include "editor/Controls/MovedRepaint.h"
 
 #include <cmath>
 
@@ -355,12 +356,7 @@ void DoubleSlider::slotProgressChanged(const checked_float& fProgress)
     const checked_value<Rect> shownAt = ProgressBoxRect();
     m_progress = fProgress;
     const checked_value<Rect> showAt = ProgressBoxRect();
-    if (showAt == shownAt)
-        return;
-    if (shownAt.IsValid())
-        Invalidate(shownAt);
-    if (showAt.IsValid())
-        Invalidate(showAt);
+    InvalidateMovedMark(*this, shownAt, showAt);
 }
 
 checked_value<Rect> DoubleSlider::ProgressBoxRect() const
