@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+
+#include <sys/wait.h>
 
 using namespace Testing;
 
@@ -135,6 +139,19 @@ print("DONE")
 
 /// The host's mask of the FPU features that it may use, which leaves out AVX-512 (its bit is 0x80).
 constexpr const char* kWithoutAvx512 = "ARDOUR_FPU_FLAGS=127";
+
+/// How often a run that the host ends with a crash of its own is tried.
+constexpr int kTries = 3;
+
+/// Whether the shell reports that the host died of a fault (segmentation, bus error or abort), rather than ending with
+/// a status of its own or being stopped by the timeout.
+bool CrashedOnItsOwn(int status)
+{
+    if (WIFSIGNALED(status))
+        return true;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+    return code == 128 + SIGSEGV || code == 128 + SIGBUS || code == 128 + SIGABRT;
+}
 
 /// An export preset of the host's: its own format of 32-bit float WAV at the session's rate.
 constexpr const char* kExportPresetId = "6f1d0c52-2f4e-4b8e-9d36-54a1e0c1f2a7";
@@ -306,12 +323,25 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
             arguments += " " + std::to_string(argument);
         // The host's AVX-512 routines corrupt its heap during an export about every other run, with or without
         // Fractavo on the track (valgrind, which lacks AVX-512, never sees it). Its own FPU mask turns them off.
+        // It has a race of its own besides, on any processor: its thread that connects ports and sums latencies
+        // reads a track's ports while the script's thread adds another track, and now and then it faults there
+        // (seen about one run in twenty). Such a run is tried again from an empty folder; a fault in every try
+        // fails the test, and each fault is shown.
         const std::string command = "cd '" + Sandbox::Home() + "' && " + kWithoutAvx512 +
                                     " FRACTAVO_EXPORT_PRESET=" + kExportPresetId + " LV2_PATH='" + presets +
                                     "' timeout 300 ardour7-lua session.lua '" + folder + "'" + arguments + " > '" +
                                     folder + ".log' 2>&1";
-        const int status = std::system(command.c_str());
-        const std::string log = ReadFile(folder + ".log");
+        int status = 0;
+        std::string log;
+        for (int attempt = 1; attempt <= kTries; ++attempt)
+        {
+            std::filesystem::remove_all(folder);
+            status = std::system(command.c_str());
+            log = ReadFile(folder + ".log");
+            if (!CrashedOnItsOwn(status))
+                break;
+            std::cout << "The host crashed on try " << attempt << " of " << kTries << ":\n" << log << std::endl;
+        }
         ASSERT_TRUE(status == 0 && log.find("\nDONE\n") != std::string::npos) << log;
 
         Stereo played;
