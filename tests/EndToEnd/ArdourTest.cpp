@@ -85,6 +85,7 @@ local capture = s:new_audio_track(2, 2, nil, 1, "Capture", ARDOUR.PresentationIn
 capture:input():disconnect_all(nil)
 capture:output():disconnect_all(nil)
 for channel = 0, 1 do capture:input():audio(channel):connect(fx:output():audio(channel):name()) end
+print("TRACKS")
 
 local function export(name)
     local exporter = s:simple_export()
@@ -140,17 +141,14 @@ print("DONE")
 /// The host's mask of the FPU features that it may use, which leaves out AVX-512 (its bit is 0x80).
 constexpr const char* kWithoutAvx512 = "ARDOUR_FPU_FLAGS=127";
 
-/// How often a run that the host ends with a crash of its own is tried.
+/// How often a run is tried that the host ends with a fault of its own while the script adds its tracks.
 constexpr int kTries = 3;
 
-/// Whether the shell reports that the host died of a fault (segmentation, bus error or abort), rather than ending with
-/// a status of its own or being stopped by the timeout.
-bool CrashedOnItsOwn(int status)
+/// Whether the shell reports that the host died of a segmentation fault before the script had its tracks, which the
+/// script says with a line "TRACKS". A fault later, in the roll, the exports or the reopening, is not the host's race.
+bool FaultedAddingTracks(int status, const std::string& log)
 {
-    if (WIFSIGNALED(status))
-        return true;
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
-    return code == 128 + SIGSEGV || code == 128 + SIGBUS || code == 128 + SIGABRT;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGSEGV && log.find("\nTRACKS\n") == std::string::npos;
 }
 
 /// An export preset of the host's: its own format of 32-bit float WAV at the session's rate.
@@ -323,10 +321,10 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
             arguments += " " + std::to_string(argument);
         // The host's AVX-512 routines corrupt its heap during an export about every other run, with or without
         // Fractavo on the track (valgrind, which lacks AVX-512, never sees it). Its own FPU mask turns them off.
-        // It has a race of its own besides, on any processor: its thread that connects ports and sums latencies
-        // reads a track's ports while the script's thread adds another track, and now and then it faults there
-        // (seen about one run in twenty). Such a run is tried again from an empty folder; a fault in every try
-        // fails the test, and each fault is shown.
+        // It has a race of its own besides: its thread that connects ports and sums latencies reads a track's ports
+        // while the script's thread adds another track, and now and then it faults there (a few runs in a hundred,
+        // on a processor without AVX-512). Such a run is tried again from an empty folder, and each fault is written
+        // to the test's output; a fault in every try, or any other failure, fails the test.
         const std::string command = "cd '" + Sandbox::Home() + "' && " + kWithoutAvx512 +
                                     " FRACTAVO_EXPORT_PRESET=" + kExportPresetId + " LV2_PATH='" + presets +
                                     "' timeout 300 ardour7-lua session.lua '" + folder + "'" + arguments + " > '" +
@@ -338,7 +336,7 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
             std::filesystem::remove_all(folder);
             status = std::system(command.c_str());
             log = ReadFile(folder + ".log");
-            if (!CrashedOnItsOwn(status))
+            if (!FaultedAddingTracks(status, log))
                 break;
             std::cout << "The host crashed on try " << attempt << " of " << kTries << ":\n" << log << std::endl;
         }
