@@ -34,7 +34,7 @@ public:
     /// The gesture's pending start or stop; null when none is pending.
     const GestureEvent* PendingStartStop() const;
 
-    /// The time until the song's next line of `line`, 0 on the line itself.
+    /// The time until the song's next line of `line`; 0 on the line itself and less than a sample past it.
     double UntilLine(const NoteValue& line, double songPosition, double tempo) const;
 
 private:
