@@ -5,9 +5,13 @@
 // sessions below are drawn at random: sample rate, tempo, metre (and a change of metre), grid, the side to which each
 // note is rounded, and the cuts between blocks. Set FRACTAVO_SEED to play the sessions of a seed that failed again.
 
+#include "Support/Common/BuildPaths.h"
+#include "Support/Common/Sandbox.h"
 #include "Support/Engine/GestureBuilder.h"
 #include "Support/Host/Performance.h"
 #include "Support/Model/EveryEffectBank.h"
+#include "cli/AudioFile.h"
+#include "demo/MidiWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -107,14 +111,36 @@ Session Draw(std::mt19937& random)
     return session;
 }
 
+/// One stutter gesture for each grid, on the notes from kFirstNote up.
+std::vector<uint8_t> GridBankState()
+{
+    std::vector<DSP::Fractavo::GestureRecord> bank(128, GestureBuilder::Empty().Record());
+    for (uint32_t grid = 0; grid < Grid::Count; ++grid)
+        bank[kFirstNote + grid] = GestureBuilder::Stutter().Choice(DSP::Fractavo::GestureParam::Grid, grid);
+    return ModelStateOf(bank, kFirstNote);
+}
+
+/// Exact in single precision up to 2^24 frames, so that every output sample names the input sample that it came from.
+float Ramp(uint32_t frame)
+{
+    return static_cast<float>(frame) / (1 << 20);
+}
+
+/// The frame on which the gesture that a note at `note` started began: its fade-in is silent on that frame, and heard
+/// from the next on. The input must sound alone until then.
+double Began(const std::vector<float>& output, uint32_t note)
+{
+    uint32_t heard = note - 1;
+    while (heard < output.size() && output[heard] == Ramp(heard))
+        ++heard;
+    return static_cast<double>(heard) - 1.0;
+}
+
 /// Rolls from the song's start, with the metre that holds at each block's first frame.
 Stereo Play(const Session& session, std::mt19937& random)
 {
     Host::Instance instance(BuiltCore(), {.sampleRate = session.sampleRate});
-    std::vector<DSP::Fractavo::GestureRecord> bank(128, GestureBuilder::Empty().Record());
-    for (uint32_t grid = 0; grid < Grid::Count; ++grid)
-        bank[kFirstNote + grid] = GestureBuilder::Stutter().Choice(DSP::Fractavo::GestureParam::Grid, grid);
-    EXPECT_TRUE(LoadModelState(instance, ModelStateOf(bank, kFirstNote)));
+    EXPECT_TRUE(LoadModelState(instance, GridBankState()));
     instance.Start();
 
     const auto length = static_cast<uint32_t>(session.lines.back() + 3.0 * session.Spacing());
@@ -125,7 +151,7 @@ Stereo Play(const Session& session, std::mt19937& random)
     {
         channel.resize(length);
         for (uint32_t frame = 0; frame < length; ++frame)
-            channel[frame] = static_cast<float>(frame) / (1 << 18);
+            channel[frame] = Ramp(frame);
     }
 
     std::uniform_int_distribution<uint32_t> blockSize(1, kLongestBlock);
@@ -178,16 +204,67 @@ TEST(OnTheLine, EveryGestureOfARandomSessionStartsOnItsLine)
         {
             for (size_t index = 0; index < session.notes.size(); ++index)
             {
-                // The gesture's fade-in is silent on its first sample, and heard from the next on.
                 const uint32_t note = session.notes[index];
-                uint32_t heard = note - 1;
-                while (heard < output[channel].size() && output[channel][heard] == static_cast<float>(heard) / (1 << 18))
-                    ++heard;
-                const double began = static_cast<double>(heard) - 1.0;
-                ASSERT_LT(std::abs(began - session.lines[index]), 1.0)
+                ASSERT_LT(std::abs(Began(output[channel], note) - session.lines[index]), 1.0)
                     << "channel " << channel << ", the note at " << note << " on the line at "
                     << session.lines[index];
             }
+        }
+    }
+}
+
+TEST(OnTheLine, TheCommandLineHostRendersAQuantisedMidiFileWithEveryNoteOnItsLine)
+{
+    // Lines of 1/16, 1/32, 1/16 T and 1/64, a quarter or more apart; at 44.1 kHz many fall between two samples.
+    constexpr std::pair<uint32_t, double> kNotes[] = {
+        {Grid::Sixteenth, 2.25},         {Grid::ThirtySecond, 3.125},      {Grid::SixteenthTriplet, 25.0 / 6.0},
+        {Grid::SixtyFourth, 5.0625},     {Grid::Sixteenth, 6.75},          {Grid::ThirtySecond, 7.375},
+        {Grid::SixteenthTriplet, 59.0 / 6.0}, {Grid::SixtyFourth, 10.9375}, {Grid::Sixteenth, 11.75},
+        {Grid::Sixteenth, 13.0},         {Grid::ThirtySecond, 15.625},     {Grid::SixtyFourth, 17.8125},
+        {Grid::SixteenthTriplet, 19.5},  {Grid::Sixteenth, 21.25},         {Grid::Sixteenth, 23.75}};
+    constexpr int kSampleRate = 44100;
+
+    Host::Instance source(BuiltCore(), {.sampleRate = kSampleRate});
+    ASSERT_TRUE(LoadModelState(source, GridBankState()));
+    const std::vector<uint8_t> state = source.SaveState().value();
+    WriteFile(Sandbox::PathOf("state"), std::string(state.begin(), state.end()));
+
+    std::vector<Demo::Note> notes;
+    for (const auto& [grid, quarter] : kNotes)
+        notes.push_back({static_cast<uint8_t>(kFirstNote + grid), quarter, kGridQuarters[grid]});
+    WriteFile(Sandbox::PathOf("notes.mid"), Demo::MakeMidiFile(notes));
+
+    for (const double tempo : {120.0, 128.0, 146.0, 93.0, 174.0})
+    {
+        SCOPED_TRACE(std::to_string(tempo) + " BPM");
+        const double framesPerQuarter = kSampleRate * 60.0 / tempo;
+        const auto length = static_cast<uint32_t>(26.0 * framesPerQuarter);
+        {
+            Host::AudioWriter input(Sandbox::PathOf("in.wav"), {.sampleRate = kSampleRate});
+            for (uint32_t start = 0; start < length; start += Host::Block::kMaxFrames)
+            {
+                Host::Block block{.frames = std::min(Host::Block::kMaxFrames, length - start)};
+                for (auto& channel : block.samples)
+                    for (uint32_t frame = 0; frame < block.frames; ++frame)
+                        channel[frame] = Ramp(start + frame);
+                input.Write(block);
+            }
+            input.Commit();
+        }
+        const std::string command = "cd '" + Sandbox::Home() + "' && '" + BuildFolder() +
+                                    "/fractavo-host' render in.wav --midi notes.mid --state state --bpm " +
+                                    std::to_string(tempo) + " -o out.wav > log 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(Sandbox::PathOf("log"));
+
+        std::vector<float> output;
+        Host::AudioReader reader(Sandbox::PathOf("out.wav"));
+        for (Host::Block block; reader.Read(block);)
+            output.insert(output.end(), block.samples[0].begin(), block.samples[0].begin() + block.frames);
+        for (const auto& [grid, quarter] : kNotes)
+        {
+            const double line = quarter * framesPerQuarter;
+            EXPECT_LT(std::abs(Began(output, static_cast<uint32_t>(line)) - line), 1.0) << "the note at quarter "
+                                                                                         << quarter;
         }
     }
 }
