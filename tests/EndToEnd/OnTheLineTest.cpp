@@ -15,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <string>
 
 using namespace Testing;
@@ -213,6 +215,86 @@ TEST(OnTheLine, EveryGestureOfARandomSessionStartsOnItsLine)
     }
 }
 
+constexpr int kCommandLineRate = 44100;
+
+/// The state that `--state` takes: the bank of GridBankState.
+void WriteGridBankState()
+{
+    Host::Instance source(BuiltCore(), {.sampleRate = kCommandLineRate});
+    ASSERT_TRUE(LoadModelState(source, GridBankState()));
+    const std::vector<uint8_t> state = source.SaveState().value();
+    WriteFile(Sandbox::PathOf("state"), std::string(state.begin(), state.end()));
+}
+
+/// Renders "notes.mid" over a ramp of `length` frames with the state above, and gives the left channel.
+std::vector<float> RenderOverARamp(uint32_t length, const std::string& options = "")
+{
+    {
+        Host::AudioWriter input(Sandbox::PathOf("in.wav"), {.sampleRate = kCommandLineRate});
+        for (uint32_t start = 0; start < length; start += Host::Block::kMaxFrames)
+        {
+            Host::Block block{.frames = std::min(Host::Block::kMaxFrames, length - start)};
+            for (auto& channel : block.samples)
+                for (uint32_t frame = 0; frame < block.frames; ++frame)
+                    channel[frame] = Ramp(start + frame);
+            input.Write(block);
+        }
+        input.Commit();
+    }
+    const std::string command = "cd '" + Sandbox::Home() + "' && '" + BuildFolder() +
+                                "/fractavo-host' render in.wav --midi notes.mid --state state " + options +
+                                " -o out.wav > log 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(Sandbox::PathOf("log"));
+
+    std::vector<float> output;
+    Host::AudioReader reader(Sandbox::PathOf("out.wav"));
+    for (Host::Block block; reader.Read(block);)
+        output.insert(output.end(), block.samples[0].begin(), block.samples[0].begin() + block.frames);
+    return output;
+}
+
+struct TempoChange
+{
+    double quarter;
+    uint32_t microsecondsPerQuarter;
+};
+
+/// One track of 480 ticks to the quarter: the tempo changes, and a sixteenth of `key` at each quarter of `notes`.
+std::string MidiFileWithTempos(std::span<const TempoChange> tempos, std::span<const double> notes, uint8_t key)
+{
+    constexpr double kTicksPerQuarter = 480;
+    const auto bigEndian = [](uint32_t number, int width) {
+        std::string bytes;
+        for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+            bytes += static_cast<char>(number >> shift);
+        return bytes;
+    };
+    std::vector<std::pair<uint32_t, std::string>> events;
+    for (const TempoChange& change : tempos)
+        events.emplace_back(std::lround(change.quarter * kTicksPerQuarter),
+                            "\xFF\x51\x03" + bigEndian(change.microsecondsPerQuarter, 3));
+    for (const double quarter : notes)
+    {
+        events.emplace_back(std::lround(quarter * kTicksPerQuarter), "\x90" + bigEndian(key << 8 | 100, 2));
+        events.emplace_back(std::lround((quarter + 0.25) * kTicksPerQuarter), "\x80" + bigEndian(key << 8, 2));
+    }
+    std::ranges::stable_sort(events, {}, &std::pair<uint32_t, std::string>::first);
+
+    std::string track;
+    uint32_t now = 0;
+    for (const auto& [ticks, bytes] : events)
+    {
+        std::string delta(1, static_cast<char>((ticks - now) & 0x7F));
+        for (uint32_t rest = (ticks - now) >> 7; rest > 0; rest >>= 7)
+            delta.insert(delta.begin(), static_cast<char>(rest | 0x80));
+        track += delta + bytes;
+        now = ticks;
+    }
+    track += std::string("\x00\xFF\x2F\x00", 4);
+    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(480, 2) + "MTrk" +
+           bigEndian(static_cast<uint32_t>(track.size()), 4) + track;
+}
+
 TEST(OnTheLine, TheCommandLineHostRendersAQuantisedMidiFileWithEveryNoteOnItsLine)
 {
     // Lines of 1/16, 1/32, 1/16 T and 1/64, a quarter or more apart; at 44.1 kHz many fall between two samples.
@@ -222,13 +304,7 @@ TEST(OnTheLine, TheCommandLineHostRendersAQuantisedMidiFileWithEveryNoteOnItsLin
         {Grid::SixteenthTriplet, 59.0 / 6.0}, {Grid::SixtyFourth, 10.9375}, {Grid::Sixteenth, 11.75},
         {Grid::Sixteenth, 13.0},         {Grid::ThirtySecond, 15.625},     {Grid::SixtyFourth, 17.8125},
         {Grid::SixteenthTriplet, 19.5},  {Grid::Sixteenth, 21.25},         {Grid::Sixteenth, 23.75}};
-    constexpr int kSampleRate = 44100;
-
-    Host::Instance source(BuiltCore(), {.sampleRate = kSampleRate});
-    ASSERT_TRUE(LoadModelState(source, GridBankState()));
-    const std::vector<uint8_t> state = source.SaveState().value();
-    WriteFile(Sandbox::PathOf("state"), std::string(state.begin(), state.end()));
-
+    WriteGridBankState();
     std::vector<Demo::Note> notes;
     for (const auto& [grid, quarter] : kNotes)
         notes.push_back({static_cast<uint8_t>(kFirstNote + grid), quarter, kGridQuarters[grid]});
@@ -237,35 +313,45 @@ TEST(OnTheLine, TheCommandLineHostRendersAQuantisedMidiFileWithEveryNoteOnItsLin
     for (const double tempo : {120.0, 128.0, 146.0, 93.0, 174.0})
     {
         SCOPED_TRACE(std::to_string(tempo) + " BPM");
-        const double framesPerQuarter = kSampleRate * 60.0 / tempo;
-        const auto length = static_cast<uint32_t>(26.0 * framesPerQuarter);
-        {
-            Host::AudioWriter input(Sandbox::PathOf("in.wav"), {.sampleRate = kSampleRate});
-            for (uint32_t start = 0; start < length; start += Host::Block::kMaxFrames)
-            {
-                Host::Block block{.frames = std::min(Host::Block::kMaxFrames, length - start)};
-                for (auto& channel : block.samples)
-                    for (uint32_t frame = 0; frame < block.frames; ++frame)
-                        channel[frame] = Ramp(start + frame);
-                input.Write(block);
-            }
-            input.Commit();
-        }
-        const std::string command = "cd '" + Sandbox::Home() + "' && '" + BuildFolder() +
-                                    "/fractavo-host' render in.wav --midi notes.mid --state state --bpm " +
-                                    std::to_string(tempo) + " -o out.wav > log 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(Sandbox::PathOf("log"));
-
-        std::vector<float> output;
-        Host::AudioReader reader(Sandbox::PathOf("out.wav"));
-        for (Host::Block block; reader.Read(block);)
-            output.insert(output.end(), block.samples[0].begin(), block.samples[0].begin() + block.frames);
+        const double framesPerQuarter = kCommandLineRate * 60.0 / tempo;
+        const std::vector<float> output =
+            RenderOverARamp(static_cast<uint32_t>(26.0 * framesPerQuarter), "--bpm " + std::to_string(tempo));
         for (const auto& [grid, quarter] : kNotes)
         {
             const double line = quarter * framesPerQuarter;
             EXPECT_LT(std::abs(Began(output, static_cast<uint32_t>(line)) - line), 1.0) << "the note at quarter "
                                                                                          << quarter;
         }
+    }
+}
+
+TEST(OnTheLine, TheCommandLineHostKeepsEveryNoteWhereTheTempoMapPutsItThroughItsChanges)
+{
+    // Twelve changes between 60 and 240 BPM, whose frames at 44.1 kHz lie a fraction of a frame past a frame, and a
+    // note on a sixteenth line among them: were those fractions left to pile up from change to change, the later notes
+    // would come up to 7 frames late.
+    std::vector<TempoChange> tempos = {{0.0, 1000000}};
+    for (const uint32_t tick : {26, 302, 539, 554, 1602, 2521, 4346, 5101, 5257, 5465, 5988, 6188})
+        tempos.push_back({tick / 480.0, tempos.back().microsecondsPerQuarter == 1000000 ? 250000u : 1000000u});
+    const std::vector<double> notes = {0.25, 0.75, 1.25, 3.5, 5.5, 9.25, 10.75, 11.5, 12.5, 13.0};
+    WriteGridBankState();
+    WriteFile(Sandbox::PathOf("notes.mid"), MidiFileWithTempos(tempos, notes, kFirstNote + Grid::Sixteenth));
+
+    const auto frameOf = [&](double quarter) {
+        double frame = 0.0;
+        for (size_t index = 0; index < tempos.size() && tempos[index].quarter < quarter; ++index)
+        {
+            const double end = index + 1 < tempos.size() ? std::min(quarter, tempos[index + 1].quarter) : quarter;
+            frame += (end - tempos[index].quarter) * tempos[index].microsecondsPerQuarter * 1e-6 * kCommandLineRate;
+        }
+        return frame;
+    };
+    const std::vector<float> output = RenderOverARamp(static_cast<uint32_t>(frameOf(notes.back() + 1.0)));
+    for (const double quarter : notes)
+    {
+        const double line = frameOf(quarter);
+        EXPECT_LT(std::abs(Began(output, static_cast<uint32_t>(line)) - line), 1.0) << "the note at quarter "
+                                                                                     << quarter;
     }
 }
 
