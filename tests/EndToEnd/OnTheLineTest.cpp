@@ -2,8 +2,9 @@
 // through the built core as hosts play it.
 //
 // A host puts a quantised note on one of the two samples nearest to its line, and which one is its own choice. The
-// sessions below are drawn at random: sample rate, tempo, metre (and a change of metre), grid, the side to which each
-// note is rounded, and the cuts between blocks. Set FRACTAVO_SEED to play the sessions of a seed that failed again.
+// sessions of the first test are drawn at random: sample rate, tempo, metre (and a change of metre), grid, the side to
+// which each note is rounded, and the cuts between blocks. Set FRACTAVO_SEED to play the sessions of a seed that failed
+// again. The others render MIDI files with the command-line host, which puts each tick on the frame nearest to it.
 
 #include "Support/Common/BuildPaths.h"
 #include "Support/Common/Sandbox.h"
@@ -57,7 +58,7 @@ struct Session
     Metre laterMetre; ///< from `changeAtBar` on
     uint32_t changeAtBar = 0;
     uint32_t grid = 0;
-    std::vector<double> lines;  ///< in frames from the song's start, one for each note
+    std::vector<double> lines;   ///< in frames from the song's start, one for each note
     std::vector<uint32_t> notes; ///< the frame of each note, one of the two nearest to its line
 
     double FramesPerQuarter() const { return sampleRate * 60.0 / tempo; }
@@ -208,8 +209,7 @@ TEST(OnTheLine, EveryGestureOfARandomSessionStartsOnItsLine)
             {
                 const uint32_t note = session.notes[index];
                 ASSERT_LT(std::abs(Began(output[channel], note) - session.lines[index]), 1.0)
-                    << "channel " << channel << ", the note at " << note << " on the line at "
-                    << session.lines[index];
+                    << "channel " << channel << ", the note at " << note << " on the line at " << session.lines[index];
             }
         }
     }
@@ -298,12 +298,21 @@ std::string MidiFileWithTempos(std::span<const TempoChange> tempos, std::span<co
 TEST(OnTheLine, TheCommandLineHostRendersAQuantisedMidiFileWithEveryNoteOnItsLine)
 {
     // Lines of 1/16, 1/32, 1/16 T and 1/64, a quarter or more apart; at 44.1 kHz many fall between two samples.
-    constexpr std::pair<uint32_t, double> kNotes[] = {
-        {Grid::Sixteenth, 2.25},         {Grid::ThirtySecond, 3.125},      {Grid::SixteenthTriplet, 25.0 / 6.0},
-        {Grid::SixtyFourth, 5.0625},     {Grid::Sixteenth, 6.75},          {Grid::ThirtySecond, 7.375},
-        {Grid::SixteenthTriplet, 59.0 / 6.0}, {Grid::SixtyFourth, 10.9375}, {Grid::Sixteenth, 11.75},
-        {Grid::Sixteenth, 13.0},         {Grid::ThirtySecond, 15.625},     {Grid::SixtyFourth, 17.8125},
-        {Grid::SixteenthTriplet, 19.5},  {Grid::Sixteenth, 21.25},         {Grid::Sixteenth, 23.75}};
+    constexpr std::pair<uint32_t, double> kNotes[] = {{Grid::Sixteenth, 2.25},
+                                                      {Grid::ThirtySecond, 3.125},
+                                                      {Grid::SixteenthTriplet, 25.0 / 6.0},
+                                                      {Grid::SixtyFourth, 5.0625},
+                                                      {Grid::Sixteenth, 6.75},
+                                                      {Grid::ThirtySecond, 7.375},
+                                                      {Grid::SixteenthTriplet, 59.0 / 6.0},
+                                                      {Grid::SixtyFourth, 10.9375},
+                                                      {Grid::Sixteenth, 11.75},
+                                                      {Grid::Sixteenth, 13.0},
+                                                      {Grid::ThirtySecond, 15.625},
+                                                      {Grid::SixtyFourth, 17.8125},
+                                                      {Grid::SixteenthTriplet, 19.5},
+                                                      {Grid::Sixteenth, 21.25},
+                                                      {Grid::Sixteenth, 23.75}};
     WriteGridBankState();
     std::vector<Demo::Note> notes;
     for (const auto& [grid, quarter] : kNotes)
@@ -319,8 +328,8 @@ TEST(OnTheLine, TheCommandLineHostRendersAQuantisedMidiFileWithEveryNoteOnItsLin
         for (const auto& [grid, quarter] : kNotes)
         {
             const double line = quarter * framesPerQuarter;
-            EXPECT_LT(std::abs(Began(output, static_cast<uint32_t>(line)) - line), 1.0) << "the note at quarter "
-                                                                                         << quarter;
+            EXPECT_LT(std::abs(Began(output, static_cast<uint32_t>(line)) - line), 1.0)
+                << "the note at quarter " << quarter;
         }
     }
 }
@@ -350,8 +359,8 @@ TEST(OnTheLine, TheCommandLineHostKeepsEveryNoteWhereTheTempoMapPutsItThroughIts
     for (const double quarter : notes)
     {
         const double line = frameOf(quarter);
-        EXPECT_LT(std::abs(Began(output, static_cast<uint32_t>(line)) - line), 1.0) << "the note at quarter "
-                                                                                     << quarter;
+        EXPECT_LT(std::abs(Began(output, static_cast<uint32_t>(line)) - line), 1.0)
+            << "the note at quarter " << quarter;
     }
 }
 
