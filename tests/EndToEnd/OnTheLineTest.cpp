@@ -101,7 +101,7 @@ Session Draw(std::mt19937& random)
     }
     session.grid = pick(grids);
 
-    // Each note is held for half the spacing, so that its gesture has stopped well before the next note's line.
+    // Each note is held for half the spacing, so that its gesture stops on the next line, well before the next note.
     const double spacing = session.Spacing();
     for (uint32_t line = std::uniform_int_distribution<uint32_t>(1, 4)(random);
          session.lines.empty() || (line * spacing < kLongestSession && session.lines.size() < 8);
@@ -114,12 +114,20 @@ Session Draw(std::mt19937& random)
     return session;
 }
 
-/// One stutter gesture for each grid, on the notes from kFirstNote up.
+/// One stutter gesture for each grid, on the notes from kFirstNote up. Each plays 3 dB down, so that it is heard even
+/// where its first slice is the live input itself, as on a bar line.
 std::vector<uint8_t> GridBankState()
 {
-    std::vector<DSP::Fractavo::GestureRecord> bank(128, GestureBuilder::Empty().Record());
+    using namespace DSP::Fractavo;
+    std::vector<GestureRecord> bank(128, GestureBuilder::Empty().Record());
     for (uint32_t grid = 0; grid < Grid::Count; ++grid)
-        bank[kFirstNote + grid] = GestureBuilder::Stutter().Choice(DSP::Fractavo::GestureParam::Grid, grid);
+    {
+        bank[kFirstNote + grid] = GestureBuilder::Stutter()
+                                      .Choice(GestureParam::Grid, grid)
+                                      .On(StutterElement::AmpEnvelope)
+                                      .Float(StutterElement::AmpEnvelope, AmpEnvelopeParam::Start, -3.0f)
+                                      .Float(StutterElement::AmpEnvelope, AmpEnvelopeParam::End, -3.0f);
+    }
     return ModelStateOf(bank, kFirstNote);
 }
 
@@ -137,6 +145,15 @@ double Began(const std::vector<float>& output, uint32_t note)
     while (heard < output.size() && output[heard] == Ramp(heard))
         ++heard;
     return static_cast<double>(heard) - 1.0;
+}
+
+/// The frame after the last one that differs from the input, of those from `from` on before `before`.
+double Ended(const std::vector<float>& output, uint32_t from, uint32_t before)
+{
+    uint32_t end = std::min<uint32_t>(before, static_cast<uint32_t>(output.size()));
+    while (end > from && output[end - 1] == Ramp(end - 1))
+        --end;
+    return end;
 }
 
 /// Rolls from the song's start, with the metre that holds at each block's first frame.
@@ -193,7 +210,7 @@ uint32_t Seed()
     return std::random_device()();
 }
 
-TEST(OnTheLine, EveryGestureOfARandomSessionStartsOnItsLine)
+TEST(OnTheLine, EveryGestureOfARandomSessionStartsAndStopsOnItsLines)
 {
     const uint32_t seed = Seed();
     SCOPED_TRACE("seed " + std::to_string(seed) + " (FRACTAVO_SEED=" + std::to_string(seed) + " plays it again)");
@@ -210,6 +227,10 @@ TEST(OnTheLine, EveryGestureOfARandomSessionStartsOnItsLine)
                 const uint32_t note = session.notes[index];
                 ASSERT_LT(std::abs(Began(output[channel], note) - session.lines[index]), 1.0)
                     << "channel " << channel << ", the note at " << note << " on the line at " << session.lines[index];
+                const double stop = session.lines[index] + session.Spacing();
+                const double ended = Ended(output[channel], note, static_cast<uint32_t>(stop + session.Spacing()));
+                ASSERT_LT(std::abs(ended - stop), 1.0) << "channel " << channel << ", the note at " << note
+                                                       << " ends at " << ended << " for its stop at " << stop;
             }
         }
     }
