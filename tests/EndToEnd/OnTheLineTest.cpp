@@ -3,8 +3,9 @@
 //
 // A host puts a quantised note on one of the two samples nearest to its line, and which one is its own choice. The
 // sessions of the first test are drawn at random: sample rate, tempo, metre (and a change of metre), grid, the side to
-// which each note is rounded, and the cuts between blocks. Set FRACTAVO_SEED to play the sessions of a seed that failed
-// again. The others render MIDI files with the command-line host, which puts each tick on the frame nearest to it.
+// which each note is rounded, where the transport starts to roll, and the cuts between blocks. Set FRACTAVO_SEED to
+// play the sessions of a seed that failed again. The others render MIDI files with the command-line host, which puts
+// each tick on the frame nearest to it.
 
 #include "Support/Common/BuildPaths.h"
 #include "Support/Common/Sandbox.h"
@@ -57,6 +58,7 @@ struct Session
     Metre metre;
     Metre laterMetre; ///< from `changeAtBar` on
     uint32_t changeAtBar = 0;
+    uint32_t rollFrom = 0; ///< the frame at which the transport starts, before the first note
     uint32_t grid = 0;
     std::vector<double> lines;   ///< in frames from the song's start, one for each note
     std::vector<uint32_t> notes; ///< the frame of each note, one of the two nearest to its line
@@ -70,7 +72,8 @@ struct Session
         return std::to_string(static_cast<int>(sampleRate)) + " Hz, " + std::to_string(tempo) + " BPM, " +
                std::to_string(metre.beats) + "/" + std::to_string(metre.unit) + " then from bar " +
                std::to_string(changeAtBar + 1) + " " + std::to_string(laterMetre.beats) + "/" +
-               std::to_string(laterMetre.unit) + ", grid " + std::to_string(grid);
+               std::to_string(laterMetre.unit) + ", grid " + std::to_string(grid) + ", rolled from " +
+               std::to_string(rollFrom);
     }
 };
 
@@ -111,6 +114,9 @@ Session Draw(std::mt19937& random)
         session.lines.push_back(at);
         session.notes.push_back(static_cast<uint32_t>(random() % 2 ? std::ceil(at) : std::floor(at)));
     }
+    // From the song's start, or from anywhere before the first note.
+    if (random() % 2)
+        session.rollFrom = std::uniform_int_distribution<uint32_t>(0, session.notes.front() - 2)(random);
     return session;
 }
 
@@ -156,7 +162,7 @@ double Ended(const std::vector<float>& output, uint32_t from, uint32_t before)
     return end;
 }
 
-/// Rolls from the song's start, with the metre that holds at each block's first frame.
+/// Rolls from `rollFrom`, with the metre that holds at each block's first frame.
 Stereo Play(const Session& session, std::mt19937& random)
 {
     Host::Instance instance(BuiltCore(), {.sampleRate = session.sampleRate});
@@ -175,7 +181,7 @@ Stereo Play(const Session& session, std::mt19937& random)
     }
 
     std::uniform_int_distribution<uint32_t> blockSize(1, kLongestBlock);
-    for (uint32_t start = 0, frames = 0; start < length; start += frames)
+    for (uint32_t start = session.rollFrom, frames = 0; start < length; start += frames)
     {
         const uint32_t drawn = random() % 4 ? blockSize(random) : static_cast<uint32_t>(random() % 8 + 1);
         frames = std::min(drawn, length - start);
