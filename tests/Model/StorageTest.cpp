@@ -53,6 +53,14 @@ std::string Repeated(const std::string& text, int count)
     return repeated;
 }
 
+std::string DistinctAttributes(int count)
+{
+    std::string attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + std::to_string(i) + "='0'";
+    return attributes;
+}
+
 TEST_F(State, SurvivesByteForByteWithItsCurrentSlot)
 {
     gestures.slotCurrentGestureChanged(52);
@@ -296,6 +304,9 @@ TEST_F(Presets, ADamagedOneChangesNothing)
         "<?xml version='1.0'?><Any PresetVer='11' Name='\xF0",
         Repeated("<a>", 200000),
         Repeated("<a b='/>'><!-- </a> -->", 200000),
+        "<?xml version=\"><!--\" ?>" + good.substr(0, 20) + Repeated("<a>", 100000) + Repeated("</a>", 100000),
+        "<?xml version='1.0' encoding='><!--' ?>" + good.substr(0, 20) + Repeated("<a>", 20000),
+        "<Any PresetVer='11'><Global" + DistinctAttributes(100000) + "/></Any>",
         Document("Note='128' Type='1'", list, param),
         Document("Note='5' Type='0'", list, param),
         Document(gesture + " Name='" + std::string(200001, 'x') + "'", list, param),

@@ -255,7 +255,7 @@ std::string WritePresetDocument(const Preset& preset, const GestureRecord& defau
 bool ReadPresetDocument(const std::string& text, const GestureRecord& defaults, Preset& preset)
 {
     const std::string validText = WithValidCharacters(text);
-    if (NestsTooDeeply(validText))
+    if (Exceeds(ShapeAsParsed(validText, kPresetLimits), kPresetLimits))
         return false;
 
     TiXmlDocument document;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Bank.h"
+#include "Model/Storage/XmlText.h"
 
 #include <string>
 
@@ -26,6 +27,10 @@ struct Preset
     Bank bank;
     checked_float globalFilterPosition;
 };
+
+/// A document beyond these is refused before it is parsed. The writer makes five levels and at most four attributes an
+/// element; the largest preset that it can write has 84,098 elements.
+inline constexpr XmlLimits kPresetLimits{.depth = 64, .elements = 1'000'000, .attributes = 32};
 
 /// The engine gives the elements' names.
 std::string WritePresetDocument(const Preset& preset, const GestureRecord& defaults,
