@@ -150,9 +150,8 @@ class PresetShapeTarget final : public Target
     std::vector<Bytes> MakeSeeds() override
     {
         Testing::ModelRig rig;
-        std::vector<Bytes> seeds = {BytesOf(Model::WritePresetDocument({rig.gestures.GetBank(), 0.25f},
-                                                                       rig.gestures.GetDefaultGesture(),
-                                                                       rig.top.GetEngine()))};
+        std::vector<Bytes> seeds = {BytesOf(Model::WritePresetDocument(
+            {rig.gestures.GetBank(), 0.25f}, rig.gestures.GetDefaultGesture(), rig.top.GetEngine()))};
         const std::string_view documents[] = {
             "<?xml version=\"><!--\" ?><a><a></a></a>",
             "<?xml version=\"1.0\" encoding=\"><!--\" ?><a><a></a></a>",
@@ -329,12 +328,9 @@ class CustomDataTarget final : public StateTarget
 
 std::vector<TargetInfo> GestureTargets()
 {
-    return {{"preset", Make<PresetTarget>},
-            {"preset_shape", Make<PresetShapeTarget>},
-            {"clipboard", Make<ClipboardTarget>},
-            {"legacy_bank", Make<LegacyBankTarget>},
-            {"state", Make<StateTarget>},
-            {"custom_data", Make<CustomDataTarget>}};
+    return {{"preset", Make<PresetTarget>},       {"preset_shape", Make<PresetShapeTarget>},
+            {"clipboard", Make<ClipboardTarget>}, {"legacy_bank", Make<LegacyBankTarget>},
+            {"state", Make<StateTarget>},         {"custom_data", Make<CustomDataTarget>}};
 }
 
 } // namespace Fuzz

@@ -34,7 +34,8 @@ TEST(XmlText, KeepsEveryValidCharacterAndMarksEachBrokenByte)
 {
     const std::pair<std::string, std::string> cases[] = {
         {std::string("a\0b", 3), std::string("a\0b", 3)},
-        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5\xF4\x8F\xBF\xBF", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5\xF4\x8F\xBF\xBF"},
+        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5\xF4\x8F\xBF\xBF",
+         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5\xF4\x8F\xBF\xBF"},
         {"\xC0\x80|\xE0\x9F\xBF|\xF0\x8F\xBF\xBF", "??|???|????"},
         {"\xED\xA0\x80|\xF4\x90\x80\x80|\xF8", "???|????|?"},
         {"\xE2\x82\"/>|\xC3", "??\"/>|?"},
@@ -56,8 +57,10 @@ TEST(XmlShape, IsWhatTheParserBuilds)
         "<?xml version=\"1.0\" encoding=\"><!--\" ?>" + three,
         "<?xml version='1.0' standalone='yes'?><r>" + three + "</r>",
         "<?XML version=\"1.0\"?><r/>",
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><\xEF\xBB\xBF" "a></a></r>",
-        "\xEF\xBB\xBF<?xml version=\"1.0\"?><r><\xEF\xBB\xBF" "a></a></r>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><\xEF\xBB\xBF"
+        "a></a></r>",
+        "\xEF\xBB\xBF<?xml version=\"1.0\"?><r><\xEF\xBB\xBF"
+        "a></a></r>",
         "<?pi a=\">\" ?>" + three,
         "<!-- <a> -->" + three + "<!-- unended <a>",
         "<r><![CDATA[ <a><a> ]]>" + three + "</r>",

@@ -28,8 +28,8 @@ size_t FirstCharacterSize(std::string_view text)
     constexpr Form kForms[] = {{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3},
                                {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
                                {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}};
-    const auto* pForm =
-        std::ranges::find_if(kForms, [lead](const Form& form) { return lead >= form.firstLead && lead <= form.lastLead; });
+    const auto* pForm = std::ranges::find_if(
+        kForms, [lead](const Form& form) { return lead >= form.firstLead && lead <= form.lastLead; });
     if (pForm == std::end(kForms) || text.size() < pForm->size || byte(1) < pForm->lowest || byte(1) > pForm->highest)
         return 0;
     for (size_t index = 2; index < pForm->size; ++index)
