@@ -14,6 +14,7 @@
 #include "Util/Files/Path.h"
 #include "Util/Files/ResourceArchive.h"
 
+#include <cerrno>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -124,7 +125,9 @@ bool PresetManager::WritePreset(String path) // NOLINT(performance-unnecessary-v
     }
     catch (const FileIO& error)
     {
-        m_strWriteFailure = error.GetSystemReason();
+        // The system's reason tells of the file, while the fault may lie with the folder that should hold it.
+        const String folderProblem = IsInPresetFolder(path) ? PresetFolderProblem() : String();
+        m_strWriteFailure = folderProblem.IsEmpty() ? error.GetSystemReason() : folderProblem;
         return false;
     }
 
@@ -307,6 +310,23 @@ String PresetManager::DisplayName() const
 String PresetManager::PresetRootFolder() const
 {
     return Util::Path::ToNative(Util::Dir(m_pModel->GetSurroundings().resolvePresetFolder()));
+}
+
+String PresetManager::PresetFolderProblem() const
+{
+    const String folder = PresetRootFolder();
+    switch (const int error = Util::Dir(folder).GetListingError())
+    {
+    case 0:
+    case ENOENT:
+        return {};
+    case ENOTDIR:
+        return String("The preset folder %1 is not a folder.").Arg(Util::Path::ToNativeFile(folder));
+    default:
+        return String("The preset folder %1 cannot be opened: %2")
+            .Arg(Util::Path::ToNativeFile(folder))
+            .Arg(FileIO::DescribeSystemError(static_cast<unsigned>(error)));
+    }
 }
 
 bool PresetManager::IsInPresetFolder(const String& path) const
