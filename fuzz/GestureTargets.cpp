@@ -134,7 +134,7 @@ class PresetTarget final : public ModelTarget
     bool Run(Input input) override
     {
         Model::Preset preset;
-        if (!Model::ReadPresetDocument(std::string(TextOf(input)), m_rig.gestures.GetDefaultGesture(), preset))
+        if (!Model::ReadPresetDocument(TextOf(input), m_rig.gestures.GetDefaultGesture(), preset))
             return false;
 
         m_rig.gestures.SetBank(std::move(preset.bank));

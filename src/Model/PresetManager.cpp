@@ -30,6 +30,11 @@ constexpr std::array<const char*, BuiltInBank::Count> kBuiltInBankNames = {"<Def
 constexpr unsigned kFirstCopyNumber = 2;
 constexpr unsigned kLastCopyNumber = 9999;
 
+std::string_view TextOf(const std::vector<unsigned char>& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 LoadedPresetInfo BuiltIn(uint32_t number)
 {
     return {.m_builtInBank = number};
@@ -142,7 +147,7 @@ bool PresetManager::ReadPreset(String path) // NOLINT(performance-unnecessary-va
     Preset preset;
     const bool read = ::Exception::FalseOn<FileIO>([&] {
         const std::vector<unsigned char> bytes = Util::File::ReadAll(path, kMaxPresetBytes);
-        return ReadPresetDocument({bytes.begin(), bytes.end()}, gestures.GetDefaultGesture(), preset);
+        return ReadPresetDocument(TextOf(bytes), gestures.GetDefaultGesture(), preset);
     });
     if (!read)
         return false;
@@ -288,7 +293,7 @@ bool PresetManager::HoldsLoadedPreset() const
     Preset preset;
     return ::Exception::FalseOn<FileIO>([&] {
         const std::vector<unsigned char> bytes = Util::File::ReadAll(path.Value(), kMaxPresetBytes);
-        return ReadPresetDocument({bytes.begin(), bytes.end()}, defaults, preset) && preset.bank == current.bank;
+        return ReadPresetDocument(TextOf(bytes), defaults, preset) && preset.bank == current.bank;
     });
 }
 

@@ -4,6 +4,7 @@
 #include "Model/Storage/XmlText.h"
 
 #include <string>
+#include <string_view>
 
 // The XML form of a preset. It holds only what a gesture of each type uses, and only values that are not the default:
 //
@@ -37,6 +38,6 @@ std::string WritePresetDocument(const Preset& preset, const GestureRecord& defau
                                 const DSP::Fractavo::GestureEngine& engine);
 
 /// False for a document that is damaged or too old. Every gesture has passed CheckAndRepair.
-[[nodiscard]] bool ReadPresetDocument(const std::string& text, const GestureRecord& defaults, Preset& preset);
+[[nodiscard]] bool ReadPresetDocument(std::string_view text, const GestureRecord& defaults, Preset& preset);
 
 } // namespace Model

@@ -3,6 +3,8 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Model
@@ -38,6 +40,22 @@ size_t FirstCharacterSize(std::string_view text)
             return 0;
     }
     return pForm->size;
+}
+
+/// Where the first byte from `index` on that is not ASCII lies. Presets are almost all ASCII, so it looks at a word
+/// at a time.
+size_t SkipAscii(std::string_view text, size_t index)
+{
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    for (uint64_t word = 0; index + sizeof word <= text.size(); index += sizeof word)
+    {
+        std::memcpy(&word, text.data() + index, sizeof word);
+        if (word & kHighBits)
+            break;
+    }
+    while (index < text.size() && static_cast<unsigned char>(text[index]) < 0x80)
+        ++index;
+    return index;
 }
 
 /// The parser's own tests for white space, names and marks, so that each byte is judged as it judges it (in the same
@@ -277,20 +295,19 @@ private:
 
 std::string WithValidCharacters(std::string_view text)
 {
-    std::string valid;
-    valid.reserve(text.size());
-    size_t runStart = 0;
-    for (size_t index = 0; index < text.size();)
+    // A broken byte is replaced by one '?', so the text keeps its length and can be mended where it lies.
+    std::string valid(text);
+    for (size_t index = 0; index < valid.size();)
     {
-        if (const size_t size = FirstCharacterSize(text.substr(index)); size > 0)
-        {
+        index = SkipAscii(valid, index);
+        if (index == valid.size())
+            break;
+        if (const size_t size = FirstCharacterSize(std::string_view(valid).substr(index)); size > 0)
             index += size;
-            continue;
-        }
-        valid.append(text.substr(runStart, index - runStart)).push_back('?');
-        runStart = ++index;
+        else
+            valid[index++] = '?';
     }
-    return valid.append(text.substr(runStart));
+    return valid;
 }
 
 XmlShape ShapeAsParsed(const std::string& document, const XmlLimits& limits)
