@@ -80,6 +80,8 @@ TEST(XmlShape, IsWhatTheParserBuilds)
         "<r><a></b></a></r>" + three,
         "<r><a></a ></r>" + three,
         "<r><?xml version=\"1.0\"?>" + three + "</r>",
+        "<r/><?xml version=\"1.0\" encoding=\"UTF-8\"?><s \xEF\xBB\xBF/>",
+        "<r><?xml version=\"1.0\" encoding=\"UTF-8\"?><s \xEF\xBB\xBF/><t/></r>",
         "<r>" + three + std::string(1, '\0') + three + "</r>",
         "<r>" + Nested("<a>", "", 3),
         "<r x='" + three,

@@ -91,7 +91,10 @@ public:
             const Node node = Identify(p);
             if (node == Node::None)
                 break;
-            p = node == Node::Element ? ReadElement(p) : ReadOther(node, p);
+            if (node == Node::Declaration)
+                p = ReadTopDeclaration(p);
+            else
+                p = node == Node::Element ? ReadElement(p) : ReadOther(node, p);
             p = ParserSteps::SkipWhiteSpace(p, m_encoding);
         }
         return m_shape;
@@ -126,19 +129,23 @@ private:
         return Node::Unknown;
     }
 
-    /// Any node but an element. The first declaration of the document decides how the rest is read.
+    /// The first declaration at the top of the document decides how the rest is read; one inside an element does not.
+    const char* ReadTopDeclaration(const char* p)
+    {
+        TiXmlDeclaration declaration;
+        p = declaration.Parse(p, nullptr, m_encoding);
+        if (m_encoding == TIXML_ENCODING_UNKNOWN)
+            m_encoding = EncodingNamed(declaration.Encoding());
+        return p;
+    }
+
+    /// Any node but an element.
     const char* ReadOther(Node node, const char* p)
     {
         switch (node)
         {
         case Node::Declaration:
-        {
-            TiXmlDeclaration declaration;
-            p = declaration.Parse(p, nullptr, m_encoding);
-            if (m_encoding == TIXML_ENCODING_UNKNOWN)
-                m_encoding = EncodingNamed(declaration.Encoding());
-            return p;
-        }
+            return TiXmlDeclaration().Parse(p, nullptr, m_encoding);
         case Node::Comment:
             return TiXmlComment().Parse(p, nullptr, m_encoding);
         case Node::CData:
