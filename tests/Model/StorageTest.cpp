@@ -309,6 +309,7 @@ TEST_F(Presets, ADamagedOneChangesNothing)
         "<?xml version=\"><!--\" ?>" + good.substr(0, 20) + Repeated("<a>", 100000) + Repeated("</a>", 100000),
         "<?xml version='1.0' encoding='><!--' ?>" + good.substr(0, 20) + Repeated("<a>", 20000),
         "<Any PresetVer='11'><Global" + DistinctAttributes(100000) + "/></Any>",
+        "<Any PresetVer='11'>" + Repeated("<!>", 1000000) + "</Any>",
         Document("Note='128' Type='1'", list, param),
         Document("Note='5' Type='0'", list, param),
         Document(gesture + " Name='" + std::string(200001, 'x') + "'", list, param),

@@ -11,7 +11,7 @@ namespace Model
 
 void PrintTo(const XmlShape& shape, std::ostream* pOut)
 {
-    *pOut << "depth " << shape.depth << ", " << shape.elements << " elements, at most " << shape.mostAttributes
+    *pOut << "depth " << shape.depth << ", " << shape.nodes << " nodes, at most " << shape.mostAttributes
           << " attributes";
 }
 
@@ -96,12 +96,15 @@ TEST(XmlShape, IsWhatTheParserBuilds)
 
 TEST(XmlShape, StopsOncePastALimit)
 {
-    constexpr XmlLimits kLimits{.depth = 4, .elements = 10, .attributes = 2};
+    constexpr XmlLimits kLimits{.depth = 4, .nodes = 10, .attributes = 2};
     const std::pair<std::string, XmlShape> cases[] = {
-        {Nested("<a>", "</a>", 4), {.depth = 4, .elements = 4, .mostAttributes = 0}},
-        {Nested("<a>", "</a>", 100), {.depth = 5, .elements = 5, .mostAttributes = 0}},
-        {"<r>" + Nested("<a/>", "", 100) + "</r>", {.depth = 2, .elements = 11, .mostAttributes = 0}},
-        {"<r a='' b='' c='' d=''/>", {.depth = 1, .elements = 1, .mostAttributes = 3}},
+        {Nested("<a>", "</a>", 4), {.depth = 4, .nodes = 4, .mostAttributes = 0}},
+        {Nested("<a>", "</a>", 100), {.depth = 5, .nodes = 5, .mostAttributes = 0}},
+        {"<r>" + Nested("<a/>", "", 100) + "</r>", {.depth = 2, .nodes = 11, .mostAttributes = 0}},
+        {"<r>" + Nested("<!>x", "", 100) + "</r>", {.depth = 1, .nodes = 11, .mostAttributes = 0}},
+        {"<?xml version='1.0'?><r> \n <a/>" + Nested("<!-- -->", "", 100) + "</r>",
+         {.depth = 2, .nodes = 11, .mostAttributes = 0}},
+        {"<r a='' b='' c='' d=''/>", {.depth = 1, .nodes = 1, .mostAttributes = 3}},
     };
     for (const auto& [text, shape] : cases)
     {

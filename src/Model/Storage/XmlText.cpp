@@ -69,6 +69,14 @@ public:
     using TiXmlBase::StringEqual;
 };
 
+/// Text that the parser keeps only when it is not blank.
+class TextNode : public TiXmlText
+{
+public:
+    TextNode() : TiXmlText("") {}
+    using TiXmlText::Blank;
+};
+
 /// Steps through a document in the order in which TinyXML parses it. Declarations, comments, CDATA, text, unknown
 /// "<!...>" and attributes are read by TinyXML's own node readers, which do not recurse; only the elements, where it
 /// recurses, are followed here, with a stack of the open ones. Every step that fails for the parser ends the reading
@@ -132,6 +140,8 @@ private:
     /// The first declaration at the top of the document decides how the rest is read; one inside an element does not.
     const char* ReadTopDeclaration(const char* p)
     {
+        if (!CountNode())
+            return nullptr;
         TiXmlDeclaration declaration;
         p = declaration.Parse(p, nullptr, m_encoding);
         if (m_encoding == TIXML_ENCODING_UNKNOWN)
@@ -139,9 +149,11 @@ private:
         return p;
     }
 
-    /// Any node but an element.
+    /// Any node but an element. The parser keeps each, also one that it fails to read.
     const char* ReadOther(Node node, const char* p)
     {
+        if (!CountNode())
+            return nullptr;
         switch (node)
         {
         case Node::Declaration:
@@ -206,10 +218,16 @@ private:
         }
     }
 
+    /// False once a limit is passed.
     bool Count(size_t level)
     {
-        ++m_shape.elements;
         m_shape.depth = std::max(m_shape.depth, level);
+        return CountNode();
+    }
+
+    bool CountNode()
+    {
+        ++m_shape.nodes;
         return !Exceeds(m_shape, m_limits);
     }
 
@@ -262,8 +280,10 @@ private:
         {
             if (*p != '<')
             {
-                TiXmlText text("");
+                TextNode text;
                 p = text.Parse(TiXmlBase::IsWhiteSpaceCondensed() ? p : pWithWhiteSpace, nullptr, m_encoding);
+                if (!text.Blank() && !CountNode())
+                    return nullptr;
             }
             else if (ParserSteps::StringEqual(p, "</", false, m_encoding))
             {

@@ -23,6 +23,7 @@ Model::XmlShape ParsedShape(const std::string& document)
         pending.pop_back();
         for (const TiXmlNode* pChild = pNode->FirstChild(); pChild; pChild = pChild->NextSibling())
         {
+            ++shape.nodes;
             const TiXmlElement* pElement = pChild->ToElement();
             if (!pElement)
                 continue;
@@ -30,7 +31,6 @@ Model::XmlShape ParsedShape(const std::string& document)
             for (const TiXmlAttribute* pAttribute = pElement->FirstAttribute(); pAttribute;
                  pAttribute = pAttribute->Next())
                 ++attributes;
-            ++shape.elements;
             shape.depth = std::max(shape.depth, level + 1);
             shape.mostAttributes = std::max(shape.mostAttributes, attributes);
             pending.emplace_back(pElement, level + 1);
