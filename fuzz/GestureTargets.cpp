@@ -165,7 +165,7 @@ class PresetShapeTarget final : public Target
 
     bool Run(Input input) override
     {
-        constexpr Model::XmlLimits kUnlimited{SIZE_MAX, SIZE_MAX, SIZE_MAX};
+        constexpr Model::XmlLimits kUnlimited{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
         const std::string text = Model::WithValidCharacters(TextOf(input));
         const Model::XmlShape shape = Model::ShapeAsParsed(text, kUnlimited);
         if (shape != Testing::ParsedShape(text))

@@ -12,13 +12,13 @@ namespace Model
 void PrintTo(const XmlShape& shape, std::ostream* pOut)
 {
     *pOut << "depth " << shape.depth << ", " << shape.nodes << " nodes, at most " << shape.mostAttributes
-          << " attributes";
+          << " attributes an element, " << shape.attributes << " in all";
 }
 
 namespace
 {
 
-constexpr XmlLimits kUnlimited{SIZE_MAX, SIZE_MAX, SIZE_MAX};
+constexpr XmlLimits kUnlimited{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
 
 std::string Nested(const std::string& opening, const std::string& closing, int levels)
 {
@@ -96,7 +96,7 @@ TEST(XmlShape, IsWhatTheParserBuilds)
 
 TEST(XmlShape, StopsOncePastALimit)
 {
-    constexpr XmlLimits kLimits{.depth = 4, .nodes = 10, .attributes = 2};
+    constexpr XmlLimits kLimits{.depth = 4, .nodes = 10, .attributesPerElement = 2, .attributes = 5};
     const std::pair<std::string, XmlShape> cases[] = {
         {Nested("<a>", "</a>", 4), {.depth = 4, .nodes = 4, .mostAttributes = 0}},
         {Nested("<a>", "</a>", 100), {.depth = 5, .nodes = 5, .mostAttributes = 0}},
@@ -104,7 +104,9 @@ TEST(XmlShape, StopsOncePastALimit)
         {"<r>" + Nested("<!>x", "", 100) + "</r>", {.depth = 1, .nodes = 11, .mostAttributes = 0}},
         {"<?xml version='1.0'?><r> \n <a/>" + Nested("<!-- -->", "", 100) + "</r>",
          {.depth = 2, .nodes = 11, .mostAttributes = 0}},
-        {"<r a='' b='' c='' d=''/>", {.depth = 1, .nodes = 1, .mostAttributes = 3}},
+        {"<r a='' b='' c='' d=''/>", {.depth = 1, .nodes = 1, .mostAttributes = 3, .attributes = 3}},
+        {"<r a='' b=''><s a='' b=''/><s a='' b=''/></r>",
+         {.depth = 2, .nodes = 3, .mostAttributes = 2, .attributes = 6}},
     };
     for (const auto& [text, shape] : cases)
     {

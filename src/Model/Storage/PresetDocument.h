@@ -30,8 +30,9 @@ struct Preset
 };
 
 /// A document beyond these is refused before it is parsed. The writer makes five levels and at most four attributes an
-/// element; the largest preset that it can write has 84,099 nodes.
-inline constexpr XmlLimits kPresetLimits{.depth = 64, .nodes = 1'000'000, .attributes = 32};
+/// element; the largest preset that it can write has 84,099 nodes and 329,479 attributes.
+inline constexpr XmlLimits kPresetLimits{
+    .depth = 64, .nodes = 1'000'000, .attributesPerElement = 32, .attributes = 2'000'000};
 
 /// The engine gives the elements' names.
 std::string WritePresetDocument(const Preset& preset, const GestureRecord& defaults,

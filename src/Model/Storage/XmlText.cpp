@@ -265,6 +265,7 @@ private:
                 return nullptr;
             attributes.push_back(attribute.NameTStr());
             m_shape.mostAttributes = std::max(m_shape.mostAttributes, attributes.size());
+            ++m_shape.attributes;
             if (Exceeds(m_shape, m_limits))
                 return nullptr;
         }

@@ -33,6 +33,7 @@ Model::XmlShape ParsedShape(const std::string& document)
                 ++attributes;
             shape.depth = std::max(shape.depth, level + 1);
             shape.mostAttributes = std::max(shape.mostAttributes, attributes);
+            shape.attributes += attributes;
             pending.emplace_back(pElement, level + 1);
         }
     }
