@@ -17,10 +17,14 @@ public:
 
     uintptr_t Id() const { return m_window; }
 
-    /// Handles the pending events; false once the user has closed the window.
+    /// Handles the pending events; false once the user has closed the window, or the server has hung up.
     bool Poll();
 
+    /// True once the server has hung up. Where Xlib cannot tell, it ends the process instead.
+    bool IsConnectionLost() const { return m_bConnectionLost; }
+
 private:
+    bool m_bConnectionLost = false;
     std::shared_ptr<_XDisplay> m_pDisplay;
     unsigned long m_window = 0;
     unsigned long m_deleteAtom = 0;
