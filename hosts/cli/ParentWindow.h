@@ -14,6 +14,9 @@ class ParentWindow
 public:
     /// Throws std::runtime_error without a display.
     ParentWindow(const char* title, uint32_t width, uint32_t height);
+    /// The connection's handlers know where this object lies.
+    ParentWindow(const ParentWindow&) = delete;
+    ParentWindow& operator=(const ParentWindow&) = delete;
 
     uintptr_t Id() const { return m_window; }
 
