@@ -573,6 +573,7 @@ TEST_F(EditorInAHost, TwoPresetManagersOpenOnTheWorkAreaWithoutHidingEachOtherAn
         EXPECT_LE(inside.x + inside.width + frame[1], work.x + work.width) << i << ": " << inside;
         EXPECT_LE(inside.y + inside.height + frame[3], work.y + work.height) << i << ": " << inside;
     }
-    EXPECT_GE(std::abs(managers[1]->x - managers[0]->x) + std::abs(managers[1]->y - managers[0]->y), 20)
+    // So that an edge of the first one shows both across and along.
+    EXPECT_TRUE(std::abs(managers[1]->x - managers[0]->x) >= 20 && std::abs(managers[1]->y - managers[0]->y) >= 20)
         << *managers[0] << " and " << *managers[1];
 }

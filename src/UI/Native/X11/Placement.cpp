@@ -97,7 +97,9 @@ Rect PlaceOnWorkArea(const Connection& connection, const Rect& inside, NativeVie
     for (int cascade = 0; cascade < kMostCascades && IsCornerTaken(corner, owner); ++cascade)
     {
         Point next = fit({corner.m_x + step, corner.m_y + step});
-        // At the area's corner the cascade starts again at its top.
+        // At the area's bottom the cascade goes up instead, and at its corner it starts again at its top.
+        if (next.m_y == corner.m_y)
+            next = fit({corner.m_x + step, corner.m_y - step});
         if (next == corner)
             next = fit({area.m_left + frame.left + (cascade + 1) * step, area.m_top});
         corner = next;
