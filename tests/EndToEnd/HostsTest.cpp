@@ -171,13 +171,12 @@ public:
             m_pIdle->idle(m_editor.handle);
     }
 
-    /// One block of silence; answers how often the plug-in said that its state changed.
-    size_t RunBlock()
+    /// One block of silence with the notes that fall in it, counted from `start`; answers how often the plug-in said
+    /// that its state changed.
+    size_t RunBlock(uint32_t start = 0, std::span<const Host::MidiEvent> notes = {})
     {
         std::array<float, kBlock> silence{};
-        lv2_atom_forge_set_buffer(&m_forge, reinterpret_cast<uint8_t*>(m_events.data()), sizeof m_events);
-        LV2_Atom_Forge_Frame sequence;
-        lv2_atom_forge_sequence_head(&m_forge, &sequence, 0);
+        ForgeEvents(start, {}, notes);
         void* ports[] = {m_events.data(), silence.data(), silence.data(),
                          silence.data(),  silence.data(), PrepareNotify()};
         for (uint32_t port = 0; port < std::size(ports); ++port)
@@ -197,12 +196,21 @@ public:
         return changes;
     }
 
+    /// What a block leaves in a notify port of this much room.
+    LV2_Atom NotifyAfterABlockWithRoom(uint32_t room)
+    {
+        m_notifyRoom = room;
+        RunBlock();
+        m_notifyRoom = sizeof m_notify - sizeof(LV2_Atom);
+        return *reinterpret_cast<const LV2_Atom*>(m_notify.data());
+    }
+
 private:
     /// An output sequence is handed over as a chunk whose size is the room in it.
     void* PrepareNotify()
     {
         auto* pAtom = reinterpret_cast<LV2_Atom*>(m_notify.data());
-        *pAtom = {.size = static_cast<uint32_t>(sizeof m_notify - sizeof(LV2_Atom)), .type = Map(LV2_ATOM__Chunk)};
+        *pAtom = {.size = m_notifyRoom, .type = Map(LV2_ATOM__Chunk)};
         return pAtom;
     }
 
@@ -259,6 +267,7 @@ private:
     LV2_Atom_Forge m_forge{};
     std::array<uint64_t, 128> m_events{};
     std::array<uint64_t, 16> m_notify{};
+    uint32_t m_notifyRoom = sizeof m_notify - sizeof(LV2_Atom);
     std::shared_ptr<LilvWorld> m_pWorld{lilv_world_new(), lilv_world_free};
     std::shared_ptr<LilvInstance> m_pInstance;
     std::shared_ptr<void> m_pLibrary{dlopen((BundleFolder() + "/fractavo-lv2.so").c_str(), RTLD_NOW), dlclose};
@@ -467,6 +476,47 @@ TEST(Lv2, AnEditTellsTheHostThatTheStateChangedAndTheHostsOwnLoadDoesNot)
     host.CloseEditor();
     EXPECT_EQ(host.Idle(), 1u);
     EXPECT_EQ(host.Idle(), 0u);
+}
+
+TEST(Lv2, PlayingNotesWithTheEditorOpenIsNoChangeOfState)
+{
+    constexpr X11Rig::Area kEditor{0, 0, 1000, 704}, kHighpassLight{768, 492, 15, 15};
+    const auto isLit = [](uint32_t pixel) { return (pixel >> 16) > 0xE0 && (pixel & 0xFF) < 0x40; };
+    constexpr uint32_t kNoteFrames = 8 * kBlock;
+
+    X11Rig x11;
+    const X11Rig::WindowId parent = x11.CreateParent(kEditor);
+    Lv2Host host;
+    size_t changes = 0;
+    x11.SetPump([&] { changes += host.Idle(); });
+    host.OpenEditor(parent);
+    ASSERT_TRUE(x11.WaitFor([&] { return std::ranges::any_of(x11.Pixels(kHighpassLight), isLit); }));
+
+    // Each note shows its own slot in the editor, which a save holds too; with a look at the state after each.
+    std::vector<Host::MidiEvent> notes;
+    for (uint8_t note = 48; note < 60; ++note)
+    {
+        const uint32_t start = (note - 48) * kNoteFrames;
+        std::ranges::copy(HeldNote(note, start, start + kNoteFrames / 2), std::back_inserter(notes));
+    }
+    for (uint32_t start = 0; start < 12 * kNoteFrames; start += kBlock)
+    {
+        changes += host.RunBlock(start, notes);
+        if (start % kNoteFrames == kNoteFrames - kBlock)
+        {
+            const auto playedAt = std::chrono::steady_clock::now();
+            x11.WaitFor([&] { return std::chrono::steady_clock::now() > playedAt + std::chrono::milliseconds(300); });
+        }
+    }
+    EXPECT_EQ(changes, 0u);
+}
+
+TEST(Lv2, ANotifyPortWithoutRoomForASequenceIsLeftEmpty)
+{
+    Lv2Host host;
+    for (const uint32_t room : {0u, 8u, 15u})
+        EXPECT_EQ(host.NotifyAfterABlockWithRoom(room).size, 0u) << room;
+    EXPECT_EQ(host.NotifyAfterABlockWithRoom(16).size, sizeof(LV2_Atom_Sequence_Body));
 }
 
 TEST(CommandLineHost, BadInputGetsOneLineThatNamesTheFileAndReplacesNothing)

@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Gesture/Curves.h"
 #include "Util/System/Contract.h"
+#include "Util/System/TouchPages.h"
 #include "Vec/Slices.h"
 
 #include <algorithm>
@@ -44,6 +45,7 @@ XA_FV_Buffer::XA_FV_Buffer(std::uint32_t channels, float sampleRate)
     for (Track& track : m_tracks)
     {
         track.samples.resize(m_maxLength);
+        Util::TouchPages(std::span(track.samples));
         track.replaced.resize(kMaxWriteFrames);
     }
 }

@@ -63,7 +63,8 @@ public:
 private:
     struct Track
     {
-        /// Room for the longest bar, of which the pages that a slower tempo never reaches are never touched.
+        /// Room for the longest bar, every page of it touched here: the audio thread learns the tempo, and so the
+        /// length, in the block in which it may write there.
         std::vector<float, Util::ZeroPageAllocator<float>> samples;
         std::vector<float> replaced; ///< by the last write, if it kept them
         bool keptReplaced = false;
