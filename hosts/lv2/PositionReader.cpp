@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Host::LV2
 {
@@ -37,21 +38,26 @@ bool PositionReader::IsPosition(const LV2_Atom& atom) const
 void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
 {
     const bool wasRolling = transport.IsRolling();
-    const bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
+    bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
     // A new tempo may be the session's first one again, after a locate to before a tempo change.
     if (tempoOrMetreChanged)
         m_anchor = SessionStart();
     if (const auto speed = Number(position, m_uris.speed))
         transport.SetRolling(*speed > 0.0);
-    const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
-
     // The frame alone says nothing about the beat once the tempo has changed, so it is only the last resort.
     const auto bar = Number(position, m_uris.bar);
     const auto barBeat = Number(position, m_uris.barBeat);
     const auto frame = Number(position, m_uris.frame);
     if (bar && barBeat)
     {
-        const double quarters = (*bar * m_beatsPerBar + *barBeat) * QuartersPerBeat();
+        const double quarters = QuartersAt(*bar, *barBeat);
+        if (frame && FollowTempoNote(*frame, quarters, wasRolling && transport.IsRolling() && !tempoOrMetreChanged,
+                                     transport))
+        {
+            tempoOrMetreChanged = true;
+            m_anchor = SessionStart();
+        }
+        const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
         if (frame)
             ApplyFrameAndBeat(*frame, quarters, steady, transport);
         else
@@ -59,6 +65,40 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
     }
     else if (frame)
         transport.LocateToFrame(*frame);
+}
+
+double PositionReader::QuartersAt(double bar, double barBeat)
+{
+    const double wholeBeats = std::floor(barBeat);
+    const double part = barBeat - wholeBeats;
+    if (part > QuartersPerBeat() + RoundingQuarters())
+        m_partOfBeatInQuarters = false;
+    const double partInQuarters = m_partOfBeatInQuarters && QuartersPerBeat() < 1.0 ? part : part * QuartersPerBeat();
+    return (bar * m_beatsPerBar + wholeBeats) * QuartersPerBeat() + partInQuarters;
+}
+
+bool PositionReader::FollowTempoNote(double frame, double quarters, bool steady, Transport& transport)
+{
+    // Over fewer ticks than this, the host's rounding could pass for another note value.
+    constexpr double kFewestTicks = 16.0;
+    constexpr double kLargestUnit = 64.0;
+    const Seen last = std::exchange(m_last, {.frame = frame, .quarters = quarters, .valid = true});
+    const double moved = quarters - last.quarters;
+    if (!steady || !last.valid || frame <= last.frame || moved < kFewestTicks * RoundingQuarters())
+        return false;
+
+    // The tempo that the host's beat moved at, in quarter notes a minute.
+    const double framesPerMinute = transport.FramesPerQuarter() * transport.Tempo();
+    const double moving = moved / (frame - last.frame) * framesPerMinute;
+    // A tempo that moves, or a jump, need not match any note value: only a clear match counts.
+    constexpr double kMatch = 0.25;
+    const double octaves = std::log2(m_beatsPerMinute * 4.0 / moving);
+    const double unit = std::exp2(std::round(octaves));
+    if (unit == TempoUnit() || unit < 1.0 || unit > kLargestUnit || std::abs(octaves - std::round(octaves)) > kMatch)
+        return false;
+    m_tempoUnit = unit;
+    transport.SetTempo(m_beatsPerMinute * 4.0 / unit);
+    return true;
 }
 
 bool PositionReader::ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport)
@@ -75,7 +115,8 @@ bool PositionReader::ApplyTempoAndMetre(const LV2_Atom& position, Transport& tra
     updateIfPositive(m_beatsPerBar, m_uris.beatsPerBar);
     updateIfPositive(m_beatUnit, m_uris.beatUnit);
 
-    transport.SetTempo(m_beatsPerMinute * QuartersPerBeat());
+    transport.SetTempo(m_beatsPerMinute * 4.0 / TempoUnit());
+    transport.SetMetre(m_beatsPerBar, m_beatUnit);
     return changed;
 }
 

@@ -57,7 +57,19 @@ void Transform::SyncHostTransport()
         return;
 
     const bool playing = plugin.GetTransportState() == FRACTAVO_TRANSPORT_PLAYING;
-    m_set.GetModel()->GetTopElement()->SetHostTransport(playing, static_cast<double>(position.Value()), tempo.Value());
+    m_set.GetModel()->GetTopElement()->SetHostTransport(playing, static_cast<double>(position.Value()), tempo.Value(),
+                                                        BarQuarters());
+}
+
+// Without a time signature, or with one that no host would set, the bar has four beats.
+double Transform::BarQuarters() const
+{
+    constexpr uint32_t kLargest = 64;
+    checked_uint numerator, denominator;
+    m_set.GetPlugin().GetTransportTimeSignature(&numerator, &denominator);
+    if (!numerator.IsValid() || numerator.Value() > kLargest || denominator.Value() > kLargest)
+        return DSP::Fractavo::kBeatsPerBar;
+    return 4.0 * numerator.Value() / denominator.Value();
 }
 
 void Transform::PrepareState()

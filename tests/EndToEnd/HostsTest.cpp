@@ -73,6 +73,8 @@ public:
         float tempo;
         float barBeat;
         uint32_t timelineStart = 0; ///< The host's own frame where the audio played starts.
+        float bar = 0;
+        float beatsPerBar = 0, beatUnit = 0; ///< sent unless 0
     };
 
     Lv2Host()
@@ -231,12 +233,17 @@ private:
             lv2_atom_forge_frame_time(&m_forge, position.frame - start);
             lv2_atom_forge_object(&m_forge, &object, 0, Map(LV2_TIME__Position));
             const std::pair<const char*, float> values[] = {{LV2_TIME__speed, 1},
-                                                            {LV2_TIME__bar, 0},
+                                                            {LV2_TIME__bar, position.bar},
                                                             {LV2_TIME__barBeat, position.barBeat},
                                                             {LV2_TIME__beatsPerMinute, position.tempo},
-                                                            {LV2_TIME__frame, position.frame + position.timelineStart}};
+                                                            {LV2_TIME__frame, position.frame + position.timelineStart},
+                                                            {LV2_TIME__beatsPerBar, position.beatsPerBar},
+                                                            {LV2_TIME__beatUnit, position.beatUnit}};
             for (const auto& [key, value] : values)
             {
+                if (value == 0 && (std::string_view(key) == LV2_TIME__beatsPerBar ||
+                                   std::string_view(key) == LV2_TIME__beatUnit))
+                    continue;
                 lv2_atom_forge_key(&m_forge, Map(key));
                 lv2_atom_forge_float(&m_forge, value);
             }
@@ -390,6 +397,36 @@ TEST(Lv2, AHostWhoseFramesCountFromElsewhereRollsOnWithoutAClick)
             rounded.push_back({frame, 120,
                                static_cast<float>(std::round(frame / double(kBeat) * kTicksPerBeat) / kTicksPerBeat),
                                frameOffset});
+        EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+    }
+}
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesInMetresWhoseBeatIsNotAQuarter)
+{
+    // Such a host counts the part of a beat that has gone by in ticks of a quarter note, 1920 to the quarter, and its
+    // tempo in a note value of its own: a quarter or, here, an eighth.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerQuarter = 1920;
+    const Stereo dc = {std::vector<float>(kBeat * 16, 0.5f), std::vector<float>(kBeat * 16, 0.5f)};
+    const auto notes = NotesOnEighthLines(kEighthRoll, 0);
+    const Stereo exact = Lv2Host().Play(dc, {{{0, 120, 0.0f}}}, notes);
+    for (const auto& [beatsPerBar, beatUnit, tempoUnit] : {std::tuple{7, 8, 4}, {7, 8, 8}, {6, 8, 4}, {12, 8, 8}})
+    {
+        SCOPED_TRACE(std::to_string(beatsPerBar) + "/" + std::to_string(beatUnit) + " at 120 quarters a minute, told in 1/" +
+                     std::to_string(tempoUnit) + " notes");
+        const double beatFrames = kBeat * 4.0 / beatUnit, barFrames = beatFrames * beatsPerBar;
+        std::vector<Lv2Host::Position> rounded;
+        for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+        {
+            const double bar = std::floor(frame / barFrames), beat = std::floor((frame - bar * barFrames) / beatFrames);
+            const double ticks = std::round((frame - bar * barFrames - beat * beatFrames) / kBeat * kTicksPerQuarter);
+            rounded.push_back({.frame = frame,
+                               .tempo = 120.0f * tempoUnit / 4,
+                               .barBeat = static_cast<float>(beat + ticks / kTicksPerQuarter),
+                               .bar = static_cast<float>(bar),
+                               .beatsPerBar = static_cast<float>(beatsPerBar),
+                               .beatUnit = static_cast<float>(beatUnit)});
+        }
         EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
     }
 }
