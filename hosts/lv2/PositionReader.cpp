@@ -9,6 +9,13 @@
 
 namespace Host::LV2
 {
+namespace
+{
+
+/// A bar and beat beyond these lie beyond any song, and are left out.
+constexpr double kFarthestBar = 1e9, kLargestMetre = 64.0;
+
+} // namespace
 
 PositionReader::PositionReader(const LV2_URID_Map& map)
 {
@@ -38,17 +45,19 @@ bool PositionReader::IsPosition(const LV2_Atom& atom) const
 void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
 {
     const bool wasRolling = transport.IsRolling();
+    const double beatsPerBar = m_beatsPerBar, beatUnit = m_beatUnit, framesPerQuarter = transport.FramesPerQuarter();
+    const Seen last = m_last;
     bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
     // A new tempo may be the session's first one again, after a locate to before a tempo change.
-    if (tempoOrMetreChanged)
-        m_anchor = SessionStart();
+    const Anchor before = tempoOrMetreChanged ? std::exchange(m_anchor, SessionStart()) : m_anchor;
+    const bool tempoChanged = tempoOrMetreChanged && beatsPerBar == m_beatsPerBar && beatUnit == m_beatUnit;
     if (const auto speed = Number(position, m_uris.speed))
         transport.SetRolling(*speed > 0.0);
     // The frame alone says nothing about the beat once the tempo has changed, so it is only the last resort.
     const auto bar = Number(position, m_uris.bar);
     const auto barBeat = Number(position, m_uris.barBeat);
     const auto frame = Number(position, m_uris.frame);
-    if (bar && barBeat)
+    if (bar && barBeat && std::abs(*bar) < kFarthestBar && std::abs(*barBeat) <= kLargestMetre)
     {
         const double quarters = QuartersAt(*bar, *barBeat);
         if (frame && FollowTempoNote(*frame, quarters, wasRolling && transport.IsRolling() && !tempoOrMetreChanged,
@@ -58,6 +67,8 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
             m_anchor = SessionStart();
         }
         const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
+        if (frame && tempoChanged && wasRolling && transport.IsRolling() && before.exact && last.valid)
+            m_anchor = ThroughTempoChange(before, framesPerQuarter, last.frame, *frame, quarters, transport);
         if (frame)
             ApplyFrameAndBeat(*frame, quarters, steady, transport);
         else
@@ -65,6 +76,37 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
     }
     else if (frame)
         transport.LocateToFrame(*frame);
+}
+
+PositionReader::Anchor PositionReader::ThroughTempoChange(const Anchor& before, double framesPerQuarterBefore,
+                                                         double lastFrame, double frame, double quarters,
+                                                         const Transport& transport) const
+{
+    const double lastQuarters = before.quarters + (lastFrame - before.frame) / framesPerQuarterBefore;
+    const double carried = lastQuarters + (frame - lastFrame) / framesPerQuarterBefore;
+    const auto changedAt = [&](double changeQuarters) {
+        const double changeFrame = lastFrame + (changeQuarters - lastQuarters) * framesPerQuarterBefore;
+        return changeQuarters + (frame - changeFrame) / transport.FramesPerQuarter();
+    };
+
+    // The change came at this frame, or on a beat since the last position, as hosts place them: the nearest of
+    // those that the host's beat agrees with. Without one, the host's beat is all there is to go by.
+    constexpr int kMostBeats = 16;
+    Anchor through = SessionStart();
+    double nearest = RoundingQuarters();
+    const auto consider = [&](double candidate) {
+        if (const double off = std::abs(candidate - quarters); off <= nearest)
+        {
+            nearest = off;
+            through = {.frame = frame, .quarters = candidate, .exact = true};
+        }
+    };
+    consider(carried);
+    const double beat = QuartersPerBeat();
+    double onBeat = (std::floor(lastQuarters / beat) + 1.0) * beat;
+    for (int k = 0; k < kMostBeats && onBeat < carried; ++k, onBeat += beat)
+        consider(changedAt(onBeat));
+    return through;
 }
 
 double PositionReader::QuartersAt(double bar, double barBeat)
@@ -103,17 +145,20 @@ bool PositionReader::FollowTempoNote(double frame, double quarters, bool steady,
 
 bool PositionReader::ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport)
 {
+    // What lies outside these is no metre or tempo that music is played in, and is left out.
+    constexpr double kFastestTempo = 10000.0;
     bool changed = false;
-    const auto updateIfPositive = [&](double& value, LV2_URID key) {
-        if (const auto number = Number(position, key); number && *number > 0.0 && *number != value)
+    const auto updateIfWithin = [&](double& value, LV2_URID key, double least, double greatest) {
+        if (const auto number = Number(position, key);
+            number && *number >= least && *number <= greatest && *number != value)
         {
             value = *number;
             changed = true;
         }
     };
-    updateIfPositive(m_beatsPerMinute, m_uris.beatsPerMinute);
-    updateIfPositive(m_beatsPerBar, m_uris.beatsPerBar);
-    updateIfPositive(m_beatUnit, m_uris.beatUnit);
+    updateIfWithin(m_beatsPerMinute, m_uris.beatsPerMinute, 1.0 / kFastestTempo, kFastestTempo);
+    updateIfWithin(m_beatsPerBar, m_uris.beatsPerBar, 1.0 / kLargestMetre, kLargestMetre);
+    updateIfWithin(m_beatUnit, m_uris.beatUnit, 1.0, kLargestMetre);
 
     transport.SetTempo(m_beatsPerMinute * 4.0 / TempoUnit());
     transport.SetMetre(m_beatsPerBar, m_beatUnit);

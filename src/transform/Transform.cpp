@@ -51,9 +51,12 @@ void Transform::Process(uint32_t frames, float** channels)
 void Transform::SyncHostTransport()
 {
     const Plugin& plugin = m_set.GetPlugin();
+    // Beyond these, the grid's notes would be shorter than a sample or longer than a song: a host that sends such a
+    // tempo has lost its way.
+    constexpr double kSlowestTempo = 1.0, kFastestTempo = 1000.0;
     const auto tempo = plugin.GetTransportTempo();
     const auto position = plugin.GetTransportSamplePosition();
-    if (!tempo.IsValid() || !position.IsValid())
+    if (!tempo.IsValid() || !(tempo.Value() >= kSlowestTempo && tempo.Value() <= kFastestTempo) || !position.IsValid())
         return;
 
     const bool playing = plugin.GetTransportState() == FRACTAVO_TRANSPORT_PLAYING;

@@ -380,6 +380,39 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostRoundsTheBeatToTicks)
     }
 }
 
+TEST(Lv2, AfterATempoChangeTheGridIsAsExactAsBefore)
+{
+    // The tempo changes on a beat in the middle of a block; the host's beat is rounded to ticks, as above, and every
+    // position after the change lies a fraction of a sample off its frames.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerBeat = 1920;
+    constexpr double kChangeBeat = 12;
+    const Stereo dc = {std::vector<float>(kBeat * 24, 0.5f), std::vector<float>(kBeat * 24, 0.5f)};
+    for (const float tempo : {93.0f, 146.0f, 174.0f})
+    {
+        SCOPED_TRACE("from 120 to " + std::to_string(tempo) + " BPM");
+        const double changeFrame = kChangeBeat * kBeat, framesPerBeat = kBeat * 120.0 / tempo;
+        std::vector<Host::MidiEvent> notes;
+        for (double beat = kChangeBeat + 0.5; beat < kChangeBeat + 8; beat += 1.5)
+        {
+            const auto line = static_cast<uint32_t>(std::ceil(changeFrame + (beat - kChangeBeat) * framesPerBeat));
+            std::ranges::copy(HeldNote(kEighthRoll, line, line + 4000), std::back_inserter(notes));
+        }
+        std::vector<Lv2Host::Position> rounded;
+        for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+        {
+            const double beat = frame < changeFrame ? frame / double(kBeat)
+                                                    : kChangeBeat + (frame - changeFrame) / framesPerBeat;
+            rounded.push_back({frame, frame < changeFrame ? 120.0f : tempo,
+                               static_cast<float>(std::round(beat * kTicksPerBeat) / kTicksPerBeat)});
+        }
+        const Lv2Host::Position exact[] = {{0, 120, 0}, {static_cast<uint32_t>(changeFrame), tempo, kChangeBeat}};
+        const Stereo played = Lv2Host().Play(dc, exact, notes);
+        EXPECT_TRUE(played != dc);
+        EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == played);
+    }
+}
+
 TEST(Lv2, AHostWhoseFramesCountFromElsewhereRollsOnWithoutAClick)
 {
     // Its frames say nothing of the beat, which it rounds to 1/1920 as above: the roll must not be moved by the
