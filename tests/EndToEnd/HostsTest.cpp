@@ -464,6 +464,37 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesInMetresWhoseBeatIsNotAQuarter)
     }
 }
 
+TEST(Lv2, PositionsBeyondAnySongLeaveTheAudioFinite)
+{
+    // Each comes in the middle of gestures, and the next block's position is a sane one again.
+    constexpr uint8_t kEighthRoll = 48;
+    const Stereo dc = {std::vector<float>(kBeat * 12, 0.5f), std::vector<float>(kBeat * 12, 0.5f)};
+    std::vector<Lv2Host::Position> positions;
+    const Lv2Host::Position kFarOut[] = {{.tempo = 120, .barBeat = 1e12f},
+                                         {.tempo = 120, .barBeat = 0, .bar = 1e12f},
+                                         {.tempo = 1e6f, .barBeat = 1},
+                                         {.tempo = 1e-6f, .barBeat = 1},
+                                         {.tempo = 120, .barBeat = 1, .beatsPerBar = 1e12f, .beatUnit = 4},
+                                         {.tempo = 120, .barBeat = 1, .bar = 3, .beatsPerBar = 4, .beatUnit = 1e-9f},
+                                         {.tempo = 120, .barBeat = 2, .timelineStart = 4000000000u},
+                                         {.tempo = 1e6f, .barBeat = 1e12f},
+                                         {.tempo = 1e6f, .barBeat = 0, .bar = 1e12f},
+                                         {.tempo = 1e4f, .barBeat = 0, .bar = 1e10f}};
+    uint32_t frame = 0;
+    for (Lv2Host::Position farOut : kFarOut)
+    {
+        farOut.frame = frame += kBlock * 6;
+        positions.push_back(farOut);
+        positions.push_back({frame + 3 * kBlock, 120, static_cast<float>((frame + 3 * kBlock) / double(kBeat))});
+    }
+    const Stereo played = Lv2Host().Play(dc, positions, NotesOnEighthLines(kEighthRoll, 0));
+    EXPECT_TRUE(played != dc);
+    for (const std::vector<float>& channel : played)
+    {
+        EXPECT_TRUE(std::ranges::all_of(channel, [](float sample) { return std::isfinite(sample); }));
+    }
+}
+
 TEST(Lv2, TheGridFollowsTheHostWhenItLoopsBack)
 {
     // A beat and a quarter in, the host starts over from the bar's start: a note there is on a line again.
