@@ -50,7 +50,7 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
     bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
     // A new tempo may be the session's first one again, after a locate to before a tempo change.
     const Anchor before = tempoOrMetreChanged ? std::exchange(m_anchor, SessionStart()) : m_anchor;
-    const bool tempoChanged = tempoOrMetreChanged && beatsPerBar == m_beatsPerBar && beatUnit == m_beatUnit;
+    const double barQuartersBefore = beatsPerBar * 4.0 / beatUnit;
     if (const auto speed = Number(position, m_uris.speed))
         transport.SetRolling(*speed > 0.0);
     // The frame alone says nothing about the beat once the tempo has changed, so it is only the last resort.
@@ -67,8 +67,14 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
             m_anchor = SessionStart();
         }
         const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
-        if (frame && tempoChanged && wasRolling && transport.IsRolling() && before.exact && last.valid)
-            m_anchor = ThroughTempoChange(before, framesPerQuarter, last.frame, *frame, quarters, transport);
+        // Counted as if the new metre had held since the start, the bars so far are shorter or longer by as much.
+        const double shift = *bar * (barQuartersBefore - m_beatsPerBar * QuartersPerBeat());
+        if (frame && tempoOrMetreChanged && wasRolling && transport.IsRolling() && before.exact && last.valid)
+        {
+            if (const auto through =
+                    ThroughChange(before, framesPerQuarter, last.frame, *frame, quarters + shift, transport))
+                m_anchor = {.frame = *frame, .quarters = *through - shift, .exact = true};
+        }
         if (frame)
             ApplyFrameAndBeat(*frame, quarters, steady, transport);
         else
@@ -78,9 +84,9 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
         transport.LocateToFrame(*frame);
 }
 
-PositionReader::Anchor PositionReader::ThroughTempoChange(const Anchor& before, double framesPerQuarterBefore,
-                                                         double lastFrame, double frame, double quarters,
-                                                         const Transport& transport) const
+std::optional<double> PositionReader::ThroughChange(const Anchor& before, double framesPerQuarterBefore,
+                                                    double lastFrame, double frame, double quarters,
+                                                    const Transport& transport) const
 {
     const double lastQuarters = before.quarters + (lastFrame - before.frame) / framesPerQuarterBefore;
     const double carried = lastQuarters + (frame - lastFrame) / framesPerQuarterBefore;
@@ -92,13 +98,13 @@ PositionReader::Anchor PositionReader::ThroughTempoChange(const Anchor& before, 
     // The change came at this frame, or on a beat since the last position, as hosts place them: the nearest of
     // those that the host's beat agrees with. Without one, the host's beat is all there is to go by.
     constexpr int kMostBeats = 16;
-    Anchor through = SessionStart();
+    std::optional<double> through;
     double nearest = RoundingQuarters();
     const auto consider = [&](double candidate) {
         if (const double off = std::abs(candidate - quarters); off <= nearest)
         {
             nearest = off;
-            through = {.frame = frame, .quarters = candidate, .exact = true};
+            through = candidate;
         }
     };
     consider(carried);

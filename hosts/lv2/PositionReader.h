@@ -75,10 +75,11 @@ private:
     };
     /// The start of a session whose tempo and metre have not changed.
     static Anchor SessionStart() { return {.exact = true}; }
-    /// Where the music stands at `frame` after the tempo changed since the frame of the last position, where the
-    /// exact mapping `before` held: at this frame, or on a beat in between, when the host's beat agrees.
-    Anchor ThroughTempoChange(const Anchor& before, double framesPerQuarterBefore, double lastFrame, double frame,
-                              double quarters, const Transport& transport) const;
+    /// Where the music stands at `frame`, in quarters counted in the metre before, after the tempo or metre changed
+    /// since the frame of the last position, where the exact mapping `before` held: the tempo changed at this frame or
+    /// on a beat in between, when the host's beat (`quarters`, counted the same way) agrees.
+    std::optional<double> ThroughChange(const Anchor& before, double framesPerQuarterBefore, double lastFrame, double frame,
+                                        double quarters, const Transport& transport) const;
 
     struct Uris
     {
