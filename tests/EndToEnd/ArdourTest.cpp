@@ -114,11 +114,19 @@ local function await(condition, what)
     error("gave up waiting to " .. what)
 end
 
+-- The host eases a new track's gain in, and a locate's fades out and in, over its own time: a roll that begins before
+-- they end captures them. The script waits in the host's time, not in its own, which a busy machine slows down.
+local function settle()
+    local from = AudioEngine:processed_samples()
+    await(function() return AudioEngine:processed_samples() - from >= rate / 2 end, "let the host settle")
+end
+
 local function capture_live()
     s:request_locate(rollFrom, false, ARDOUR.LocateTransportDisposition.MustStop, ARDOUR.TransportRequestSource.TRS_UI)
     await(function() return s:transport_sample() == rollFrom end, "locate")
     capture:rec_enable_control():set_value(1, nogroup())
     s:maybe_enable_record(false)
+    settle()
     s:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
     await(function() return s:transport_sample() > length end, "play the notes")
     s:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
