@@ -60,8 +60,8 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
     if (bar && barBeat && std::abs(*bar) < kFarthestBar && std::abs(*barBeat) <= kLargestMetre)
     {
         const double quarters = QuartersAt(*bar, *barBeat);
-        if (frame && FollowTempoNote(*frame, quarters, wasRolling && transport.IsRolling() && !tempoOrMetreChanged,
-                                     transport))
+        if (frame &&
+            FollowTempoNote(*frame, quarters, wasRolling && transport.IsRolling() && !tempoOrMetreChanged, transport))
         {
             tempoOrMetreChanged = true;
             m_anchor = SessionStart();

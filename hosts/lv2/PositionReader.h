@@ -28,8 +28,8 @@ namespace Host::LV2
 /// Hosts tell the metre's beat and the tempo's each their own way. A host may count the tempo in a note of its own,
 /// which it does not send (a quarter where the metre counts eighths, say): the first note value in which the tempo
 /// matches how fast the host's beat moves from one position to the next is the tempo's. And a host may count the part
-/// of a beat that has gone by in quarter notes, as it counts its ticks, where the metre's beat is shorter than a quarter;
-/// a part of a beat longer than a quarter can tell, and from then on the part counts beats.
+/// of a beat that has gone by in quarter notes, as it counts its ticks, where the metre's beat is shorter than a
+/// quarter; once a host sends a part longer than the beat lasts in quarters, its parts count beats.
 class PositionReader
 {
 public:
@@ -78,8 +78,8 @@ private:
     /// Where the music stands at `frame`, in quarters counted in the metre before, after the tempo or metre changed
     /// since the frame of the last position, where the exact mapping `before` held: the tempo changed at this frame or
     /// on a beat in between, when the host's beat (`quarters`, counted the same way) agrees.
-    std::optional<double> ThroughChange(const Anchor& before, double framesPerQuarterBefore, double lastFrame, double frame,
-                                        double quarters, const Transport& transport) const;
+    std::optional<double> ThroughChange(const Anchor& before, double framesPerQuarterBefore, double lastFrame,
+                                        double frame, double quarters, const Transport& transport) const;
 
     struct Uris
     {

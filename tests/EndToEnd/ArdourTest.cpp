@@ -292,9 +292,9 @@ std::vector<long> GestureStarts(const std::vector<float>& channel, uint32_t rate
     for (uint32_t k = 0; k < kNoteCount; ++k)
     {
         const auto line = channel.begin() + (kFirstLine + k * kLineStep) * Eighth(rate);
-        starts.push_back(std::find_if(line - Eighth(rate) / 2, channel.end(),
-                                      [](float sample) { return !Same(sample, 0.5f); }) -
-                         line);
+        starts.push_back(
+            std::find_if(line - Eighth(rate) / 2, channel.end(), [](float sample) { return !Same(sample, 0.5f); }) -
+            line);
     }
     return starts;
 }
@@ -341,32 +341,36 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
     // A roll that starts between two of the host's ticks begins with a beat that it rounds, here by 5 frames. The host
     // tells its tempo in the note value that it was set in (a quarter or an eighth) and counts the part of a beat that
     // has gone by in quarters, whatever the metre's beat.
+    struct Metre
+    {
+        uint32_t beats = 4, unit = 4;
+    };
     const struct Run
     {
         uint32_t rate, buffer, rollFrom;
-        uint32_t beats = 4, unit = 4, tempoUnit = 4;
-        uint32_t changeBar = 0, changeBeats = 0, changeUnit = 0; ///< where the metre changes to what, if it does
+        Metre metre;
+        uint32_t tempoUnit = 4;
+        uint32_t changeBar = 0; ///< where the metre changes, if it does
+        Metre changeTo;
         bool full = false; ///< with the preset and the reopened session
     } kRuns[] = {
         {.rate = 48000, .buffer = 256, .rollFrom = 12345, .full = true},
         {.rate = 48000, .buffer = 1024, .rollFrom = 0, .full = true},
-        {.rate = 44100, .buffer = 256, .rollFrom = 0, .beats = 3, .unit = 4},
-        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .beats = 6, .unit = 8, .tempoUnit = 8},
-        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .beats = 7, .unit = 8},
-        {.rate = 48000, .buffer = 256, .rollFrom = 12345, .beats = 7, .unit = 8, .tempoUnit = 8},
-        {.rate = 48000, .buffer = 256, .rollFrom = 0, .beats = 12, .unit = 8},
-        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .beats = 12, .unit = 8, .tempoUnit = 8},
-        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .beats = 7, .unit = 8, .changeBar = 2, .changeBeats = 3,
-         .changeUnit = 4},
-        {.rate = 44100, .buffer = 256, .rollFrom = 0, .beats = 3, .unit = 4, .changeBar = 1, .changeBeats = 6,
-         .changeUnit = 8},
+        {.rate = 44100, .buffer = 256, .rollFrom = 0, .metre = {3, 4}},
+        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {6, 8}, .tempoUnit = 8},
+        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metre = {7, 8}},
+        {.rate = 48000, .buffer = 256, .rollFrom = 12345, .metre = {7, 8}, .tempoUnit = 8},
+        {.rate = 48000, .buffer = 256, .rollFrom = 0, .metre = {12, 8}},
+        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metre = {12, 8}, .tempoUnit = 8},
+        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {7, 8}, .changeBar = 2, .changeTo = {3, 4}},
+        {.rate = 44100, .buffer = 256, .rollFrom = 0, .metre = {3, 4}, .changeBar = 1, .changeTo = {6, 8}},
     };
     for (const Run& run : kRuns)
     {
-        std::string metre = std::to_string(run.beats) + "/" + std::to_string(run.unit);
+        const auto text = [](Metre metre) { return std::to_string(metre.beats) + "/" + std::to_string(metre.unit); };
+        std::string metre = text(run.metre);
         if (run.changeBar > 0)
-            metre += " then, from bar " + std::to_string(run.changeBar + 1) + ", " + std::to_string(run.changeBeats) +
-                     "/" + std::to_string(run.changeUnit);
+            metre += " then, from bar " + std::to_string(run.changeBar + 1) + ", " + text(run.changeTo);
         const std::string name = std::to_string(&run - kRuns);
         SCOPED_TRACE("run " + name + ": " + std::to_string(run.rate) + " Hz, a buffer of " +
                      std::to_string(run.buffer) + " frames, rolling from frame " + std::to_string(run.rollFrom) +
@@ -374,8 +378,9 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         const std::string folder = Sandbox::PathOf("ardour" + name);
         std::string arguments;
         for (const uint32_t argument :
-             {run.buffer, kFirstLine, kLineStep, kNoteCount, uint32_t{kEighthRoll}, run.rollFrom, run.rate, run.beats,
-              run.unit, run.tempoUnit, run.changeBar, run.changeBeats, run.changeUnit, uint32_t{run.full}, kSeconds})
+             {run.buffer, kFirstLine, kLineStep, kNoteCount, uint32_t{kEighthRoll}, run.rollFrom, run.rate,
+              run.metre.beats, run.metre.unit, run.tempoUnit, run.changeBar, run.changeTo.beats, run.changeTo.unit,
+              uint32_t{run.full}, kSeconds})
             arguments += " " + std::to_string(argument);
         // The host's AVX-512 routines corrupt its heap during an export about every other run, with or without
         // Fractavo on the track (valgrind, which lacks AVX-512, never sees it). Its own FPU mask turns them off.

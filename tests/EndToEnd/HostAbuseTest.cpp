@@ -112,7 +112,8 @@ private:
         if (m_dice.OneIn(12))
         {
             m_time.timeSignatureNumerator = m_dice.OneIn(10) ? AnyWord() : m_dice.Between(0, 17);
-            m_time.timeSignatureDenominator = m_dice.OneIn(10) ? AnyWord() : m_dice.Pick(std::array{0u, 1u, 2u, 4u, 8u, 16u, 3u});
+            m_time.timeSignatureDenominator =
+                m_dice.OneIn(10) ? AnyWord() : m_dice.Pick(std::array{0u, 1u, 2u, 4u, 8u, 16u, 3u});
         }
         if (m_dice.OneIn(20))
             m_time.samplePosition = m_loopStart = m_dice.Sample() * m_dice.Scale(1, m_dice.OneIn(10) ? 1e30 : 1e10);

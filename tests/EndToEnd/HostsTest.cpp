@@ -241,8 +241,8 @@ private:
                                                             {LV2_TIME__beatUnit, position.beatUnit}};
             for (const auto& [key, value] : values)
             {
-                if (value == 0 && (std::string_view(key) == LV2_TIME__beatsPerBar ||
-                                   std::string_view(key) == LV2_TIME__beatUnit))
+                if (value == 0 &&
+                    (std::string_view(key) == LV2_TIME__beatsPerBar || std::string_view(key) == LV2_TIME__beatUnit))
                     continue;
                 lv2_atom_forge_key(&m_forge, Map(key));
                 lv2_atom_forge_float(&m_forge, value);
@@ -401,8 +401,8 @@ TEST(Lv2, AfterATempoChangeTheGridIsAsExactAsBefore)
         std::vector<Lv2Host::Position> rounded;
         for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
         {
-            const double beat = frame < changeFrame ? frame / double(kBeat)
-                                                    : kChangeBeat + (frame - changeFrame) / framesPerBeat;
+            const double beat =
+                frame < changeFrame ? frame / double(kBeat) : kChangeBeat + (frame - changeFrame) / framesPerBeat;
             rounded.push_back({frame, frame < changeFrame ? 120.0f : tempo,
                                static_cast<float>(std::round(beat * kTicksPerBeat) / kTicksPerBeat)});
         }
@@ -445,8 +445,8 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesInMetresWhoseBeatIsNotAQuarter)
     const Stereo exact = Lv2Host().Play(dc, {{{0, 120, 0.0f}}}, notes);
     for (const auto& [beatsPerBar, beatUnit, tempoUnit] : {std::tuple{7, 8, 4}, {7, 8, 8}, {6, 8, 4}, {12, 8, 8}})
     {
-        SCOPED_TRACE(std::to_string(beatsPerBar) + "/" + std::to_string(beatUnit) + " at 120 quarters a minute, told in 1/" +
-                     std::to_string(tempoUnit) + " notes");
+        SCOPED_TRACE(std::to_string(beatsPerBar) + "/" + std::to_string(beatUnit) +
+                     " at 120 quarters a minute, told in 1/" + std::to_string(tempoUnit) + " notes");
         const double beatFrames = kBeat * 4.0 / beatUnit, barFrames = beatFrames * beatsPerBar;
         std::vector<Lv2Host::Position> rounded;
         for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)

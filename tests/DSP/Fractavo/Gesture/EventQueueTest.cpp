@@ -38,13 +38,13 @@ TEST(EventQueue, LinesFollowTheHostsBarInEveryMetre)
         NoteValue line;
         double position, wait;
     } kCases[] = {
-        {3.5, kQuarter, 80000.0, 4000.0},   // 7/8: the bar line at 84000 comes before the quarter at 96000
-        {3.5, kQuarter, 84000.0, 0.0},      // on that bar line
-        {3.5, kQuarter, 84001.0, 23999.0},  // quarters count from the bar line
-        {3.5, kBar, 84001.0, 83999.0},      // a bar is the host's bar
-        {3.5, kTwoBars, 168001.0, 167999.0}, // two of them
-        {3.0, kHalf, 121000.0, 23000.0},    // 6/8: the second half note of a bar is cut short by the next bar
-        {2.0, kBar, 50000.0, 46000.0},      // 2/4
+        {3.5, kQuarter, 80000.0, 4000.0},       // 7/8: the bar line at 84000 comes before the quarter at 96000
+        {3.5, kQuarter, 84000.0, 0.0},          // on that bar line
+        {3.5, kQuarter, 84001.0, 23999.0},      // quarters count from the bar line
+        {3.5, kBar, 84001.0, 83999.0},          // a bar is the host's bar
+        {3.5, kTwoBars, 168001.0, 167999.0},    // two of them
+        {3.0, kHalf, 121000.0, 23000.0},        // 6/8: the second half note of a bar is cut short by the next bar
+        {2.0, kBar, 50000.0, 46000.0},          // 2/4
         {4.0, kDottedEighth, 100000.0, 8000.0}, // in four beats, lines run on from the song's start as they did
     };
     for (const auto& [barQuarters, line, position, wait] : kCases)
