@@ -145,7 +145,7 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo, do
         channel.justStarted = playing && !m_bPlaying;
     }
     m_bPlaying = playing;
-    m_tempo = static_cast<float>(tempo);
+    m_tempo = tempo;
     m_pMacroProcessor->SetTransport(playing, tempo);
 }
 

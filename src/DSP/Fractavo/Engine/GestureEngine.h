@@ -160,7 +160,8 @@ private:
     std::array<Key, kSlotCount> m_struckKeys;
 
     bool m_bPlaying = false;
-    float m_tempo = kDefaultTempo;
+    /// As the host gave it: in single precision the grid would drift off the host's by a sample within minutes.
+    double m_tempo = kDefaultTempo;
     float m_sampleRate;
 
     std::uint32_t m_currentGesture = 0;

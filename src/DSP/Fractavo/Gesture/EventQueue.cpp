@@ -12,8 +12,10 @@ namespace
 
 constexpr double kNever = 99999999.0;
 
-// A position this close behind a grid line is the line's own sample.
-constexpr double kOnTheLine = 0.5;
+// A line that falls between two samples has two nearest samples, and a host may put a note that it quantised on either.
+// The one after the line lies less than a whole sample behind it, so anything less than a sample past a line is on the
+// line; a sample or more past it is the next line's. Before a line an event always waits for it.
+constexpr double kOnTheLine = 1.0;
 
 } // namespace
 

@@ -37,7 +37,7 @@ public:
     /// The length of the host's bar in quarter notes, whose lines the grid keeps: 4 unless the host says otherwise.
     void SetBarQuarters(double quarters) { m_barQuarters = quarters; }
 
-    /// The time until the song's next line of `line`, 0 on the line itself.
+    /// The time until the song's next line of `line`; 0 on the line itself and less than a sample past it.
     double UntilLine(const NoteValue& line, double songPosition, double tempo) const;
 
 private:

@@ -18,8 +18,14 @@ TEST(EventQueue, AGridEventWaitsForTheNextLine)
     EXPECT_FALSE(queue.StopCountdown(0.0, 120.0).IsValid());
     queue.Insert({.type = Type::StartStop, .timing = GestureEvent::Timing::OnGrid, .noteValue = {NoteValue::Eighth}});
 
-    for (const auto& [position, wait] :
-         {std::pair{22050.0, 0.0}, {22050.4, 0.0}, {22051.0, 11024.0}, {-77.0, 0.0}, {11025e8 + 25, 11000.0}})
+    for (const auto& [position, wait] : {std::pair{22050.0, 0.0},
+                                         {22050.4, 0.0},
+                                         {22050.5, 0.0},
+                                         {22050.99, 0.0},
+                                         {22051.0, 11024.0},
+                                         {22049.5, 0.5},
+                                         {-77.0, 0.0},
+                                         {11025e8 + 25, 11000.0}})
     {
         EXPECT_EQ(queue.StopCountdown(position, 120.0).m_val, wait);
         EXPECT_EQ(queue.NextDue(position, 120.0, wait), nullptr);
