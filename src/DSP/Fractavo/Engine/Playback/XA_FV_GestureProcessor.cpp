@@ -108,6 +108,15 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
     RunEffects(buffer, frames, channel);
 }
 
+// The effects start from rest where a gesture starts. A repeat rises from silence into them; the live input, where
+// there are no repeats, would strike them as a step, and a filter would ring with it.
+void XA_FV_GestureProcessor::FadeInTheInput(float* buffer, std::uint32_t frames, std::uint32_t channel) const
+{
+    const Crossfade& crossfade = m_channels[channel].crossfade;
+    for (std::uint32_t i = 0; i < frames && crossfade.IsFadingIn(); ++i)
+        buffer[i] *= crossfade.FadeInAt(i);
+}
+
 void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
     RepeatTimer& timer = m_channels[channel].repeatTimer;
@@ -208,12 +217,21 @@ void XA_FV_GestureProcessor::ScheduleStop(checked_uint grid)
 
 void XA_FV_GestureProcessor::ScheduleOnAllChannels(GestureEvent event)
 {
-    const auto fade = static_cast<double>(DeclickLength(GetSampleRate()));
     for (event.channel = 0; event.channel < ChannelsInUse().size(); ++event.channel)
     {
-        event.leastNotice = IsGesturing(event.channel) ? fade : 0.0;
+        event.leastNotice = IsGesturing(event.channel) ? NoticeToFadeOut(event.channel) : 0.0;
         m_owner.ScheduleEvent(event);
     }
+}
+
+// A whole crossfade, unless the gesture already fades out towards a start or stop that is nearer: then only what is
+// left of that fade, so that a key pressed again on the line where its release waits starts there, and the gesture
+// that has faded out is not brought back.
+double XA_FV_GestureProcessor::NoticeToFadeOut(std::uint32_t channel) const
+{
+    const auto fade = static_cast<double>(DeclickLength(GetSampleRate()));
+    const checked_float untilEvent = m_channels[channel].crossfade.GetFadeOut();
+    return untilEvent.IsValid() ? std::min(fade, std::floor(static_cast<double>(untilEvent.Value()))) : fade;
 }
 
 void XA_FV_GestureProcessor::SetTransport(bool playing, double tempo)

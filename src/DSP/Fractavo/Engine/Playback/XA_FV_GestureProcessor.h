@@ -69,7 +69,7 @@ public:
     void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames)
     {
         FRACTAVO_EXPECT(channel < kMaxChannels);
-        m_channels[channel].crossfade.Advance(frames);
+        m_channels[channel].crossfade.Advance(frames, IsGesturing(channel) ? 1.0f : 0.0f);
     }
     float CrossfadeGain(std::uint32_t channel, std::uint32_t offset) const
     {
@@ -139,6 +139,7 @@ private:
     void OnPalindromeChanged(std::uint32_t index, bool palindrome);
 
     void RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel);
+    void FadeInTheInput(float* buffer, std::uint32_t frames, std::uint32_t channel) const;
     void RunEffects(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
     void OnKeyDown(std::uint32_t note, const KeySettings& key);
@@ -151,6 +152,7 @@ private:
 
     /// On the grid, unless a sounding gesture would have no time to fade out before the line.
     void ScheduleOnAllChannels(GestureEvent event);
+    double NoticeToFadeOut(std::uint32_t channel) const;
 
     void OnStartStopEvent(GestureEvent& event);
     void OnLengthEvent(GestureEvent& event);
