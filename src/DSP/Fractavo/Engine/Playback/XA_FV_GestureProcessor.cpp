@@ -103,14 +103,18 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
 {
     if (frames == 0)
         return;
-    if (IsOn(GestureParam::ZevizevActive))
+    const bool repeats = IsOn(GestureParam::ZevizevActive);
+    if (repeats)
         RenderRepeats(buffer, frames, channel);
+    if (!repeats || m_channels[channel].caughtUp)
+        FadeInFromRest(buffer, frames, channel);
     RunEffects(buffer, frames, channel);
 }
 
 // The effects start from rest where a gesture starts. A repeat rises from silence into them; the live input, where
-// there are no repeats, would strike them as a step, and a filter would ring with it.
-void XA_FV_GestureProcessor::FadeInTheInput(float* buffer, std::uint32_t frames, std::uint32_t channel) const
+// there are no repeats, or a first repeat that a late start joins in its middle, would strike them as a step, and a
+// filter would ring with it.
+void XA_FV_GestureProcessor::FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel) const
 {
     const Crossfade& crossfade = m_channels[channel].crossfade;
     for (std::uint32_t i = 0; i < frames && crossfade.IsFadingIn(); ++i)
@@ -200,6 +204,7 @@ void XA_FV_GestureProcessor::SetStopAtLengthEnd(bool stop)
 
 void XA_FV_GestureProcessor::ScheduleStart(std::uint32_t note, std::uint32_t grid)
 {
+    m_bEffectsResetForStart = false;
     ScheduleOnAllChannels({.timing = GestureEvent::Timing::OnGrid,
                            .noteValue = GridToNoteValue(grid),
                            .action = GestureEvent::Action::Start,
@@ -277,15 +282,22 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
 
     // From here on the parameters are those of the gesture that starts.
     m_owner.TriggerSlot(slot, ResetNoise::No);
-    for (Element* effect :
-         std::initializer_list<Element*>{&m_lowpass, &m_highpass, &m_ampEnvelope, &m_lofi, &m_owner.GetDry()})
-        effect->Reset();
+
+    // Each effect resets all of its channels at once, so only the first channel to start resets them: the others start
+    // at the same sample, and a second reset would wipe what the first channel has already played through them.
+    if (!std::exchange(m_bEffectsResetForStart, true))
+    {
+        for (Element* effect :
+             std::initializer_list<Element*>{&m_lowpass, &m_highpass, &m_ampEnvelope, &m_lofi, &m_owner.GetDry()})
+            effect->Reset();
+    }
 
     state.stopAtLengthEnd = !m_bNoteHeld && m_choices[GestureParam::ReleaseMode] == ReleaseMode::FullGesture;
     ScheduleLengthEnd(channel);
     state.walk.Restart(LengthWalk::Origin::Start, 0.0);
     BeginCycle(channel);
     CatchUp(channel, late);
+    state.caughtUp = late > 0.0;
 
     if (std::ranges::none_of(m_channels, &Channel::masterCandidate))
     {
