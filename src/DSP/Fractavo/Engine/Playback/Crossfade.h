@@ -68,7 +68,7 @@ public:
         return std::min(fadingOut ? fadeOut : resting, CeilingAt(offset));
     }
 
-    /// `resting` as for GainAt, which the share came to at the last sample of the frames.
+    /// Moves on by `frames`, over which the share rested at `resting` where nothing faded, as for GainAt.
     void Advance(std::uint32_t frames, float resting)
     {
         if (frames == 0)
