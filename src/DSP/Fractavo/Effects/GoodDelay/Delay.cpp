@@ -22,8 +22,8 @@ constexpr std::uint32_t kInterpolationMargin = 2;
 // that starts again, or begins its length anew, with echoes in the line. Read faster, they would zip past in a segment.
 constexpr float kMaxManualGlideMsPerSecond = 1323.0f;
 
-// More than a sweep moves in one segment of the shortest gesture at any tempo that a host plays.
-constexpr float kProgressJump = 0.1f;
+// More than a sweep moves in one segment of a gesture longer than 15 ms.
+constexpr float kProgressJump = 0.05f;
 
 } // namespace
 
@@ -120,6 +120,7 @@ void Delay::OnReset()
 {
     // A cleared line holds nothing that a quick glide could zip through.
     m_lastProgress = {};
+    m_bProgressLost = false;
     m_bGlidingFromAJump = false;
     m_currentMs = std::min(m_targetMs, m_maxDelayMs);
     m_line.Clear();
@@ -150,19 +151,24 @@ void Delay::AimAtBlockEnd(std::uint32_t frames)
 {
     const checked_float progress = m_progress.GetProgress(m_channel, frames);
     if (!progress.IsValid())
+    {
+        m_bProgressLost = m_lastProgress.IsValid();
         return;
+    }
 
     const auto rate = static_cast<float>(m_echoRate.GeometricAt(progress.Value()));
     if (std::isnan(rate) || rate <= 0.0f)
         return;
 
-    // A gesture that starts again, or begins its length anew, takes its progress back in one jump; the time then
-    // follows slowly until it has caught up.
+    // A gesture that starts again after a stop, or begins its length anew, takes its progress back in one jump; the
+    // time then follows slowly until it has caught up.
     if (m_currentMs == m_targetMs)
         m_bGlidingFromAJump = false;
-    if (m_lastProgress.IsValid() && std::abs(progress.Value() - m_lastProgress.Value()) > kProgressJump)
+    if (m_lastProgress.IsValid() &&
+        (m_bProgressLost || std::abs(progress.Value() - m_lastProgress.Value()) > kProgressJump))
         m_bGlidingFromAJump = true;
     m_lastProgress = progress;
+    m_bProgressLost = false;
 
     m_targetMs = GetSampleRate() / rate * m_msPerSample;
     m_glideMsPerSample = (m_targetMs - m_currentMs) / static_cast<float>(frames);
