@@ -30,7 +30,11 @@ std::vector<float> MakeFadeIn(std::uint32_t length)
 constexpr std::int64_t kMeetingFrom = -2;
 constexpr std::int64_t kMeetingTo = kMaxChunkFrames + 2;
 
-// Samples, in all, by which a repeat may be moved to keep it on its side of the write point.
+// Samples by which a read that begins ahead of the capture's write point may lie on the write's own place, rounded: the
+// few that the lengths and the lines of a gesture, each rounded to a sample, may come apart from where the bar puts it.
+constexpr std::int64_t kRoundedApart = 8;
+
+// Samples, in all, by which a repeat may be moved later to keep it on its side of the write point.
 constexpr std::int64_t kMostNudged = 2;
 
 } // namespace
@@ -90,8 +94,11 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state) const
 }
 
 // A forward read that runs level with the capture's write point plays the input as it is now, when it begins at the
-// sample being written or behind it, or as it was a bar ago, when it begins ahead. The two are rounded apart, and the
-// write slips a sample once a bar where the bar does not last a whole number of samples, so such a read could cross to
+// sample being written or behind it, or as it was a bar ago, when it begins ahead. One that begins a few samples ahead
+// lies on the write's own place, only rounded apart from it where a bar does not last a whole number of samples; it
+// begins on it instead, and plays the input as it is now, as it does at a rate where the two meet exactly.
+//
+// As the read and the write are rounded, and as the write slips a sample once a bar, such a read could then cross to
 // the other side halfway and change bars there. It is nudged back to the side it began on instead, a sample or two.
 void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset)
 {
@@ -99,7 +106,9 @@ void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uin
     const std::int64_t ahead = m_buffers.GetChannelBuffer(channel).AheadOfWrite(read, channel, offset);
     if (state.side == WriteSide::Unknown)
     {
-        state.side = ahead > 0 ? WriteSide::Ahead : WriteSide::Behind;
+        state.side = ahead > kRoundedApart ? WriteSide::Ahead : WriteSide::Behind;
+        if (state.side == WriteSide::Behind && ahead > 0)
+            state.slice.start -= static_cast<double>(ahead);
         return;
     }
 
