@@ -56,7 +56,9 @@ Stereo Vowel(double, uint32_t frames)
         for (int k = 1; k < 12; ++k)
         {
             const double hertz = 196.0 * k;
-            const auto formant = [&](double centre, double width) { return 1.0 / (1.0 + std::pow((hertz - centre) / width, 2)); };
+            const auto formant = [&](double centre, double width) {
+                return 1.0 / (1.0 + std::pow((hertz - centre) / width, 2));
+            };
             sample += (formant(600, 150) + 0.3 * formant(1000, 150)) / std::pow(k, 1.4) * std::sin(k * phase);
         }
         vowel[i] = static_cast<float>(sample);
@@ -94,12 +96,12 @@ constexpr Material kVowel{"the vowel", Vowel};
 constexpr Material kBass{"the bass", Bass};
 constexpr double kTempos[] = {137.0, 174.0};
 
-Stereo Perform(const Stereo& input, std::vector<Host::MidiEvent> events, double tempo)
+Stereo Perform(const Stereo& input, std::vector<Host::MidiEvent> events, double tempo, float rate = kRate)
 {
-    Host::Instance instance(BuiltCore(), {.sampleRate = kRate});
+    Host::Instance instance(BuiltCore(), {.sampleRate = rate});
     instance.Start();
     std::ranges::stable_sort(events, {}, &Host::MidiEvent::offset);
-    return Testing::Perform(instance, input, events, kBlock, tempo, 0, kRate);
+    return Testing::Perform(instance, input, events, kBlock, tempo, 0, rate);
 }
 
 float SteepestStep(const Stereo& audio, uint32_t from, uint32_t to)
@@ -205,8 +207,8 @@ TEST(Seams, MetalCombPressedAgainEachQuarterGlidesWithoutABurst)
         {
             // From 2 ms on: how the press meets the release on its line is another matter.
             const uint32_t from = AtQuarter(kTempo, quarter) + 88, to = AtQuarter(kTempo, quarter + 1);
-            const float loudest = std::abs(*std::ranges::max_element(
-                high.begin() + from, high.begin() + to, {}, [](float sample) { return std::abs(sample); }));
+            const float loudest = std::abs(*std::ranges::max_element(high.begin() + from, high.begin() + to, {},
+                                                                     [](float sample) { return std::abs(sample); }));
             if (Printing())
                 std::printf("Metal Comb at quarter %d: %.4f above 10 kHz\n", quarter, loudest);
             EXPECT_LE(loudest, kMostAboveTenKilohertz) << "after the press at quarter " << quarter;
@@ -250,6 +252,51 @@ TEST(Seams, AGeneratorStruckAgainWhileItSoundsCarriesOnFromItsLevel)
                             steepest / own);
             EXPECT_LE(dip, kMostDipDb) << "note " << int{note};
             EXPECT_LE(steepest, kMostSteepness * own) << "note " << int{note};
+        }
+    }
+}
+
+// Stumble begins its length anew on every bar line, from the bar's first sample, which is being written at that moment:
+// it plays the input as it is now. Where a bar does not last a whole number of samples the two are rounded a few
+// samples apart, and the repeat played the bar before at some lines and rates and the bar being played at others. Each
+// bar of this input has a pitch of its own, so that the two cannot be mistaken.
+TEST(Seams, AGestureThatBeginsOnABarLinePlaysTheBarAsItIsNowAtEveryRate)
+{
+    constexpr uint8_t kStumble = 53;
+    constexpr double kMostError = 0.2; // of the input's level, in RMS
+    const struct
+    {
+        float rate;
+        double tempo;
+    } cases[] = {{44100.0f, 137.0}, {48000.0f, 120.0}, {96000.0f, 174.0}};
+    for (const auto& [rate, tempo] : cases)
+    {
+        const double quarter = rate * 60.0 / tempo;
+        const auto at = [&](double quarters) { return static_cast<uint32_t>(std::lround(quarters * quarter)); };
+        std::vector<float> tone(at(36.0));
+        double phase = 0.0;
+        for (uint32_t i = 0; i < tone.size(); ++i)
+        {
+            phase +=
+                2.0 * std::numbers::pi * 220.0 * (1.0 + 0.25 * (static_cast<uint32_t>(i / (4.0 * quarter)) % 4)) / rate;
+            tone[i] = 0.4f * static_cast<float>(std::sin(phase));
+        }
+        const Stereo input{tone, tone};
+        const Stereo output = Perform(input, HeldNote(kStumble, at(16.0), at(32.0)), tempo, rate);
+
+        for (const double line : {20.0, 24.0, 28.0})
+        {
+            // Past the fade-in, within the first repeat.
+            const uint32_t from = at(line) + static_cast<uint32_t>(rate / 150),
+                           to = from + static_cast<uint32_t>(rate / 50);
+            double error = 0.0;
+            for (uint32_t i = from; i < to; ++i)
+                error += std::pow(output[0][i] - input[0][i], 2);
+            error = std::sqrt(error / (to - from)) / (0.4 / std::numbers::sqrt2);
+            if (Printing())
+                std::printf("Stumble at %.0f Hz, %.0f BPM, quarter %.0f: %.2f from the input as it is\n", rate, tempo,
+                            line, error);
+            EXPECT_LE(error, kMostError) << rate << " Hz, " << tempo << " BPM, quarter " << line;
         }
     }
 }

@@ -117,8 +117,9 @@ void XA_FV_NoiseBuffer::RenderFrom(Position& position, float* out, std::uint32_t
     std::uint32_t done = 0;
     if (m_pSound)
     {
-        done = std::visit([&](const auto& channels) { return Play(channels[channel], out, frames, position, playback); },
-                          m_pSound->channels);
+        done =
+            std::visit([&](const auto& channels) { return Play(channels[channel], out, frames, position, playback); },
+                       m_pSound->channels);
     }
     std::fill(out + done, out + frames, 0.0f);
 }

@@ -49,8 +49,8 @@ void XA_FV_NoiseBufferList::RenderOutgoing(float* out, std::uint32_t frames, std
                                            const NoisePlayback& playback)
 {
     const std::uint32_t table = m_outgoingTables[channel];
-    m_buffers[table].RenderOutgoing(out, frames, channel, {.pitchCents = playback.pitchCents,
-                                                           .loop = NoiseTableLoops(table)});
+    m_buffers[table].RenderOutgoing(out, frames, channel,
+                                    {.pitchCents = playback.pitchCents, .loop = NoiseTableLoops(table)});
 }
 
 } // namespace DSP::Fractavo

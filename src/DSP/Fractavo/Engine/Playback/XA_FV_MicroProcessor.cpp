@@ -89,7 +89,8 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
 double XA_FV_MicroProcessor::ReadPosition(const Channel& state) const
 {
     const RepeatEvent& repeat = *state.repeat;
-    const double intoSlice = state.slice.direction == Direction::Forward ? repeat.elapsed : repeat.length - repeat.elapsed;
+    const double intoSlice =
+        state.slice.direction == Direction::Forward ? repeat.elapsed : repeat.length - repeat.elapsed;
     return state.slice.start + intoSlice - 1.0;
 }
 

@@ -66,7 +66,7 @@ private:
     {
         const RepeatEvent* repeat = nullptr; ///< in the channel's timer, which counts it down
         Slice slice;
-        bool resting = false; ///< silent until the gesture's stop or the next start
+        bool resting = false;                ///< silent until the gesture's stop or the next start
         WriteSide side = WriteSide::Unknown; ///< of the capture's write point, where the repeat's first run began
         std::int64_t nudged = 0;             ///< samples by which the slice moved to stay on that side
         CarryRounder rounder;
