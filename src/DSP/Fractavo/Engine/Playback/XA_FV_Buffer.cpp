@@ -103,12 +103,12 @@ std::int64_t XA_FV_Buffer::StartOf(const SliceRead& read) const
     return Round(static_cast<std::int32_t>(m_length) * WrapPhase(read.position / read.period));
 }
 
-std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t channel, std::uint32_t offset) const
+std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t channel) const
 {
     const std::int64_t length = m_length;
     if (length == 0)
         return 0;
-    const std::int64_t written = m_tracks[channel].writeStart + offset;
+    const std::int64_t written = m_tracks[channel].writeStart + read.intoLastWrite;
     const std::int64_t ahead = ((StartOf(read) - written) % length + length) % length;
     return ahead >= length / 2 ? ahead - length : ahead;
 }

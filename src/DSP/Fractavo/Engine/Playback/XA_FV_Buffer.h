@@ -61,9 +61,9 @@ public:
     /// written at its own moment, gets what that write replaced.
     void ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const;
 
-    /// How many samples a read's first sample lies ahead of the sample that the last write put `offset` samples in,
-    /// around the ring: from minus half the length to half of it. 0 when the length is 0.
-    std::int64_t AheadOfWrite(const SliceRead& read, std::uint32_t channel, std::uint32_t offset) const;
+    /// How many samples a read's first sample lies ahead of the sample that the last write put down at the read's own
+    /// moment, around the ring: from minus half the length to half of it. 0 when the length is 0.
+    std::int64_t AheadOfWrite(const SliceRead& read, std::uint32_t channel) const;
 
 private:
     struct Track
