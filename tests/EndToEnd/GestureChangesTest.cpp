@@ -354,9 +354,9 @@ float OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
     {
         for (uint32_t i = from; i + 1 < to; ++i)
         {
-            steepest = std::max(steepest, std::min({std::abs(channel[i - 1] - channel[i - 2]),
-                                                    std::abs(channel[i] - channel[i - 1]),
-                                                    std::abs(channel[i + 1] - channel[i])}));
+            steepest = std::max(
+                steepest, std::min({std::abs(channel[i - 1] - channel[i - 2]), std::abs(channel[i] - channel[i - 1]),
+                                    std::abs(channel[i + 1] - channel[i])}));
         }
     }
     return steepest;
@@ -500,7 +500,8 @@ std::vector<Case> Cases()
     };
     // Reverse tapped and let go just before the beat, and the next key hit on the beat.
     for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
-        cases.push_back({"after a released Reverse", 120.0, Material::Chord, {{kReverse, 6.5, 7.5}, {note, 8.0, 10.0}}});
+        cases.push_back(
+            {"after a released Reverse", 120.0, Material::Chord, {{kReverse, 6.5, 7.5}, {note, 8.0, 10.0}}});
     return cases;
 }
 

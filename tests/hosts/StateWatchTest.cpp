@@ -13,8 +13,8 @@ constexpr size_t kShownSlot = 24;
 /// magic, the slot shown, then the gestures and the preset's record.
 StateWatch::Chunk SavedChunk(uint8_t shownSlot, uint8_t gesture = 0)
 {
-    StateWatch::Chunk chunk{64, 0, 0, 0, 0xDD, 0xCF, 0x0D, 0xD0, 1, 0, 0, 0, 2, 0, 0, 0, 12, 0, 0, 0,
-                            0x6D, 0x3C, 0x64, 0x3B, 0, 0, 0, 0, 128, 0, 0, 0, 0, 0, 0, 0, gesture};
+    StateWatch::Chunk chunk{64, 0,    0,    0,    0xDD, 0xCF, 0x0D, 0xD0, 1, 0,   0, 0, 2, 0, 0, 0, 12, 0,      0,
+                            0,  0x6D, 0x3C, 0x64, 0x3B, 0,    0,    0,    0, 128, 0, 0, 0, 0, 0, 0, 0,  gesture};
     chunk[kShownSlot] = shownSlot;
     return chunk;
 }
@@ -52,11 +52,13 @@ TEST(StateWatch, OnlyWhatTheHostKeepsCountsAsAChangeNotTheSlotShown)
     const Case cases[] = {
         {"the same", SavedChunk(0), false},
         {"another slot shown", SavedChunk(61), false},
-        {"every byte of the slot", [] {
+        {"every byte of the slot",
+         [] {
              StateWatch::Chunk chunk = SavedChunk(0);
              std::fill_n(chunk.begin() + kShownSlot, 4, 0xFF);
              return chunk;
-         }(), false},
+         }(),
+         false},
         {"an edited gesture", SavedChunk(0, 1), true},
         {"an edited gesture and another slot", SavedChunk(5, 1), true},
         {"a chunk of another form", foreign, true},

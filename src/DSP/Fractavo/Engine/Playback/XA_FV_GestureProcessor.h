@@ -127,7 +127,7 @@ private:
         GestureEvent* lengthEvent = nullptr; ///< in the engine's queue, which counts it down
         GestureEvent* stepEvent = nullptr;   ///< likewise
         double stutterLength = kInitialStutterLength;
-        double late = 0.0; ///< samples by which the pending start or stop missed its line
+        double late = 0.0;     ///< samples by which the pending start or stop missed its line
         bool caughtUp = false; ///< the gesture started late, in the middle of its first repeat
         LengthWalk walk;
         CarryRounder stepRounder;
@@ -189,7 +189,7 @@ private:
     std::uint32_t m_masterChannel = kLeft; ///< draws the random lengths for both
     std::uint32_t m_currentNote = 0;
     bool m_bNoteHeld = false;
-    bool m_bStuck = false; ///< at full progress, until the next start
+    bool m_bStuck = false;                ///< at full progress, until the next start
     bool m_bEffectsResetForStart = false; ///< by the first channel to take up the start that the last note asked for
     checked_float m_manualProgress;
 
