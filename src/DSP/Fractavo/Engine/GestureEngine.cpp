@@ -136,11 +136,12 @@ void GestureEngine::StopGesturing()
     }
 }
 
-void GestureEngine::SetTransport(bool playing, double position, double tempo)
+void GestureEngine::SetTransport(bool playing, double position, double tempo, double barQuarters)
 {
     for (Channel& channel : m_channels)
     {
         channel.songPosition = position;
+        channel.events.SetBarQuarters(barQuarters);
         channel.justStarted = playing && !m_bPlaying;
     }
     m_bPlaying = playing;

@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Gesture/Curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DSP::Fractavo
@@ -103,12 +104,26 @@ double EventQueue::DueTime(const GestureEvent& event, double songPosition, doubl
     return UntilLine(event.noteValue, songPosition, tempo);
 }
 
+// Lines of a bar or longer fall on the host's bars, counted in bars; shorter ones run from each bar line, and the bar
+// line that ends a bar comes before a line that would fall beyond it. In a bar of four beats both are the song's own
+// lines from its start.
 double EventQueue::UntilLine(const NoteValue& line, double songPosition, double tempo) const
 {
     // Before the song begins there is no grid to wait for.
-    const double spacing = NoteValueToSamples(line, tempo, m_sampleRate);
-    const double sinceLine = songPosition < 0.0 ? 0.0 : std::fmod(songPosition, spacing);
-    return sinceLine < kOnTheLine ? 0.0 : spacing - sinceLine;
+    const double quarter = NoteValueToSamples({NoteValue::Quarter, NoteValue::Plain}, tempo, m_sampleRate);
+    const double bar = m_barQuarters * quarter;
+    double spacing = NoteValueToSamples(line, tempo, m_sampleRate);
+    double toBarLine = spacing;
+    double intoLines = songPosition;
+    if (spacing >= kBeatsPerBar * quarter)
+        spacing *= m_barQuarters / kBeatsPerBar;
+    else if (m_barQuarters != kBeatsPerBar)
+    {
+        intoLines = std::fmod(songPosition, bar);
+        toBarLine = bar - intoLines;
+    }
+    const double sinceLine = songPosition < 0.0 ? 0.0 : std::fmod(intoLines, spacing);
+    return sinceLine < kOnTheLine ? 0.0 : std::min(spacing - sinceLine, toBarLine);
 }
 
 } // namespace DSP::Fractavo
