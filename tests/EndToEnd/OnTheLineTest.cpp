@@ -122,17 +122,15 @@ Session Draw(std::mt19937& random)
     session.tempo = std::uniform_real_distribution(40.0, 300.0)(random);
     session.metre = pick(kMetres);
     session.laterMetre = pick(kMetres);
-    session.changeAtBar = std::uniform_int_distribution<uint32_t>(1, 3)(random);
+    session.grid = std::uniform_int_distribution<uint32_t>(0, Grid::Count - 1)(random);
 
-    // Only grids whose lines fall on every bar line of both metres: where a grid does not fill the bar, its lines
-    // depend on how the host tells its bars.
-    std::vector<uint32_t> grids;
-    for (uint32_t grid = 0; grid < Grid::Count; ++grid)
-    {
-        if (DividesTheBar(grid, session.metre) && DividesTheBar(grid, session.laterMetre))
-            grids.push_back(grid);
-    }
-    session.grid = pick(grids);
+    // A grid that does not fill the bar starts again from each bar line. Such a grid plays through no change of metre
+    // here: the host tells the core its bars as if the present metre had held from the song's start, and what it sends
+    // across a change is the hosts' own tests' to hold.
+    if (DividesTheBar(session.grid, session.metre) && DividesTheBar(session.grid, session.laterMetre))
+        session.changeAtBar = std::uniform_int_distribution<uint32_t>(1, 3)(random);
+    else
+        session.laterMetre = session.metre;
 
     // Notes fall on every third to sixth line, and the last has three lines after it.
     session.lines = LinesOf(session, 2.0 * kLongestSession, 8);
