@@ -95,7 +95,7 @@ bool DividesTheBar(uint32_t grid, const Metre& metre)
 }
 
 /// The grid's lines in the host's bars, up to `end` frames and at least `count` of them: a grid shorter than four
-/// quarters runs from each bar line, and a longer one has a line on each bar line.
+/// quarters runs from each bar line, and one of four quarters has a line on each bar line.
 std::vector<double> LinesOf(const Session& session, double end, size_t count)
 {
     const double framesPerQuarter = session.FramesPerQuarter();
@@ -124,9 +124,9 @@ Session Draw(std::mt19937& random)
     session.laterMetre = pick(kMetres);
     session.grid = std::uniform_int_distribution<uint32_t>(0, Grid::Count - 1)(random);
 
-    // A grid that does not fill the bar starts again from each bar line. Such a grid plays through no change of metre
-    // here: the host tells the core its bars as if the present metre had held from the song's start, and what it sends
-    // across a change is the hosts' own tests' to hold.
+    // A grid that does not fill the bar starts again from each bar line. The host tells the core its bars as if the
+    // present metre had held from the song's start, so such a grid plays through no change of metre here: what a host
+    // sends across a change is for the hosts' own tests.
     if (DividesTheBar(session.grid, session.metre) && DividesTheBar(session.grid, session.laterMetre))
         session.changeAtBar = std::uniform_int_distribution<uint32_t>(1, 3)(random);
     else
