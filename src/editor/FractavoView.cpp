@@ -396,7 +396,8 @@ void FractavoView::ShowPresetManager()
     // Owned by the editor, so that the window manager keeps it above the host's window.
     m_pPresetManagerHostWindow->CreateWithSavedGeometry(
         {.ownerView = GetFrame()->GetNativeView(),
-         .strTitle = strHostTitle.IsEmpty() ? String("Preset Manager") : String("Preset Manager - %1").Arg(strHostTitle),
+         .strTitle =
+             strHostTitle.IsEmpty() ? String("Preset Manager") : String("Preset Manager - %1").Arg(strHostTitle),
          .rect = Native::PlatformSupportFactory::FrameRectForContentRect(content, kPresetManagerStyle),
          .bShow = true,
          .style = kPresetManagerStyle,

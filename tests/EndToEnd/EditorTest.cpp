@@ -503,8 +503,8 @@ void AddPanel(Display* pDisplay, int height)
     const Window panel = XCreateSimpleWindow(pDisplay, DefaultRootWindow(pDisplay), 0, X11Rig::kScreen.height - height,
                                              X11Rig::kScreen.width, height, 0, 0, 0);
     const Atom dock = XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_DOCK", False);
-    XChangeProperty(pDisplay, panel, XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    XChangeProperty(pDisplay, panel, XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
     const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, X11Rig::kScreen.width - 1};
     XChangeProperty(pDisplay, panel, XInternAtom(pDisplay, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
