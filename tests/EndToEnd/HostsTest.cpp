@@ -73,6 +73,8 @@ public:
         float tempo;
         float barBeat;
         uint32_t timelineStart = 0; ///< The host's own frame where the audio played starts.
+        float bar = 0;
+        float beatsPerBar = 0, beatUnit = 0; ///< sent unless 0
     };
 
     Lv2Host()
@@ -239,12 +241,17 @@ private:
             lv2_atom_forge_frame_time(&m_forge, position.frame - start);
             lv2_atom_forge_object(&m_forge, &object, 0, Map(LV2_TIME__Position));
             const std::pair<const char*, float> values[] = {{LV2_TIME__speed, 1},
-                                                            {LV2_TIME__bar, 0},
+                                                            {LV2_TIME__bar, position.bar},
                                                             {LV2_TIME__barBeat, position.barBeat},
                                                             {LV2_TIME__beatsPerMinute, position.tempo},
-                                                            {LV2_TIME__frame, position.frame + position.timelineStart}};
+                                                            {LV2_TIME__frame, position.frame + position.timelineStart},
+                                                            {LV2_TIME__beatsPerBar, position.beatsPerBar},
+                                                            {LV2_TIME__beatUnit, position.beatUnit}};
             for (const auto& [key, value] : values)
             {
+                if (value == 0 &&
+                    (std::string_view(key) == LV2_TIME__beatsPerBar || std::string_view(key) == LV2_TIME__beatUnit))
+                    continue;
                 lv2_atom_forge_key(&m_forge, Map(key));
                 lv2_atom_forge_float(&m_forge, value);
             }
@@ -382,6 +389,39 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostRoundsTheBeatToTicks)
     }
 }
 
+TEST(Lv2, AfterATempoChangeTheGridIsAsExactAsBefore)
+{
+    // The tempo changes on a beat in the middle of a block; the host's beat is rounded to ticks, as above, and every
+    // position after the change lies a fraction of a sample off its frames.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerBeat = 1920;
+    constexpr double kChangeBeat = 12;
+    const Stereo dc = {std::vector<float>(kBeat * 24, 0.5f), std::vector<float>(kBeat * 24, 0.5f)};
+    for (const float tempo : {93.0f, 146.0f, 174.0f})
+    {
+        SCOPED_TRACE("from 120 to " + std::to_string(tempo) + " BPM");
+        const double changeFrame = kChangeBeat * kBeat, framesPerBeat = kBeat * 120.0 / tempo;
+        std::vector<Host::MidiEvent> notes;
+        for (double beat = kChangeBeat + 0.5; beat < kChangeBeat + 8; beat += 1.5)
+        {
+            const auto line = static_cast<uint32_t>(std::ceil(changeFrame + (beat - kChangeBeat) * framesPerBeat));
+            std::ranges::copy(HeldNote(kEighthRoll, line, line + 4000), std::back_inserter(notes));
+        }
+        std::vector<Lv2Host::Position> rounded;
+        for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+        {
+            const double beat =
+                frame < changeFrame ? frame / double(kBeat) : kChangeBeat + (frame - changeFrame) / framesPerBeat;
+            rounded.push_back({frame, frame < changeFrame ? 120.0f : tempo,
+                               static_cast<float>(std::round(beat * kTicksPerBeat) / kTicksPerBeat)});
+        }
+        const Lv2Host::Position exact[] = {{0, 120, 0}, {static_cast<uint32_t>(changeFrame), tempo, kChangeBeat}};
+        const Stereo played = Lv2Host().Play(dc, exact, notes);
+        EXPECT_TRUE(played != dc);
+        EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == played);
+    }
+}
+
 TEST(Lv2, AHostWhoseFramesCountFromElsewhereRollsOnWithoutAClick)
 {
     // Its frames say nothing of the beat, which it rounds to 1/1920 as above: the roll must not be moved by the
@@ -400,6 +440,67 @@ TEST(Lv2, AHostWhoseFramesCountFromElsewhereRollsOnWithoutAClick)
                                static_cast<float>(std::round(frame / double(kBeat) * kTicksPerBeat) / kTicksPerBeat),
                                frameOffset});
         EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+    }
+}
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesInMetresWhoseBeatIsNotAQuarter)
+{
+    // Such a host counts the part of a beat that has gone by in ticks of a quarter note, 1920 to the quarter, and its
+    // tempo in a note value of its own: a quarter or, here, an eighth.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerQuarter = 1920;
+    const Stereo dc = {std::vector<float>(kBeat * 16, 0.5f), std::vector<float>(kBeat * 16, 0.5f)};
+    const auto notes = NotesOnEighthLines(kEighthRoll, 0);
+    const Stereo exact = Lv2Host().Play(dc, {{{0, 120, 0.0f}}}, notes);
+    for (const auto& [beatsPerBar, beatUnit, tempoUnit] : {std::tuple{7, 8, 4}, {7, 8, 8}, {6, 8, 4}, {12, 8, 8}})
+    {
+        SCOPED_TRACE(std::to_string(beatsPerBar) + "/" + std::to_string(beatUnit) +
+                     " at 120 quarters a minute, told in 1/" + std::to_string(tempoUnit) + " notes");
+        const double beatFrames = kBeat * 4.0 / beatUnit, barFrames = beatFrames * beatsPerBar;
+        std::vector<Lv2Host::Position> rounded;
+        for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+        {
+            const double bar = std::floor(frame / barFrames), beat = std::floor((frame - bar * barFrames) / beatFrames);
+            const double ticks = std::round((frame - bar * barFrames - beat * beatFrames) / kBeat * kTicksPerQuarter);
+            rounded.push_back({.frame = frame,
+                               .tempo = 120.0f * tempoUnit / 4,
+                               .barBeat = static_cast<float>(beat + ticks / kTicksPerQuarter),
+                               .bar = static_cast<float>(bar),
+                               .beatsPerBar = static_cast<float>(beatsPerBar),
+                               .beatUnit = static_cast<float>(beatUnit)});
+        }
+        EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+    }
+}
+
+TEST(Lv2, PositionsBeyondAnySongLeaveTheAudioFinite)
+{
+    // Each comes in the middle of gestures, and the next block's position is a sane one again.
+    constexpr uint8_t kEighthRoll = 48;
+    const Stereo dc = {std::vector<float>(kBeat * 12, 0.5f), std::vector<float>(kBeat * 12, 0.5f)};
+    std::vector<Lv2Host::Position> positions;
+    const Lv2Host::Position kFarOut[] = {{.tempo = 120, .barBeat = 1e12f},
+                                         {.tempo = 120, .barBeat = 0, .bar = 1e12f},
+                                         {.tempo = 1e6f, .barBeat = 1},
+                                         {.tempo = 1e-6f, .barBeat = 1},
+                                         {.tempo = 120, .barBeat = 1, .beatsPerBar = 1e12f, .beatUnit = 4},
+                                         {.tempo = 120, .barBeat = 1, .bar = 3, .beatsPerBar = 4, .beatUnit = 1e-9f},
+                                         {.tempo = 120, .barBeat = 2, .timelineStart = 4000000000u},
+                                         {.tempo = 1e6f, .barBeat = 1e12f},
+                                         {.tempo = 1e6f, .barBeat = 0, .bar = 1e12f},
+                                         {.tempo = 1e4f, .barBeat = 0, .bar = 1e10f}};
+    uint32_t frame = 0;
+    for (Lv2Host::Position farOut : kFarOut)
+    {
+        farOut.frame = frame += kBlock * 6;
+        positions.push_back(farOut);
+        positions.push_back({frame + 3 * kBlock, 120, static_cast<float>((frame + 3 * kBlock) / double(kBeat))});
+    }
+    const Stereo played = Lv2Host().Play(dc, positions, NotesOnEighthLines(kEighthRoll, 0));
+    EXPECT_TRUE(played != dc);
+    for (const std::vector<float>& channel : played)
+    {
+        EXPECT_TRUE(std::ranges::all_of(channel, [](float sample) { return std::isfinite(sample); }));
     }
 }
 
