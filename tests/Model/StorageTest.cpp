@@ -580,6 +580,9 @@ TEST_F(Presets, AFolderThatCannotHoldPresetsSaysWhy)
     Testing::WriteFile(folder, "");
     EXPECT_TRUE(namesTheCause(" is not a folder.")) << presets.GetWriteFailure().GetCString();
     fs::remove(folder);
+    fs::create_symlink(Testing::Sandbox::PathOf("Gone"), folder);
+    EXPECT_TRUE(namesTheCause(" is a link that leads nowhere.")) << presets.GetWriteFailure().GetCString();
+    fs::remove(folder);
 
     // Only a user other than root is kept out by the mode.
     fs::create_directory(folder);
