@@ -218,8 +218,7 @@ TEST(Edges, AGestureStartsAndHandsOverWithAFadeOnTheGrid)
         events.push_back({4 * bar, 0x80, next, 100});
         const Stereo handedOver = Perform(format, input, events);
         const Steepness nextWhilePlaying(input, handedOver, 2 * bar + fade, 4 * bar - fade);
-        ExpectSmooth("hand over on the grid", format, next,
-                     Steepness(input, handedOver, 2 * bar - 1, 2 * bar + fade),
+        ExpectSmooth("hand over on the grid", format, next, Steepness(input, handedOver, 2 * bar - 1, 2 * bar + fade),
                      std::max(OwnSteepness(note, whilePlaying), OwnSteepness(next, nextWhilePlaying)));
     });
 }

@@ -1,10 +1,9 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 #include "DSP/Fractavo/Engine/Commands/EditCommands.h"
 #include "DSP/Fractavo/Engine/Playback/Crossfade.h"
-#include "DSP/Fractavo/Engine/GestureEngine.h"
 #include "DSP/Fractavo/Engine/Playback/GestureHost.h"
-#include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
 #include "DSP/Fractavo/Gesture/NoteValueChoices.h"
+#include "Support/Effects/EffectRig.h"
 #include "Support/Engine/EngineRig.h"
 #include "Support/Engine/GestureBuilder.h"
 
@@ -396,29 +395,32 @@ public:
 
     XA_FV_Dry& GetDry() override { return m_dry; }
 
+    void ApplyQueuedGestureParams() override { ++paramsApplied; }
+
     std::deque<GestureEvent> events; ///< which keeps each where it is, as the engine's queues do
     std::vector<std::pair<std::uint32_t, ResetNoise>> triggered;
     std::function<void()> onTrigger;
+    std::uint32_t paramsApplied = 0;
 
 private:
     XA_FV_Dry m_dry;
 };
 
-/// A gesture processor with nothing above it but a RecordingHost.
+/// A gesture processor with nothing above it: a plain element gives it its format, and a RecordingHost stands in for
+/// the engine.
 struct LoneProcessor
 {
     explicit LoneProcessor(std::uint32_t layout = kStereoLayout)
-        : top(nullptr, elementHost, layout, 48000.0f),
-          host(top, top.GetEngine().GetMacroProcessor().GetGestureProcessor()),
-          buffers(std::min(top.GetNumChannels(), kMaxChannels), 48000.0f),
-          processor(top, host, buffers)
+        : rig(48000.0f, layout),
+          host(rig.parent, rig.progress),
+          buffers(std::min(rig.parent.GetNumChannels(), kMaxChannels), 48000.0f),
+          processor(rig.parent, host, buffers)
     {
         buffers.SetLength(0, kBar);
         processor.SetTransport(true, 120.0);
     }
 
-    Testing::FakeElementHost elementHost;
-    Fractavo top;
+    Testing::EffectRig rig;
     RecordingHost host;
     XA_FV_BufferList buffers;
     XA_FV_GestureProcessor processor;
@@ -462,6 +464,7 @@ TEST(GestureHost, AStartLoadsItsSlotBeforeItTimesTheGesture)
 
     EXPECT_TRUE(start.cancelled) << "a handled start leaves the queue";
     EXPECT_EQ(lone.host.triggered, (std::vector<std::pair<std::uint32_t, ResetNoise>>{{kNote, ResetNoise::No}}));
+    EXPECT_EQ(lone.host.paramsApplied, 1u) << "the first repeat takes up the edits that waited for one";
     const auto length = std::ranges::find(lone.host.events, GestureEvent::Type::LengthEnd, &GestureEvent::type);
     ASSERT_NE(length, lone.host.events.end());
     EXPECT_EQ(length->channel, 0u);
