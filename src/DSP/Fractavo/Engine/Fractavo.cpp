@@ -177,8 +177,8 @@ void Fractavo::ProcessChunk(float** channels, std::uint32_t first, std::uint32_t
     ProcessBetweenMessages(channels, done, end);
 }
 
-// Every chunk of every channel passes through here.
-inline void Fractavo::ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames)
+// Every piece of every channel passes through here.
+inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::uint32_t frames)
 {
     for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
     {
@@ -188,16 +188,16 @@ inline void Fractavo::ProcessSegment(float** channels, std::uint32_t first, std:
 }
 
 // A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
-// between two messages are cut into segments where the left channel's fade-out ends.
+// between two messages are cut into pieces where the left channel's fade-out ends.
 void Fractavo::ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end)
 {
     const checked_uint fadeOut = m_pEngine->GetMacroProcessor().GetFadeOutSamples(kLeft);
     if (fadeOut.IsValid() && fadeOut.Value() < end - first)
     {
-        ProcessSegment(channels, first, fadeOut.Value());
+        ProcessPiece(channels, first, fadeOut.Value());
         first += fadeOut.Value();
     }
-    ProcessSegment(channels, first, end - first);
+    ProcessPiece(channels, first, end - first);
 }
 
 void Fractavo::ApplyEvent(const MIDIMessage& message)

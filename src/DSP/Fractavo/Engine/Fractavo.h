@@ -104,7 +104,7 @@ private:
     /// Frames `first` up to `end` of the block. Plays, and takes off the front, the messages that fall among them.
     void ProcessChunk(float** channels, std::uint32_t first, std::uint32_t end, std::span<const MIDIMessage>& messages);
     void ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end);
-    void ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames);
+    void ProcessPiece(float** channels, std::uint32_t first, std::uint32_t frames);
     void ApplyEvent(const MIDIMessage& message);
 
     StateProvider* m_pModel;

@@ -53,7 +53,8 @@ public:
     /// Before every block. The position is in samples, the tempo in beats per minute, the bar in beats.
     void SetTransport(bool playing, double position, double tempo, double barQuarters = kBeatsPerBar);
 
-    /// At most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the same buffer.
+    /// One piece of a chunk: at most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the
+    /// same buffer.
     void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
 
     double GetSongPosition(std::uint32_t channel) const
@@ -106,7 +107,7 @@ private:
         bool justStarted = false; ///< the transport started, and the channel has not run since
     };
 
-    /// What is left of a chunk.
+    /// What is left of the piece.
     struct Piece
     {
         const float* input;
