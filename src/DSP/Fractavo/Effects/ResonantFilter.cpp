@@ -59,6 +59,12 @@ void ResonantFilter::OnReset()
         biquad.Reset();
 }
 
+void ResonantFilter::ResetChannel(std::uint32_t channel)
+{
+    if (channel < m_biquads.size())
+        m_biquads[channel].Reset();
+}
+
 void ResonantFilter::OnActiveChanged(std::uint32_t, bool)
 {
     Reset();

@@ -33,6 +33,12 @@ FRACTAVO_WIDER_VECTORS void XA_FV_AmpEnvelope::Process(float* buffer, std::uint3
 void XA_FV_AmpEnvelope::OnReset()
 {
     for (std::uint32_t channel = 0; channel < GetNumChannels(); ++channel)
+        ResetChannel(channel);
+}
+
+void XA_FV_AmpEnvelope::ResetChannel(std::uint32_t channel)
+{
+    if (channel < GetNumChannels())
         m_previousGains[channel] = GainAt(channel, 0);
 }
 

@@ -29,7 +29,14 @@ void XA_FV_Dry::Process(float* output, const float* dry, std::uint32_t frames, s
 
 void XA_FV_Dry::OnReset()
 {
-    std::ranges::fill(m_previousGains, static_cast<float>(DbToLinear(m_level.start)));
+    for (std::uint32_t channel = 0; channel < m_previousGains.size(); ++channel)
+        ResetChannel(channel);
+}
+
+void XA_FV_Dry::ResetChannel(std::uint32_t channel)
+{
+    if (channel < m_previousGains.size())
+        m_previousGains[channel] = static_cast<float>(DbToLinear(m_level.start));
 }
 
 } // namespace DSP::Fractavo

@@ -17,6 +17,9 @@ public:
     /// Adds to `output`.
     void Process(float* output, const float* dry, std::uint32_t frames, std::uint32_t channel);
 
+    /// As Reset, for one channel alone: the others play on undisturbed.
+    void ResetChannel(std::uint32_t channel);
+
 private:
     void OnReset() override;
 

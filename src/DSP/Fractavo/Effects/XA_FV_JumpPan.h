@@ -2,6 +2,8 @@
 
 #include "DSP/Fractavo/Effects/Effect.h"
 
+#include <vector>
+
 namespace DSP::Fractavo
 {
 
@@ -13,10 +15,11 @@ public:
 
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
-    /// Both channels change sides with the repeats of channel 0.
+    /// A channel changes sides at each of its repeats. The channels share their repeats' lengths, so they change
+    /// together; each at its own sample, however far the engine has taken the other.
     void NextRepeat(std::uint32_t channel);
 
-    /// Puts the current repeat on the left, for all channels.
+    /// Puts the channel's current repeat on the left.
     void Restart(std::uint32_t channel);
 
 private:
@@ -25,7 +28,7 @@ private:
     ProgressMaster& m_progress;
     Sweep m_width;
     float m_pan = 0.0f;
-    bool m_bOnRight = false;
+    std::vector<bool> m_onRight;
 };
 
 } // namespace DSP::Fractavo

@@ -138,6 +138,7 @@ void Fractavo::OnReset()
 {
     m_pEngine->StopGesturing();
     m_hostMessages.Clear();
+    m_streamFrames = 0;
     m_bResetPending = true;
 }
 
@@ -153,51 +154,59 @@ void Fractavo::ProcessBlock(std::uint32_t frames, float** channels)
         ApplyEvent(message);
     m_injectedMessages.clear();
 
+    // The chunks lie on a grid of the stream, not of the block: wherever the host cuts, a chunk ends at the same
+    // sample, and the first chunk of a block may be the rest of one that the last block began.
     std::span<const MIDIMessage> messages = m_hostMessages.InPlayingOrder();
-    for (std::uint32_t first = 0; first < frames; first += kMaxChunkFrames)
-        ProcessChunk(channels, first, std::min(first + kMaxChunkFrames, frames), messages);
+    const auto intoChunk = static_cast<std::uint32_t>(m_streamFrames % kMaxChunkFrames);
+    SegmentStart start = intoChunk == 0 ? SegmentStart::Here : SegmentStart::Earlier;
+    for (std::uint32_t first = 0, end = kMaxChunkFrames - intoChunk; first < frames;
+         first = end, end += kMaxChunkFrames, start = SegmentStart::Here)
+        ProcessChunk(channels, first, std::min(end, frames), messages, start);
     m_hostMessages.Clear();
+    m_streamFrames += frames;
 
     m_pGlobalFilter->Process(frames, channels);
 }
 
 void Fractavo::ProcessChunk(float** channels, std::uint32_t first, std::uint32_t end,
-                            std::span<const MIDIMessage>& messages)
+                            std::span<const MIDIMessage>& messages, SegmentStart start)
 {
     std::uint32_t done = first;
     for (; !messages.empty() && messages.front().sampleOffset < end; messages = messages.subspan(1))
     {
         MIDIMessage message = messages.front();
-        ProcessBetweenMessages(channels, done, message.sampleOffset);
+        ProcessBetweenMessages(channels, done, message.sampleOffset, start);
         done = message.sampleOffset;
+        start = SegmentStart::Here;
 
         message.sampleOffset -= first;
         ApplyEvent(message);
     }
-    ProcessBetweenMessages(channels, done, end);
+    ProcessBetweenMessages(channels, done, end, start);
 }
 
 // Every chunk of every channel passes through here.
-inline void Fractavo::ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames)
+inline void Fractavo::ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start)
 {
     for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
     {
         if (float* samples = channels[channel])
-            m_pEngine->ProcessChunk(samples + first, samples + first, frames, channel);
+            m_pEngine->ProcessChunk(samples + first, samples + first, frames, channel, start);
     }
 }
 
 // A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
 // between two messages are cut into segments where the left channel's fade-out ends.
-void Fractavo::ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end)
+void Fractavo::ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end, SegmentStart start)
 {
     const checked_uint fadeOut = m_pEngine->GetMacroProcessor().GetFadeOutSamples(kLeft);
     if (fadeOut.IsValid() && fadeOut.Value() < end - first)
     {
-        ProcessSegment(channels, first, fadeOut.Value());
+        ProcessSegment(channels, first, fadeOut.Value(), start);
         first += fadeOut.Value();
+        start = SegmentStart::Here;
     }
-    ProcessSegment(channels, first, end - first);
+    ProcessSegment(channels, first, end - first, start);
 }
 
 void Fractavo::ApplyEvent(const MIDIMessage& message)

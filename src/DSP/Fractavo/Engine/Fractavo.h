@@ -101,9 +101,10 @@ private:
     void AddChildren();
 
     /// Frames `first` up to `end` of the block. Plays, and takes off the front, the messages that fall among them.
-    void ProcessChunk(float** channels, std::uint32_t first, std::uint32_t end, std::span<const MIDIMessage>& messages);
-    void ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end);
-    void ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames);
+    void ProcessChunk(float** channels, std::uint32_t first, std::uint32_t end, std::span<const MIDIMessage>& messages,
+                      SegmentStart start);
+    void ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end, SegmentStart start);
+    void ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start);
     void ApplyEvent(const MIDIMessage& message);
 
     StateProvider* m_pModel;
@@ -114,6 +115,7 @@ private:
         MidiAssignment::DefaultFor(MidiControl::GlobalFilter),
         MidiAssignment::DefaultFor(MidiControl::ProgressOverride)};
     bool m_bResetPending = false;
+    std::uint64_t m_streamFrames = 0; ///< since the last reset
     MidiQueue m_hostMessages;
     std::vector<MIDIMessage> m_injectedMessages;
     checked_value<MIDIMessage> m_lastMessage;

@@ -152,14 +152,20 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo)
 inline void GestureEngine::Play(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
 {
     Channel& state = m_channels[channel];
+    state.segmentDoneBefore = state.segmentPlayed;
     m_pMacroProcessor->Process(input, output, frames, channel, state.songPosition);
+    state.segmentDoneBefore = 0;
+    state.segmentPlayed += frames;
     state.songPosition += frames;
     state.events.Advance(frames);
 }
 
-void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
+                                 SegmentStart start)
 {
     FRACTAVO_EXPECT(frames <= kMaxChunkFrames && channel < m_channels.size());
+    if (start == SegmentStart::Here)
+        m_channels[channel].segmentPlayed = 0;
     if (!m_bPlaying)
     {
         m_pMacroProcessor->ProcessStopped(input, output, frames, channel);
@@ -181,7 +187,10 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
 
     const checked_uint fadeOut = m_pMacroProcessor->GetFadeOutSamples(channel);
     if (fadeOut.IsValid() && fadeOut.Value() < piece.frames)
+    {
         Render(piece, fadeOut.Value());
+        m_channels[channel].segmentPlayed = 0;
+    }
     Render(piece, piece.frames);
 }
 
@@ -204,6 +213,7 @@ void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted)
         if (!justStarted || fired[type])
             Render(piece, Truncate<std::uint32_t>(event->timeUntilDue));
         fired[type] = true;
+        channel.segmentPlayed = 0;
         m_pMacroProcessor->ApplyEvent(*event);
     }
 }

@@ -24,6 +24,13 @@ class Fractavo;
 class GestureElements;
 class XA_FV_MacroProcessor;
 
+/// Whether a piece of a chunk begins a segment, or goes on with one that the end of the host's last block cut short.
+enum class SegmentStart
+{
+    Here,
+    Earlier
+};
+
 /// Keeps the 128 gesture slots, turns notes into starts and stops, and applies every event at its exact sample.
 ///
 /// One set of elements plays all gestures: a slot's settings are loaded into them when its gesture starts.
@@ -54,12 +61,20 @@ public:
     void SetTransport(bool playing, double position, double tempo);
 
     /// At most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the same buffer.
-    void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
+    void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
+                      SegmentStart start = SegmentStart::Here);
 
     double GetSongPosition(std::uint32_t channel) const
     {
         FRACTAVO_EXPECT(channel < m_channels.size());
         return m_channels[channel].songPosition;
+    }
+
+    /// While the channel's segment is being processed, the frames of it that earlier calls played; else 0.
+    std::uint32_t GetSegmentDone(std::uint32_t channel) const
+    {
+        FRACTAVO_EXPECT(channel < m_channels.size());
+        return m_channels[channel].segmentDoneBefore;
     }
 
     /// As EventQueue::Insert; null for a channel that the engine does not process.
@@ -103,7 +118,9 @@ private:
     {
         EventQueue events;
         double songPosition = 0.0;
-        bool justStarted = false; ///< the transport started, and the channel has not run since
+        std::uint32_t segmentPlayed = 0;     ///< since the last thing that cut the stream
+        std::uint32_t segmentDoneBefore = 0; ///< segmentPlayed, while a call plays on
+        bool justStarted = false;            ///< the transport started, and the channel has not run since
     };
 
     /// What is left of a chunk.

@@ -160,7 +160,7 @@ void Delay::AimAtBlockEnd(std::uint32_t frames)
 
 void Delay::UpdateGains()
 {
-    const checked_float progress = m_progress.GetProgress(m_channel, 0);
+    const checked_float progress = m_progress.GetSegmentProgress(m_channel);
     if (!progress.IsValid())
         return;
 

@@ -27,7 +27,7 @@ void NoiseVoice::Clear()
     m_pEndEvent = nullptr;
 }
 
-checked_float NoiseVoice::GetProgress(std::uint32_t offset)
+checked_float NoiseVoice::GetProgressAt(double offset)
 {
     if (m_bReleasing)
         return m_frozenProgress;

@@ -82,6 +82,8 @@ public:
     const checked_float& GetManualProgress() const { return m_manualProgress; }
 
     checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override;
+    checked_float GetSegmentProgress(std::uint32_t channel) override;
+    std::uint32_t GetSegmentDone(std::uint32_t channel) const override { return m_owner.GetSegmentDone(channel); }
     bool IsProgressOverridden() const override { return m_manualProgress.IsValid(); }
     float GetTempo() const override { return static_cast<float>(m_tempo); }
 
@@ -113,6 +115,7 @@ public:
     SweepProgress& GetSweepProgress() { return m_sweepProgress; }
 
 private:
+    checked_float ProgressAfter(std::uint32_t channel, double offset) const;
     static constexpr double kInitialStutterLength = 100.0;
 
     struct Channel

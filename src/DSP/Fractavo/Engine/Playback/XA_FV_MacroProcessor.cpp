@@ -211,4 +211,9 @@ double XA_FV_MacroProcessor::GetSongPosition(std::uint32_t channel) const
     return m_engine.GetSongPosition(channel);
 }
 
+std::uint32_t XA_FV_MacroProcessor::GetSegmentDone(std::uint32_t channel) const
+{
+    return m_engine.GetSegmentDone(channel);
+}
+
 } // namespace DSP::Fractavo

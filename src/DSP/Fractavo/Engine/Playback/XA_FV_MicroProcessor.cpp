@@ -54,10 +54,15 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     }
     const RepeatEvent& repeat = *state.repeat;
 
-    double position = state.slice.start +
-                      (state.slice.direction == Direction::Forward ? repeat.elapsed : repeat.length - repeat.elapsed);
+    // A run of the repeat that the end of the host's last block cut short reads on from where that block left it, as
+    // it would have read had the run come whole.
+    const bool forward = state.slice.direction == Direction::Forward;
+    const double runDone = offset == 0 ? std::min<double>(m_processor.GetSegmentDone(channel), repeat.elapsed) : 0.0;
+    const double runStart = repeat.elapsed - runDone;
+    double position = state.slice.start + (forward ? runStart : repeat.length - runStart);
     if (position >= 1.0)
         position -= 1.0;
+    position += forward ? runDone : -runDone;
     m_buffers.ReadInterpolated(
         {output, frames},
         {.position = std::trunc(position), .period = BufferPeriod(channel), .direction = state.slice.direction},
