@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Effects/Effect.h"
+#include "DSP/Fractavo/Effects/SegmentGlide.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ private:
 
     ProgressMaster& m_progress;
     Sweep m_level;
-    std::vector<float> m_previousGains;
+    std::vector<SegmentGlide> m_gains;
 };
 
 } // namespace DSP::Fractavo

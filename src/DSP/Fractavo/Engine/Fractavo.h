@@ -101,10 +101,18 @@ private:
     void AddChildren();
 
     /// Frames `first` up to `end` of the block. Plays, and takes off the front, the messages that fall among them.
-    void ProcessChunk(float** channels, std::uint32_t first, std::uint32_t end, std::span<const MIDIMessage>& messages,
-                      SegmentStart start);
-    void ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end, SegmentStart start);
-    void ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start);
+    /// Frames of the block: those to process, and where the chunk ends on the stream's grid, which may lie beyond.
+    struct Chunk
+    {
+        std::uint32_t first;
+        std::uint32_t end;
+        std::uint32_t gridEnd;
+    };
+
+    void ProcessChunk(float** channels, const Chunk& chunk, std::span<const MIDIMessage>& messages, SegmentStart start);
+    void ProcessBetweenMessages(float** channels, Chunk stretch, SegmentStart start);
+    void ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start,
+                        std::uint32_t reach);
     void ApplyEvent(const MIDIMessage& message);
 
     StateProvider* m_pModel;

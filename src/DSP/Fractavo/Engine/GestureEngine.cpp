@@ -153,19 +153,19 @@ inline void GestureEngine::Play(const float* input, float* output, std::uint32_t
 {
     Channel& state = m_channels[channel];
     state.segmentDoneBefore = state.segmentPlayed;
+    state.segmentLengthNow = std::max(state.segmentLength, state.segmentPlayed + frames);
     m_pMacroProcessor->Process(input, output, frames, channel, state.songPosition);
     state.segmentDoneBefore = 0;
+    state.segmentLengthNow = 0;
     state.segmentPlayed += frames;
     state.songPosition += frames;
     state.events.Advance(frames);
 }
 
 void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
-                                 SegmentStart start)
+                                 SegmentStart start, std::uint32_t reach)
 {
     FRACTAVO_EXPECT(frames <= kMaxChunkFrames && channel < m_channels.size());
-    if (start == SegmentStart::Here)
-        m_channels[channel].segmentPlayed = 0;
     if (!m_bPlaying)
     {
         m_pMacroProcessor->ProcessStopped(input, output, frames, channel);
@@ -177,34 +177,58 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
     {
         // Nothing can fall due, and there is nothing to fade out for: the chunk is one segment.
         m_pMacroProcessor->GetGestureProcessor().SetFadeOut(channel, {}, 0.0);
+        if (start == SegmentStart::Here)
+            BeginSegment(channel, reach);
         if (frames > 0)
             Play(input, output, frames, channel);
         return;
     }
 
     Piece piece = {input, output, frames, channel};
-    ApplyDueEvents(piece, justStarted);
+    ApplyDueEvents(piece, justStarted, start, reach);
 
     const checked_uint fadeOut = m_pMacroProcessor->GetFadeOutSamples(channel);
-    if (fadeOut.IsValid() && fadeOut.Value() < piece.frames)
+    if (fadeOut.IsValid() && fadeOut.Value() > 0 && fadeOut.Value() < piece.frames)
     {
         Render(piece, fadeOut.Value());
-        m_channels[channel].segmentPlayed = 0;
+        BeginSegment(channel, reach - (frames - piece.frames));
     }
     Render(piece, piece.frames);
 }
 
+// Where the segment that begins here will end, unless a message comes first: where the next event falls due, or where
+// the channel's fade-out ends, as ProcessChunk will cut it; else as far as it may reach.
+void GestureEngine::BeginSegment(std::uint32_t channel, std::uint32_t reach)
+{
+    Channel& state = m_channels[channel];
+    state.segmentPlayed = 0;
+    state.segmentLength = reach;
+    if (GestureEvent* next = state.events.NextDue(state.songPosition, m_tempo, reach))
+    {
+        state.segmentLength = Truncate<std::uint32_t>(next->timeUntilDue);
+        return;
+    }
+    // A fade-out that ends here cuts nothing.
+    const checked_uint fadeOut = m_pMacroProcessor->GetFadeOutSamples(channel);
+    if (fadeOut.IsValid() && fadeOut.Value() > 0 && fadeOut.Value() < reach)
+        state.segmentLength = fadeOut.Value();
+}
+
 // When the transport has just started, what is due in the piece happens at its very start. That holds once for each
 // type of event: a step that is shorter than the piece would otherwise come due again for ever.
-void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted)
+void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach)
 {
     Channel& channel = m_channels[piece.channel];
+    const std::uint32_t frames = piece.frames;
     const auto nextDue = [&] { return channel.events.NextDue(channel.songPosition, m_tempo, piece.frames); };
 
     GestureEvent* event = nextDue();
     const GestureEvent* pending = channel.events.PendingStartStop();
     m_pMacroProcessor->GetGestureProcessor().SetFadeOut(
         piece.channel, channel.events.StopCountdown(channel.songPosition, m_tempo), pending ? pending->late : 0.0);
+    if (start == SegmentStart::Here)
+        BeginSegment(piece.channel, reach);
+    event = nextDue();
 
     std::bitset<static_cast<std::size_t>(GestureEvent::Type::Count)> fired;
     for (; event; event = nextDue())
@@ -213,8 +237,8 @@ void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted)
         if (!justStarted || fired[type])
             Render(piece, Truncate<std::uint32_t>(event->timeUntilDue));
         fired[type] = true;
-        channel.segmentPlayed = 0;
         m_pMacroProcessor->ApplyEvent(*event);
+        BeginSegment(piece.channel, reach - (frames - piece.frames));
     }
 }
 

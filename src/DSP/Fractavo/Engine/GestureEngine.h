@@ -60,9 +60,11 @@ public:
     /// Before every block. The position is in samples, the tempo in beats per minute.
     void SetTransport(bool playing, double position, double tempo);
 
-    /// At most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the same buffer.
+    /// At most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the same buffer. A segment
+    /// that begins in the piece reaches no further than `reach` frames from its start: to the end of the chunk, or
+    /// to a cut that the caller makes there; a message that comes first cuts it short.
     void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
-                      SegmentStart start = SegmentStart::Here);
+                      SegmentStart start = SegmentStart::Here, std::uint32_t reach = kMaxChunkFrames);
 
     double GetSongPosition(std::uint32_t channel) const
     {
@@ -75,6 +77,14 @@ public:
     {
         FRACTAVO_EXPECT(channel < m_channels.size());
         return m_channels[channel].segmentDoneBefore;
+    }
+
+    /// While the channel's segment is being processed, its frames from where it began to where it will end, unless a
+    /// message cuts it short; else 0.
+    std::uint32_t GetSegmentLength(std::uint32_t channel) const
+    {
+        FRACTAVO_EXPECT(channel < m_channels.size());
+        return m_channels[channel].segmentLengthNow;
     }
 
     /// As EventQueue::Insert; null for a channel that the engine does not process.
@@ -119,7 +129,9 @@ private:
         EventQueue events;
         double songPosition = 0.0;
         std::uint32_t segmentPlayed = 0;     ///< since the last thing that cut the stream
+        std::uint32_t segmentLength = 0;     ///< from that cut to the next one foreseen
         std::uint32_t segmentDoneBefore = 0; ///< segmentPlayed, while a call plays on
+        std::uint32_t segmentLengthNow = 0;  ///< segmentLength, while a call plays on
         bool justStarted = false;            ///< the transport started, and the channel has not run since
     };
 
@@ -140,7 +152,8 @@ private:
         std::uint32_t releaseMode = 0;
     };
 
-    void ApplyDueEvents(Piece& piece, bool justStarted);
+    void ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach);
+    void BeginSegment(std::uint32_t channel, std::uint32_t reach);
     void Render(Piece& piece, std::uint32_t frames);
     /// One segment of at least one frame, which moves the channel on.
     void Play(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);

@@ -24,6 +24,10 @@ public:
     /// While a call runs on with a segment that an earlier one began: the samples that the earlier ones played.
     virtual std::uint32_t GetSegmentDone(std::uint32_t /*channel*/) const { return 0; }
 
+    /// While a call runs: the samples of the whole segment, from where it began to where it will end unless a message
+    /// cuts it short. What glides over a segment glides over all of them. 0 when each call is a segment of its own.
+    virtual std::uint32_t GetSegmentLength(std::uint32_t /*channel*/) const { return 0; }
+
     /// Whether a MIDI control, and not time, drives the progress.
     virtual bool IsProgressOverridden() const = 0;
 

@@ -27,6 +27,7 @@ public:
 
     /// As NoiseHost::GetSegmentDone.
     virtual std::uint32_t GetSegmentDone(std::uint32_t channel) const = 0;
+    virtual std::uint32_t GetSegmentLength(std::uint32_t channel) const = 0;
 
     /// The owner's dry element: the gesture's "Dry Active" switches it, and each start begins it afresh.
     virtual XA_FV_Dry& GetDry() = 0;

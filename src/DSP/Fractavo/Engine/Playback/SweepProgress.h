@@ -73,6 +73,10 @@ public:
     }
 
     std::uint32_t GetSegmentDone(std::uint32_t channel) const override { return m_progress.GetSegmentDone(channel); }
+    std::uint32_t GetSegmentLength(std::uint32_t channel) const override
+    {
+        return m_progress.GetSegmentLength(channel);
+    }
 
     bool IsProgressOverridden() const override { return m_progress.IsProgressOverridden(); }
     float GetTempo() const override { return m_progress.GetTempo(); }

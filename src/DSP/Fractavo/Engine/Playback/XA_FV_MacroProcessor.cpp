@@ -216,4 +216,9 @@ std::uint32_t XA_FV_MacroProcessor::GetSegmentDone(std::uint32_t channel) const
     return m_engine.GetSegmentDone(channel);
 }
 
+std::uint32_t XA_FV_MacroProcessor::GetSegmentLength(std::uint32_t channel) const
+{
+    return m_engine.GetSegmentLength(channel);
+}
+
 } // namespace DSP::Fractavo

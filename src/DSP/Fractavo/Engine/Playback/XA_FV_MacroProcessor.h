@@ -41,6 +41,7 @@ public:
     void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override;
     double GetSongPosition(std::uint32_t channel) const override;
     std::uint32_t GetSegmentDone(std::uint32_t channel) const override;
+    std::uint32_t GetSegmentLength(std::uint32_t channel) const override;
     bool IsGesturing(std::uint32_t channel) const override { return m_gestureProcessor.IsGesturing(channel); }
     bool GetMicroValue() const override { return m_gestureProcessor.IsMicroAmpActive(); }
     const double* GetMicroAmpStateField() const override { return m_gestureProcessor.GetMicroAmpStateField(); }
@@ -86,6 +87,10 @@ private:
             return m_delay.IsActive() ? m_gesture.GetSegmentProgress(channel) : checked_float{};
         }
         std::uint32_t GetSegmentDone(std::uint32_t channel) const override { return m_gesture.GetSegmentDone(channel); }
+        std::uint32_t GetSegmentLength(std::uint32_t channel) const override
+        {
+            return m_gesture.GetSegmentLength(channel);
+        }
         bool IsProgressOverridden() const override { return m_gesture.IsProgressOverridden(); }
         float GetTempo() const override { return m_gesture.GetTempo(); }
 

@@ -43,6 +43,7 @@ struct Noise : testing::Test, NoiseHost
     }
     double GetSongPosition(std::uint32_t) const override { return position; }
     std::uint32_t GetSegmentDone(std::uint32_t) const override { return 0; }
+    std::uint32_t GetSegmentLength(std::uint32_t) const override { return 0; }
     bool IsGesturing(std::uint32_t) const override { return stuttering; }
     bool GetMicroValue() const override { return gating; }
     const double* GetMicroAmpStateField() const override { return gateGains.data(); }
@@ -162,7 +163,12 @@ TEST_F(Noise, LevelFollowsTheProgressAndBothFreezeInTheRelease)
     EXPECT_NEAR(Play(kBar / 2 + 1).back(), 0.316228, 1e-5);
     noise.PostStopEvent(0);
     EXPECT_NEAR(Play(kFade / 2 + 1).back(), 0.316228 / 2, 1e-5);
-    EXPECT_EQ(noise.GetProgress(0, 0), checked_float(0.5f));
+
+    // Where the release came, one sample past the middle, whatever was asked in between.
+    const checked_float frozen = noise.GetProgress(0, 0);
+    ASSERT_TRUE(frozen.IsValid());
+    EXPECT_FLOAT_EQ(frozen.Value(), 0.5f + 1.0f / static_cast<float>(kBar));
+    EXPECT_EQ(noise.GetProgress(0, 1000), frozen);
 }
 
 TEST_F(Noise, AHitPlaysOnceAtItsPitchAndAgainFromTheTop)
