@@ -51,7 +51,7 @@ void ResonantFilter::Process(float* buffer, std::uint32_t frames, std::uint32_t 
     if (IsActive() && channel < GetNumChannels())
         m_biquads[channel].Process(
             buffer, frames, [&](std::uint32_t offset) { return SettingsAt(channel, offset); }, m_designs,
-            m_pProgress ? SegmentPlace::Of(*m_pProgress, channel) : SegmentPlace{});
+            m_pProgress ? m_pProgress->GetSegmentPlace(channel) : SegmentPlace{});
 }
 
 void ResonantFilter::OnReset()

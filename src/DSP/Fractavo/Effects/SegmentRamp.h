@@ -7,22 +7,6 @@
 namespace DSP::Fractavo
 {
 
-/// Where a call lies in its segment: `done` samples in, of `length`. A segment may come in several calls, when the
-/// host's block ends inside it; a length of 0 makes the call the whole segment.
-struct SegmentPlace
-{
-    std::uint32_t done = 0;
-    std::uint32_t length = 0;
-
-    bool Begins() const { return done == 0; }
-    std::uint32_t LengthWith(std::uint32_t frames) const { return length > done + frames ? length : done + frames; }
-
-    static SegmentPlace Of(const ProgressMaster& progress, std::uint32_t channel)
-    {
-        return {.done = progress.GetSegmentDone(channel), .length = progress.GetSegmentLength(channel)};
-    }
-};
-
 /// The share of a segment's new value in each of its samples: a straight line that arrives with the last one.
 class SegmentRamp
 {

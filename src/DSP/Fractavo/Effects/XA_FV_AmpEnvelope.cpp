@@ -24,7 +24,7 @@ XA_FV_AmpEnvelope::XA_FV_AmpEnvelope(const ElementImpl& parent, ProgressMaster& 
 FRACTAVO_WIDER_VECTORS void XA_FV_AmpEnvelope::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
     SegmentGlide& glide = m_gains[channel];
-    const SegmentPlace place = SegmentPlace::Of(m_progress, channel);
+    const SegmentPlace place = m_progress.GetSegmentPlace(channel);
     if (place.Begins())
     {
         const std::uint32_t length = place.LengthWith(frames);

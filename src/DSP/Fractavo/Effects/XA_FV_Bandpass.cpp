@@ -42,14 +42,14 @@ void XA_FV_Bandpass::Process(float* buffer, std::uint32_t frames, std::uint32_t 
 {
     if (Filters(channel))
         m_channels[channel].biquad.Process(buffer, frames, SettingsAt(channel), m_designs,
-                                           SegmentPlace::Of(m_progress, channel));
+                                           m_progress.GetSegmentPlace(channel));
 }
 
 void XA_FV_Bandpass::PassSilence(std::uint32_t frames, std::uint32_t channel)
 {
     if (IsActive() && channel < GetNumChannels())
         m_channels[channel].biquad.PassSilence(frames, SettingsAt(channel), m_designs,
-                                               SegmentPlace::Of(m_progress, channel));
+                                               m_progress.GetSegmentPlace(channel));
 }
 
 void XA_FV_Bandpass::OnReset()

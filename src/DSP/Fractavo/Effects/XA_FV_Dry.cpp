@@ -21,7 +21,7 @@ XA_FV_Dry::XA_FV_Dry(const ElementImpl& parent, ProgressMaster& progress)
 void XA_FV_Dry::Process(float* output, const float* dry, std::uint32_t frames, std::uint32_t channel)
 {
     SegmentGlide& glide = m_gains[channel];
-    const SegmentPlace place = SegmentPlace::Of(m_progress, channel);
+    const SegmentPlace place = m_progress.GetSegmentPlace(channel);
     if (place.Begins())
     {
         const std::uint32_t length = place.LengthWith(frames);

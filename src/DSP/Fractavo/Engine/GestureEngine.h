@@ -4,11 +4,13 @@
 #include "DSP/Fractavo/Engine/EngineLimits.h"
 #include "DSP/Fractavo/Engine/PendingParamRing.h"
 #include "DSP/Fractavo/Gesture/EventQueue.h"
+#include "DSP/Fractavo/Gesture/ProgressMaster.h"
 #include "DSP/Fractavo/Gesture/XA_FV_LengthList.h"
 #include "Util/Object/noncopyable.h"
 #include "Util/Object/uint_range.h"
 #include "Util/System/Contract.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -72,21 +74,6 @@ public:
         return m_channels[channel].songPosition;
     }
 
-    /// While the channel's segment is being processed, the frames of it that earlier calls played; else 0.
-    std::uint32_t GetSegmentDone(std::uint32_t channel) const
-    {
-        FRACTAVO_EXPECT(channel < m_channels.size());
-        return m_channels[channel].segmentDoneBefore;
-    }
-
-    /// While the channel's segment is being processed, its frames from where it began to where it will end, unless a
-    /// message cuts it short; else 0.
-    std::uint32_t GetSegmentLength(std::uint32_t channel) const
-    {
-        FRACTAVO_EXPECT(channel < m_channels.size());
-        return m_channels[channel].segmentLengthNow;
-    }
-
     /// As EventQueue::Insert; null for a channel that the engine does not process.
     GestureEvent* ScheduleEvent(const GestureEvent& event);
 
@@ -128,11 +115,9 @@ private:
     {
         EventQueue events;
         double songPosition = 0.0;
-        std::uint32_t segmentPlayed = 0;     ///< since the last thing that cut the stream
-        std::uint32_t segmentLength = 0;     ///< from that cut to the next one foreseen
-        std::uint32_t segmentDoneBefore = 0; ///< segmentPlayed, while a call plays on
-        std::uint32_t segmentLengthNow = 0;  ///< segmentLength, while a call plays on
-        bool justStarted = false;            ///< the transport started, and the channel has not run since
+        std::uint32_t segmentPlayed = 0; ///< since the last thing that cut the stream
+        std::uint32_t segmentLength = 0; ///< from that cut to the next one foreseen
+        bool justStarted = false;        ///< the transport started, and the channel has not run since
     };
 
     /// What is left of a chunk.
@@ -153,7 +138,7 @@ private:
     };
 
     void ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach);
-    void BeginSegment(std::uint32_t channel, std::uint32_t reach);
+    void BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next);
     void Render(Piece& piece, std::uint32_t frames);
     /// One segment of at least one frame, which moves the channel on.
     void Play(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
@@ -175,6 +160,7 @@ private:
     std::unique_ptr<XA_FV_MacroProcessor> m_pMacroProcessor;
     std::unique_ptr<GestureElements> m_pElements;
     std::vector<Channel> m_channels;
+    std::array<SegmentPlace, kMaxChannels> m_segmentPlaces{}; ///< of each channel's call while it runs
 
     /// Empty, with room for a whole bank, until the first bank or edit. The model sends its bank as soon as it is
     /// built, so 128 empty records written here would only be swapped away: 2 MB of fresh pages for each instance.

@@ -143,7 +143,7 @@ float Delay::ToSamples(float milliseconds) const
 // A segment that comes in several calls keeps the aim that it took where it began.
 void Delay::AimAtBlockEnd(std::uint32_t frames)
 {
-    const SegmentPlace place = SegmentPlace::Of(m_progress, m_channel);
+    const SegmentPlace place = m_progress.GetSegmentPlace(m_channel);
     if (!place.Begins())
         return;
     frames = place.LengthWith(frames);

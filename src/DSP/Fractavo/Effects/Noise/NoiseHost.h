@@ -29,12 +29,6 @@ public:
     /// In samples: where the channel stands while one of its events is being applied.
     virtual double GetSongPosition(std::uint32_t channel) const = 0;
 
-    /// While a segment of the channel is being processed: how much of it earlier calls played (see
-    /// ProgressMaster::GetSegmentProgress). 0 at any other time.
-    virtual std::uint32_t GetSegmentDone(std::uint32_t channel) const = 0;
-    /// As ProgressMaster::GetSegmentLength.
-    virtual std::uint32_t GetSegmentLength(std::uint32_t channel) const = 0;
-
     /// Whether a stutter gesture runs on the channel.
     virtual bool IsGesturing(std::uint32_t channel) const = 0;
 

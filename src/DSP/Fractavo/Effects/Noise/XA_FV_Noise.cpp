@@ -158,7 +158,7 @@ checked_float XA_FV_Noise::GetSegmentProgress(std::uint32_t channel)
 {
     if (channel >= m_voices.size())
         return {};
-    return m_voices[channel].GetProgressAt(-static_cast<double>(m_noiseHost.GetSegmentDone(channel)));
+    return m_voices[channel].GetProgressAt(-static_cast<double>(GetSegmentPlace(channel).done));
 }
 
 std::uint32_t XA_FV_Noise::NoteValueToGridIndex(const NoteValue& value)

@@ -45,11 +45,6 @@ public:
 
     checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override;
     checked_float GetSegmentProgress(std::uint32_t channel) override;
-    std::uint32_t GetSegmentDone(std::uint32_t channel) const override { return m_noiseHost.GetSegmentDone(channel); }
-    std::uint32_t GetSegmentLength(std::uint32_t channel) const override
-    {
-        return m_noiseHost.GetSegmentLength(channel);
-    }
     bool IsProgressOverridden() const override { return false; }
     float GetTempo() const override { return static_cast<float>(m_tempo); }
 

@@ -25,10 +25,6 @@ public:
     /// Loads the slot's settings into the elements, the gesture processor's own parameters among them.
     virtual void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) = 0;
 
-    /// As NoiseHost::GetSegmentDone.
-    virtual std::uint32_t GetSegmentDone(std::uint32_t channel) const = 0;
-    virtual std::uint32_t GetSegmentLength(std::uint32_t channel) const = 0;
-
     /// The owner's dry element: the gesture's "Dry Active" switches it, and each start begins it afresh.
     virtual XA_FV_Dry& GetDry() = 0;
 };

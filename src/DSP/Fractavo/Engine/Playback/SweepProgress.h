@@ -65,17 +65,11 @@ public:
         if (channel >= kMaxChannels)
             return progress;
         const Channel& state = m_channels[channel];
-        const std::uint32_t since = state.since - m_progress.GetSegmentDone(channel);
+        const std::uint32_t since = state.since - GetSegmentPlace(channel).done;
         if (!state.from.IsValid() || !progress.IsValid() || since >= m_glide)
             return progress;
         const float share = static_cast<float>(since) / static_cast<float>(m_glide);
         return state.from.Value() + (progress.Value() - state.from.Value()) * share;
-    }
-
-    std::uint32_t GetSegmentDone(std::uint32_t channel) const override { return m_progress.GetSegmentDone(channel); }
-    std::uint32_t GetSegmentLength(std::uint32_t channel) const override
-    {
-        return m_progress.GetSegmentLength(channel);
     }
 
     bool IsProgressOverridden() const override { return m_progress.IsProgressOverridden(); }

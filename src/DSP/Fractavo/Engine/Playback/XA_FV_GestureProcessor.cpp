@@ -505,7 +505,7 @@ checked_float XA_FV_GestureProcessor::GetProgress(std::uint32_t channel, std::ui
 
 checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
 {
-    return ProgressAfter(channel, -static_cast<double>(m_owner.GetSegmentDone(channel)));
+    return ProgressAfter(channel, -static_cast<double>(GetSegmentPlace(channel).done));
 }
 
 // `offset` in samples from the start of the call, where the length's elapsed time stands.

@@ -83,8 +83,6 @@ public:
 
     checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override;
     checked_float GetSegmentProgress(std::uint32_t channel) override;
-    std::uint32_t GetSegmentDone(std::uint32_t channel) const override { return m_owner.GetSegmentDone(channel); }
-    std::uint32_t GetSegmentLength(std::uint32_t channel) const override { return m_owner.GetSegmentLength(channel); }
     bool IsProgressOverridden() const override { return m_manualProgress.IsValid(); }
     float GetTempo() const override { return static_cast<float>(m_tempo); }
 

@@ -211,14 +211,12 @@ double XA_FV_MacroProcessor::GetSongPosition(std::uint32_t channel) const
     return m_engine.GetSongPosition(channel);
 }
 
-std::uint32_t XA_FV_MacroProcessor::GetSegmentDone(std::uint32_t channel) const
+void XA_FV_MacroProcessor::FollowSegments(std::span<const SegmentPlace> places)
 {
-    return m_engine.GetSegmentDone(channel);
-}
-
-std::uint32_t XA_FV_MacroProcessor::GetSegmentLength(std::uint32_t channel) const
-{
-    return m_engine.GetSegmentLength(channel);
+    for (ProgressMaster* progress : std::initializer_list<ProgressMaster*>{
+             &m_gestureProcessor, &m_gestureProcessor.GetSweepProgress(), &m_echoProgress, &m_echoFilterProgress,
+             &m_noise})
+        progress->FollowSegments(places);
 }
 
 } // namespace DSP::Fractavo

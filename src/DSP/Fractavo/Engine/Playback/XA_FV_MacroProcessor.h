@@ -33,15 +33,16 @@ public:
     void ApplyEvent(GestureEvent& event);
     void SetTransport(bool playing, double tempo);
 
+    /// Lets everything that follows a gesture's progress know where in its segment each call lies.
+    void FollowSegments(std::span<const SegmentPlace> places);
+
     /// The whole samples until the channel's pending start or stop.
     checked_uint GetFadeOutSamples(std::uint32_t channel) const;
 
-    // Asked by the noise layer (NoiseHost) and the gesture processor (GestureHost); the engine answers the first four.
+    // Asked by the noise layer (NoiseHost) and the gesture processor (GestureHost); the engine answers the first three.
     GestureEvent* ScheduleEvent(const GestureEvent& event) override;
     void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override;
     double GetSongPosition(std::uint32_t channel) const override;
-    std::uint32_t GetSegmentDone(std::uint32_t channel) const override;
-    std::uint32_t GetSegmentLength(std::uint32_t channel) const override;
     bool IsGesturing(std::uint32_t channel) const override { return m_gestureProcessor.IsGesturing(channel); }
     bool GetMicroValue() const override { return m_gestureProcessor.IsMicroAmpActive(); }
     const double* GetMicroAmpStateField() const override { return m_gestureProcessor.GetMicroAmpStateField(); }
@@ -85,11 +86,6 @@ private:
         checked_float GetSegmentProgress(std::uint32_t channel) override
         {
             return m_delay.IsActive() ? m_gesture.GetSegmentProgress(channel) : checked_float{};
-        }
-        std::uint32_t GetSegmentDone(std::uint32_t channel) const override { return m_gesture.GetSegmentDone(channel); }
-        std::uint32_t GetSegmentLength(std::uint32_t channel) const override
-        {
-            return m_gesture.GetSegmentLength(channel);
         }
         bool IsProgressOverridden() const override { return m_gesture.IsProgressOverridden(); }
         float GetTempo() const override { return m_gesture.GetTempo(); }

@@ -57,7 +57,7 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     // A run of the repeat that the end of the host's last block cut short reads on from where that block left it, as
     // it would have read had the run come whole.
     const bool forward = state.slice.direction == Direction::Forward;
-    const double runDone = offset == 0 ? std::min<double>(m_processor.GetSegmentDone(channel), repeat.elapsed) : 0.0;
+    const double runDone = offset == 0 ? std::min<double>(m_processor.GetSegmentPlace(channel).done, repeat.elapsed) : 0.0;
     const double runStart = repeat.elapsed - runDone;
     double position = state.slice.start + (forward ? runStart : repeat.length - runStart);
     if (position >= 1.0)

@@ -42,8 +42,6 @@ struct Noise : testing::Test, NoiseHost
             noise.Reset();
     }
     double GetSongPosition(std::uint32_t) const override { return position; }
-    std::uint32_t GetSegmentDone(std::uint32_t) const override { return 0; }
-    std::uint32_t GetSegmentLength(std::uint32_t) const override { return 0; }
     bool IsGesturing(std::uint32_t) const override { return stuttering; }
     bool GetMicroValue() const override { return gating; }
     const double* GetMicroAmpStateField() const override { return gateGains.data(); }

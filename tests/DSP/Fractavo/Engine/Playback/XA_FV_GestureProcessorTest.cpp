@@ -383,8 +383,6 @@ public:
     }
 
     XA_FV_Dry& GetDry() override { return m_dry; }
-    std::uint32_t GetSegmentDone(std::uint32_t) const override { return 0; }
-    std::uint32_t GetSegmentLength(std::uint32_t) const override { return 0; }
 
     std::deque<GestureEvent> events; ///< which keeps each where it is, as the engine's queues do
     std::vector<std::pair<std::uint32_t, ResetNoise>> triggered;
