@@ -207,10 +207,10 @@ TEST_P(SameOutput, RendersSoundAsTheyDid)
 INSTANTIATE_TEST_SUITE_P(Cuts, SameOutput, testing::Values(kStored),
                          [](const auto& info) { return std::string(info.param.testName); });
 
-/// Renders that still differ by a little where the host cuts a segment short, and why. A read of the capture that runs
-/// ahead of the write, within one segment, hears samples that a shorter block has not yet written; and the long build
-/// differs by up to 2e-4 after its release, for a reason not yet found.
-const std::set<std::string> kNotYetTheSame = {"every effect", "default gesture 61", "default gesture 63"};
+/// Renders that still differ where the host cuts a segment short. With every effect on, the output changes from the
+/// start of the segment that a cut falls in: something in that chain still looks ahead within a segment. The leapfrog
+/// differs by less than 1e-11 in some cuts. Neither cause is found yet.
+const std::set<std::string> kNotYetTheSame = {"every effect", "default gesture 63"};
 
 class SameOutputInOtherCuts : public testing::TestWithParam<Blocks>
 {

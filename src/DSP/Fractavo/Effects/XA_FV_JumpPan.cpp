@@ -22,7 +22,7 @@ double GainOf(std::uint32_t channel, double position)
 } // namespace
 
 XA_FV_JumpPan::XA_FV_JumpPan(const ElementImpl& parent, ProgressMaster& progress)
-    : Effect(parent, "JumpPan"), m_progress(progress), m_onRight(GetNumChannels(), false)
+    : Effect(parent, "JumpPan"), m_progress(progress)
 {
     SetNumParams(this, JumpPanParam::FloatCount, JumpPanParam::BoolCount, 0);
     AddSweep(m_width, {.names = {"Width Start", "Width End", "Width Alpha"}, .start = 1, .end = 0});
@@ -59,7 +59,7 @@ void XA_FV_JumpPan::Restart(std::uint32_t channel)
 void XA_FV_JumpPan::OnActiveChanged(std::uint32_t, bool active)
 {
     if (active)
-        std::fill(m_onRight.begin(), m_onRight.end(), false);
+        m_onRight.fill(false);
 }
 
 } // namespace DSP::Fractavo

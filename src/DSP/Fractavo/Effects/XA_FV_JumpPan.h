@@ -2,7 +2,7 @@
 
 #include "DSP/Fractavo/Effects/Effect.h"
 
-#include <vector>
+#include <array>
 
 namespace DSP::Fractavo
 {
@@ -15,8 +15,8 @@ public:
 
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
-    /// A channel changes sides at each of its repeats. The channels share their repeats' lengths, so they change
-    /// together; each at its own sample, however far the engine has taken the other.
+    /// The channel changes sides. Both channels' repeats begin together, so they keep to one side; each changes at
+    /// its own boundary, where its repeat is silent, and not at the other's, which may lie a segment away.
     void NextRepeat(std::uint32_t channel);
 
     /// Puts the channel's current repeat on the left.
@@ -28,7 +28,7 @@ private:
     ProgressMaster& m_progress;
     Sweep m_width;
     float m_pan = 0.0f;
-    std::vector<bool> m_onRight;
+    std::array<bool, 2> m_onRight{}; ///< for each channel that pans
 };
 
 } // namespace DSP::Fractavo

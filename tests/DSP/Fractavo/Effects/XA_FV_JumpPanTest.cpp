@@ -36,33 +36,25 @@ TEST(JumpPan, RepeatsAlternateAroundTheCentreByTheSweptWidth)
     }
 }
 
-TEST(JumpPan, RestartingOrSwitchingOnReturnsToTheLeft)
+// The right channel may reach the boundary a segment after the left: had it changed sides with the left, its repeat
+// would have jumped before it had faded out.
+TEST(JumpPan, EachChannelChangesSidesAtItsOwnRepeatAndRestartsOnTheLeft)
 {
     EffectRig rig;
     XA_FV_JumpPan pan(rig.parent, rig.progress);
     pan.NextRepeat(0);
-    pan.NextRepeat(1);
-    pan.Restart(0);
-    pan.Restart(1);
-    EXPECT_EQ(Gains(pan), (Samples{1, 0}));
-    pan.NextRepeat(0);
-    pan.NextRepeat(1);
-    SetActive(pan);
-    EXPECT_EQ(Gains(pan), (Samples{1, 0}));
-}
-
-// The engine takes one channel a stretch further than the other before it turns to it, as far as the host's block
-// reaches: the right channel must not jump to the left channel's next repeat before its own.
-TEST(JumpPan, EachChannelChangesSidesAtItsOwnRepeat)
-{
-    EffectRig rig;
-    XA_FV_JumpPan pan(rig.parent, rig.progress);
-    pan.NextRepeat(0);
-    EXPECT_EQ(Through(pan, {1}, 1)[0], 0.0f) << "the right channel moved with the left one's repeat";
+    EXPECT_EQ(Gains(pan), (Samples{0, 0}));
     pan.NextRepeat(1);
     EXPECT_EQ(Gains(pan), (Samples{0, 1}));
     pan.Restart(0);
     EXPECT_EQ(Gains(pan), (Samples{1, 1}));
+    pan.Restart(1);
+    EXPECT_EQ(Gains(pan), (Samples{1, 0}));
+
+    pan.NextRepeat(0);
+    pan.NextRepeat(1);
+    SetActive(pan);
+    EXPECT_EQ(Gains(pan), (Samples{1, 0}));
 }
 
 } // namespace

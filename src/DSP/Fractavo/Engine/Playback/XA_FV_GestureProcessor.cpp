@@ -103,9 +103,22 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
 {
     if (frames == 0)
         return;
-    if (IsOn(GestureParam::ZevizevActive))
+    const bool repeats = IsOn(GestureParam::ZevizevActive);
+    if (repeats)
         RenderRepeats(buffer, frames, channel);
+    if (!repeats || m_channels[channel].caughtUp)
+        FadeInFromRest(buffer, frames, channel);
     RunEffects(buffer, frames, channel);
+}
+
+// The effects start from rest where a gesture starts. A repeat rises from silence into them; the live input, where
+// there are no repeats, or a first repeat that a late start joins in its middle, would strike them as a step, and a
+// filter would ring with it.
+void XA_FV_GestureProcessor::FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel) const
+{
+    const Crossfade& crossfade = m_channels[channel].crossfade;
+    for (std::uint32_t i = 0; i < frames && crossfade.IsFadingIn(); ++i)
+        buffer[i] *= crossfade.FadeInAt(i);
 }
 
 void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel)
@@ -208,12 +221,21 @@ void XA_FV_GestureProcessor::ScheduleStop(checked_uint grid)
 
 void XA_FV_GestureProcessor::ScheduleOnAllChannels(GestureEvent event)
 {
-    const auto fade = static_cast<double>(DeclickLength(GetSampleRate()));
     for (event.channel = 0; event.channel < ChannelsInUse().size(); ++event.channel)
     {
-        event.leastNotice = IsGesturing(event.channel) ? fade : 0.0;
+        event.leastNotice = IsGesturing(event.channel) ? NoticeToFadeOut(event.channel) : 0.0;
         m_owner.ScheduleEvent(event);
     }
+}
+
+// A whole crossfade, unless the gesture already fades out towards a start or stop that is nearer: then only what is
+// left of that fade, so that a key pressed again on the line where its release waits starts there, and the gesture
+// that has faded out is not brought back.
+double XA_FV_GestureProcessor::NoticeToFadeOut(std::uint32_t channel) const
+{
+    const auto fade = static_cast<double>(DeclickLength(GetSampleRate()));
+    const checked_float untilEvent = m_channels[channel].crossfade.GetFadeOut();
+    return untilEvent.IsValid() ? std::min(fade, std::floor(static_cast<double>(untilEvent.Value()))) : fade;
 }
 
 void XA_FV_GestureProcessor::SetTransport(bool playing, double tempo)
@@ -272,6 +294,7 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
     state.walk.Restart(LengthWalk::Origin::Start, 0.0);
     BeginCycle(channel);
     CatchUp(channel, late);
+    state.caughtUp = late > 0.0;
 
     if (std::ranges::none_of(m_channels, &Channel::masterCandidate))
     {

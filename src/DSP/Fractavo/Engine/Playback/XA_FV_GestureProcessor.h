@@ -69,7 +69,7 @@ public:
     void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames)
     {
         FRACTAVO_EXPECT(channel < kMaxChannels);
-        m_channels[channel].crossfade.Advance(frames);
+        m_channels[channel].crossfade.Advance(frames, IsGesturing(channel) ? 1.0f : 0.0f);
     }
     float CrossfadeGain(std::uint32_t channel, std::uint32_t offset) const
     {
@@ -129,7 +129,8 @@ private:
         GestureEvent* lengthEvent = nullptr; ///< in the engine's queue, which counts it down
         GestureEvent* stepEvent = nullptr;   ///< likewise
         double stutterLength = kInitialStutterLength;
-        double late = 0.0; ///< samples by which the pending start or stop missed its line
+        double late = 0.0;     ///< samples by which the pending start or stop missed its line
+        bool caughtUp = false; ///< the gesture started late, in the middle of its first repeat
         LengthWalk walk;
         CarryRounder stepRounder;
         RepeatTimer repeatTimer;
@@ -141,6 +142,7 @@ private:
     void OnPalindromeChanged(std::uint32_t index, bool palindrome);
 
     void RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel);
+    void FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel) const;
     void RunEffects(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
     void OnKeyDown(std::uint32_t note, const KeySettings& key);
@@ -153,6 +155,7 @@ private:
 
     /// On the grid, unless a sounding gesture would have no time to fade out before the line.
     void ScheduleOnAllChannels(GestureEvent event);
+    double NoticeToFadeOut(std::uint32_t channel) const;
 
     void OnStartStopEvent(GestureEvent& event);
     void OnLengthEvent(GestureEvent& event);
@@ -188,7 +191,7 @@ private:
     std::uint32_t m_masterChannel = kLeft; ///< draws the random lengths for both
     std::uint32_t m_currentNote = 0;
     bool m_bNoteHeld = false;
-    bool m_bStuck = false; ///< at full progress, until the next start
+    bool m_bStuck = false;                ///< at full progress, until the next start
     checked_float m_manualProgress;
 
     XA_FV_LengthList m_lengths;

@@ -36,7 +36,7 @@ public:
     /// Lets everything that follows a gesture's progress know where in its segment each call lies.
     void FollowSegments(std::span<const SegmentPlace> places);
 
-    /// The whole samples until the channel's pending start or stop.
+    /// The whole samples before the channel's pending start or stop.
     checked_uint GetFadeOutSamples(std::uint32_t channel) const;
 
     // Asked by the noise layer (NoiseHost) and the gesture processor (GestureHost); the engine answers the first three.
