@@ -204,7 +204,6 @@ void XA_FV_GestureProcessor::SetStopAtLengthEnd(bool stop)
 
 void XA_FV_GestureProcessor::ScheduleStart(std::uint32_t note, std::uint32_t grid)
 {
-    m_bEffectsResetForStart = false;
     ScheduleOnAllChannels({.timing = GestureEvent::Timing::OnGrid,
                            .noteValue = GridToNoteValue(grid),
                            .action = GestureEvent::Action::Start,
@@ -280,17 +279,15 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
     state.backward = false;
     m_bStuck = false;
 
-    // From here on the parameters are those of the gesture that starts.
+    // From here on the parameters are those of the gesture that starts. Each channel starts its own effects afresh:
+    // the channel that started first has played on by the time the next one starts, as far as the host's block or
+    // the engine's chunk went, and must not be cut short at wherever that was.
     m_owner.TriggerSlot(slot, ResetNoise::No);
-
-    // Each effect resets all of its channels at once, so only the first channel to start resets them: the others start
-    // at the same sample, and a second reset would wipe what the first channel has already played through them.
-    if (!std::exchange(m_bEffectsResetForStart, true))
-    {
-        for (Element* effect :
-             std::initializer_list<Element*>{&m_lowpass, &m_highpass, &m_ampEnvelope, &m_lofi, &m_owner.GetDry()})
-            effect->Reset();
-    }
+    m_lowpass.ResetChannel(channel);
+    m_highpass.ResetChannel(channel);
+    m_ampEnvelope.ResetChannel(channel);
+    m_lofi.ResetChannel(channel);
+    m_owner.GetDry().ResetChannel(channel);
 
     state.stopAtLengthEnd = !m_bNoteHeld && m_choices[GestureParam::ReleaseMode] == ReleaseMode::FullGesture;
     ScheduleLengthEnd(channel);
@@ -498,9 +495,10 @@ double XA_FV_GestureProcessor::StepDuration(std::uint32_t channel)
                        samplesOf(GestureParam::StepTimeStart), samplesOf(GestureParam::StepTimeEnd));
 }
 
+// Also asked at a repeat's end, which may fall in a segment that an earlier call began.
 double XA_FV_GestureProcessor::FreeStepLength(std::uint32_t channel)
 {
-    const checked_float progress = GetProgress(channel, 0);
+    const checked_float progress = GetSegmentProgress(channel);
     if (!progress.IsValid())
         return 0.0;
 
@@ -524,6 +522,17 @@ double XA_FV_GestureProcessor::CurrentRepeatLength(std::uint32_t channel)
 }
 
 checked_float XA_FV_GestureProcessor::GetProgress(std::uint32_t channel, std::uint32_t offset)
+{
+    return ProgressAfter(channel, offset);
+}
+
+checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
+{
+    return ProgressAfter(channel, -static_cast<double>(GetSegmentPlace(channel).done));
+}
+
+// `offset` in samples from the start of the call, where the length's elapsed time stands.
+checked_float XA_FV_GestureProcessor::ProgressAfter(std::uint32_t channel, double offset) const
 {
     if (m_bStuck)
         return 1.0f;

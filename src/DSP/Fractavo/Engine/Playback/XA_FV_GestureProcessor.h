@@ -82,6 +82,7 @@ public:
     const checked_float& GetManualProgress() const { return m_manualProgress; }
 
     checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override;
+    checked_float GetSegmentProgress(std::uint32_t channel) override;
     bool IsProgressOverridden() const override { return m_manualProgress.IsValid(); }
     float GetTempo() const override { return static_cast<float>(m_tempo); }
 
@@ -113,6 +114,7 @@ public:
     SweepProgress& GetSweepProgress() { return m_sweepProgress; }
 
 private:
+    checked_float ProgressAfter(std::uint32_t channel, double offset) const;
     static constexpr double kInitialStutterLength = 100.0;
 
     struct Channel
@@ -190,7 +192,6 @@ private:
     std::uint32_t m_currentNote = 0;
     bool m_bNoteHeld = false;
     bool m_bStuck = false;                ///< at full progress, until the next start
-    bool m_bEffectsResetForStart = false; ///< by the first channel to take up the start that the last note asked for
     checked_float m_manualProgress;
 
     XA_FV_LengthList m_lengths;
