@@ -191,7 +191,7 @@ private:
     std::uint32_t m_masterChannel = kLeft; ///< draws the random lengths for both
     std::uint32_t m_currentNote = 0;
     bool m_bNoteHeld = false;
-    bool m_bStuck = false;                ///< at full progress, until the next start
+    bool m_bStuck = false; ///< at full progress, until the next start
     checked_float m_manualProgress;
 
     XA_FV_LengthList m_lengths;
