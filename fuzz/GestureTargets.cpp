@@ -6,6 +6,7 @@
 #include "Support/Engine/EngineRig.h"
 #include "Support/Host/Performance.h"
 #include "Support/Model/ModelRig.h"
+#include "Support/Model/ParsedShape.h"
 #include "Target.h"
 #include "Util/Files/ByteStream.h"
 #include "Util/System/Clipboard.h"
@@ -133,12 +134,43 @@ class PresetTarget final : public ModelTarget
     bool Run(Input input) override
     {
         Model::Preset preset;
-        if (!Model::ReadPresetDocument(std::string(TextOf(input)), m_rig.gestures.GetDefaultGesture(), preset))
+        if (!Model::ReadPresetDocument(TextOf(input), m_rig.gestures.GetDefaultGesture(), preset))
             return false;
 
         m_rig.gestures.SetBank(std::move(preset.bank));
         Play(kStutter, kGenerator);
         return true;
+    }
+};
+
+/// The check that keeps deep and wide documents from the parser must find the very tree that the parser builds,
+/// whatever the document holds. Inputs are small, so the parser may be given every one of them.
+class PresetShapeTarget final : public Target
+{
+    std::vector<Bytes> MakeSeeds() override
+    {
+        Testing::ModelRig rig;
+        std::vector<Bytes> seeds = {BytesOf(Model::WritePresetDocument(
+            {rig.gestures.GetBank(), 0.25f}, rig.gestures.GetDefaultGesture(), rig.top.GetEngine()))};
+        const std::string_view documents[] = {
+            "<?xml version=\"><!--\" ?><a><a></a></a>",
+            "<?xml version=\"1.0\" encoding=\"><!--\" ?><a><a></a></a>",
+            "\xEF\xBB\xBF<?xml version='1.0'?><!DOCTYPE a [<!ENTITY e '<a>'>]><a b='/>'><![CDATA[<a>]]><!--<a>--></a>",
+            "<a><?pi >?><!x '>'><b c=d/>&#x3c;</a >",
+        };
+        for (const std::string_view document : documents)
+            seeds.push_back(BytesOf(document));
+        return seeds;
+    }
+
+    bool Run(Input input) override
+    {
+        constexpr Model::XmlLimits kUnlimited{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
+        const std::string text = Model::WithValidCharacters(TextOf(input));
+        const Model::XmlShape shape = Model::ShapeAsParsed(text, kUnlimited);
+        if (shape != Testing::ParsedShape(text))
+            throw std::logic_error("The parser builds a tree of another shape than the one that was checked");
+        return !Model::Exceeds(shape, Model::kPresetLimits);
     }
 };
 
@@ -296,11 +328,9 @@ class CustomDataTarget final : public StateTarget
 
 std::vector<TargetInfo> GestureTargets()
 {
-    return {{"preset", Make<PresetTarget>},
-            {"clipboard", Make<ClipboardTarget>},
-            {"legacy_bank", Make<LegacyBankTarget>},
-            {"state", Make<StateTarget>},
-            {"custom_data", Make<CustomDataTarget>}};
+    return {{"preset", Make<PresetTarget>},       {"preset_shape", Make<PresetShapeTarget>},
+            {"clipboard", Make<ClipboardTarget>}, {"legacy_bank", Make<LegacyBankTarget>},
+            {"state", Make<StateTarget>},         {"custom_data", Make<CustomDataTarget>}};
 }
 
 } // namespace Fuzz

@@ -99,7 +99,8 @@ private:
     std::exception_ptr m_failure;
 };
 
-void ShowEditor(const Core& core, Instance& instance)
+/// Answers false when the X server hung up before the window was closed.
+bool ShowEditor(const Core& core, Instance& instance)
 {
     const FractavoDescription description = core.Describe();
     ParentWindow window(description.displayName, description.editorWidth, description.editorHeight);
@@ -116,6 +117,7 @@ void ShowEditor(const Core& core, Instance& instance)
         std::this_thread::sleep_for(kPumpInterval);
     }
     instance.CloseEditor();
+    return !window.IsConnectionLost();
 }
 
 std::vector<uint8_t> StateOf(Instance& instance, const std::string& path)
@@ -149,15 +151,19 @@ void Edit(const Core& core, const EditOptions& options)
     }
 
     instance.Start();
+    bool shown = false;
     {
         const std::jthread audio = player.Start(instance);
-        ShowEditor(core, instance);
+        shown = ShowEditor(core, instance);
     }
     instance.Stop();
 
+    // The edits are kept also when the display went away under them.
     if (!options.state.empty())
         SaveStateFile(instance, options.state);
     player.Finish();
+    if (!shown)
+        throw std::runtime_error("the connection to the X server was lost");
 }
 
 } // namespace Host

@@ -3,17 +3,48 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <dlfcn.h>
+
 #include <stdexcept>
 
 namespace Host
 {
+namespace
+{
+
+using ExitHandlerSetter = void (*)(Display*, XIOErrorExitHandler, void*);
+
+// Xlib has it only from version 1.7 on; an older one ends the process when the server hangs up, as it always did.
+ExitHandlerSetter FindExitHandlerSetter()
+{
+    return reinterpret_cast<ExitHandlerSetter>(dlsym(RTLD_DEFAULT, "XSetIOErrorExitHandler"));
+}
+
+// Xlib's own would print its message and end the process before the exit handler is asked.
+int IgnoreConnectionError(Display*)
+{
+    return 0;
+}
+
+} // namespace
 
 ParentWindow::ParentWindow(const char* title, uint32_t width, uint32_t height)
 {
     Display* pDisplay = XOpenDisplay(nullptr);
     if (!pDisplay)
         throw std::runtime_error("cannot open the X display");
-    m_pDisplay.reset(pDisplay, XCloseDisplay);
+    // Nothing may be asked of a connection that is gone, not even to close.
+    m_pDisplay.reset(pDisplay, [this](Display* pOpen) {
+        if (!m_bConnectionLost)
+            XCloseDisplay(pOpen);
+    });
+
+    // Before the core opens its own connection, whose guard leaves the errors of all others to this handler.
+    if (const ExitHandlerSetter setExitHandler = FindExitHandlerSetter())
+    {
+        XSetIOErrorHandler(IgnoreConnectionError);
+        setExitHandler(pDisplay, [](Display*, void* pLost) { *static_cast<bool*>(pLost) = true; }, &m_bConnectionLost);
+    }
 
     const unsigned long black = BlackPixel(pDisplay, DefaultScreen(pDisplay));
     m_window = XCreateSimpleWindow(pDisplay, DefaultRootWindow(pDisplay), 0, 0, width, height, 0, black, black);
@@ -35,7 +66,7 @@ ParentWindow::ParentWindow(const char* title, uint32_t width, uint32_t height)
 
 bool ParentWindow::Poll()
 {
-    while (XPending(m_pDisplay.get()))
+    while (!m_bConnectionLost && XPending(m_pDisplay.get()))
     {
         XEvent event;
         XNextEvent(m_pDisplay.get(), &event);
@@ -43,7 +74,7 @@ bool ParentWindow::Poll()
         if (closed || event.type == DestroyNotify)
             return false;
     }
-    return true;
+    return !m_bConnectionLost;
 }
 
 } // namespace Host

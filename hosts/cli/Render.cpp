@@ -60,9 +60,14 @@ public:
     {
         for (; !m_tempoChanges.empty(); m_tempoChanges = m_tempoChanges.subspan(1))
         {
-            if (const uint32_t frames = FramesUntil(m_tempoChanges.front().time); frames > 0)
+            const MidiFile::TempoChange& change = m_tempoChanges.front();
+            if (const uint32_t frames = FramesUntil(change.time); frames > 0)
                 return frames;
-            m_transport.SetTempo(m_tempoChanges.front().tempo);
+            // The change falls up to half a frame from this one. Counted from the change itself, the frames that follow
+            // keep every later tick where the tempo map puts it, however many changes come before it.
+            const double ahead = m_transport.FramesUntilQuarter(change.time);
+            m_transport.SetTempo(change.tempo);
+            m_transport.LocateToFrame(change.time * m_transport.FramesPerQuarter() - ahead);
         }
         return Block::kMaxFrames;
     }

@@ -136,6 +136,12 @@ void Effect::WriteNotifications()
         return;
     constexpr uint32_t kStateChangedSize = sizeof(LV2_Atom_Sequence) + sizeof(LV2_Atom_Event) + sizeof(LV2_Atom_Object);
     const uint32_t capacity = m_pNotify->atom.size;
+    // Too small for even an empty sequence: its size then says that nothing was written, not how much room it had.
+    if (capacity < sizeof(LV2_Atom_Sequence))
+    {
+        m_pNotify->atom.size = 0;
+        return;
+    }
 
     LV2_Atom_Forge_Frame sequence;
     lv2_atom_forge_set_buffer(&m_forge, reinterpret_cast<uint8_t*>(m_pNotify), capacity);

@@ -5,9 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Host::LV2
 {
+namespace
+{
+
+/// A bar and beat beyond these lie beyond any song, and are left out.
+constexpr double kFarthestBar = 1e9, kLargestMetre = 64.0;
+
+} // namespace
 
 PositionReader::PositionReader(const LV2_URID_Map& map)
 {
@@ -37,21 +45,36 @@ bool PositionReader::IsPosition(const LV2_Atom& atom) const
 void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
 {
     const bool wasRolling = transport.IsRolling();
-    const bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
+    const double beatsPerBar = m_beatsPerBar, beatUnit = m_beatUnit, framesPerQuarter = transport.FramesPerQuarter();
+    const Seen last = m_last;
+    bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
     // A new tempo may be the session's first one again, after a locate to before a tempo change.
-    if (tempoOrMetreChanged)
-        m_anchor = SessionStart();
+    const Anchor before = tempoOrMetreChanged ? std::exchange(m_anchor, SessionStart()) : m_anchor;
+    const double barQuartersBefore = beatsPerBar * 4.0 / beatUnit;
     if (const auto speed = Number(position, m_uris.speed))
         transport.SetRolling(*speed > 0.0);
-    const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
-
     // The frame alone says nothing about the beat once the tempo has changed, so it is only the last resort.
     const auto bar = Number(position, m_uris.bar);
     const auto barBeat = Number(position, m_uris.barBeat);
     const auto frame = Number(position, m_uris.frame);
-    if (bar && barBeat)
+    if (bar && barBeat && std::abs(*bar) < kFarthestBar && std::abs(*barBeat) <= kLargestMetre)
     {
-        const double quarters = (*bar * m_beatsPerBar + *barBeat) * QuartersPerBeat();
+        const double quarters = QuartersAt(*bar, *barBeat);
+        if (frame &&
+            FollowTempoNote(*frame, quarters, wasRolling && transport.IsRolling() && !tempoOrMetreChanged, transport))
+        {
+            tempoOrMetreChanged = true;
+            m_anchor = SessionStart();
+        }
+        const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
+        // Counted as if the new metre had held since the start, the bars so far are shorter or longer by as much.
+        const double shift = *bar * (barQuartersBefore - m_beatsPerBar * QuartersPerBeat());
+        if (frame && tempoOrMetreChanged && wasRolling && transport.IsRolling() && before.exact && last.valid)
+        {
+            if (const auto through =
+                    ThroughChange(before, framesPerQuarter, last.frame, *frame, quarters + shift, transport))
+                m_anchor = {.frame = *frame, .quarters = *through - shift, .exact = true};
+        }
         if (frame)
             ApplyFrameAndBeat(*frame, quarters, steady, transport);
         else
@@ -61,21 +84,90 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
         transport.LocateToFrame(*frame);
 }
 
+std::optional<double> PositionReader::ThroughChange(const Anchor& before, double framesPerQuarterBefore,
+                                                    double lastFrame, double frame, double quarters,
+                                                    const Transport& transport) const
+{
+    const double lastQuarters = before.quarters + (lastFrame - before.frame) / framesPerQuarterBefore;
+    const double carried = lastQuarters + (frame - lastFrame) / framesPerQuarterBefore;
+    const auto changedAt = [&](double changeQuarters) {
+        const double changeFrame = lastFrame + (changeQuarters - lastQuarters) * framesPerQuarterBefore;
+        return changeQuarters + (frame - changeFrame) / transport.FramesPerQuarter();
+    };
+
+    // The change came at this frame, or on a beat since the last position, as hosts place them: the nearest of
+    // those that the host's beat agrees with. Without one, the host's beat is all there is to go by.
+    constexpr int kMostBeats = 16;
+    std::optional<double> through;
+    double nearest = RoundingQuarters();
+    const auto consider = [&](double candidate) {
+        if (const double off = std::abs(candidate - quarters); off <= nearest)
+        {
+            nearest = off;
+            through = candidate;
+        }
+    };
+    consider(carried);
+    const double beat = QuartersPerBeat();
+    double onBeat = (std::floor(lastQuarters / beat) + 1.0) * beat;
+    for (int k = 0; k < kMostBeats && onBeat < carried; ++k, onBeat += beat)
+        consider(changedAt(onBeat));
+    return through;
+}
+
+double PositionReader::QuartersAt(double bar, double barBeat)
+{
+    const double wholeBeats = std::floor(barBeat);
+    const double part = barBeat - wholeBeats;
+    if (part > QuartersPerBeat() + RoundingQuarters())
+        m_partOfBeatInQuarters = false;
+    const double partInQuarters = m_partOfBeatInQuarters && QuartersPerBeat() < 1.0 ? part : part * QuartersPerBeat();
+    return (bar * m_beatsPerBar + wholeBeats) * QuartersPerBeat() + partInQuarters;
+}
+
+bool PositionReader::FollowTempoNote(double frame, double quarters, bool steady, Transport& transport)
+{
+    // Over fewer ticks than this, the host's rounding could pass for another note value.
+    constexpr double kFewestTicks = 16.0;
+    constexpr double kLargestUnit = 64.0;
+    const Seen last = std::exchange(m_last, {.frame = frame, .quarters = quarters, .valid = true});
+    const double moved = quarters - last.quarters;
+    if (!steady || !last.valid || frame <= last.frame || moved < kFewestTicks * RoundingQuarters())
+        return false;
+
+    // The tempo that the host's beat moved at, in quarter notes a minute.
+    const double framesPerMinute = transport.FramesPerQuarter() * transport.Tempo();
+    const double moving = moved / (frame - last.frame) * framesPerMinute;
+    // A tempo that moves, or a jump, need not match any note value: only a clear match counts.
+    constexpr double kMatch = 0.25;
+    const double octaves = std::log2(m_beatsPerMinute * 4.0 / moving);
+    const double unit = std::exp2(std::round(octaves));
+    if (unit == TempoUnit() || unit < 1.0 || unit > kLargestUnit || std::abs(octaves - std::round(octaves)) > kMatch)
+        return false;
+    m_tempoUnit = unit;
+    transport.SetTempo(m_beatsPerMinute * 4.0 / unit);
+    return true;
+}
+
 bool PositionReader::ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport)
 {
+    // What lies outside these is no metre or tempo that music is played in, and is left out.
+    constexpr double kFastestTempo = 10000.0;
     bool changed = false;
-    const auto updateIfPositive = [&](double& value, LV2_URID key) {
-        if (const auto number = Number(position, key); number && *number > 0.0 && *number != value)
+    const auto updateIfWithin = [&](double& value, LV2_URID key, double least, double greatest) {
+        if (const auto number = Number(position, key);
+            number && *number >= least && *number <= greatest && *number != value)
         {
             value = *number;
             changed = true;
         }
     };
-    updateIfPositive(m_beatsPerMinute, m_uris.beatsPerMinute);
-    updateIfPositive(m_beatsPerBar, m_uris.beatsPerBar);
-    updateIfPositive(m_beatUnit, m_uris.beatUnit);
+    updateIfWithin(m_beatsPerMinute, m_uris.beatsPerMinute, 1.0 / kFastestTempo, kFastestTempo);
+    updateIfWithin(m_beatsPerBar, m_uris.beatsPerBar, 1.0 / kLargestMetre, kLargestMetre);
+    updateIfWithin(m_beatUnit, m_uris.beatUnit, 1.0, kLargestMetre);
 
-    transport.SetTempo(m_beatsPerMinute * QuartersPerBeat());
+    transport.SetTempo(m_beatsPerMinute * 4.0 / TempoUnit());
+    transport.SetMetre(m_beatsPerBar, m_beatUnit);
     return changed;
 }
 

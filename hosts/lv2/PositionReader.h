@@ -24,6 +24,12 @@ namespace Host::LV2
 ///
 /// Without a frame, the position carried on here stays while the transport rolls on at the same tempo and metre and the
 /// host's beat lies within the rounding of it; otherwise the transport moves to the host's beat.
+///
+/// Hosts tell the metre's beat and the tempo's each their own way. A host may count the tempo in a note of its own,
+/// which it does not send (a quarter where the metre counts eighths, say): the first note value in which the tempo
+/// matches how fast the host's beat moves from one position to the next is the tempo's. And a host may count the part
+/// of a beat that has gone by in quarter notes, as it counts its ticks, where the metre's beat is shorter than a
+/// quarter; once a host sends a part longer than the beat lasts in quarters, its parts count beats.
 class PositionReader
 {
 public:
@@ -45,6 +51,12 @@ private:
     void ApplyFrameAndBeat(double frame, double quarters, bool steady, Transport& transport);
 
     double QuartersPerBeat() const { return 4.0 / m_beatUnit; }
+    double TempoUnit() const { return m_tempoUnit > 0.0 ? m_tempoUnit : m_beatUnit; }
+    /// The quarter notes from the song's start to the host's bar and beat, as if the present metre had held since.
+    double QuartersAt(double bar, double barBeat);
+    /// Finds the note value of the host's tempo from how far the host's beat moved since the last position. Tells
+    /// whether that changed the tempo.
+    bool FollowTempoNote(double frame, double quarters, bool steady, Transport& transport);
     /// How far the host's beat may lie from the exact one, in quarters.
     double RoundingQuarters() const { return kHostRoundingBeats * QuartersPerBeat(); }
 
@@ -63,6 +75,11 @@ private:
     };
     /// The start of a session whose tempo and metre have not changed.
     static Anchor SessionStart() { return {.exact = true}; }
+    /// Where the music stands at `frame`, in quarters counted in the metre before, after the tempo or metre changed
+    /// since the frame of the last position, where the exact mapping `before` held: the tempo changed at this frame or
+    /// on a beat in between, when the host's beat (`quarters`, counted the same way) agrees.
+    std::optional<double> ThroughChange(const Anchor& before, double framesPerQuarterBefore, double lastFrame,
+                                        double frame, double quarters, const Transport& transport) const;
 
     struct Uris
     {
@@ -70,10 +87,22 @@ private:
         LV2_URID position, speed, frame, bar, barBeat, beatsPerBar, beatUnit, beatsPerMinute;
     };
 
+    struct Seen
+    {
+        double frame = 0.0;
+        double quarters = 0.0;
+        bool valid = false;
+    };
+
     Uris m_uris;
     double m_beatsPerMinute = Transport::kDefaultTempo;
     double m_beatsPerBar = 4.0;
     double m_beatUnit = 4.0;
+    /// The note value that the host's tempo counts, as the unit of a metre (4 for quarter notes), once it is known;
+    /// until then, the metre's beat.
+    double m_tempoUnit = 0.0;
+    bool m_partOfBeatInQuarters = true;
+    Seen m_last;
     Anchor m_anchor = SessionStart();
 };
 

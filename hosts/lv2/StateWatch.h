@@ -12,7 +12,8 @@ namespace Host::LV2
 {
 
 /// Finds out when what a save would hold has changed since the host last saved or loaded it: an edit of the bank, a
-/// loaded preset or bank. (MIDI assignments live in the preferences, which all instances share, not in a save.) The UI
+/// loaded preset or bank. (MIDI assignments live in the preferences, which all instances share, not in a save.) The
+/// slot that the editor shows is saved too, but it follows every note played, so a change of it alone is none. The UI
 /// thread compares a fresh save with the host's a few times a second; the audio thread takes the news without a lock
 /// or a heap call, and tells the host.
 class StateWatch
@@ -34,7 +35,7 @@ public:
     {
         const std::scoped_lock lock(m_mutex);
         const bool loaded = load();
-        Settle(save().value_or(Chunk{}));
+        Settle(save());
         return loaded;
     }
 
@@ -50,11 +51,15 @@ public:
     bool TakeChange() noexcept { return m_changed.exchange(false, std::memory_order_acquire); }
 
 private:
-    /// What the host holds from now on. Called with the mutex held.
-    void Settle(Chunk chunk);
+    /// What of a chunk tells the host's copy from ours: all but the slot shown.
+    static Chunk Compared(Chunk chunk);
+
+    /// What the host holds from now on; nothing when the save that would tell failed. Called with the mutex held.
+    void Settle(std::optional<Chunk> chunk);
 
     std::mutex m_mutex;
-    Chunk m_settled;
+    /// Empty while unknown: the next save that works is then taken as the host's, and is no change.
+    std::optional<Chunk> m_settled;
     Clock::time_point m_nextLook{};
     std::atomic<bool> m_changed{false};
 };

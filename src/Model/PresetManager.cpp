@@ -14,6 +14,7 @@
 #include "Util/Files/Path.h"
 #include "Util/Files/ResourceArchive.h"
 
+#include <cerrno>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -28,6 +29,11 @@ using Util::Exception::FileIO;
 constexpr std::array<const char*, BuiltInBank::Count> kBuiltInBankNames = {"<Default>", "<Empty>"};
 constexpr unsigned kFirstCopyNumber = 2;
 constexpr unsigned kLastCopyNumber = 9999;
+
+std::string_view TextOf(const std::vector<unsigned char>& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 LoadedPresetInfo BuiltIn(uint32_t number)
 {
@@ -124,7 +130,9 @@ bool PresetManager::WritePreset(String path) // NOLINT(performance-unnecessary-v
     }
     catch (const FileIO& error)
     {
-        m_strWriteFailure = error.GetSystemReason();
+        // The system's reason tells of the file, while the fault may lie with the folder that should hold it.
+        const String folderProblem = IsInPresetFolder(path) ? PresetFolderProblem() : String();
+        m_strWriteFailure = folderProblem.IsEmpty() ? error.GetSystemReason() : folderProblem;
         return false;
     }
 
@@ -139,7 +147,7 @@ bool PresetManager::ReadPreset(String path) // NOLINT(performance-unnecessary-va
     Preset preset;
     const bool read = ::Exception::FalseOn<FileIO>([&] {
         const std::vector<unsigned char> bytes = Util::File::ReadAll(path, kMaxPresetBytes);
-        return ReadPresetDocument({bytes.begin(), bytes.end()}, gestures.GetDefaultGesture(), preset);
+        return ReadPresetDocument(TextOf(bytes), gestures.GetDefaultGesture(), preset);
     });
     if (!read)
         return false;
@@ -285,7 +293,7 @@ bool PresetManager::HoldsLoadedPreset() const
     Preset preset;
     return ::Exception::FalseOn<FileIO>([&] {
         const std::vector<unsigned char> bytes = Util::File::ReadAll(path.Value(), kMaxPresetBytes);
-        return ReadPresetDocument({bytes.begin(), bytes.end()}, defaults, preset) && preset.bank == current.bank;
+        return ReadPresetDocument(TextOf(bytes), defaults, preset) && preset.bank == current.bank;
     });
 }
 
@@ -307,6 +315,23 @@ String PresetManager::DisplayName() const
 String PresetManager::PresetRootFolder() const
 {
     return Util::Path::ToNative(Util::Dir(m_pModel->GetSurroundings().resolvePresetFolder()));
+}
+
+String PresetManager::PresetFolderProblem() const
+{
+    const String folder = PresetRootFolder();
+    switch (const int error = Util::Dir(folder).GetListingError())
+    {
+    case 0:
+    case ENOENT:
+        return {};
+    case ENOTDIR:
+        return String("The preset folder %1 is not a folder.").Arg(Util::Path::ToNativeFile(folder));
+    default:
+        return String("The preset folder %1 cannot be opened: %2")
+            .Arg(Util::Path::ToNativeFile(folder))
+            .Arg(FileIO::DescribeSystemError(static_cast<unsigned>(error)));
+    }
 }
 
 bool PresetManager::IsInPresetFolder(const String& path) const

@@ -82,6 +82,9 @@ public:
 
     /// With its closing slash. It need not exist.
     String PresetRootFolder() const;
+    /// Why the preset folder can neither be listed nor hold presets, in words for the user; empty when nothing is
+    /// wrong with it, and while it is yet to be made.
+    String PresetFolderProblem() const;
     /// Whether the path, once ".." is resolved, lies below the preset folder. Links are not followed.
     bool IsInPresetFolder(const String& path) const;
     /// A free path beside that one, numbered from 2.

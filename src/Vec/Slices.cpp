@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 namespace Vec
 {
@@ -21,14 +23,16 @@ struct Course
     double PlaceOf(std::int32_t i) const { return length * (i * step) + start; }
 };
 
+// The recording is a ring: a read that runs off either end goes on at the other, index 0 included.
 float SampleAt(const Course& course, std::int32_t i)
 {
     const double x = course.PlaceOf(i);
-    const auto whole = static_cast<std::int32_t>(x);
-    const std::int32_t left = whole < course.length ? whole : whole - course.length;
-    const std::int32_t right = left + 1;
-    if (left <= 0 || right >= course.length)
+    if (!std::isfinite(x) || course.length <= 0)
         return 0.0f;
+    const double whole = std::floor(x);
+    const auto turns = static_cast<std::int64_t>(std::floor(whole / course.length));
+    const auto left = static_cast<std::int32_t>(static_cast<std::int64_t>(whole) - turns * course.length);
+    const std::int32_t right = left + 1 == course.length ? 0 : left + 1;
     const float* samples = course.recording;
     return static_cast<float>(samples[left] + (x - whole) * (samples[right] - samples[left]));
 }

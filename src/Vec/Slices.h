@@ -6,17 +6,16 @@
 ///
 /// Output sample i is read at the place x = length × (i × step) + start, in samples, computed in double and in that
 /// order, since the sound depends on how it rounds. `step` is in turns of the recording per output sample, negative
-/// for a backward read: 1 / length reads one sample per sample. The whole part w of x, less one length when it lies at
-/// or past the end, and the sample after it give
+/// for a backward read: 1 / length reads one sample per sample. With w the whole part of x (rounded down) taken
+/// around the ring into 0 to length - 1, and w' the index after it (0 after the last),
 ///
-///     recording[w] + (x - w) × (recording[w + 1] - recording[w]),
+///     recording[w] + (x - floor(x)) × (recording[w'] - recording[w]),
 ///
-/// with the difference taken in float, the rest in double, and the result rounded to float. Where w is index 0 or
-/// lies before it, or where w + 1 would wrap to index 0, the output is 0: a backward read runs into silence rather
-/// than around to the end, and a forward read across the end leaves a gap of two samples.
+/// with the difference taken in float, the rest in double, and the result rounded to float. A read that runs off
+/// either end goes on at the other without a gap, since a replayed slice that falls silent for a sample clicks.
 ///
-/// `recording` holds `length` samples, fewer than 2^31. Every place must fit in an int32; one at or past twice the
-/// length reads as 0. Both functions run on any thread and touch nothing but their arguments.
+/// `recording` holds `length` samples, fewer than 2^31. Every place must fit in an int32; one that is not finite
+/// reads as 0. Both functions run on any thread and touch nothing but their arguments.
 namespace Vec
 {
 

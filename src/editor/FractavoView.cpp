@@ -391,10 +391,13 @@ void FractavoView::ShowPresetManager()
 
     m_pPresetManagerView->LoadExplorerOnce();
     const Rect content = Rect::FromPointAndSize(GetFrame()->GetScreenOrigin(), m_pPresetManagerView->GetSize());
+    // With the name that the host gives the editor's window, each instance's manager tells which it belongs to.
+    const String strHostTitle = Native::PlatformSupportFactory::GetTopLevelTitle(GetFrame()->GetNativeView());
     // Owned by the editor, so that the window manager keeps it above the host's window.
     m_pPresetManagerHostWindow->CreateWithSavedGeometry(
         {.ownerView = GetFrame()->GetNativeView(),
-         .strTitle = "Preset Manager",
+         .strTitle =
+             strHostTitle.IsEmpty() ? String("Preset Manager") : String("Preset Manager - %1").Arg(strHostTitle),
          .rect = Native::PlatformSupportFactory::FrameRectForContentRect(content, kPresetManagerStyle),
          .bShow = true,
          .style = kPresetManagerStyle,

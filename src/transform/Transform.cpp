@@ -51,13 +51,28 @@ void Transform::Process(uint32_t frames, float** channels)
 void Transform::SyncHostTransport()
 {
     const Plugin& plugin = m_set.GetPlugin();
+    // Beyond these, the grid's notes would be shorter than a sample or longer than a song: a host that sends such a
+    // tempo has lost its way.
+    constexpr double kSlowestTempo = 1.0, kFastestTempo = 1000.0;
     const auto tempo = plugin.GetTransportTempo();
     const auto position = plugin.GetTransportSamplePosition();
-    if (!tempo.IsValid() || !position.IsValid())
+    if (!tempo.IsValid() || !(tempo.Value() >= kSlowestTempo && tempo.Value() <= kFastestTempo) || !position.IsValid())
         return;
 
     const bool playing = plugin.GetTransportState() == FRACTAVO_TRANSPORT_PLAYING;
-    m_set.GetModel()->GetTopElement()->SetHostTransport(playing, static_cast<double>(position.Value()), tempo.Value());
+    m_set.GetModel()->GetTopElement()->SetHostTransport(playing, static_cast<double>(position.Value()), tempo.Value(),
+                                                        BarQuarters());
+}
+
+// Without a time signature, or with one that no host would set, the bar has four beats.
+double Transform::BarQuarters() const
+{
+    constexpr uint32_t kLargest = 64;
+    checked_uint numerator, denominator;
+    m_set.GetPlugin().GetTransportTimeSignature(&numerator, &denominator);
+    if (!numerator.IsValid() || numerator.Value() > kLargest || denominator.Value() > kLargest)
+        return DSP::Fractavo::kBeatsPerBar;
+    return 4.0 * numerator.Value() / denominator.Value();
 }
 
 void Transform::PrepareState()

@@ -30,6 +30,8 @@ public:
 
 private:
     void SyncHostTransport();
+    /// The host's bar in quarter notes.
+    double BarQuarters() const;
 
     DSPSet m_set;
     std::vector<float> m_scratch;

@@ -19,8 +19,7 @@ using namespace Testing;
 namespace
 {
 
-constexpr uint32_t kEighth = kBeat / 2;
-constexpr uint32_t kLength = 8 * kSampleRate;
+constexpr uint32_t kSeconds = 8;
 constexpr uint8_t kEighthRoll = 48;
 constexpr uint32_t kFirstLine = 4, kLineStep = 3, kNoteCount = 9;
 /// The host's fader can settle a step of rounding away from unity, which scales everything by a few parts in 10^7.
@@ -38,23 +37,35 @@ bool Same(const Stereo& played, const Stereo& expected)
 }
 
 /// What the host is asked to do, in its own scripting language, with the host's dummy sound card, whose inputs give
-/// a steady 0.5. A MIDI track holds nine notes, each an eighth long on an eighth line; an audio track with Fractavo
-/// plays the live input, and takes the notes on a MIDI input of its own. Its output is captured live on a third track,
-/// in a roll that starts where the host was asked to locate, and exported three times from the start: as it is; after a
-/// preset changed the state; and after a save, close and reopen.
+/// a steady 0.5. The session plays at 120 quarter notes a minute, in a metre that may change at the start of a bar,
+/// with its tempo told in a note value of its own. A MIDI track holds nine notes, each an eighth long on an eighth
+/// line; an audio track with Fractavo plays the live input, and takes the notes on a MIDI input of its own. Its output
+/// is captured live on a third track, in a roll that starts where the host was asked to locate, and exported from the
+/// start; in a full run, twice more: after a preset changed the state; and after a save, close and reopen.
 constexpr const char* kSessionScript = R"lua(
 local folder, buffer, firstLine, lineStep, noteCount, note, rollFrom = arg[1], tonumber(arg[2]), tonumber(arg[3]),
     tonumber(arg[4]), tonumber(arg[5]), tonumber(arg[6]), tonumber(arg[7])
-local ticksPerEighth, length = 960, 8 * 48000
+local rate, beats, unit, tempoUnit = tonumber(arg[8]), tonumber(arg[9]), tonumber(arg[10]), tonumber(arg[11])
+local changeBar, changeBeats, changeUnit, full = tonumber(arg[12]), tonumber(arg[13]), tonumber(arg[14]), arg[15] == "1"
+local ticksPerQuarter, length = 1920, tonumber(arg[16]) * rate
+local ticksPerEighth = ticksPerQuarter / 2
 local function check(ok, what) if not ok then error("could not " .. what) end end
 local function nogroup() return PBD.GroupControlDisposition.NoGroup end
 
 local backend = AudioEngine:set_backend("None (Dummy)", "", "")
 check(backend:set_driver("10x Speed") == 0 and backend:set_device_name("DC -6dBFS (+.5)") == 0, "choose the device")
-check(backend:set_buffer_size(buffer) == 0 and backend:set_sample_rate(48000) == 0, "set the buffer size")
+check(backend:set_buffer_size(buffer) == 0 and backend:set_sample_rate(rate) == 0, "set the buffer size")
 check(AudioEngine:start(false) == 0, "start the engine")
-local s = create_session(folder .. "/session", "session", 48000)
+local s = create_session(folder .. "/session", "session", rate)
 check(s, "create the session")
+local map = Temporal.TempoMap.write_copy()
+map:set_tempo(Temporal.Tempo(120 * tempoUnit / 4, 120 * tempoUnit / 4, tempoUnit), Temporal.timepos_t(0))
+map:set_meter(Temporal.Meter(beats, unit), Temporal.timepos_t(0))
+if changeBar > 0 then
+    local quarters = changeBar * beats * 4 / unit
+    map:set_meter(Temporal.Meter(changeBeats, changeUnit), Temporal.timepos_t.from_ticks(math.floor(quarters * ticksPerQuarter)))
+end
+Temporal.TempoMap.update(map)
 local midi = ARDOUR.DataType("midi")
 
 local notes = s:new_midi_track(ARDOUR.ChanCount(midi, 1), ARDOUR.ChanCount(midi, 1), false, ARDOUR.PluginInfo(), nil,
@@ -103,11 +114,19 @@ local function await(condition, what)
     error("gave up waiting to " .. what)
 end
 
+-- The host eases a new track's gain in, and a locate's fades out and in, over its own time: a roll that begins before
+-- they end captures them. The script waits in the host's time, not in its own, which a busy machine slows down.
+local function settle()
+    local from = AudioEngine:processed_samples()
+    await(function() return AudioEngine:processed_samples() - from >= rate / 2 end, "let the host settle")
+end
+
 local function capture_live()
     s:request_locate(rollFrom, false, ARDOUR.LocateTransportDisposition.MustStop, ARDOUR.TransportRequestSource.TRS_UI)
     await(function() return s:transport_sample() == rollFrom end, "locate")
     capture:rec_enable_control():set_value(1, nogroup())
     s:maybe_enable_record(false)
+    settle()
     s:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
     await(function() return s:transport_sample() > length end, "play the notes")
     s:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
@@ -123,6 +142,11 @@ end
 
 capture_live()
 export("default")
+if not full then
+    close_session()
+    print("DONE")
+    return
+end
 local fractavo = plugin:to_insert():plugin(0)
 local preset = fractavo:preset_by_label("Transposed")
 check(preset, "find the preset")
@@ -209,18 +233,24 @@ Stereo ReadAudio(const std::string& path)
     return audio;
 }
 
-Stereo Steady()
+/// At 120 quarter notes a minute, as the session plays, an eighth note is a whole number of frames at every rate.
+uint32_t Eighth(uint32_t rate)
 {
-    return {std::vector<float>(kLength, 0.5f), std::vector<float>(kLength, 0.5f)};
+    return rate / 4;
 }
 
-std::vector<Host::MidiEvent> Notes()
+Stereo Steady(uint32_t rate)
+{
+    return {std::vector<float>(kSeconds * rate, 0.5f), std::vector<float>(kSeconds * rate, 0.5f)};
+}
+
+std::vector<Host::MidiEvent> Notes(uint32_t rate)
 {
     std::vector<Host::MidiEvent> notes;
     for (uint32_t k = 0; k < kNoteCount; ++k)
     {
-        const uint32_t line = (kFirstLine + k * kLineStep) * kEighth;
-        std::ranges::copy(HeldNote(kEighthRoll, line, line + kEighth), std::back_inserter(notes));
+        const uint32_t line = (kFirstLine + k * kLineStep) * Eighth(rate);
+        std::ranges::copy(HeldNote(kEighthRoll, line, line + Eighth(rate)), std::back_inserter(notes));
     }
     return notes;
 }
@@ -234,45 +264,47 @@ Stereo SteadyUntil(uint32_t rollFrom, Stereo rolled)
     return rolled;
 }
 
-/// What the command-line host plays with exact positions in a roll from `rollFrom`, from a new instance that holds
-/// `state` if it is given.
-Stereo Reference(const std::vector<uint8_t>* pState = nullptr, uint32_t rollFrom = 0)
+/// What the command-line host plays with exact positions in four beats to the bar, in a roll from `rollFrom`, from a
+/// new instance that holds `state` if it is given. The notes lie on eighth lines, which are the same in every metre.
+Stereo Reference(uint32_t rate, const std::vector<uint8_t>* pState = nullptr, uint32_t rollFrom = 0)
 {
-    Host::Instance instance(BuiltCore(), {});
+    Host::Instance instance(BuiltCore(), {.sampleRate = static_cast<float>(rate)});
     if (pState)
     {
         EXPECT_TRUE(instance.LoadState(*pState));
     }
     instance.Start();
-    Stereo input = Steady();
+    Stereo input = Steady(rate);
     for (std::vector<float>& channel : input)
         channel.erase(channel.begin(), channel.begin() + rollFrom);
-    std::vector<Host::MidiEvent> notes = Notes();
+    std::vector<Host::MidiEvent> notes = Notes(rate);
     for (Host::MidiEvent& note : notes)
         note.offset -= rollFrom;
-    return SteadyUntil(rollFrom, Perform(instance, input, notes, 512, Host::Transport::kDefaultTempo, rollFrom));
+    return SteadyUntil(rollFrom, Perform(instance, input, notes, 512, Host::Transport::kDefaultTempo, rollFrom,
+                                         static_cast<float>(rate)));
 }
 
 /// For each note, the frames from its line to where the output first differs from the steady input, which are negative
 /// if the gesture started early.
-std::vector<long> GestureStarts(const std::vector<float>& channel)
+std::vector<long> GestureStarts(const std::vector<float>& channel, uint32_t rate)
 {
     std::vector<long> starts;
     for (uint32_t k = 0; k < kNoteCount; ++k)
     {
-        const auto line = channel.begin() + (kFirstLine + k * kLineStep) * kEighth;
+        const auto line = channel.begin() + (kFirstLine + k * kLineStep) * Eighth(rate);
         starts.push_back(
-            std::find_if(line - kEighth / 2, channel.end(), [](float sample) { return !Same(sample, 0.5f); }) - line);
+            std::find_if(line - Eighth(rate) / 2, channel.end(), [](float sample) { return !Same(sample, 0.5f); }) -
+            line);
     }
     return starts;
 }
 
 /// Each note starts where it starts with exact positions, and all else is what the reference plays (which is the input
 /// outside the gestures).
-void ExpectPlayedAs(const Stereo& played, const Stereo& reference)
+void ExpectPlayedAs(const Stereo& played, const Stereo& reference, uint32_t rate)
 {
-    ASSERT_GE(played[0].size(), Notes().back().offset + kEighth);
-    EXPECT_EQ(GestureStarts(played[0]), GestureStarts(reference[0]));
+    ASSERT_GE(played[0].size(), Notes(rate).back().offset + Eighth(rate));
+    EXPECT_EQ(GestureStarts(played[0], rate), GestureStarts(reference[0], rate));
     for (size_t channel = 0; channel < played.size(); ++channel)
     {
         const size_t length = std::min(played[channel].size(), reference[channel].size());
@@ -287,7 +319,7 @@ void ExpectPlayedAs(const Stereo& played, const Stereo& reference)
 
 } // namespace
 
-TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTheState)
+TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSessionKeepsTheState)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "The host is not built with the sanitizer, so it cannot load a bundle that is; the release build "
@@ -297,8 +329,8 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
         GTEST_SKIP() << "ardour7-lua is not installed: it comes with Debian's ardour, one of the test packages.";
     Host::Instance source(BuiltCore(), {});
     const std::vector<uint8_t> transposed = TransposedState(source);
-    const Stereo plain = Reference(), changed = Reference(&transposed);
-    ASSERT_TRUE(plain != Steady());
+    const Stereo plain = Reference(kSampleRate), changed = Reference(kSampleRate, &transposed);
+    ASSERT_TRUE(plain != Steady(kSampleRate));
     ASSERT_TRUE(changed != plain);
 
     const std::string presets = WritePresetBundle(transposed);
@@ -306,18 +338,49 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
     WriteFile(Sandbox::PathOf("session.lua"), kSessionScript);
     std::filesystem::create_directory_symlink(BundleFolder(), presets + "/Fractavo.lv2");
 
-    // A roll that starts between two of the host's ticks begins with a beat that it rounds, here by 5 frames.
-    constexpr struct
+    // A roll that starts between two of the host's ticks begins with a beat that it rounds, here by 5 frames. The host
+    // tells its tempo in the note value that it was set in (a quarter or an eighth) and counts the part of a beat that
+    // has gone by in quarters, whatever the metre's beat.
+    struct Metre
     {
-        uint32_t buffer, rollFrom;
-    } kRuns[] = {{256, 12345}, {1024, 0}};
-    for (const auto [buffer, rollFrom] : kRuns)
+        uint32_t beats = 4, unit = 4;
+    };
+    const struct Run
     {
-        SCOPED_TRACE("a buffer of " + std::to_string(buffer) + " frames, rolling from frame " +
-                     std::to_string(rollFrom));
-        const std::string folder = Sandbox::PathOf("ardour" + std::to_string(buffer));
+        uint32_t rate, buffer, rollFrom;
+        Metre metre;
+        uint32_t tempoUnit = 4;
+        uint32_t changeBar = 0; ///< where the metre changes, if it does
+        Metre changeTo;
+        bool full = false; ///< with the preset and the reopened session
+    } kRuns[] = {
+        {.rate = 48000, .buffer = 256, .rollFrom = 12345, .full = true},
+        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .full = true},
+        {.rate = 44100, .buffer = 256, .rollFrom = 0, .metre = {3, 4}},
+        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {6, 8}, .tempoUnit = 8},
+        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metre = {7, 8}},
+        {.rate = 48000, .buffer = 256, .rollFrom = 12345, .metre = {7, 8}, .tempoUnit = 8},
+        {.rate = 48000, .buffer = 256, .rollFrom = 0, .metre = {12, 8}},
+        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metre = {12, 8}, .tempoUnit = 8},
+        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {7, 8}, .changeBar = 2, .changeTo = {3, 4}},
+        {.rate = 44100, .buffer = 256, .rollFrom = 0, .metre = {3, 4}, .changeBar = 1, .changeTo = {6, 8}},
+    };
+    for (const Run& run : kRuns)
+    {
+        const auto text = [](Metre metre) { return std::to_string(metre.beats) + "/" + std::to_string(metre.unit); };
+        std::string metre = text(run.metre);
+        if (run.changeBar > 0)
+            metre += " then, from bar " + std::to_string(run.changeBar + 1) + ", " + text(run.changeTo);
+        const std::string name = std::to_string(&run - kRuns);
+        SCOPED_TRACE("run " + name + ": " + std::to_string(run.rate) + " Hz, a buffer of " +
+                     std::to_string(run.buffer) + " frames, rolling from frame " + std::to_string(run.rollFrom) +
+                     ", in " + metre + " with the tempo told in 1/" + std::to_string(run.tempoUnit) + " notes");
+        const std::string folder = Sandbox::PathOf("ardour" + name);
         std::string arguments;
-        for (const uint32_t argument : {buffer, kFirstLine, kLineStep, kNoteCount, uint32_t{kEighthRoll}, rollFrom})
+        for (const uint32_t argument :
+             {run.buffer, kFirstLine, kLineStep, kNoteCount, uint32_t{kEighthRoll}, run.rollFrom, run.rate,
+              run.metre.beats, run.metre.unit, run.tempoUnit, run.changeBar, run.changeTo.beats, run.changeTo.unit,
+              uint32_t{run.full}, kSeconds})
             arguments += " " + std::to_string(argument);
         // The host's AVX-512 routines corrupt its heap during an export about every other run, with or without
         // Fractavo on the track (valgrind, which lacks AVX-512, never sees it). Its own FPU mask turns them off.
@@ -351,19 +414,23 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsAndTheSessionKeepsTh
             line += 5;
             channel = ReadAudio(log.substr(line, log.find('\n', line) - line))[0];
         }
-        played = SteadyUntil(rollFrom, played);
+        played = SteadyUntil(run.rollFrom, played);
+        const Stereo reference = run.rate == kSampleRate ? plain : Reference(run.rate);
         {
             SCOPED_TRACE("live");
-            ExpectPlayedAs(played, rollFrom == 0 ? plain : Reference(nullptr, rollFrom));
+            ExpectPlayedAs(played, run.rollFrom == 0 ? reference : Reference(run.rate, nullptr, run.rollFrom),
+                           run.rate);
         }
         {
             SCOPED_TRACE("exported");
-            ExpectPlayedAs(ReadAudio(folder + "/default.wav"), plain);
+            ExpectPlayedAs(ReadAudio(folder + "/default.wav"), reference, run.rate);
         }
+        if (!run.full)
+            continue;
         const Stereo afterTheChange = ReadAudio(folder + "/changed.wav");
         {
             SCOPED_TRACE("exported after the preset");
-            ExpectPlayedAs(afterTheChange, changed);
+            ExpectPlayedAs(afterTheChange, changed, run.rate);
         }
         EXPECT_TRUE(Same(ReadAudio(folder + "/reopened.wav"), afterTheChange));
     }

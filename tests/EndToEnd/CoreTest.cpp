@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <latch>
 #include <thread>
 
 using namespace Testing;
@@ -236,17 +237,26 @@ TEST(CoreThreads, FormatChangesMeetProcessingLoadsAndThePump)
     EXPECT_TRUE(instance.SaveState() == saved);
 }
 
+// Each test runs in a process of its own, so these are the first instances, which make every object that the
+// process shares.
 TEST(CoreThreads, InstancesAreMadeSideBySide)
 {
+    constexpr int kInstances = 16;
     const Host::Core& core = BuiltCore();
-    std::array<std::jthread, 3> threads;
+    Loop();
+    std::latch start(kInstances);
+    std::array<std::jthread, kInstances> threads;
     for (std::jthread& thread : threads)
     {
         thread = std::jthread([&] {
+            start.arrive_and_wait();
             Host::Instance instance(core, {});
-            instance.Start();
             instance.Pump();
-            EXPECT_TRUE(instance.SaveState());
+            EXPECT_FALSE(Play(instance, kLiftOff)[0].empty());
+            const auto saved = instance.SaveState();
+            ASSERT_TRUE(saved);
+            EXPECT_TRUE(instance.LoadState(*saved));
+            EXPECT_TRUE(instance.SaveState() == saved);
         });
     }
 }

@@ -11,6 +11,7 @@
 #include <malloc.h>
 #include <thread>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XRes.h>
 
@@ -477,4 +478,102 @@ TEST_F(EditorInAHost, WhileAGesturePlaysEachTickShowsWhatAFullRepaintShows)
         }
         EXPECT_GT(changedTicks, kTicksHeld / 2) << "note " << int{note};
     }
+}
+
+namespace
+{
+
+std::vector<long> CardinalsOf(Display* pDisplay, Window window, const char* pszProperty)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* pData = nullptr;
+    XGetWindowProperty(pDisplay, window, XInternAtom(pDisplay, pszProperty, False), 0, 64, False, AnyPropertyType,
+                       &type, &format, &count, &left, &pData);
+    const auto* pWords = reinterpret_cast<const long*>(pData);
+    std::vector<long> words(pWords, pWords + (format == 32 ? count : 0));
+    XFree(pData);
+    return words;
+}
+
+/// A panel along the bottom of the screen, which the window manager keeps the others' windows clear of.
+void AddPanel(Display* pDisplay, int height)
+{
+    const Window panel = XCreateSimpleWindow(pDisplay, DefaultRootWindow(pDisplay), 0, X11Rig::kScreen.height - height,
+                                             X11Rig::kScreen.width, height, 0, 0, 0);
+    const Atom dock = XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(pDisplay, panel, XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, X11Rig::kScreen.width - 1};
+    XChangeProperty(pDisplay, panel, XInternAtom(pDisplay, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XMapWindow(pDisplay, panel);
+    XSync(pDisplay, False);
+}
+
+} // namespace
+
+// Two instances low on the screen, as a host shows them, whose managers would open where the first one was closed.
+TEST_F(EditorInAHost, TwoPresetManagersOpenOnTheWorkAreaWithoutHidingEachOtherAndTellWhoseTheyAre)
+{
+    constexpr int kPanelHeight = 60;
+    x11.StartWindowManager();
+    Display* pDisplay = x11.GetDisplay();
+    AddPanel(pDisplay, kPanelHeight);
+    const Area work{0, 0, X11Rig::kScreen.width, X11Rig::kScreen.height - kPanelHeight};
+    ASSERT_TRUE(x11.WaitFor([&] {
+        const std::vector<long> area = CardinalsOf(pDisplay, DefaultRootWindow(pDisplay), "_NET_WORKAREA");
+        return area.size() >= 4 && area[3] == work.height;
+    }));
+
+    std::array<Track, 2> tracks;
+    std::array<Area, 2> editors{Area{0, 300, kEditor.width, kEditor.height},
+                                Area{X11Rig::kScreen.width - kEditor.width, 300, kEditor.width, kEditor.height}};
+    std::array<X11Rig::WindowId, 2> parents{};
+    x11.SetPump([&] {
+        for (Track& each : tracks)
+            each.instance.Pump();
+    });
+    const auto openManager = [&](size_t i) {
+        XRaiseWindow(pDisplay, parents[i]);
+        x11.Settle();
+        Click(kPresetManager, editors[i]);
+        const std::string title = "Preset Manager - Audio " + std::to_string(i + 1);
+        x11.WaitFor([&] { return x11.FindWindow(title) != 0 && x11.GetArea(x11.FindWindow(title)); });
+        return x11.FindWindow(title);
+    };
+    for (size_t i = 0; i < tracks.size(); ++i)
+    {
+        parents[i] = x11.CreateParent(editors[i]);
+        XStoreName(pDisplay, parents[i], ("Audio " + std::to_string(i + 1)).c_str());
+        ASSERT_NE(tracks[i].instance.OpenEditor(parents[i]), 0u);
+        const Area logo{editors[i].x + kLogo.x, editors[i].y + kLogo.y, kLogo.width, kLogo.height};
+        ASSERT_TRUE(x11.WaitFor([&] { return std::ranges::any_of(x11.Pixels(logo), IsAmber); }));
+        Click(kIntroductionNo, editors[i]);
+        x11.Settle();
+    }
+
+    // The first one closed leaves its place to the next that opens.
+    const X11Rig::WindowId first = openManager(0);
+    ASSERT_NE(first, 0u);
+    x11.RequestClose(first);
+    ASSERT_TRUE(x11.WaitFor([&] { return x11.FindWindow("Preset Manager - Audio 1") == 0; }));
+    std::array<std::optional<Area>, 2> managers;
+    for (size_t i = 0; i < managers.size(); ++i)
+    {
+        const X11Rig::WindowId window = openManager(i);
+        ASSERT_NE(window, 0u) << i;
+        managers[i] = x11.GetArea(window);
+        const std::vector<long> frame = CardinalsOf(pDisplay, window, "_NET_FRAME_EXTENTS");
+        ASSERT_TRUE(managers[i] && frame.size() == 4) << i;
+        const Area& inside = *managers[i];
+        EXPECT_GE(inside.x - frame[0], work.x) << i << ": " << inside;
+        EXPECT_GE(inside.y - frame[2], work.y) << i << ": " << inside;
+        EXPECT_LE(inside.x + inside.width + frame[1], work.x + work.width) << i << ": " << inside;
+        EXPECT_LE(inside.y + inside.height + frame[3], work.y + work.height) << i << ": " << inside;
+    }
+    // So that an edge of the first one shows both across and along.
+    EXPECT_TRUE(std::abs(managers[1]->x - managers[0]->x) >= 20 && std::abs(managers[1]->y - managers[0]->y) >= 20)
+        << *managers[0] << " and " << *managers[1];
 }

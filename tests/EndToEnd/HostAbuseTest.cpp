@@ -106,8 +106,17 @@ private:
         m_time.hasSamplePosition = !m_dice.OneIn(80);
         if (m_dice.OneIn(12))
             m_time.tempo = m_dice.OneIn(2) ? m_dice.Scale(1, 999) : m_dice.Between(60, 999);
+        // Now and then the host loses its mind: a tempo or a place beyond any song, or a metre that no one plays.
+        if (m_dice.OneIn(200))
+            m_time.tempo = m_dice.OneIn(2) ? m_dice.Scale(1e3, 1e9) : m_dice.Scale(1e-9, 1);
+        if (m_dice.OneIn(12))
+        {
+            m_time.timeSignatureNumerator = m_dice.OneIn(10) ? AnyWord() : m_dice.Between(0, 17);
+            m_time.timeSignatureDenominator =
+                m_dice.OneIn(10) ? AnyWord() : m_dice.Pick(std::array{0u, 1u, 2u, 4u, 8u, 16u, 3u});
+        }
         if (m_dice.OneIn(20))
-            m_time.samplePosition = m_loopStart = m_dice.Sample() * m_dice.Scale(1, 1e10);
+            m_time.samplePosition = m_loopStart = m_dice.Sample() * m_dice.Scale(1, m_dice.OneIn(10) ? 1e30 : 1e10);
         if (m_dice.OneIn(20))
             m_time.samplePosition = m_loopStart;
     }
@@ -150,6 +159,7 @@ private:
     }
 
     uint8_t AnyByte() { return static_cast<uint8_t>(m_dice.Between(0, UINT8_MAX)); }
+    uint32_t AnyWord() { return static_cast<uint32_t>(m_dice.Between(INT32_MIN, INT32_MAX)); }
 
     Host::Instance& m_instance;
     Dice m_dice;

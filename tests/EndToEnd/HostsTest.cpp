@@ -73,6 +73,8 @@ public:
         float tempo;
         float barBeat;
         uint32_t timelineStart = 0; ///< The host's own frame where the audio played starts.
+        float bar = 0;
+        float beatsPerBar = 0, beatUnit = 0; ///< sent unless 0
     };
 
     Lv2Host()
@@ -171,13 +173,12 @@ public:
             m_pIdle->idle(m_editor.handle);
     }
 
-    /// One block of silence; answers how often the plug-in said that its state changed.
-    size_t RunBlock()
+    /// One block of silence with the notes that fall in it, counted from `start`; answers how often the plug-in said
+    /// that its state changed.
+    size_t RunBlock(uint32_t start = 0, std::span<const Host::MidiEvent> notes = {})
     {
         std::array<float, kBlock> silence{};
-        lv2_atom_forge_set_buffer(&m_forge, reinterpret_cast<uint8_t*>(m_events.data()), sizeof m_events);
-        LV2_Atom_Forge_Frame sequence;
-        lv2_atom_forge_sequence_head(&m_forge, &sequence, 0);
+        ForgeEvents(start, {}, notes);
         void* ports[] = {m_events.data(), silence.data(), silence.data(),
                          silence.data(),  silence.data(), PrepareNotify()};
         for (uint32_t port = 0; port < std::size(ports); ++port)
@@ -197,12 +198,21 @@ public:
         return changes;
     }
 
+    /// What a block leaves in a notify port of this much room.
+    LV2_Atom NotifyAfterABlockWithRoom(uint32_t room)
+    {
+        m_notifyRoom = room;
+        RunBlock();
+        m_notifyRoom = sizeof m_notify - sizeof(LV2_Atom);
+        return *reinterpret_cast<const LV2_Atom*>(m_notify.data());
+    }
+
 private:
     /// An output sequence is handed over as a chunk whose size is the room in it.
     void* PrepareNotify()
     {
         auto* pAtom = reinterpret_cast<LV2_Atom*>(m_notify.data());
-        *pAtom = {.size = static_cast<uint32_t>(sizeof m_notify - sizeof(LV2_Atom)), .type = Map(LV2_ATOM__Chunk)};
+        *pAtom = {.size = m_notifyRoom, .type = Map(LV2_ATOM__Chunk)};
         return pAtom;
     }
 
@@ -231,12 +241,17 @@ private:
             lv2_atom_forge_frame_time(&m_forge, position.frame - start);
             lv2_atom_forge_object(&m_forge, &object, 0, Map(LV2_TIME__Position));
             const std::pair<const char*, float> values[] = {{LV2_TIME__speed, 1},
-                                                            {LV2_TIME__bar, 0},
+                                                            {LV2_TIME__bar, position.bar},
                                                             {LV2_TIME__barBeat, position.barBeat},
                                                             {LV2_TIME__beatsPerMinute, position.tempo},
-                                                            {LV2_TIME__frame, position.frame + position.timelineStart}};
+                                                            {LV2_TIME__frame, position.frame + position.timelineStart},
+                                                            {LV2_TIME__beatsPerBar, position.beatsPerBar},
+                                                            {LV2_TIME__beatUnit, position.beatUnit}};
             for (const auto& [key, value] : values)
             {
+                if (value == 0 &&
+                    (std::string_view(key) == LV2_TIME__beatsPerBar || std::string_view(key) == LV2_TIME__beatUnit))
+                    continue;
                 lv2_atom_forge_key(&m_forge, Map(key));
                 lv2_atom_forge_float(&m_forge, value);
             }
@@ -259,6 +274,7 @@ private:
     LV2_Atom_Forge m_forge{};
     std::array<uint64_t, 128> m_events{};
     std::array<uint64_t, 16> m_notify{};
+    uint32_t m_notifyRoom = sizeof m_notify - sizeof(LV2_Atom);
     std::shared_ptr<LilvWorld> m_pWorld{lilv_world_new(), lilv_world_free};
     std::shared_ptr<LilvInstance> m_pInstance;
     std::shared_ptr<void> m_pLibrary{dlopen((BundleFolder() + "/fractavo-lv2.so").c_str(), RTLD_NOW), dlclose};
@@ -373,6 +389,39 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostRoundsTheBeatToTicks)
     }
 }
 
+TEST(Lv2, AfterATempoChangeTheGridIsAsExactAsBefore)
+{
+    // The tempo changes on a beat in the middle of a block; the host's beat is rounded to ticks, as above, and every
+    // position after the change lies a fraction of a sample off its frames.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerBeat = 1920;
+    constexpr double kChangeBeat = 12;
+    const Stereo dc = {std::vector<float>(kBeat * 24, 0.5f), std::vector<float>(kBeat * 24, 0.5f)};
+    for (const float tempo : {93.0f, 146.0f, 174.0f})
+    {
+        SCOPED_TRACE("from 120 to " + std::to_string(tempo) + " BPM");
+        const double changeFrame = kChangeBeat * kBeat, framesPerBeat = kBeat * 120.0 / tempo;
+        std::vector<Host::MidiEvent> notes;
+        for (double beat = kChangeBeat + 0.5; beat < kChangeBeat + 8; beat += 1.5)
+        {
+            const auto line = static_cast<uint32_t>(std::ceil(changeFrame + (beat - kChangeBeat) * framesPerBeat));
+            std::ranges::copy(HeldNote(kEighthRoll, line, line + 4000), std::back_inserter(notes));
+        }
+        std::vector<Lv2Host::Position> rounded;
+        for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+        {
+            const double beat =
+                frame < changeFrame ? frame / double(kBeat) : kChangeBeat + (frame - changeFrame) / framesPerBeat;
+            rounded.push_back({frame, frame < changeFrame ? 120.0f : tempo,
+                               static_cast<float>(std::round(beat * kTicksPerBeat) / kTicksPerBeat)});
+        }
+        const Lv2Host::Position exact[] = {{0, 120, 0}, {static_cast<uint32_t>(changeFrame), tempo, kChangeBeat}};
+        const Stereo played = Lv2Host().Play(dc, exact, notes);
+        EXPECT_TRUE(played != dc);
+        EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == played);
+    }
+}
+
 TEST(Lv2, AHostWhoseFramesCountFromElsewhereRollsOnWithoutAClick)
 {
     // Its frames say nothing of the beat, which it rounds to 1/1920 as above: the roll must not be moved by the
@@ -391,6 +440,67 @@ TEST(Lv2, AHostWhoseFramesCountFromElsewhereRollsOnWithoutAClick)
                                static_cast<float>(std::round(frame / double(kBeat) * kTicksPerBeat) / kTicksPerBeat),
                                frameOffset});
         EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+    }
+}
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesInMetresWhoseBeatIsNotAQuarter)
+{
+    // Such a host counts the part of a beat that has gone by in ticks of a quarter note, 1920 to the quarter, and its
+    // tempo in a note value of its own: a quarter or, here, an eighth.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerQuarter = 1920;
+    const Stereo dc = {std::vector<float>(kBeat * 16, 0.5f), std::vector<float>(kBeat * 16, 0.5f)};
+    const auto notes = NotesOnEighthLines(kEighthRoll, 0);
+    const Stereo exact = Lv2Host().Play(dc, {{{0, 120, 0.0f}}}, notes);
+    for (const auto& [beatsPerBar, beatUnit, tempoUnit] : {std::tuple{7, 8, 4}, {7, 8, 8}, {6, 8, 4}, {12, 8, 8}})
+    {
+        SCOPED_TRACE(std::to_string(beatsPerBar) + "/" + std::to_string(beatUnit) +
+                     " at 120 quarters a minute, told in 1/" + std::to_string(tempoUnit) + " notes");
+        const double beatFrames = kBeat * 4.0 / beatUnit, barFrames = beatFrames * beatsPerBar;
+        std::vector<Lv2Host::Position> rounded;
+        for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+        {
+            const double bar = std::floor(frame / barFrames), beat = std::floor((frame - bar * barFrames) / beatFrames);
+            const double ticks = std::round((frame - bar * barFrames - beat * beatFrames) / kBeat * kTicksPerQuarter);
+            rounded.push_back({.frame = frame,
+                               .tempo = 120.0f * tempoUnit / 4,
+                               .barBeat = static_cast<float>(beat + ticks / kTicksPerQuarter),
+                               .bar = static_cast<float>(bar),
+                               .beatsPerBar = static_cast<float>(beatsPerBar),
+                               .beatUnit = static_cast<float>(beatUnit)});
+        }
+        EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+    }
+}
+
+TEST(Lv2, PositionsBeyondAnySongLeaveTheAudioFinite)
+{
+    // Each comes in the middle of gestures, and the next block's position is a sane one again.
+    constexpr uint8_t kEighthRoll = 48;
+    const Stereo dc = {std::vector<float>(kBeat * 12, 0.5f), std::vector<float>(kBeat * 12, 0.5f)};
+    std::vector<Lv2Host::Position> positions;
+    const Lv2Host::Position kFarOut[] = {{.tempo = 120, .barBeat = 1e12f},
+                                         {.tempo = 120, .barBeat = 0, .bar = 1e12f},
+                                         {.tempo = 1e6f, .barBeat = 1},
+                                         {.tempo = 1e-6f, .barBeat = 1},
+                                         {.tempo = 120, .barBeat = 1, .beatsPerBar = 1e12f, .beatUnit = 4},
+                                         {.tempo = 120, .barBeat = 1, .bar = 3, .beatsPerBar = 4, .beatUnit = 1e-9f},
+                                         {.tempo = 120, .barBeat = 2, .timelineStart = 4000000000u},
+                                         {.tempo = 1e6f, .barBeat = 1e12f},
+                                         {.tempo = 1e6f, .barBeat = 0, .bar = 1e12f},
+                                         {.tempo = 1e4f, .barBeat = 0, .bar = 1e10f}};
+    uint32_t frame = 0;
+    for (Lv2Host::Position farOut : kFarOut)
+    {
+        farOut.frame = frame += kBlock * 6;
+        positions.push_back(farOut);
+        positions.push_back({frame + 3 * kBlock, 120, static_cast<float>((frame + 3 * kBlock) / double(kBeat))});
+    }
+    const Stereo played = Lv2Host().Play(dc, positions, NotesOnEighthLines(kEighthRoll, 0));
+    EXPECT_TRUE(played != dc);
+    for (const std::vector<float>& channel : played)
+    {
+        EXPECT_TRUE(std::ranges::all_of(channel, [](float sample) { return std::isfinite(sample); }));
     }
 }
 
@@ -467,6 +577,47 @@ TEST(Lv2, AnEditTellsTheHostThatTheStateChangedAndTheHostsOwnLoadDoesNot)
     host.CloseEditor();
     EXPECT_EQ(host.Idle(), 1u);
     EXPECT_EQ(host.Idle(), 0u);
+}
+
+TEST(Lv2, PlayingNotesWithTheEditorOpenIsNoChangeOfState)
+{
+    constexpr X11Rig::Area kEditor{0, 0, 1000, 704}, kHighpassLight{768, 492, 15, 15};
+    const auto isLit = [](uint32_t pixel) { return (pixel >> 16) > 0xE0 && (pixel & 0xFF) < 0x40; };
+    constexpr uint32_t kNoteFrames = 8 * kBlock;
+
+    X11Rig x11;
+    const X11Rig::WindowId parent = x11.CreateParent(kEditor);
+    Lv2Host host;
+    size_t changes = 0;
+    x11.SetPump([&] { changes += host.Idle(); });
+    host.OpenEditor(parent);
+    ASSERT_TRUE(x11.WaitFor([&] { return std::ranges::any_of(x11.Pixels(kHighpassLight), isLit); }));
+
+    // Each note shows its own slot in the editor, which a save holds too; with a look at the state after each.
+    std::vector<Host::MidiEvent> notes;
+    for (uint8_t note = 48; note < 60; ++note)
+    {
+        const uint32_t start = (note - 48) * kNoteFrames;
+        std::ranges::copy(HeldNote(note, start, start + kNoteFrames / 2), std::back_inserter(notes));
+    }
+    for (uint32_t start = 0; start < 12 * kNoteFrames; start += kBlock)
+    {
+        changes += host.RunBlock(start, notes);
+        if (start % kNoteFrames == kNoteFrames - kBlock)
+        {
+            const auto playedAt = std::chrono::steady_clock::now();
+            x11.WaitFor([&] { return std::chrono::steady_clock::now() > playedAt + std::chrono::milliseconds(300); });
+        }
+    }
+    EXPECT_EQ(changes, 0u);
+}
+
+TEST(Lv2, ANotifyPortWithoutRoomForASequenceIsLeftEmpty)
+{
+    Lv2Host host;
+    for (const uint32_t room : {0u, 8u, 15u})
+        EXPECT_EQ(host.NotifyAfterABlockWithRoom(room).size, 0u) << room;
+    EXPECT_EQ(host.NotifyAfterABlockWithRoom(16).size, sizeof(LV2_Atom_Sequence_Body));
 }
 
 TEST(CommandLineHost, BadInputGetsOneLineThatNamesTheFileAndReplacesNothing)

@@ -8,12 +8,14 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 
 namespace Model
 {
@@ -51,6 +53,14 @@ std::string Repeated(const std::string& text, int count)
     for (int i = 0; i < count; ++i)
         repeated += text;
     return repeated;
+}
+
+std::string DistinctAttributes(int count)
+{
+    std::string attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + std::to_string(i) + "='0'";
+    return attributes;
 }
 
 TEST_F(State, SurvivesByteForByteWithItsCurrentSlot)
@@ -296,6 +306,10 @@ TEST_F(Presets, ADamagedOneChangesNothing)
         "<?xml version='1.0'?><Any PresetVer='11' Name='\xF0",
         Repeated("<a>", 200000),
         Repeated("<a b='/>'><!-- </a> -->", 200000),
+        "<?xml version=\"><!--\" ?>" + good.substr(0, 20) + Repeated("<a>", 100000) + Repeated("</a>", 100000),
+        "<?xml version='1.0' encoding='><!--' ?>" + good.substr(0, 20) + Repeated("<a>", 20000),
+        "<Any PresetVer='11'><Global" + DistinctAttributes(100000) + "/></Any>",
+        "<Any PresetVer='11'>" + Repeated("<!>", 1000000) + "</Any>",
         Document("Note='128' Type='1'", list, param),
         Document("Note='5' Type='0'", list, param),
         Document(gesture + " Name='" + std::string(200001, 'x') + "'", list, param),
@@ -539,6 +553,41 @@ TEST_F(Presets, AProjectCannotNameAFileOutsideTheFolderAsTheLoadedPreset)
         presets.FollowLoadedProject();
         EXPECT_EQ(presets.DisplayName(), name);
     }
+}
+
+// The folder's fault is named, where the system would speak only of the file, or say nothing at all.
+TEST_F(Presets, AFolderThatCannotHoldPresetsSaysWhy)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = Testing::Sandbox::PathOf("Presets");
+    const auto namesTheCause = [&](const char* cause) {
+        const auto names = [cause](const String& text) { return text.Find(cause).IsValid(); };
+        return names(presets.PresetFolderProblem()) && !presets.WritePreset(PresetPath("A.xml")) &&
+               names(presets.GetWriteFailure());
+    };
+
+    EXPECT_EQ(presets.PresetFolderProblem(), "") << "one that is yet to be made";
+    fs::create_symlink(folder, folder);
+    EXPECT_TRUE(namesTheCause("Too many levels of symbolic links")) << presets.GetWriteFailure().GetCString();
+    fs::remove(folder);
+    Testing::WriteFile(folder, "");
+    EXPECT_TRUE(namesTheCause(" is not a folder.")) << presets.GetWriteFailure().GetCString();
+    fs::remove(folder);
+
+    // Only a user other than root is kept out by the mode.
+    fs::create_directory(folder);
+    ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));
+    EXPECT_EQ(presets.PresetFolderProblem(), "");
+    fs::permissions(folder, fs::perms::none);
+    constexpr uid_t kNobody = 65534;
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                _exit(2);
+            _exit(namesTheCause("Permission denied") ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST_F(Presets, CopiesAreNumberedFromTwo)

@@ -27,9 +27,9 @@ Floats Read(ReadSlice read, const Floats& recording, std::uint32_t count, double
     return samples;
 }
 
-TEST(ReadSlice, InterpolatesAndIsSilentAtIndexZeroAndAcrossTheEnd)
+// A replayed slice that crosses the end of the recording, or reads its first sample, must not fall silent there.
+TEST(ReadSlice, InterpolatesAroundTheRingEitherWay)
 {
-    // Index 0 holds a sample that no read may return.
     const Floats recording{9, 1, 2, 3, 4, 5, 6, 7};
     constexpr double kOnePerSample = 1.0 / 8;
     struct Case
@@ -39,8 +39,9 @@ TEST(ReadSlice, InterpolatesAndIsSilentAtIndexZeroAndAcrossTheEnd)
         Floats expected;
     };
     const Case cases[] = {
-        {kOnePerSample, 5.5, {5.5, 6.5, 0, 0, 1.5}},                 // across the end
-        {-kOnePerSample, 3, {3, 2, 1, 0, 0}},                        // backward, below the start
+        {kOnePerSample, 5.5, {5.5, 6.5, 8, 5, 1.5}},                 // across the end, through index 0
+        {-kOnePerSample, 3, {3, 2, 1, 9, 7}},                        // backward, below the start to the end
+        {-kOnePerSample, 0.5, {5, 8}},                               // backward, between index 0 and the end
         {kOnePerSample / 2, 2, {2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6}}, // more than a vector holds, then one
         {kOnePerSample, 9.25, {1.25, 2.25}},                         // past the end, as after a wrapped write
     };

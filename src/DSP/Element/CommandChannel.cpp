@@ -57,12 +57,21 @@ void CommandChannel::Post(std::unique_ptr<ElementCommand> command)
     CompleteOnUISide(command.release());
 }
 
+// While the UI thread grows either ring, all waits for the next block; a command is taken only when there is room for
+// it on the way back, so that none is dropped or overtaken.
 void CommandChannel::ExecuteWaiting()
 {
-    Drain(m_processQueue, [this](ElementCommand* command) {
+    const CommandFifo::AudioSide waiting(m_processQueue);
+    const CommandFifo::AudioSide done(m_uiQueue);
+    if (!waiting || !done)
+        return;
+
+    ElementCommand* command = nullptr;
+    for (std::uint32_t left = waiting.GetCount(); left > 0 && !done.IsFull() && waiting.Pop(command); --left)
+    {
         RunAudioHalf(*command);
-        m_uiQueue.Push(command);
-    });
+        done.Push(command);
+    }
 }
 
 void CommandChannel::ServiceUI()

@@ -1,5 +1,7 @@
 #include "DSP/Element/CommandFifo.h"
 
+#include <thread>
+
 namespace DSP
 {
 
@@ -14,35 +16,50 @@ CommandFifo::CommandFifo(const String& name, std::uint32_t slots, WhenFull whenF
 bool CommandFifo::Push(ElementCommand* command)
 {
     const Util::ScopedLock writing(m_writeLock);
-    while (SlotAfter(m_writeIndex) == m_readIndex)
+    while (!PushUnlocked(command))
     {
         if (m_whenFull == WhenFull::Refuse)
             return false;
         Grow();
     }
-    m_ring[m_writeIndex] = command;
-    m_writeIndex = SlotAfter(m_writeIndex);
     return true;
 }
 
 bool CommandFifo::Pop(ElementCommand*& command)
 {
     const Util::ScopedLock reading(m_readLock);
-    if (m_readIndex == m_writeIndex)
+    return PopUnlocked(command);
+}
+
+// The slot is filled before the new write index is published, and read only after it was seen; a slot that the
+// reader has given up is seen free only after the reader is done with it.
+bool CommandFifo::PushUnlocked(ElementCommand* command)
+{
+    const std::uint32_t write = m_writeIndex.load(std::memory_order_relaxed);
+    const std::uint32_t next = SlotAfter(write);
+    if (next == m_readIndex.load(std::memory_order_acquire))
         return false;
-    command = m_ring[m_readIndex];
-    m_readIndex = SlotAfter(m_readIndex);
+    m_ring[write] = command;
+    m_writeIndex.store(next, std::memory_order_release);
     return true;
 }
 
-std::uint32_t CommandFifo::GetCount()
+bool CommandFifo::PopUnlocked(ElementCommand*& command)
 {
-    // Nearly every block finds the queue empty, and need not lock to learn that.
-    if (m_readIndex == m_writeIndex)
-        return 0;
+    const std::uint32_t read = m_readIndex.load(std::memory_order_relaxed);
+    if (read == m_writeIndex.load(std::memory_order_acquire))
+        return false;
+    command = m_ring[read];
+    m_readIndex.store(SlotAfter(read), std::memory_order_release);
+    return true;
+}
 
-    const Util::ScopedLock reading(m_readLock);
-    return (m_writeIndex + m_slots - m_readIndex) % m_slots;
+std::uint32_t CommandFifo::GetCount() const noexcept
+{
+    const std::uint32_t slots = m_slots.load(std::memory_order_acquire);
+    const std::uint32_t read = m_readIndex.load(std::memory_order_acquire);
+    const std::uint32_t write = m_writeIndex.load(std::memory_order_acquire);
+    return (write + slots - read) % slots;
 }
 
 void CommandFifo::Reserve(std::uint32_t commands)
@@ -61,6 +78,10 @@ void CommandFifo::Grow()
     if (ring.size() <= m_ring.size())
         return;
 
+    // The audio thread holds its claim for a few pointers' time, and never waits for this one.
+    while (m_claimedForAudio.exchange(true, std::memory_order_acquire))
+        std::this_thread::yield();
+
     std::uint32_t count = 0;
     for (std::uint32_t slot = m_readIndex; slot != m_writeIndex; slot = SlotAfter(slot))
         ring[count++] = m_ring[slot];
@@ -68,11 +89,45 @@ void CommandFifo::Grow()
     m_slots = static_cast<std::uint32_t>(m_ring.size());
     m_readIndex = 0;
     m_writeIndex = count;
+
+    m_claimedForAudio.store(false, std::memory_order_release);
 }
 
 std::uint32_t CommandFifo::SlotAfter(std::uint32_t slot) const
 {
-    return slot + 1 == m_slots ? 0 : slot + 1;
+    return slot + 1 == m_slots.load(std::memory_order_relaxed) ? 0 : slot + 1;
+}
+
+// The audio thread's way in
+
+CommandFifo::AudioSide::AudioSide(CommandFifo& fifo) noexcept
+    : m_fifo(fifo), m_bClaimed(!fifo.m_claimedForAudio.exchange(true, std::memory_order_acquire))
+{}
+
+CommandFifo::AudioSide::~AudioSide()
+{
+    if (m_bClaimed)
+        m_fifo.m_claimedForAudio.store(false, std::memory_order_release);
+}
+
+std::uint32_t CommandFifo::AudioSide::GetCount() const noexcept
+{
+    return m_bClaimed ? m_fifo.GetCount() : 0;
+}
+
+bool CommandFifo::AudioSide::IsFull() const noexcept
+{
+    return !m_bClaimed || m_fifo.SlotAfter(m_fifo.m_writeIndex) == m_fifo.m_readIndex;
+}
+
+bool CommandFifo::AudioSide::Push(ElementCommand* command) const noexcept
+{
+    return m_bClaimed && m_fifo.PushUnlocked(command);
+}
+
+bool CommandFifo::AudioSide::Pop(ElementCommand*& command) const noexcept
+{
+    return m_bClaimed && m_fifo.PopUnlocked(command);
 }
 
 } // namespace DSP

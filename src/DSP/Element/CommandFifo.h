@@ -14,7 +14,11 @@ class ElementCommand;
 
 /// A ring of commands on their way from one thread to another; it does not own them.
 ///
-/// Writers share one lock and readers another, so the two sides meet only while the ring grows.
+/// Each end has two ways in. Threads that may wait use Push and Pop: writers share one lock and readers another, so
+/// that the two ends meet only while the ring grows. The audio thread may not wait, so it takes no lock: it claims
+/// the ring with a try (`AudioSide`), which fails only while the ring grows, and then pushes or pops without a lock.
+/// Whoever uses the audio thread's way at one end must be the only one there at that moment: in an element, the
+/// processing section keeps them apart.
 class CommandFifo
 {
 public:
@@ -30,7 +34,31 @@ public:
     bool Push(ElementCommand* command);
     bool Pop(ElementCommand*& command);
 
-    std::uint32_t GetCount();
+    /// The ring, held for the audio thread's way in as long as this lives. It never waits and never allocates.
+    class [[nodiscard]] AudioSide
+    {
+    public:
+        explicit AudioSide(CommandFifo& fifo) noexcept;
+        ~AudioSide();
+        AudioSide(const AudioSide&) = delete;
+        AudioSide& operator=(const AudioSide&) = delete;
+
+        /// False while the ring grows: then nothing may be done, and the caller tries again later.
+        explicit operator bool() const noexcept { return m_bClaimed; }
+
+        std::uint32_t GetCount() const noexcept;
+        bool IsFull() const noexcept;
+        /// False when full: this way in never grows the ring.
+        bool Push(ElementCommand* command) const noexcept;
+        bool Pop(ElementCommand*& command) const noexcept;
+
+    private:
+        CommandFifo& m_fifo;
+        bool m_bClaimed;
+    };
+
+    /// Takes no lock; exact only while neither end changes it.
+    std::uint32_t GetCount() const noexcept;
 
     /// Grows the ring now, so that holding this many commands will not make a writer allocate.
     void Reserve(std::uint32_t commands);
@@ -38,6 +66,8 @@ public:
 private:
     void Grow();
     std::uint32_t SlotAfter(std::uint32_t slot) const;
+    bool PushUnlocked(ElementCommand* command);
+    bool PopUnlocked(ElementCommand*& command);
 
     WhenFull m_whenFull;
     std::atomic<std::uint32_t> m_readIndex = 0;
@@ -46,6 +76,7 @@ private:
     std::vector<ElementCommand*> m_ring;
     Util::CriticalSection m_readLock;
     Util::CriticalSection m_writeLock;
+    std::atomic<bool> m_claimedForAudio = false; ///< also held while the ring grows, so that the two exclude each other
 };
 
 } // namespace DSP

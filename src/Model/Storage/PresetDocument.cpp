@@ -252,10 +252,10 @@ std::string WritePresetDocument(const Preset& preset, const GestureRecord& defau
     return printer.Str();
 }
 
-bool ReadPresetDocument(const std::string& text, const GestureRecord& defaults, Preset& preset)
+bool ReadPresetDocument(std::string_view text, const GestureRecord& defaults, Preset& preset)
 {
     const std::string validText = WithValidCharacters(text);
-    if (NestsTooDeeply(validText))
+    if (Exceeds(ShapeAsParsed(validText, kPresetLimits), kPresetLimits))
         return false;
 
     TiXmlDocument document;

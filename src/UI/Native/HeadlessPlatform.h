@@ -56,6 +56,7 @@ public:
 
     std::vector<Rect> GetScreens() override { return {}; }
     Rect GetViewRectInScreen(NativeView) override { return kEmptyRect; }
+    String GetTopLevelTitle(NativeView) override { return {}; }
     NativeView GetViewUnderPoint(const Point&) override { return {}; }
 
     Point GetCursorPosition() override { return {0, 0}; }

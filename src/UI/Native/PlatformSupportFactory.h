@@ -26,6 +26,7 @@ public:
     static NativeView GetMainWindowContentView() { return GetInstance().GetMainWindowContentView(); }
 
     static Rect GetViewRectInScreen(NativeView view) { return GetInstance().GetViewRectInScreen(view); }
+    static String GetTopLevelTitle(NativeView view) { return GetInstance().GetTopLevelTitle(view); }
     static NativeView GetViewUnderPoint(const Point& screenPos) { return GetInstance().GetViewUnderPoint(screenPos); }
     /// The top left of the frame's view.
     static Point GetScreenPosition(const Frame* pFrame);

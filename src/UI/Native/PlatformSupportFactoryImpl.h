@@ -57,6 +57,8 @@ public:
     /// The main screen first; none without a display.
     virtual std::vector<Rect> GetScreens() = 0;
     virtual Rect GetViewRectInScreen(NativeView view) = 0;
+    /// The title of the top-level window that holds the view, as whoever made that window named it; empty without.
+    virtual String GetTopLevelTitle(NativeView view) = 0;
     /// None unless the topmost window there is one of ours.
     virtual NativeView GetViewUnderPoint(const Point& screenPos) = 0;
 

@@ -186,6 +186,23 @@ bool Dir::Exists() const
     return !IsEmpty() && IsFolder(Path::ToNative(m_strPath));
 }
 
+int Dir::GetListingError() const
+{
+    if (IsEmpty())
+        return ENOENT;
+    std::string path = Path::ToNative(m_strPath).GetCString();
+    while (path.size() > 1 && path.ends_with('/'))
+        path.pop_back();
+
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+        return errno;
+    if (!S_ISDIR(status.st_mode))
+        return ENOTDIR;
+    const std::unique_ptr<DIR, int (*)(DIR*)> pFolder(opendir(path.c_str()), closedir);
+    return pFolder ? 0 : errno;
+}
+
 void Dir::Create(bool bRecursive) const
 {
     if (Exists())

@@ -37,6 +37,10 @@ public:
     /// Whether the path leads to a folder, through symbolic links too.
     bool Exists() const;
 
+    /// Why the folder's entries cannot be read, as the system's error number: ENOENT when nothing is there, ENOTDIR
+    /// for something that is not a folder, ELOOP for links that lead round in a circle. 0 when they can.
+    int GetListingError() const;
+
     /// Creates the folder unless it exists; with `bRecursive`, its missing parents too.
     /// Throws `Exception::FileIO`.
     void Create(bool bRecursive) const;

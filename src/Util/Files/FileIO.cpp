@@ -27,12 +27,12 @@ String FileIO::GetKindName() const
     return m_nKind < kNames.size() ? kNames[m_nKind] : " Unknown error";
 }
 
-String FileIO::GetSystemReason() const
+String FileIO::DescribeSystemError(unsigned systemError)
 {
-    if (m_nSystemError == 0)
+    if (systemError == 0)
         return {};
     std::array<char, 256> buffer{};
-    return String(strerror_r(static_cast<int>(m_nSystemError), buffer.data(), buffer.size()));
+    return String(strerror_r(static_cast<int>(systemError), buffer.data(), buffer.size()));
 }
 
 } // namespace Util::Exception

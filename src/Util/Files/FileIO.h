@@ -28,7 +28,9 @@ public:
     String GetDescription() const override;
     String GetKindName() const;
     /// The system's own words for `m_nSystemError`, in the user's language; empty without one.
-    String GetSystemReason() const;
+    String GetSystemReason() const { return DescribeSystemError(m_nSystemError); }
+    /// The same for any `errno`.
+    static String DescribeSystemError(unsigned systemError);
 
     String m_strFile;        ///< Null when a folder failed.
     Dir m_dir;               ///< Empty when a file failed.

@@ -3,7 +3,10 @@
 #include "UI/Graphics/PNG/ResourceBitmap.h"
 #include "UI/Native/MessageBox.h"
 #include "Util/Files/Path.h"
+#include "Util/System/RunLoop.h"
 #include "editor/Presets/SavePresetPrompt.h"
+
+#include <utility>
 
 namespace UI
 {
@@ -48,11 +51,28 @@ PresetExplorerView::PresetExplorerView(Model::PresetManager* pPresets, Frame* pF
             "1slotLoadedPresetChanged(const Model::LoadedPresetInfo&)");
 }
 
+PresetExplorerView::~PresetExplorerView()
+{
+    Util::RunLoop::Main().CancelPosted(this);
+}
+
 void PresetExplorerView::Reload()
 {
     GetModel().SetRootFolder(Util::Path::ToNative(m_pPresets->PresetRootFolder()));
     ApplyExpandedFolders();
     UpdateScrollBar();
+    // The list is read while its window is being made, which a modal message must not interrupt.
+    Util::RunLoop::Main().CancelPosted(this);
+    Util::RunLoop::Main().Post([this] { ReportFolderProblem(); }, this);
+}
+
+/// Once for each new fault, not again at every refresh of the list.
+void PresetExplorerView::ReportFolderProblem()
+{
+    const String strProblem = m_pPresets->PresetFolderProblem();
+    if (strProblem == std::exchange(m_strReportedFolderProblem, strProblem) || strProblem.IsEmpty())
+        return;
+    ShowError(Native::WithReason("Unable to list the presets.", strProblem), Native::AlertStyle::Information);
 }
 
 void PresetExplorerView::slotFileSelected(const String& strPath, bool bBuiltIn)

@@ -15,6 +15,7 @@ class PresetExplorerView : public FileExplorerView
 public:
     PresetExplorerView(Model::PresetManager* pPresets, Frame* pFrame, Window* pParent, const String& strName,
                        Util::Preferences* pPreferences);
+    ~PresetExplorerView() override;
 
     /// After every choice, whether or not it could be loaded.
     SIGNAL(sigNewPresetSelected, bool bBuiltIn);
@@ -28,7 +29,8 @@ public:
     SLOT(slotRefreshPresetFileList) { SelectLoadedPreset(); }
     SLOT(slotLoadedPresetChanged, const Model::LoadedPresetInfo& /*loadedPresetInfo*/) { SelectLoadedPreset(); }
 
-    /// Reads the preset folder, wherever that is now.
+    /// Reads the preset folder, wherever that is now. Tells the user, soon after, when it cannot be read, so that an
+    /// empty list is not taken for presets that are gone.
     void Reload();
     void SelectLoadedPreset();
     /// Writes the bank to a new file, and lets the user name it.
@@ -41,8 +43,10 @@ private:
     void FollowRename(const String& strOldPath, const String& strNewPath);
     /// Shows the new file or the failure; after a failure the view may be gone.
     bool WriteNewPreset(const checked_value<String>& path);
+    void ReportFolderProblem();
 
     Model::PresetManager* m_pPresets;
+    String m_strReportedFolderProblem;
 };
 
 } // namespace UI

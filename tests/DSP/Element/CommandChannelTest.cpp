@@ -2,6 +2,7 @@
 
 #include "DSP/Element/ElementCommand.h"
 #include "Support/Common/HeapCallCounter.h"
+#include "Support/Common/LockCallCounter.h"
 #include "Support/Element/FakeElementHost.h"
 
 #include <gtest/gtest.h>
@@ -144,13 +145,17 @@ TEST_F(Commands, DestructionFinishesWhatIsLeftInBothQueues)
     EXPECT_TRUE(host.liveCommands.empty());
 }
 
-TEST_F(CommandsAcrossThreads, NoneIsLostOrOvertaken)
+// Both rings grow while the audio thread drains them, and it never takes a lock for that: it waits for nobody.
+TEST_F(CommandsAcrossThreads, NoneIsLostOrOvertakenAndTheAudioSideTakesNoLock)
 {
     constexpr int kCount = 20000;
     host.audioRunning = true;
-    std::jthread audio([this](const std::stop_token& stop) {
+    std::size_t audioLocks = 0;
+    std::jthread audio([this, &audioLocks](const std::stop_token& stop) {
+        const Testing::LockCallCounter locks;
         while (!stop.stop_requested())
             channel->ExecuteWaiting();
+        audioLocks = locks.Count();
     });
     for (int id = 0; id < kCount; ++id)
     {
@@ -164,6 +169,10 @@ TEST_F(CommandsAcrossThreads, NoneIsLostOrOvertaken)
 
     EXPECT_EQ(log.audio, CountTo(kCount));
     EXPECT_EQ(log.ui, CountTo(kCount));
+    if (Testing::LockCallCounter::IsAvailable())
+    {
+        EXPECT_EQ(audioLocks, 0u);
+    }
 }
 
 TEST(CommandFifo, AFullRingRefusesOrGrowsInOrder)

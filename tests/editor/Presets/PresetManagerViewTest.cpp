@@ -3,6 +3,7 @@
 #include "Support/Editor/EditorRig.h"
 #include "UI/Core/LayoutFile.h"
 #include "UI/Native/Keys.h"
+#include "Util/System/RunLoop.h"
 #include "editor/Presets/GestureListBox.h"
 #include "editor/Presets/PresetExplorerView.h"
 
@@ -155,6 +156,37 @@ TEST_F(PresetManagerWindow, APresetThatCannotBeLoadedOrSavedIsReportedAsInformat
         const Native::Alert alert = failing(user);
         EXPECT_TRUE(alert.strMessage.StartsWith(text)) << text << ": " << alert.strMessage;
         EXPECT_EQ(alert.style, Native::AlertStyle::Information) << alert.strMessage;
+    }
+}
+
+TEST_F(PresetManagerWindow, AFolderThatCannotBeListedSaysWhyOnceAndAgainWhenSaving)
+{
+    const fs::path folder = Testing::Sandbox::PathOf("Presets");
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { fs::create_symlink(folder, folder); }, "Too many levels of symbolic links"},
+        {[&] { Testing::WriteFile(folder, ""); }, " is not a folder."},
+    };
+    for (const auto& [make, cause] : cases)
+    {
+        fs::remove_all(folder);
+        make();
+        platform.alertAnswers = {"OK", "OK"};
+        const size_t before = platform.alerts.size();
+        for (int refresh = 0; refresh < 2; ++refresh)
+        {
+            explorer->Reload();
+            Util::RunLoop::Main().RunOnce();
+        }
+        ASSERT_EQ(platform.alerts.size(), before + 1) << cause;
+        EXPECT_TRUE(platform.alerts.back().strMessage.StartsWith("Unable to list the presets.\nThe preset folder "))
+            << platform.alerts.back().strMessage;
+        EXPECT_TRUE(platform.alerts.back().strMessage.Find(cause).IsValid()) << platform.alerts.back().strMessage;
+        EXPECT_EQ(platform.alerts.back().style, Native::AlertStyle::Information);
+
+        Push("Save As Button");
+        ASSERT_EQ(platform.alerts.size(), before + 2) << cause;
+        EXPECT_TRUE(platform.alerts.back().strMessage.StartsWith("Unable to save the preset "));
+        EXPECT_TRUE(platform.alerts.back().strMessage.Find(cause).IsValid()) << platform.alerts.back().strMessage;
     }
 }
 

@@ -39,25 +39,27 @@ void XA_FV_JumpPan::Process(float* buffer, std::uint32_t frames, std::uint32_t c
         return;
 
     const auto width = static_cast<float>(m_width.LinearAt(m_progress.GetProgress(channel, 0).Value()));
-    const double position = m_bOnRight ? width * (1.0 - m_pan) + m_pan : m_pan * (1.0 - width);
+    const bool onRight = channel < m_onRight.size() && m_onRight[channel];
+    const double position = onRight ? width * (1.0 - m_pan) + m_pan : m_pan * (1.0 - width);
     Vec::MulC_32f_I(frames, buffer, static_cast<float>(GainOf(channel, position)));
 }
 
 void XA_FV_JumpPan::NextRepeat(std::uint32_t channel)
 {
-    if (channel == 0)
-        m_bOnRight = !m_bOnRight;
+    if (channel < m_onRight.size())
+        m_onRight[channel] = !m_onRight[channel];
 }
 
-void XA_FV_JumpPan::Restart(std::uint32_t)
+void XA_FV_JumpPan::Restart(std::uint32_t channel)
 {
-    m_bOnRight = false;
+    if (channel < m_onRight.size())
+        m_onRight[channel] = false;
 }
 
 void XA_FV_JumpPan::OnActiveChanged(std::uint32_t, bool active)
 {
     if (active)
-        Restart(0);
+        m_onRight.fill(false);
 }
 
 } // namespace DSP::Fractavo

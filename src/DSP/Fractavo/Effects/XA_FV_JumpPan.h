@@ -2,6 +2,8 @@
 
 #include "DSP/Fractavo/Effects/Effect.h"
 
+#include <array>
+
 namespace DSP::Fractavo
 {
 
@@ -13,10 +15,11 @@ public:
 
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
-    /// Both channels change sides with the repeats of channel 0.
+    /// The channel changes sides. Both channels' repeats begin together, so they keep to one side; each changes at
+    /// its own boundary, where its repeat is silent, and not at the other's, which may lie a segment away.
     void NextRepeat(std::uint32_t channel);
 
-    /// Puts the current repeat on the left, for all channels.
+    /// Puts the channel's current repeat on the left.
     void Restart(std::uint32_t channel);
 
 private:
@@ -25,7 +28,7 @@ private:
     ProgressMaster& m_progress;
     Sweep m_width;
     float m_pan = 0.0f;
-    bool m_bOnRight = false;
+    std::array<bool, 2> m_onRight{}; ///< for each channel that pans
 };
 
 } // namespace DSP::Fractavo

@@ -84,13 +84,13 @@ void Fractavo::QueueGestureParam(const GestureParamChange& change)
         PostCommand(std::make_unique<SetGestureParamCommand>(*this, change));
 }
 
-void Fractavo::SetHostTransport(bool playing, double songPosition, double tempo)
+void Fractavo::SetHostTransport(bool playing, double songPosition, double tempo, double barQuarters)
 {
     const auto singleTempo = static_cast<float>(tempo);
     if (!std::isfinite(songPosition) || !std::isnormal(singleTempo) || tempo < 0.0)
         return;
     m_tempo.store(singleTempo, std::memory_order_relaxed);
-    m_pEngine->SetTransport(playing, songPosition, tempo);
+    m_pEngine->SetTransport(playing, songPosition, tempo, barQuarters);
 }
 
 void Fractavo::MidiInput(std::uint32_t count, const std::uint32_t* words, const std::uint32_t* offsets)

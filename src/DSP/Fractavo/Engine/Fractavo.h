@@ -50,8 +50,9 @@ public:
     void QueueGestureParam(const GestureParamChange& change);
     void ApplyQueuedGestureParams() { m_pEngine->ApplyQueuedGestureParams(); }
 
-    /// Before every block. Ignored unless the position, in samples, is finite and the tempo finite and positive.
-    void SetHostTransport(bool playing, double songPosition, double tempo);
+    /// Before every block. Ignored unless the position, in samples, is finite and the tempo finite and positive. The
+    /// host's bar is `barQuarters` long; the position puts its bars at whole multiples of that length.
+    void SetHostTransport(bool playing, double songPosition, double tempo, double barQuarters = kBeatsPerBar);
 
     void MidiInput(std::uint32_t count, const std::uint32_t* words, const std::uint32_t* offsets);
 

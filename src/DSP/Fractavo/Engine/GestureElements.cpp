@@ -115,23 +115,24 @@ void GestureElements::ApplyStutterSettings(const GestureSettings& gesture, float
     processor.SetManualProgress({});
     processor.GetPosition().Unlock();
     processor.GetLengthList().Load(gesture.lengths, tempo);
-    ApplyLanes(gesture, ElementType::Stutter, StutterElement::Delay);
+    ApplyLanes(gesture, ElementType::Stutter, {StutterElement::Delay, StutterElement::Bandpass});
 }
 
 void GestureElements::ApplyGeneratorSettings(const GestureSettings& gesture) const
 {
-    ApplyLanes(gesture, ElementType::Generator, GeneratorElement::Delay);
+    ApplyLanes(gesture, ElementType::Generator, {GeneratorElement::Delay});
 }
 
-void GestureElements::ApplyLanes(const GestureSettings& gesture, ElementType type, std::uint32_t delayIndex) const
+void GestureElements::ApplyLanes(const GestureSettings& gesture, ElementType type, EchoElements echoes) const
 {
-    // A gesture without a delay leaves the last one's settings, and so its echoes, alone.
-    ElementImpl& delay = *Get(type, delayIndex);
-    const bool usesDelay = gesture.GetParam({type, delayIndex, Type::Bool, DelayParam::Active}).Value() > 0.0f;
+    // A gesture without a delay leaves the last one's settings, and so its echoes, alone: also those of the band-pass
+    // that filters them, or they would change their sound from one sample to the next.
+    ElementImpl& delay = *Get(type, echoes.delay);
+    const bool usesDelay = gesture.GetParam({type, echoes.delay, Type::Bool, DelayParam::Active}).Value() > 0.0f;
 
     for (std::uint32_t index = 0; ElementImpl* element = Get(type, index); ++index)
     {
-        if (index != delayIndex || usesDelay)
+        if (usesDelay || (index != echoes.delay && echoes.bandpass != index))
             ApplyLane(*element, *gesture.GetLane(type, index));
     }
 

@@ -2,6 +2,8 @@
 
 #include "DSP/Fractavo/Gesture/GestureRecord.h"
 
+#include <optional>
+
 namespace DSP
 {
 class ElementImpl;
@@ -33,7 +35,14 @@ public:
     void SilenceNoiseDelay() const;
 
 private:
-    void ApplyLanes(const GestureSettings& gesture, ElementType type, std::uint32_t delayIndex) const;
+    /// A side's delay, and the band-pass that filters its echoes if that is an element of the side.
+    struct EchoElements
+    {
+        std::uint32_t delay;
+        std::optional<std::uint32_t> bandpass;
+    };
+
+    void ApplyLanes(const GestureSettings& gesture, ElementType type, EchoElements echoes) const;
 
     XA_FV_MacroProcessor& m_processor;
     std::array<ElementImpl*, StutterElement::Count> m_stutter;

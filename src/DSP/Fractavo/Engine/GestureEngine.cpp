@@ -136,15 +136,16 @@ void GestureEngine::StopGesturing()
     }
 }
 
-void GestureEngine::SetTransport(bool playing, double position, double tempo)
+void GestureEngine::SetTransport(bool playing, double position, double tempo, double barQuarters)
 {
     for (Channel& channel : m_channels)
     {
         channel.songPosition = position;
+        channel.events.SetBarQuarters(barQuarters);
         channel.justStarted = playing && !m_bPlaying;
     }
     m_bPlaying = playing;
-    m_tempo = static_cast<float>(tempo);
+    m_tempo = tempo;
     m_pMacroProcessor->SetTransport(playing, tempo);
 }
 

@@ -50,8 +50,8 @@ public:
     void NoteOff(std::uint32_t note);
     void StopGesturing();
 
-    /// Before every block. The position is in samples, the tempo in beats per minute.
-    void SetTransport(bool playing, double position, double tempo);
+    /// Before every block. The position is in samples, the tempo in beats per minute, the bar in beats.
+    void SetTransport(bool playing, double position, double tempo, double barQuarters = kBeatsPerBar);
 
     /// At most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the same buffer.
     void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
@@ -160,7 +160,8 @@ private:
     std::array<Key, kSlotCount> m_struckKeys;
 
     bool m_bPlaying = false;
-    float m_tempo = kDefaultTempo;
+    /// As the host gave it: in single precision the grid would drift off the host's by a sample within minutes.
+    double m_tempo = kDefaultTempo;
     float m_sampleRate;
 
     std::uint32_t m_currentGesture = 0;

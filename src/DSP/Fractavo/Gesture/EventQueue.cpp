@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Gesture/Curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DSP::Fractavo
@@ -11,8 +12,10 @@ namespace
 
 constexpr double kNever = 99999999.0;
 
-// A position this close behind a grid line is the line's own sample.
-constexpr double kOnTheLine = 0.5;
+// A line that falls between two samples has two nearest samples, and a host may put a note that it quantised on either.
+// The one after the line lies less than a whole sample behind it, so anything less than a sample past a line is on the
+// line; a sample or more past it is the next line's. Before a line an event always waits for it.
+constexpr double kOnTheLine = 1.0;
 
 } // namespace
 
@@ -101,12 +104,26 @@ double EventQueue::DueTime(const GestureEvent& event, double songPosition, doubl
     return UntilLine(event.noteValue, songPosition, tempo);
 }
 
+// Lines of a bar or longer fall on the host's bars, counted in bars; shorter ones run from each bar line, and the bar
+// line that ends a bar comes before a line that would fall beyond it. In a bar of four beats both are the song's own
+// lines from its start.
 double EventQueue::UntilLine(const NoteValue& line, double songPosition, double tempo) const
 {
     // Before the song begins there is no grid to wait for.
-    const double spacing = NoteValueToSamples(line, tempo, m_sampleRate);
-    const double sinceLine = songPosition < 0.0 ? 0.0 : std::fmod(songPosition, spacing);
-    return sinceLine < kOnTheLine ? 0.0 : spacing - sinceLine;
+    const double quarter = NoteValueToSamples({NoteValue::Quarter, NoteValue::Plain}, tempo, m_sampleRate);
+    const double bar = m_barQuarters * quarter;
+    double spacing = NoteValueToSamples(line, tempo, m_sampleRate);
+    double toBarLine = spacing;
+    double intoLines = songPosition;
+    if (spacing >= kBeatsPerBar * quarter)
+        spacing *= m_barQuarters / kBeatsPerBar;
+    else if (m_barQuarters != kBeatsPerBar)
+    {
+        intoLines = std::fmod(songPosition, bar);
+        toBarLine = bar - intoLines;
+    }
+    const double sinceLine = songPosition < 0.0 ? 0.0 : std::fmod(intoLines, spacing);
+    return sinceLine < kOnTheLine ? 0.0 : std::min(spacing - sinceLine, toBarLine);
 }
 
 } // namespace DSP::Fractavo

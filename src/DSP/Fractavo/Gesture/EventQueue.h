@@ -34,7 +34,10 @@ public:
     /// The gesture's pending start or stop; null when none is pending.
     const GestureEvent* PendingStartStop() const;
 
-    /// The time until the song's next line of `line`, 0 on the line itself.
+    /// The length of the host's bar in quarter notes, whose lines the grid keeps: 4 unless the host says otherwise.
+    void SetBarQuarters(double quarters) { m_barQuarters = quarters; }
+
+    /// The time until the song's next line of `line`; 0 on the line itself and less than a sample past it.
     double UntilLine(const NoteValue& line, double songPosition, double tempo) const;
 
 private:
@@ -49,6 +52,7 @@ private:
 
     float m_sampleRate;
     std::uint32_t m_channel;
+    double m_barQuarters = kBeatsPerBar;
     std::array<Place, static_cast<std::size_t>(GestureEvent::Type::Count)> m_places;
     std::uint32_t m_pending = 0; ///< places in use; one whose event was cancelled leaves at the next NextDue
 };

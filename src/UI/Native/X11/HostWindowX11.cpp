@@ -5,6 +5,7 @@
 #include "UI/Core/Frame.h"
 #include "UI/Graphics/MemoryDrawContext.h"
 #include "UI/Native/X11/Desktop.h"
+#include "UI/Native/X11/Placement.h"
 #include "UI/Native/X11/Transfer/FileDrag.h"
 
 namespace UI::Native
@@ -42,7 +43,11 @@ void HostWindowX11::CreateNative(NativeView ownerView, NativeView parentView, co
 {
     const bool bEmbedded = parentView != X11::kNone;
     const View::Kind ownKind = m_style.m_bBorderless ? View::Kind::Floating : View::Kind::Managed;
-    m_pView = View::Create(X11::Desktop::Open(), *this,
+    const shared_ptr<X11::Desktop> pDesktop = X11::Desktop::Open();
+    // The window manager keeps a window where it is asked to be, also partly off the screen.
+    if (!bEmbedded && ownKind == View::Kind::Managed && pDesktop)
+        m_rectWindow = X11::PlaceOnWorkArea(pDesktop->GetConnection(), m_rectWindow, ownerView);
+    m_pView = View::Create(pDesktop, *this,
                            {.kind = bEmbedded ? View::Kind::Child : ownKind,
                             .owner = bEmbedded ? parentView : ownerView,
                             .rect = m_rectWindow});

@@ -8,6 +8,7 @@
 #include "UI/Native/X11/Prompts/KeyWait.h"
 #include "UI/Native/X11/Prompts/MenuTracker.h"
 #include "UI/Native/X11/Prompts/TextPrompt.h"
+#include "Util/Text/PlatformString.h"
 
 #include <future>
 
@@ -109,6 +110,21 @@ Rect PlatformSupportFactoryX11::GetViewRectInScreen(NativeView view)
 {
     const View* pView = FindOnThisThread(view);
     return pView ? pView->GetDesktop()->GetPointerSnapshot().GetViewRect(view) : kEmptyRect;
+}
+
+String PlatformSupportFactoryX11::GetTopLevelTitle(NativeView view)
+{
+    const View* pView = FindOnThisThread(view);
+    if (!pView)
+        return {};
+    const X11::Connection& connection = pView->GetConnection();
+    const NativeView topLevel = connection.GetTopLevel(view);
+    for (const Atom name : {connection.GetAtom("_NET_WM_NAME"), Atom{XA_WM_NAME}})
+    {
+        if (const X11::Property title = connection.GetProperty(topLevel, name); !title.bytes.empty())
+            return Util::StringFromPlatformText(title.bytes);
+    }
+    return {};
 }
 
 NativeView PlatformSupportFactoryX11::GetViewUnderPoint(const Point& screenPos)

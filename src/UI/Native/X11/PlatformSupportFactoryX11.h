@@ -24,6 +24,7 @@ public:
 
     std::vector<Rect> GetScreens() override;
     Rect GetViewRectInScreen(NativeView view) override;
+    String GetTopLevelTitle(NativeView view) override;
     NativeView GetViewUnderPoint(const Point& screenPos) override;
 
     Point GetCursorPosition() override;

@@ -70,6 +70,7 @@ public:
     static NativeView GetLastingOwner(NativeView id);
 
     NativeView GetId() const { return m_id; }
+    Kind GetKind() const { return m_kind; }
     NativeView GetOwner() const { return m_owner; }
     /// The host's window that this view, or the one that it belongs to, is embedded in. May be none.
     NativeView GetHostParent() const;

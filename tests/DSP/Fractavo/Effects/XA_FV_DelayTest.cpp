@@ -89,6 +89,45 @@ TEST_F(Delay, UnderManualProgressTheTimeGlidesNoFasterThanItsLimit)
     EXPECT_NEAR(out[10000] * 4096, 30001 - 11026, 0.1);
 }
 
+// A gesture that starts again, after a stop or without one, takes the progress back to 0 at once; read through the
+// echoes in one segment, the time's jump would be a burst of noise. It glides at the manual limit.
+TEST_F(Delay, AfterTheProgressJumpsTheTimeGlidesNoFasterThanTheManualLimit)
+{
+    SetSweep(delay, DelayParam::LeftFeedbackStart, 0, 0);
+    SetSweep(delay, DelayParam::LeftBalanceStart, 1, 1);
+    SetChoice(delay, DelayParam::LeftTimeStart, DelayTime::Eighth);
+    SetChoice(delay, DelayParam::LeftTimeEnd, DelayTime::Note1024);
+    Samples ramp = Counting(60000);
+    for (float& sample : ramp)
+        sample /= 4096;
+    const auto part = [&](std::size_t from, std::size_t to) { return Samples(ramp.begin() + from, ramp.begin() + to); };
+
+    for (const bool stopped : {false, true})
+    {
+        delay.Reset();
+        progress.value = 1.0f;
+        std::size_t from = 20000;
+        Through(delay, part(0, from));
+        if (stopped)
+        {
+            progress.value = {};
+            Through(delay, part(from, from + 64));
+            from += 64;
+        }
+        progress.value = 0.0f;
+        const Samples out = Through(delay, part(from, 60000));
+        EXPECT_NEAR((out[5000] - out[1000]) * 4096, 4000 * (1 - 1.323), 3) << stopped;
+        EXPECT_NEAR(out[10000] * 4096, static_cast<double>(from + 10001 - 11026), 0.1) << stopped;
+    }
+
+    // A cleared line has nothing to zip through: after a reset the time is at once where the progress puts it.
+    progress.value = 1.0f;
+    Through(delay, Samples(64));
+    delay.Reset();
+    progress.value = 0.0f;
+    EXPECT_EQ(EchoTime(), 11026u);
+}
+
 TEST_F(Delay, TheBandpassFiltersWhatIsHeardButNotWhatIsFedBack)
 {
     SetActive(delay.GetBandpass());

@@ -36,14 +36,23 @@ TEST(JumpPan, RepeatsAlternateAroundTheCentreByTheSweptWidth)
     }
 }
 
-TEST(JumpPan, RestartingOrSwitchingOnReturnsToTheLeft)
+// The right channel may reach the boundary a segment after the left: had it changed sides with the left, its repeat
+// would have jumped before it had faded out.
+TEST(JumpPan, EachChannelChangesSidesAtItsOwnRepeatAndRestartsOnTheLeft)
 {
     EffectRig rig;
     XA_FV_JumpPan pan(rig.parent, rig.progress);
     pan.NextRepeat(0);
+    EXPECT_EQ(Gains(pan), (Samples{0, 0}));
+    pan.NextRepeat(1);
+    EXPECT_EQ(Gains(pan), (Samples{0, 1}));
+    pan.Restart(0);
+    EXPECT_EQ(Gains(pan), (Samples{1, 1}));
     pan.Restart(1);
     EXPECT_EQ(Gains(pan), (Samples{1, 0}));
+
     pan.NextRepeat(0);
+    pan.NextRepeat(1);
     SetActive(pan);
     EXPECT_EQ(Gains(pan), (Samples{1, 0}));
 }

@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Gesture/EventQueue.h"
 
 #include "DSP/Fractavo/Gesture/RepeatTimer.h"
+#include "Util/Text/String.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,48 @@ TEST(EventQueue, AGridEventWaitsForTheNextLine)
     EXPECT_FALSE(queue.StopCountdown(0.0, 120.0).IsValid());
     queue.Insert({.type = Type::StartStop, .timing = GestureEvent::Timing::OnGrid, .noteValue = {NoteValue::Eighth}});
 
-    for (const auto& [position, wait] :
-         {std::pair{22050.0, 0.0}, {22050.4, 0.0}, {22051.0, 11024.0}, {-77.0, 0.0}, {11025e8 + 25, 11000.0}})
+    for (const auto& [position, wait] : {std::pair{22050.0, 0.0},
+                                         {22050.4, 0.0},
+                                         {22050.5, 0.0},
+                                         {22050.99, 0.0},
+                                         {22051.0, 11024.0},
+                                         {22049.5, 0.5},
+                                         {-77.0, 0.0},
+                                         {11025e8 + 25, 11000.0}})
     {
         EXPECT_EQ(queue.StopCountdown(position, 120.0).m_val, wait);
         EXPECT_EQ(queue.NextDue(position, 120.0, wait), nullptr);
         EXPECT_EQ(queue.NextDue(position, 120.0, wait + 1.0)->timeUntilDue, wait);
+    }
+}
+
+TEST(EventQueue, LinesFollowTheHostsBarInEveryMetre)
+{
+    // At 48 kHz and 120 BPM a quarter note is 24000 samples.
+    constexpr NoteValue kQuarter{NoteValue::Quarter}, kHalf{NoteValue::Half}, kBar{NoteValue::Bar},
+        kTwoBars{NoteValue::TwoBars}, kDottedEighth{NoteValue::Eighth, NoteValue::Dotted};
+    const struct
+    {
+        double barQuarters;
+        NoteValue line;
+        double position, wait;
+    } kCases[] = {
+        {3.5, kQuarter, 80000.0, 4000.0},       // 7/8: the bar line at 84000 comes before the quarter at 96000
+        {3.5, kQuarter, 84000.0, 0.0},          // on that bar line
+        {3.5, kQuarter, 84001.0, 23999.0},      // quarters count from the bar line
+        {3.5, kBar, 84001.0, 83999.0},          // a bar is the host's bar
+        {3.5, kTwoBars, 168001.0, 167999.0},    // two of them
+        {3.0, kHalf, 121000.0, 23000.0},        // 6/8: the second half note of a bar is cut short by the next bar
+        {2.0, kBar, 50000.0, 46000.0},          // 2/4
+        {4.0, kDottedEighth, 100000.0, 8000.0}, // in four beats, lines run on from the song's start as they did
+    };
+    for (const auto& [barQuarters, line, position, wait] : kCases)
+    {
+        SCOPED_TRACE(std::to_string(barQuarters) + " quarters a bar, " + std::string(line.ToString().View()) + " at " +
+                     std::to_string(position));
+        EventQueue queue(48000.0f, 0);
+        queue.SetBarQuarters(barQuarters);
+        EXPECT_DOUBLE_EQ(queue.UntilLine(line, position, 120.0), wait);
     }
 }
 

@@ -18,8 +18,12 @@ constexpr float kPerCent = 0.01f;
 constexpr ParamRange<float> kPerCentRange = {0.0f, 100.0f};
 constexpr std::uint32_t kInterpolationMargin = 2;
 
-// A controller moves the progress in jumps, which the delay time follows no faster than this.
+// A controller moves the progress in jumps, which the delay time follows no faster than this; and so does a gesture
+// that starts again, or begins its length anew, with echoes in the line. Read faster, they would zip past in a segment.
 constexpr float kMaxManualGlideMsPerSecond = 1323.0f;
+
+// More than a sweep moves in one segment of a gesture longer than 15 ms.
+constexpr float kProgressJump = 0.05f;
 
 } // namespace
 
@@ -114,6 +118,10 @@ std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
 
 void Delay::OnReset()
 {
+    // A cleared line holds nothing that a quick glide could zip through.
+    m_lastProgress = {};
+    m_bProgressLost = false;
+    m_bGlidingFromAJump = false;
     m_currentMs = std::min(m_targetMs, m_maxDelayMs);
     m_line.Clear();
     m_line.SetDelay(ToSamples(m_currentMs));
@@ -143,15 +151,28 @@ void Delay::AimAtBlockEnd(std::uint32_t frames)
 {
     const checked_float progress = m_progress.GetProgress(m_channel, frames);
     if (!progress.IsValid())
+    {
+        m_bProgressLost = m_lastProgress.IsValid();
         return;
+    }
 
     const auto rate = static_cast<float>(m_echoRate.GeometricAt(progress.Value()));
     if (std::isnan(rate) || rate <= 0.0f)
         return;
 
+    // A gesture that starts again after a stop, or begins its length anew, takes its progress back in one jump; the
+    // time then follows slowly until it has caught up.
+    if (m_currentMs == m_targetMs)
+        m_bGlidingFromAJump = false;
+    if (m_lastProgress.IsValid() &&
+        (m_bProgressLost || std::abs(progress.Value() - m_lastProgress.Value()) > kProgressJump))
+        m_bGlidingFromAJump = true;
+    m_lastProgress = progress;
+    m_bProgressLost = false;
+
     m_targetMs = GetSampleRate() / rate * m_msPerSample;
     m_glideMsPerSample = (m_targetMs - m_currentMs) / static_cast<float>(frames);
-    if (m_progress.IsProgressOverridden())
+    if (m_progress.IsProgressOverridden() || m_bGlidingFromAJump)
     {
         const float limit = kMaxManualGlideMsPerSecond / GetSampleRate();
         m_glideMsPerSample = std::clamp(m_glideMsPerSample, -limit, limit);

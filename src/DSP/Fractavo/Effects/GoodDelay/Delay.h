@@ -54,6 +54,9 @@ private:
     float m_targetMs = 0.0f;
     float m_currentMs = 0.0f;
     float m_glideMsPerSample = 0.0f;
+    checked_float m_lastProgress; ///< of the last block that had one, since the last reset
+    bool m_bProgressLost = false; ///< since the last block that had one: its gesture stopped
+    bool m_bGlidingFromAJump = false;
     float m_wetGain;
     float m_feedbackGain;
 

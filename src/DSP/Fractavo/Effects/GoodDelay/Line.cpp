@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Effects/Silence.h"
 #include "DSP/Fractavo/Gesture/Curves.h"
 #include "Util/System/Contract.h"
+#include "Util/System/TouchPages.h"
 #include "Vec/WiderVectors.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ Line::Line(std::uint32_t length)
 {
     if (!m_storage && length > 0)
         throw std::bad_alloc();
+    Util::TouchPages(m_samples);
 }
 
 void Line::Clear()

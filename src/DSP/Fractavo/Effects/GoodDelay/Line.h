@@ -60,7 +60,8 @@ private:
     void GlideFrames(std::span<const float, kExtent> input, std::span<const float, kExtent> delays, float* delayed,
                      float feedback);
 
-    /// Calloc'd: a long line comes from the system already zero, so making one neither writes nor touches its pages.
+    /// Calloc'd: a long line comes from the system already zero, so making one writes nothing; its pages are touched
+    /// all the same, so that the audio thread's first writes do not fault.
     struct Free
     {
         void operator()(float* samples) const { std::free(samples); }

@@ -1,12 +1,14 @@
 #include "DSP/Fractavo/Effects/Noise/NoiseVoice.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace DSP::Fractavo
 {
 
 void NoiseVoice::Start(const GestureEvent* endEvent)
 {
+    m_handedOverLevel = IsIdle() ? 0.0f : Level();
     m_pEndEvent = endEvent;
     m_bPlaying = true;
     m_bReleasing = false;
@@ -23,6 +25,7 @@ void NoiseVoice::Release()
 
 void NoiseVoice::Clear()
 {
+    m_handedOverLevel = 0.0f;
     m_bPlaying = false;
     m_pEndEvent = nullptr;
 }
@@ -63,6 +66,24 @@ void NoiseVoice::FadeOut(float* buffer, std::uint32_t frames)
         m_bReleasing = false;
         Clear();
     }
+}
+
+// As the new sound rises in a line, the one before falls so that the two keep its power: being unrelated, they add as
+// powers. So a sound struck again while it plays carries on at its level rather than dipping.
+void NoiseVoice::FadeHandedOver(float* buffer, std::uint32_t frames) const
+{
+    for (std::uint32_t i = 0; i < frames; ++i)
+    {
+        const float rise = std::min(FadeGain(m_fadedIn + i), 1.0f);
+        buffer[i] *= m_handedOverLevel * std::sqrt(1.0f - rise * rise);
+    }
+}
+
+// What the fades leave of the sound at its next sample.
+float NoiseVoice::Level() const
+{
+    const float in = m_fadedIn < m_fadeLength ? FadeGain(m_fadedIn) : 1.0f;
+    return m_bReleasing ? in * FadeGain(m_leftToFadeOut) : in;
 }
 
 float NoiseVoice::FadeGain(std::uint32_t steps) const

@@ -15,8 +15,15 @@ class NoiseVoice
 public:
     explicit NoiseVoice(std::uint32_t fadeLength) : m_fadeLength(fadeLength) {}
 
-    /// Starts anew, whatever went before. The queued `endEvent` is the clock of the progress.
+    /// Starts anew, whatever went before. The queued `endEvent` is the clock of the progress. A sound that still
+    /// plays is handed over: it goes on under the new one and fades out as that fades in.
     void Start(const GestureEvent* endEvent);
+
+    /// While a sound that played before the start fades out under the new one.
+    bool IsHandingOver() const { return m_handedOverLevel > 0.0f && m_fadedIn < m_fadeLength; }
+
+    /// Fades the sound that is handed over, in a buffer of its own; before FadeIn of the same frames.
+    void FadeHandedOver(float* buffer, std::uint32_t frames) const;
 
     /// Begins the fade-out, unless there is nothing to fade or it is under way.
     void Release();
@@ -37,6 +44,7 @@ public:
 
 private:
     float FadeGain(std::uint32_t steps) const;
+    float Level() const;
 
     std::uint32_t m_fadeLength;
     const GestureEvent* m_pEndEvent = nullptr;
@@ -45,6 +53,7 @@ private:
     std::uint32_t m_fadedIn = 0;
     std::uint32_t m_leftToFadeOut = 0;
     float m_frozenProgress = 0.0f;
+    float m_handedOverLevel = 0.0f; ///< what the fades had left of the sound that played before the start
 };
 
 } // namespace DSP::Fractavo

@@ -141,7 +141,7 @@ bool XA_FV_Noise::Process(float* out, std::uint32_t frames, std::uint32_t channe
     else
     {
         std::fill_n(out, frames, 0.0f);
-        RenderSound(out, frames, channel);
+        RenderSound(out, frames, channel, level);
         if (m_delay.IsActive())
             m_delay.Process(out, frames, channel);
     }
@@ -184,11 +184,19 @@ void XA_FV_Noise::Start(std::uint32_t slot, std::uint32_t channel)
     if (channel >= m_voices.size())
         return;
 
+    // A sound that still plays goes on from where it is, in the table that it plays, while the new one fades in.
+    const std::uint32_t playedTable = m_choices[NoiseParam::Table];
+    const bool sounding = !m_voices[channel].IsIdle();
+    m_handedOverLevels[channel] = std::min(m_heldLevel, 1.0f);
+
     // This loads the slot's settings, on which the length depends.
     m_noiseHost.TriggerSlot(slot, channel == 0 ? ResetNoise::Yes : ResetNoise::No);
 
     const double length = LengthFrom(m_noiseHost.GetSongPosition(channel));
-    m_sounds.ResetPositions(channel);
+    if (sounding)
+        m_sounds.RestartFrom(channel, playedTable);
+    else
+        m_sounds.ResetPositions(channel);
     m_voices[channel].Start(m_noiseHost.ScheduleEvent({.type = GestureEvent::Type::NoiseEnd,
                                                        .timing = GestureEvent::Timing::InSamples,
                                                        .timeUntilDue = length,
@@ -217,12 +225,25 @@ float XA_FV_Noise::GetLevelGain(std::uint32_t channel)
     return m_heldLevel;
 }
 
-void XA_FV_Noise::RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel)
+void XA_FV_Noise::RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel, float level)
 {
     const std::uint32_t table = m_choices[NoiseParam::Table];
-    m_sounds.Render(buffer, frames, channel, table,
-                    {.pitchCents = IsPitchActive() ? GetPitchCents(channel) : 0.0, .loop = NoiseTableLoops(table)});
-    m_voices[channel].FadeIn(buffer, frames);
+    const NoisePlayback playback = {.pitchCents = IsPitchActive() ? GetPitchCents(channel) : 0.0,
+                                    .loop = NoiseTableLoops(table)};
+    m_sounds.Render(buffer, frames, channel, table, playback);
+    NoiseVoice& voice = m_voices[channel];
+    const bool handingOver = voice.IsHandingOver() && frames <= m_handedOver.size();
+    if (handingOver)
+    {
+        // It keeps the level at which it played, rather than taking that of the new sound's progress.
+        m_sounds.RenderOutgoing(m_handedOver.data(), frames, channel, playback);
+        voice.FadeHandedOver(m_handedOver.data(), frames);
+        if (level > 0.0f)
+            Vec::MulC_32f_I(frames, m_handedOver.data(), m_handedOverLevels[channel] / level);
+    }
+    voice.FadeIn(buffer, frames);
+    if (handingOver)
+        Vec::Add_32f_I(frames, m_handedOver.data(), buffer);
 
     if (m_bandpass.IsActive())
     {

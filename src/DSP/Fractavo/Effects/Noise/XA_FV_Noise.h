@@ -65,7 +65,7 @@ private:
     bool IsPitchActive() const { return IsOn(NoiseParam::PitchActive); }
     double GetPitchCents(std::uint32_t channel);
     float GetLevelGain(std::uint32_t channel);
-    void RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel);
+    void RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel, float level);
 
     NoiseHost& m_noiseHost;
     double m_tempo = kDefaultTempo; // the delay asks for it while it is built
@@ -80,6 +80,8 @@ private:
     std::array<std::uint32_t, NoiseParam::UIntCount> m_choices{};
 
     std::vector<NoiseVoice> m_voices;
+    std::array<float, kMaxEffectFrames> m_handedOver{}; ///< the sound that a restart fades out, one segment of it
+    std::array<float, NoiseSound::kChannels> m_handedOverLevels{}; ///< at which it played
     std::uint32_t m_currentNote = 0;
     float m_heldLevel = 1.0f; ///< lasts through the fade-out and the delay's tail
 };

@@ -102,22 +102,35 @@ bool XA_FV_NoiseBuffer::Load(const String& path)
 
 void XA_FV_NoiseBuffer::Render(float* out, std::uint32_t frames, std::uint32_t channel, const NoisePlayback& playback)
 {
+    RenderFrom(m_positions[channel], out, frames, channel, playback);
+}
+
+void XA_FV_NoiseBuffer::RenderOutgoing(float* out, std::uint32_t frames, std::uint32_t channel,
+                                       const NoisePlayback& playback)
+{
+    RenderFrom(m_outgoing[channel], out, frames, channel, playback);
+}
+
+void XA_FV_NoiseBuffer::RenderFrom(Position& position, float* out, std::uint32_t frames, std::uint32_t channel,
+                                   const NoisePlayback& playback)
+{
     std::uint32_t done = 0;
     if (m_pSound)
     {
-        done = std::visit([&](const auto& channels) { return Play(channels[channel], out, frames, channel, playback); },
-                          m_pSound->channels);
+        done =
+            std::visit([&](const auto& channels) { return Play(channels[channel], out, frames, position, playback); },
+                       m_pSound->channels);
     }
     std::fill(out + done, out + frames, 0.0f);
 }
 
 template <typename Sample>
 std::uint32_t XA_FV_NoiseBuffer::Play(const NoiseSound::ChannelSamples<Sample>& samples, float* out,
-                                      std::uint32_t frames, std::uint32_t channel, const NoisePlayback& playback)
+                                      std::uint32_t frames, Position& playing, const NoisePlayback& playback)
 {
     const std::size_t lastFrame = samples.size() - 1;
     const Position step = StepFor(playback.pitchCents);
-    Position position = m_positions[channel];
+    Position position = playing;
     std::uint32_t done = 0;
     for (; done < frames; ++done)
     {
@@ -128,7 +141,7 @@ std::uint32_t XA_FV_NoiseBuffer::Play(const NoiseSound::ChannelSamples<Sample>& 
         out[done] = Interpolate(samples, frame, weights) * kPlaybackGain;
         position = frame == lastFrame ? 0 : position + step;
     }
-    m_positions[channel] = position;
+    playing = position;
     return done;
 }
 

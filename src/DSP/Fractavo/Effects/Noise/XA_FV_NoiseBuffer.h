@@ -31,6 +31,11 @@ public:
 
     void ResetPosition(std::uint32_t channel) { m_positions[channel] = 0; }
 
+    /// Lets the channel's sound go on where it is, as the one that a restart fades out, while its position begins
+    /// anew; RenderOutgoing plays it.
+    void LetGo(std::uint32_t channel) { m_outgoing[channel] = m_positions[channel]; }
+    void RenderOutgoing(float* out, std::uint32_t frames, std::uint32_t channel, const NoisePlayback& playback);
+
 private:
     /// Frames, with 32 bits of fraction.
     using Position = std::uint64_t;
@@ -40,10 +45,13 @@ private:
     /// Answers the frames written.
     template <typename Sample>
     std::uint32_t Play(const NoiseSound::ChannelSamples<Sample>& samples, float* out, std::uint32_t frames,
-                       std::uint32_t channel, const NoisePlayback& playback);
+                       Position& position, const NoisePlayback& playback);
+    void RenderFrom(Position& position, float* out, std::uint32_t frames, std::uint32_t channel,
+                    const NoisePlayback& playback);
 
     std::shared_ptr<const NoiseSound> m_pSound;
     std::array<Position, NoiseSound::kChannels> m_positions{};
+    std::array<Position, NoiseSound::kChannels> m_outgoing{};
     float m_rateOffsetCents; ///< makes up for a sample rate other than the sounds' own
 };
 

@@ -38,4 +38,19 @@ void XA_FV_NoiseBufferList::ResetPositions(std::uint32_t channel)
         buffer.ResetPosition(channel);
 }
 
+void XA_FV_NoiseBufferList::RestartFrom(std::uint32_t channel, std::uint32_t table)
+{
+    m_outgoingTables[channel] = std::min<std::uint32_t>(table, NoiseTable::Count - 1);
+    m_buffers[m_outgoingTables[channel]].LetGo(channel);
+    ResetPositions(channel);
+}
+
+void XA_FV_NoiseBufferList::RenderOutgoing(float* out, std::uint32_t frames, std::uint32_t channel,
+                                           const NoisePlayback& playback)
+{
+    const std::uint32_t table = m_outgoingTables[channel];
+    m_buffers[table].RenderOutgoing(out, frames, channel,
+                                    {.pitchCents = playback.pitchCents, .loop = NoiseTableLoops(table)});
+}
+
 } // namespace DSP::Fractavo

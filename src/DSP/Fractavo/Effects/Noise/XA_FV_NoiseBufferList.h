@@ -4,6 +4,7 @@
 #include "Util/Files/Dir.h"
 
 #include <algorithm>
+#include <array>
 
 namespace DSP::Fractavo
 {
@@ -26,8 +27,14 @@ public:
 
     void ResetPositions(std::uint32_t channel);
 
+    /// Every sound of the channel begins anew, as ResetPositions does, while the one of `table` goes on from where
+    /// it was for RenderOutgoing, which plays it without moving the others.
+    void RestartFrom(std::uint32_t channel, std::uint32_t table);
+    void RenderOutgoing(float* out, std::uint32_t frames, std::uint32_t channel, const NoisePlayback& playback);
+
 private:
     std::vector<XA_FV_NoiseBuffer> m_buffers;
+    std::array<std::uint32_t, NoiseSound::kChannels> m_outgoingTables{};
 };
 
 } // namespace DSP::Fractavo

@@ -3,6 +3,8 @@
 #include "DSP/Fractavo/Gesture/Curves.h"
 #include "Util/Object/checked_value.h"
 
+#include <algorithm>
+
 namespace DSP::Fractavo
 {
 
@@ -14,14 +16,23 @@ inline std::uint32_t DeclickLength(float sampleRate)
 }
 
 /// The share of the gesture, against the live input, in one channel's output.
-/// It rises in a line after a start, and falls in a line towards the next start or stop.
+/// It rises in a line after a start, and falls in a line towards the next start or stop. Where that start or stop moves
+/// later while the share falls, the share rises again from where it stood, as steeply as it falls: it never jumps up.
 class Crossfade
 {
 public:
     explicit Crossfade(std::uint32_t length) : m_length(length), m_sinceStart(length) {}
 
-    void BeginFadeIn() { m_sinceStart = 0; }
-    void EndFadeIn() { m_sinceStart = m_length; }
+    void BeginFadeIn()
+    {
+        m_sinceStart = 0;
+        m_ceiling = 0.0f;
+    }
+    void EndFadeIn()
+    {
+        m_sinceStart = m_length;
+        m_ceiling = 1.0f;
+    }
 
     /// In samples from now; invalid when no start or stop is pending.
     void SetFadeOut(checked_float untilEvent) { m_untilEvent = untilEvent; }
@@ -30,35 +41,58 @@ public:
     /// False when GainAt is `resting` for all of the next `frames` samples.
     bool IsFading(std::uint32_t frames) const
     {
-        return m_sinceStart < m_length ||
+        return m_sinceStart < m_length || m_ceiling < 1.0f ||
                (m_untilEvent.IsValid() && m_untilEvent.Value() < static_cast<float>(m_length + frames));
     }
 
+    /// The share of the fade-in alone, 1 once it is over.
+    float FadeInAt(std::uint32_t offset) const
+    {
+        if (m_sinceStart + offset >= m_length)
+            return 1.0f;
+        return m_length > 1 ? static_cast<float>(m_sinceStart + offset) / (static_cast<float>(m_length) - 1.0f) : 0.0f;
+    }
+    bool IsFadingIn() const { return m_sinceStart < m_length; }
+
+    /// `resting` is the share where nothing fades: 1 while the gesture plays, 0 when it does not.
     float GainAt(std::uint32_t offset, float resting) const
     {
         const auto length = static_cast<float>(m_length);
-        if (m_sinceStart + offset < m_length)
-            return m_length > 1 ? static_cast<float>(m_sinceStart + offset) / (length - 1.0f) : 0.0f;
-
         const float left = m_untilEvent.Value() - static_cast<float>(offset);
-        if (m_untilEvent.IsValid() && left >= 0.0f && left < length)
-            return m_length > 1 ? left / (length - 1.0f) : 1.0f;
-        return resting;
+        const bool fadingOut = m_untilEvent.IsValid() && left >= 0.0f && left < length;
+        const float fadeOut = m_length > 1 ? left / (length - 1.0f) : 1.0f;
+
+        // A start or stop that falls due while the gesture still fades in turns the fade-in down where they meet.
+        if (m_sinceStart + offset < m_length)
+            return fadingOut ? std::min(FadeInAt(offset), fadeOut) : FadeInAt(offset);
+        return std::min(fadingOut ? fadeOut : resting, CeilingAt(offset));
     }
 
-    void Advance(std::uint32_t frames)
+    /// Moves on by `frames`, over which the share rested at `resting` where nothing faded, as for GainAt.
+    void Advance(std::uint32_t frames, float resting)
     {
+        if (frames == 0)
+            return;
+        m_ceiling = GainAt(frames - 1, resting);
         if (m_sinceStart < m_length)
             m_sinceStart += frames;
 
         const float left = m_untilEvent.Value() - static_cast<float>(frames);
         m_untilEvent = m_untilEvent.IsValid() && left >= 0.0f ? checked_float(left) : checked_float();
+        m_ceiling = std::min(1.0f, m_ceiling + Slope());
     }
 
 private:
+    float Slope() const { return m_length > 1 ? 1.0f / (static_cast<float>(m_length) - 1.0f) : 1.0f; }
+    float CeilingAt(std::uint32_t offset) const
+    {
+        return std::min(1.0f, m_ceiling + static_cast<float>(offset) * Slope());
+    }
+
     std::uint32_t m_length;
     std::uint32_t m_sinceStart;
     checked_float m_untilEvent;
+    float m_ceiling = 1.0f; ///< the most that the share may be at the next sample
 };
 
 } // namespace DSP::Fractavo

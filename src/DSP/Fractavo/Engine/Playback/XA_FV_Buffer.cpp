@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Gesture/Curves.h"
 #include "Util/System/Contract.h"
+#include "Util/System/TouchPages.h"
 #include "Vec/Slices.h"
 
 #include <algorithm>
@@ -44,6 +45,7 @@ XA_FV_Buffer::XA_FV_Buffer(std::uint32_t channels, float sampleRate)
     for (Track& track : m_tracks)
     {
         track.samples.resize(m_maxLength);
+        Util::TouchPages(std::span(track.samples));
         track.replaced.resize(kMaxWriteFrames);
     }
 }
@@ -88,10 +90,9 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
         return;
     }
 
-    const auto length = static_cast<std::int32_t>(m_length);
-    const std::int64_t start = Round(length * WrapPhase(read.position / read.period));
+    const std::int64_t start = StartOf(read);
     const Track& track = m_tracks[channel];
-    const std::size_t copied = CopyReplaced(track, start, start + Round(frames * step * length), destination);
+    const std::size_t copied = CopyReplaced(track, start, read, destination);
 
     // What the last write did not overlap is interpolated along the recording as it now stands.
     const std::span<float> rest = destination.subspan(copied);
@@ -99,19 +100,41 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
                        static_cast<double>(start + static_cast<std::int64_t>(copied)));
 }
 
-std::size_t XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t start, std::int64_t end,
+std::int64_t XA_FV_Buffer::StartOf(const SliceRead& read) const
+{
+    return Round(static_cast<std::int32_t>(m_length) * WrapPhase(read.position / read.period));
+}
+
+std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t channel) const
+{
+    const std::int64_t length = m_length;
+    if (length == 0)
+        return 0;
+    const std::int64_t written = m_tracks[channel].writeStart + read.intoLastWrite;
+    const std::int64_t ahead = ((StartOf(read) - written) % length + length) % length;
+    return ahead >= length / 2 ? ahead - length : ahead;
+}
+
+// A forward read that begins ahead of the sample that the last write put down at the read's own moment plays what
+// that write replaced, as far as the write reached: when the input was where the read begins, the write had not come
+// so far. Positions are taken around the ring, so that a write that wraps past the end is met by a read beyond it.
+std::size_t XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t start, const SliceRead& read,
                                        std::span<float> destination) const
 {
-    const std::int64_t writeEnd = track.writeEnd < track.writeStart ? track.writeEnd + m_length : track.writeEnd;
-    if (start < track.writeStart || start >= writeEnd || writeEnd >= end ||
-        writeEnd - track.writeStart > kMaxWriteFrames)
+    const std::int64_t length = m_length;
+    const std::int64_t writeStart = track.writeStart % length;
+    const std::int64_t writeEnd = track.writeEnd < writeStart ? track.writeEnd + length : track.writeEnd;
+    if (start < writeStart)
+        start += length;
+    if (read.direction == Direction::Backward || start <= writeStart + read.intoLastWrite || start >= writeEnd ||
+        writeEnd - writeStart > kMaxWriteFrames)
         return 0;
     // A write that promised no read kept nothing; the read then hears the new samples rather than stale ones.
     if (!FRACTAVO_HOLDS(track.keptReplaced))
         return 0;
 
     const std::size_t count = std::min(static_cast<std::size_t>(writeEnd - start), destination.size());
-    std::copy_n(track.replaced.begin() + (start - track.writeStart), count, destination.begin());
+    std::copy_n(track.replaced.begin() + (start - writeStart), count, destination.begin());
     return count;
 }
 

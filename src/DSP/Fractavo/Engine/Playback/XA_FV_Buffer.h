@@ -21,6 +21,7 @@ struct SliceRead
     double position = 0.0;
     double period = 0.0;
     Direction direction = Direction::Forward;
+    std::uint32_t intoLastWrite = 0; ///< samples of the last write that came before the read's first, in time
 };
 
 /// Whether a read may come after a write, before the next write: only such a read asks for what the write replaced.
@@ -56,14 +57,19 @@ public:
     void Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel,
                ReadFollows read = ReadFollows::Yes);
 
-    /// Index 0 reads as silence, and so does all before it: a backward read does not wrap.
-    /// A read that begins inside the last write gets what that write replaced.
+    /// A read goes around the ring either way. A forward one that begins inside the last write, ahead of the sample
+    /// written at its own moment, gets what that write replaced.
     void ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const;
+
+    /// How many samples a read's first sample lies ahead of the sample that the last write put down at the read's own
+    /// moment, around the ring: from minus half the length to half of it. 0 when the length is 0.
+    std::int64_t AheadOfWrite(const SliceRead& read, std::uint32_t channel) const;
 
 private:
     struct Track
     {
-        /// Room for the longest bar, of which the pages that a slower tempo never reaches are never touched.
+        /// Room for the longest bar, every page of it touched here: the audio thread learns the tempo, and so the
+        /// length, in the block in which it may write there.
         std::vector<float, Util::ZeroPageAllocator<float>> samples;
         std::vector<float> replaced; ///< by the last write, if it kept them
         bool keptReplaced = false;
@@ -71,8 +77,10 @@ private:
         std::int64_t writeEnd = 0;
     };
 
+    std::int64_t StartOf(const SliceRead& read) const;
+
     /// Returns how many samples it copied.
-    std::size_t CopyReplaced(const Track& track, std::int64_t start, std::int64_t end,
+    std::size_t CopyReplaced(const Track& track, std::int64_t start, const SliceRead& read,
                              std::span<float> destination) const;
 
     std::uint32_t m_maxLength;

@@ -103,13 +103,26 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
 {
     if (frames == 0)
         return;
-    if (IsOn(GestureParam::ZevizevActive))
+    const bool repeats = IsOn(GestureParam::ZevizevActive);
+    if (repeats)
     {
         RenderRepeats(buffer, frames, channel);
         if (m_bBlockDc)
             m_channels[channel].dcBlocker.Process(buffer, frames);
     }
+    if (!repeats || m_channels[channel].caughtUp)
+        FadeInFromRest(buffer, frames, channel);
     RunEffects(buffer, frames, channel);
+}
+
+// The effects start from rest where a gesture starts. A repeat rises from silence into them; the live input, where
+// there are no repeats, or a first repeat that a late start joins in its middle, would strike them as a step, and a
+// filter would ring with it.
+void XA_FV_GestureProcessor::FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel) const
+{
+    const Crossfade& crossfade = m_channels[channel].crossfade;
+    for (std::uint32_t i = 0; i < frames && crossfade.IsFadingIn(); ++i)
+        buffer[i] *= crossfade.FadeInAt(i);
 }
 
 void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel)
@@ -195,6 +208,7 @@ void XA_FV_GestureProcessor::SetStopAtLengthEnd(bool stop)
 
 void XA_FV_GestureProcessor::ScheduleStart(std::uint32_t note, std::uint32_t grid)
 {
+    m_bEffectsResetForStart = false;
     ScheduleOnAllChannels({.timing = GestureEvent::Timing::OnGrid,
                            .noteValue = GridToNoteValue(grid),
                            .action = GestureEvent::Action::Start,
@@ -212,10 +226,9 @@ void XA_FV_GestureProcessor::ScheduleStop(checked_uint grid)
 
 void XA_FV_GestureProcessor::ScheduleOnAllChannels(GestureEvent event)
 {
-    const auto fade = static_cast<double>(DeclickLength(GetSampleRate()));
     for (event.channel = 0; event.channel < ChannelsInUse().size(); ++event.channel)
     {
-        event.leastNotice = IsGesturing(event.channel) ? fade : 0.0;
+        event.leastNotice = IsGesturing(event.channel) ? NoticeToFadeOut(event.channel) : 0.0;
         const GestureEvent* queued = m_owner.ScheduleEvent(event);
         if (queued && event.action == GestureEvent::Action::Stop && event.timing == GestureEvent::Timing::OnGrid)
             EndWithTheCycleJustEnded(event.channel, *queued);
@@ -233,6 +246,16 @@ void XA_FV_GestureProcessor::EndWithTheCycleJustEnded(std::uint32_t channel, con
     const bool onTheLine = stop.late >= fade;
     if (onTheLine && state.lengthEvent && state.lengthEvent->elapsed < fade)
         state.heldAt = state.endedAt;
+}
+
+// A whole crossfade, unless the gesture already fades out towards a start or stop that is nearer: then only what is
+// left of that fade, so that a key pressed again on the line where its release waits starts there, and the gesture
+// that has faded out is not brought back.
+double XA_FV_GestureProcessor::NoticeToFadeOut(std::uint32_t channel) const
+{
+    const auto fade = static_cast<double>(DeclickLength(GetSampleRate()));
+    const checked_float untilEvent = m_channels[channel].crossfade.GetFadeOut();
+    return untilEvent.IsValid() ? std::min(fade, std::floor(static_cast<double>(untilEvent.Value()))) : fade;
 }
 
 void XA_FV_GestureProcessor::SetTransport(bool playing, double tempo)
@@ -281,15 +304,22 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
 
     // From here on the parameters are those of the gesture that starts.
     m_owner.TriggerSlot(slot, ResetNoise::No);
-    for (Element* effect :
-         std::initializer_list<Element*>{&m_lowpass, &m_highpass, &m_ampEnvelope, &m_lofi, &m_owner.GetDry()})
-        effect->Reset();
+
+    // Each effect resets all of its channels at once, so only the first channel to start resets them: the others start
+    // at the same sample, and a second reset would wipe what the first channel has already played through them.
+    if (!std::exchange(m_bEffectsResetForStart, true))
+    {
+        for (Element* effect :
+             std::initializer_list<Element*>{&m_lowpass, &m_highpass, &m_ampEnvelope, &m_lofi, &m_owner.GetDry()})
+            effect->Reset();
+    }
 
     state.stopAtLengthEnd = !m_bNoteHeld && m_choices[GestureParam::ReleaseMode] == ReleaseMode::FullGesture;
     ScheduleLengthEnd(channel);
     state.walk.Restart(LengthWalk::Origin::Start, 0.0);
     BeginCycle(channel);
     CatchUp(channel, late);
+    state.caughtUp = late > 0.0;
 
     if (std::ranges::none_of(m_channels, &Channel::masterCandidate))
     {

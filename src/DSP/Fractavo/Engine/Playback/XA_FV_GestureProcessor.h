@@ -70,7 +70,7 @@ public:
     void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames)
     {
         FRACTAVO_EXPECT(channel < kMaxChannels);
-        m_channels[channel].crossfade.Advance(frames);
+        m_channels[channel].crossfade.Advance(frames, IsGesturing(channel) ? 1.0f : 0.0f);
     }
     float CrossfadeGain(std::uint32_t channel, std::uint32_t offset) const
     {
@@ -131,9 +131,10 @@ private:
         GestureEvent* lengthEvent = nullptr; ///< in the engine's queue, which counts it down
         GestureEvent* stepEvent = nullptr;   ///< likewise
         double stutterLength = kInitialStutterLength;
-        double late = 0.0; ///< samples by which the pending start or stop missed its line
-        checked_float endedAt;    ///< the progress at which the last cycle ended
-        checked_float heldAt;     ///< in place of the progress, while a release on the line fades the gesture out
+        double late = 0.0;     ///< samples by which the pending start or stop missed its line
+        bool caughtUp = false; ///< the gesture started late, in the middle of its first repeat
+        checked_float endedAt; ///< the progress at which the last cycle ended
+        checked_float heldAt;  ///< in place of the progress, while a release on the line fades the gesture out
         LengthWalk walk;
         CarryRounder stepRounder;
         RepeatTimer repeatTimer;
@@ -146,6 +147,7 @@ private:
     void OnPalindromeChanged(std::uint32_t index, bool palindrome);
 
     void RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel);
+    void FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel) const;
     void RunEffects(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
     void OnKeyDown(std::uint32_t note, const KeySettings& key);
@@ -158,6 +160,7 @@ private:
 
     /// On the grid, unless a sounding gesture would have no time to fade out before the line.
     void ScheduleOnAllChannels(GestureEvent event);
+    double NoticeToFadeOut(std::uint32_t channel) const;
     void EndWithTheCycleJustEnded(std::uint32_t channel, const GestureEvent& stop);
 
     void OnStartStopEvent(GestureEvent& event);
@@ -194,7 +197,8 @@ private:
     std::uint32_t m_masterChannel = kLeft; ///< draws the random lengths for both
     std::uint32_t m_currentNote = 0;
     bool m_bNoteHeld = false;
-    bool m_bStuck = false; ///< at full progress, until the next start
+    bool m_bStuck = false;                ///< at full progress, until the next start
+    bool m_bEffectsResetForStart = false; ///< by the first channel to take up the start that the last note asked for
     bool m_bBlockDc = true;
     checked_float m_manualProgress;
 

@@ -33,7 +33,7 @@ public:
     void ApplyEvent(GestureEvent& event);
     void SetTransport(bool playing, double tempo);
 
-    /// The whole samples until the channel's pending start or stop.
+    /// The whole samples before the channel's pending start or stop.
     checked_uint GetFadeOutSamples(std::uint32_t channel) const;
 
     // Asked by the noise layer (NoiseHost) and the gesture processor (GestureHost); the engine answers the first three.

@@ -4,6 +4,7 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 
 #include <bit>
+#include <cstdlib>
 
 namespace DSP::Fractavo
 {
@@ -28,6 +29,13 @@ std::vector<float> MakeFadeIn(std::uint32_t length)
 // from 0 to kMaxChunkFrames, and a sample either side for the interpolation and the rounding of the read position.
 constexpr std::int64_t kMeetingFrom = -2;
 constexpr std::int64_t kMeetingTo = kMaxChunkFrames + 2;
+
+// Samples by which a read that begins ahead of the capture's write point may lie on the write's own place, rounded: the
+// few that the lengths and the lines of a gesture, each rounded to a sample, may come apart from where the bar puts it.
+constexpr std::int64_t kRoundedApart = 8;
+
+// Samples, in all, by which a repeat may be moved later to keep it on its side of the write point.
+constexpr std::int64_t kMostNudged = 2;
 
 } // namespace
 
@@ -54,25 +62,69 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     }
     const RepeatEvent& repeat = *state.repeat;
 
-    double position = state.slice.start +
-                      (state.slice.direction == Direction::Forward ? repeat.elapsed : repeat.length - repeat.elapsed);
-    if (position >= 1.0)
-        position -= 1.0;
-    m_buffers.ReadInterpolated(
-        {output, frames},
-        {.position = std::trunc(position), .period = BufferPeriod(channel), .direction = state.slice.direction},
-        channel);
+    if (state.slice.direction == Direction::Forward)
+        StayOnItsSideOfTheWritePoint(state, channel, offset);
+    const double position = std::trunc(ReadPosition(state));
+    m_buffers.ReadInterpolated({output, frames},
+                               {.position = position,
+                                .period = BufferPeriod(channel),
+                                .direction = state.slice.direction,
+                                .intoLastWrite = offset},
+                               channel);
 
     const auto played = Truncate<std::uint32_t>(repeat.elapsed);
     FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length));
     if (state.slice.direction == Direction::Backward)
-        FadeAtWritePoint({output, frames}, std::trunc(position), channel, offset);
+        FadeAtWritePoint({output, frames}, position, channel, offset);
     if (state.gestureCounter.IsValid())
         state.gestureCounter = state.gestureCounter.Value() + frames;
 
     m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue));
     if (m_jumpPan.IsActive())
         m_jumpPan.Process(output, frames, channel);
+}
+
+// A sample earlier, so that a backward repeat begins on the last sample of its slice. Forwards every run of the repeat
+// is read as far back, or its first run and the next would play one sample twice.
+double XA_FV_MicroProcessor::ReadPosition(const Channel& state) const
+{
+    const RepeatEvent& repeat = *state.repeat;
+    const double intoSlice =
+        state.slice.direction == Direction::Forward ? repeat.elapsed : repeat.length - repeat.elapsed;
+    return state.slice.start + intoSlice - 1.0;
+}
+
+// A forward read that runs level with the capture's write point plays the input as it is now, when it begins at the
+// sample being written or behind it, or as it was a bar ago, when it begins ahead. One that begins a few samples ahead
+// lies on the write's own place, only rounded apart from it where a bar does not last a whole number of samples; it
+// begins on it instead, and plays the input as it is now, as it does at a rate where the two meet exactly.
+//
+// As the read and the write are rounded, and as the write slips a sample once a bar, such a read could then cross to
+// the other side halfway and change bars there. It is nudged back to the side it began on instead, a sample or two.
+void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset)
+{
+    const SliceRead read = {
+        .position = std::trunc(ReadPosition(state)), .period = BufferPeriod(channel), .intoLastWrite = offset};
+    const std::int64_t ahead = m_buffers.GetChannelBuffer(channel).AheadOfWrite(read, channel);
+    if (state.side == WriteSide::Unknown)
+    {
+        state.side = ahead > kRoundedApart ? WriteSide::Ahead : WriteSide::Behind;
+        if (state.side == WriteSide::Behind && ahead > 0)
+            state.slice.start -= static_cast<double>(ahead);
+        return;
+    }
+
+    std::int64_t nudge = 0;
+    if (state.side == WriteSide::Behind && ahead > 0)
+        nudge = -ahead;
+    else if (state.side == WriteSide::Ahead && ahead <= 0)
+        nudge = 1 - ahead;
+    // A read that crosses by more was never level with the write, and is left to cross.
+    if (nudge != 0 && state.nudged + std::abs(nudge) <= kMostNudged)
+    {
+        state.nudged += std::abs(nudge);
+        state.slice.start += static_cast<double>(nudge);
+    }
 }
 
 void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const
@@ -128,6 +180,8 @@ void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
         m_processor.PushRepeatEvent({.timeUntilDue = state.rounder.Next(length, kShortestRepeat), .channel = channel});
     m_lastRepeatLength = length;
     state.resting = false;
+    state.side = WriteSide::Unknown;
+    state.nudged = 0;
 
     // The right channel chooses even when it then follows the left, so that the left jumps as it would unlocked.
     state.slice = m_processor.ChooseSliceStart(channel);

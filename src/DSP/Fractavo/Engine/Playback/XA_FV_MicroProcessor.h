@@ -55,11 +55,20 @@ public:
     bool IsMicroAmpActive() const { return m_microAmp.IsActive(); }
 
 private:
+    enum class WriteSide
+    {
+        Unknown,
+        Behind, ///< or at it: the read hears the input as it is now
+        Ahead   ///< it hears what the write is about to replace, the input of a bar ago
+    };
+
     struct Channel
     {
         const RepeatEvent* repeat = nullptr; ///< in the channel's timer, which counts it down
         Slice slice;
-        bool resting = false; ///< silent until the gesture's stop or the next start
+        bool resting = false;                ///< silent until the gesture's stop or the next start
+        WriteSide side = WriteSide::Unknown; ///< of the capture's write point, where the repeat's first run began
+        std::int64_t nudged = 0;             ///< samples by which the slice moved to stay on that side
         CarryRounder rounder;
         checked_uint gestureCounter;
         std::array<checked_TriggeredPosition, kTriggeredPositionCount> triggered;
@@ -78,6 +87,8 @@ private:
 
     double ToSamples(const NoteValue& value) const;
     double BufferPeriod(std::uint32_t channel);
+    double ReadPosition(const Channel& state) const;
+    void StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset);
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const;
     void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset) const;
     void RememberForMeter(std::uint32_t channel);

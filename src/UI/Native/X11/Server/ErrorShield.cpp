@@ -34,6 +34,17 @@ decltype(&::XESetWireToError) WireToErrorHook()
     return hook;
 }
 
+// Xlib has it only from version 1.7 on. Without it, a lost connection ends the process, as it always did.
+decltype(&::XSetIOErrorExitHandler) ExitHook()
+{
+    static const auto hook = [] {
+        decltype(&::XSetIOErrorExitHandler) function = nullptr;
+        Util::SharedLibrary::Find(Xlib().pX11, "XSetIOErrorExitHandler", function);
+        return function;
+    }();
+    return hook;
+}
+
 int OnConnectionError(Display* pDisplay)
 {
     const XIOErrorHandler hostHandler = g_hostHandler;
@@ -55,8 +66,8 @@ void ErrorShield::Protect(Display* pDisplay)
 
     if (const XIOErrorHandler previous = Xlib().XSetIOErrorHandler(OnConnectionError); previous != OnConnectionError)
         g_hostHandler = previous;
-    Xlib().XSetIOErrorExitHandler(
-        pDisplay, [](Display*, void* pLost) { *static_cast<bool*>(pLost) = true; }, &m_bConnectionLost);
+    if (const auto setExitHandler = ExitHook())
+        setExitHandler(pDisplay, [](Display*, void* pLost) { *static_cast<bool*>(pLost) = true; }, &m_bConnectionLost);
 }
 
 ErrorShield::~ErrorShield()

@@ -69,7 +69,6 @@ namespace UI::Native::X11
     CALL(XSelectInput)                                                                                                 \
     CALL(XSendEvent)                                                                                                   \
     CALL(XSetForeground)                                                                                               \
-    CALL(XSetIOErrorExitHandler)                                                                                       \
     CALL(XSetIOErrorHandler)                                                                                           \
     CALL(XSetInputFocus)                                                                                               \
     CALL(XSetSelectionOwner)                                                                                           \
@@ -130,7 +129,7 @@ struct XLibraries
     /// The calls of the libraries of those names, or nothing when one does not load or lacks one of them.
     static std::optional<XLibraries> Open(const Names& names);
 
-    /// Xlib itself, for a call whose header only a few may include.
+    /// Xlib itself, for a call whose header only a few may include, or that older versions lack.
     void* pX11 = nullptr;
 
 // NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names a member, which takes no parentheses.

@@ -180,6 +180,42 @@ TEST_F(Noise, AHitPlaysOnceAtItsPitchAndAgainFromTheTop)
     }
 }
 
+// Struck again while it sounds, a generator fades its new sound in under the one that plays, which goes on at the level
+// that its fades and its sweep had reached and fades out: the output goes from where it was to where the new sweep
+// begins, and falls below neither. Both sounds here are the same constant, so they add as amplitudes.
+TEST_F(Noise, AStartWhileItSoundsCarriesOnFromItsLevel)
+{
+    SetSweep(noise, NoiseParam::LevelStart, -20, 0);
+    const struct
+    {
+        const char* when;
+        std::size_t played;
+        bool released;
+    } cases[] = {{"faded in, near the top of its sweep", kBar - 100, false},
+                 {"still fading in", kFade / 4, false},
+                 {"fading out", kBar / 2, true}};
+    for (const auto& c : cases)
+    {
+        position = 0;
+        StartNow();
+        Play(c.played);
+        if (c.released)
+        {
+            noise.PostStopEvent(0);
+            Play(kFade / 2);
+        }
+        const float before = Play(1)[0];
+        StartNow();
+        const Samples after = Play(kFade + 1);
+        const double level = DbToLinear(-20.0 + 20.0 * noise.GetProgress(0, 0).Value());
+        EXPECT_NEAR(after[0], before, 1e-3) << c.when;
+        EXPECT_NEAR(after.back(), level, 1e-3) << c.when;
+        EXPECT_GE(*std::ranges::min_element(after), std::min<double>(before, level) - 1e-3) << c.when;
+
+        noise.ClearChannel(0);
+    }
+}
+
 TEST_F(Noise, PulsesOnlyWithAStutterGestureThatIsGated)
 {
     Press();

@@ -24,15 +24,23 @@ struct CaptureBuffer : testing::Test
         return samples;
     }
 
+    /// `count` samples, as a repeat that begins `intoLastWrite` samples into the segment that was last written.
+    Samples ReadInto(double position, std::uint32_t intoLastWrite, std::size_t count) const
+    {
+        Samples samples(count, -1.0f);
+        buffer.ReadInterpolated(samples, {.position = position, .period = 8.0, .intoLastWrite = intoLastWrite}, 1);
+        return samples;
+    }
+
     XA_FV_Buffer buffer{2, 44100.0f};
 };
 
-TEST_F(CaptureBuffer, ReadsWrapForwardsOnlyAndIndexZeroIsSilent)
+TEST_F(CaptureBuffer, ReadsGoAroundTheRingEitherWay)
 {
-    EXPECT_EQ(Read(6), (Samples{16, 0, 0, 11}));
-    EXPECT_EQ(Read(8), (Samples{0, 11, 12, 13}));
+    EXPECT_EQ(Read(6), (Samples{16, 17, 10, 11}));
+    EXPECT_EQ(Read(8), (Samples{10, 11, 12, 13}));
     EXPECT_EQ(Read(-6), (Samples{12, 13, 14, 15}));
-    EXPECT_EQ(Read(2, Direction::Backward), (Samples{12, 11, 0, 0}));
+    EXPECT_EQ(Read(2, Direction::Backward), (Samples{12, 11, 10, 17}));
     EXPECT_EQ(Read(4, Direction::Forward, 16.0), (Samples{12, 12.5, 13, 13.5}));
 
     buffer.SetLength(0);
@@ -44,6 +52,17 @@ TEST_F(CaptureBuffer, AReadThatRunsOutOfTheLastWriteGetsWhatItReplaced)
     buffer.Write(Samples{21, 22, 23, 24}, 1, 1);
     EXPECT_EQ(Read(1), (Samples{21, 22, 23, 24}));
     EXPECT_EQ(Read(2), (Samples{12, 13, 14, 15}));
+}
+
+// The input was at the read's place before the write got there, so the read hears the bar before, as it does when the
+// write does not wrap; at the sample written at its own moment, or behind it, it hears the input as it is now.
+TEST_F(CaptureBuffer, AReadAheadOfTheWriteAtItsOwnMomentGetsWhatItReplacedAlsoPastTheEnd)
+{
+    buffer.Write(Samples{21, 22, 23, 24}, 6, 1);
+    EXPECT_EQ(ReadInto(0, 0, 4), (Samples{10, 11, 12, 13}));
+    EXPECT_EQ(ReadInto(7, 0, 3), (Samples{17, 10, 11}));
+    EXPECT_EQ(ReadInto(7, 1, 3), (Samples{22, 23, 24}));
+    EXPECT_EQ(ReadInto(6, 1, 3), (Samples{21, 22, 23}));
 }
 
 // Without a gesture nothing reads, so such a write keeps nothing; a read that came after it all the same must not hear

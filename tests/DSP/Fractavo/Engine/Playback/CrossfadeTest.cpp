@@ -1,0 +1,85 @@
+#include "DSP/Fractavo/Engine/Playback/Crossfade.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+constexpr std::uint32_t kLength = 132;
+constexpr float kSlope = 1.0f / (kLength - 1);
+constexpr float kPlaying = 1.0f;
+
+/// The gains of `frames` samples while the gesture plays, in segments of `segment`.
+std::vector<float> Play(Crossfade& crossfade, std::uint32_t frames, std::uint32_t segment = 32)
+{
+    std::vector<float> gains;
+    for (std::uint32_t done = 0; done < frames; done += segment)
+    {
+        const std::uint32_t run = std::min(segment, frames - done);
+        for (std::uint32_t i = 0; i < run; ++i)
+            gains.push_back(crossfade.GainAt(i, kPlaying));
+        crossfade.Advance(run, kPlaying);
+    }
+    return gains;
+}
+
+void ExpectNoJump(const std::vector<float>& gains, float before)
+{
+    for (std::size_t i = 0; i < gains.size(); ++i)
+    {
+        ASSERT_LE(std::abs(gains[i] - before), kSlope * 1.001f) << "sample " << i;
+        before = gains[i];
+    }
+}
+
+TEST(Crossfade, AFadeOutWhoseEventMovesLaterRisesAgainFromWhereItStood)
+{
+    Crossfade crossfade(kLength);
+    crossfade.SetFadeOut(100.0f);
+    const std::vector<float> falling = Play(crossfade, 60);
+    EXPECT_NEAR(falling.back(), 41.0f * kSlope, 1e-6f);
+
+    // Pressed again: the start that takes the stop's place waits for a later line.
+    crossfade.SetFadeOut(5000.0f);
+    const std::vector<float> rising = Play(crossfade, 200, 17);
+    ExpectNoJump(rising, falling.back());
+    EXPECT_EQ(rising.back(), 1.0f);
+    EXPECT_FALSE(crossfade.IsFading(32));
+}
+
+TEST(Crossfade, AStopDueWhileItFadesInTurnsItDownWhereTheyMeet)
+{
+    Crossfade crossfade(kLength);
+    crossfade.BeginFadeIn();
+    std::vector<float> gains = Play(crossfade, 75);
+    crossfade.SetFadeOut(static_cast<float>(kLength));
+    for (const float gain : Play(crossfade, kLength + 1))
+        gains.push_back(gain);
+
+    ExpectNoJump(gains, 0.0f);
+    EXPECT_GT(*std::ranges::max_element(gains), 0.6f);
+    EXPECT_EQ(gains[75 + kLength], 0.0f);
+}
+
+TEST(Crossfade, AFadeInAndAFadeOutTowardsAMoreDistantEventAreLines)
+{
+    Crossfade crossfade(kLength);
+    crossfade.BeginFadeIn();
+    const std::vector<float> fadeIn = Play(crossfade, kLength + 10);
+    for (std::uint32_t i = 0; i < kLength; ++i)
+        ASSERT_EQ(fadeIn[i], static_cast<float>(i) / (kLength - 1)) << "sample " << i;
+    EXPECT_EQ(fadeIn.back(), 1.0f);
+
+    crossfade.SetFadeOut(300.0f);
+    const std::vector<float> fadeOut = Play(crossfade, 301);
+    EXPECT_EQ(fadeOut[300 - kLength + 1], static_cast<float>(kLength - 1) / (kLength - 1));
+    EXPECT_EQ(fadeOut[300], 0.0f);
+}
+
+} // namespace
+} // namespace DSP::Fractavo

@@ -1,0 +1,536 @@
+// Random parts that change gestures as a player does: presses, releases, legato, and presses again on the line where a
+// release waits, on lines that fall between two samples and off them, at three rates and many tempos, over a low bass,
+// a sung vowel and a chord. Whatever sounds, no step from one sample to the next may be more than twice as steep as the
+// input's steepest, or as the sound of a gesture that plays there, held alone: its steepest step where that sound is
+// made of steps, and otherwise the steepest slope that it keeps up.
+//
+// Every sample is checked, so the edges at every event and at every repeat boundary are. A failure names its seed:
+// FRACTAVO_SEED=n plays that seed's parts again, FRACTAVO_PARTS=n plays more parts than the few that `make test` has
+// time for, and FRACTAVO_PART=n only the part of that number.
+
+#include "Support/Host/Performance.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+
+using namespace Testing;
+
+namespace
+{
+
+constexpr float kMostSteepness = 2.0f; // times the input's steepest step, or the gesture's own
+constexpr double kNearAnEvent = 0.030; // seconds
+constexpr uint32_t kDefaultParts = 12;
+
+constexpr uint8_t kFirstRepeating = 48, kLastRepeating = 71;
+
+// Their sound is made of steps: Triplet Skip, Dice, Leapfrog and Ghost Notes jump from side to side, Stumble, Chopper
+// and Lift Off gate their repeats, Bit Rot reduces bits and rate, and Telephone holds each sample of its lowered rate.
+constexpr uint8_t kMadeOfSteps[] = {51, 53, 54, 59, 60, 63, 67, 70, 71};
+
+// Keys whose release does not stop them: Dice latches, Long Build sticks.
+constexpr uint8_t kRunOnAfterRelease[] = {54, 61};
+
+// Left out of the draw until the mend of the seams inside their repeats has landed: Dice's repeats end without a fade,
+// and so, it seems, do those of the others that jump from side to side; Metal Comb's echo time zips; and the repeats
+// that are cut from the start of the bar, where the input is being written as the bar line passes, read across the
+// point where it is written.
+constexpr uint8_t kNotDrawnYet[] = {48, 49, 51, 52, 54, 58, 59, 60, 61, 63, 69, 71};
+
+bool IsIn(std::span<const uint8_t> notes, uint8_t note)
+{
+    return std::ranges::find(notes, note) != notes.end();
+}
+
+/// The grid on which the default bank's key starts and stops, in beats.
+double GridOf(uint8_t note)
+{
+    switch (note)
+    {
+    case 55:
+        return 1.0;
+    case 49:
+    case 65:
+        return 0.25;
+    case 70:
+        return 1.0 / 16.0;
+    default:
+        return 0.5;
+    }
+}
+
+enum class Material
+{
+    Bass,
+    Vowel,
+    Chord,
+    Count
+};
+
+const char* NameOf(Material material)
+{
+    constexpr const char* kNames[] = {"bass", "vowel", "chord"};
+    return kNames[static_cast<int>(material)];
+}
+
+constexpr double kVowel = 196.0; // Hz
+
+// The levels of its harmonics under the formants of an open vowel, at 700, 1220 and 2600 Hz.
+const std::array<double, 5> kVowelHarmonics = [] {
+    constexpr double kFormants[][2] = {{700.0, 110.0}, {1220.0, 120.0}, {2600.0, 160.0}};
+    std::array<double, 5> levels{};
+    for (size_t harmonic = 1; harmonic <= levels.size(); ++harmonic)
+    {
+        const double hertz = kVowel * static_cast<double>(harmonic);
+        double level = 1.0 / std::pow(static_cast<double>(harmonic), 1.5);
+        for (const auto& [centre, width] : kFormants)
+            level += 0.25 * std::exp(-0.5 * std::pow((hertz - centre) / width, 2.0));
+        levels[harmonic - 1] = 0.3 * level;
+    }
+    return levels;
+}();
+
+/// A bass line of 41 to 73 Hz at -3 dBFS, a sung vowel on 196 Hz with vibrato at -6 dBFS, or a chord at -6 dBFS.
+Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
+{
+    std::vector<float> left(frames), right(frames);
+    double phase = 0.0;
+    for (uint32_t i = 0; i < frames; ++i)
+    {
+        const double t = i / static_cast<double>(sampleRate);
+        double l = 0.0, r = 0.0;
+        switch (material)
+        {
+        case Material::Bass:
+        {
+            constexpr double kLine[] = {41.2, 55.0, 61.74, 73.42};
+            const auto halfBar = static_cast<size_t>(t * tempo / 120.0);
+            phase += 2.0 * std::numbers::pi * kLine[halfBar % 4] / sampleRate;
+            l = r = 0.59 * (std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase));
+            break;
+        }
+        case Material::Vowel:
+            phase += 2.0 * std::numbers::pi * kVowel * (1.0 + 0.012 * std::sin(2.0 * std::numbers::pi * 5.5 * t)) /
+                     sampleRate;
+            for (size_t harmonic = 1; harmonic <= std::size(kVowelHarmonics); ++harmonic)
+                l += kVowelHarmonics[harmonic - 1] * std::sin(static_cast<double>(harmonic) * phase);
+            r = l;
+            break;
+        case Material::Chord:
+            for (const double hertz : {261.63, 329.63, 392.0, 523.25})
+            {
+                l += 0.13 * (std::sin(2.0 * std::numbers::pi * hertz * t) +
+                             0.3 * std::sin(4.0 * std::numbers::pi * hertz * t));
+                r += 0.13 * (std::sin(2.0 * std::numbers::pi * hertz * 1.002 * t) +
+                             0.3 * std::sin(4.0 * std::numbers::pi * hertz * 1.002 * t));
+            }
+            break;
+        case Material::Count:
+            break;
+        }
+        left[i] = static_cast<float>(l);
+        right[i] = static_cast<float>(r);
+    }
+    return {left, right};
+}
+
+float SteepestStep(const Stereo& audio, uint32_t from, uint32_t to)
+{
+    float steepest = 0.0f;
+    for (const std::vector<float>& channel : audio)
+    {
+        for (uint32_t i = std::max(from, 1u); i < std::min<size_t>(to, channel.size()); ++i)
+            steepest = std::max(steepest, std::abs(channel[i] - channel[i - 1]));
+    }
+    return steepest;
+}
+
+/// A key, from its press until nothing of it may sound any more.
+struct Sounding
+{
+    uint8_t note;
+    uint32_t from;
+    uint32_t to;
+};
+
+struct Part
+{
+    float sampleRate = 44100.0f;
+    double tempo = 120.0;
+    Material material = Material::Bass;
+    uint32_t block = 512;
+    std::vector<Host::MidiEvent> events;
+    uint32_t frames = 0;
+
+    double Beat() const { return sampleRate * 60.0 / tempo; }
+    double Bar() const { return 4.0 * Beat(); }
+
+    std::string Describe() const
+    {
+        std::ostringstream text;
+        text << sampleRate << " Hz, " << tempo << " BPM, " << NameOf(material) << ", blocks of " << block << ":";
+        for (const Host::MidiEvent& event : events)
+            text << (event.status == 0x90 ? " +" : " -") << int{event.data1} << "@" << event.offset << " ("
+                 << event.offset / Beat() << ")";
+        return text.str();
+    }
+
+    /// Over-long: a key's gesture may wait a bar for its line, and one released at its length's end two.
+    std::vector<Sounding> Keys() const
+    {
+        std::vector<Sounding> keys;
+        for (size_t i = 0; i < events.size(); ++i)
+        {
+            if (events[i].status != 0x90)
+                continue;
+            uint32_t ended = frames;
+            for (size_t j = i + 1; j < events.size(); ++j)
+            {
+                const bool released = events[j].status == 0x80 && events[j].data1 == events[i].data1 &&
+                                      !IsIn(kRunOnAfterRelease, events[i].data1);
+                if (events[j].status == 0x90 || released)
+                {
+                    ended = events[j].offset;
+                    break;
+                }
+            }
+            const auto tail = static_cast<uint32_t>(2.0 * Bar() + kNearAnEvent * sampleRate);
+            keys.push_back({events[i].data1, events[i].offset, std::min<uint32_t>(frames, ended + tail)});
+        }
+        return keys;
+    }
+};
+
+/// Draws parts as a player plays them.
+class Player
+{
+public:
+    explicit Player(uint64_t seed) : m_random(seed) {}
+
+    Part Draw()
+    {
+        constexpr float kRates[] = {44100.0f, 48000.0f, 96000.0f};
+        constexpr uint32_t kBlocks[] = {32, 64, 97, 256, 512, 1024};
+        Part part;
+        part.sampleRate = kRates[Below(std::size(kRates))];
+        part.tempo = Uniform(70.0, 180.0);
+        part.material = static_cast<Material>(Below(static_cast<size_t>(Material::Count)));
+        part.block = kBlocks[Below(std::size(kBlocks))];
+        m_part = &part;
+
+        // The first bar fills the recording that the repeats read.
+        double now = part.Bar();
+        std::optional<uint8_t> held;
+        for (int moves = 2 + static_cast<int>(Below(4)); moves > 0; --moves)
+        {
+            if (!held)
+            {
+                held = Key();
+                Press(*held, OnOrOff(now));
+            }
+            else
+            {
+                switch (Below(3))
+                {
+                case 0: // released, and a while later pressed again
+                    Release(*held, OnOrOff(now));
+                    now += Uniform(0.1, 1.0) * part.Beat();
+                    held = Key();
+                    Press(*held, OnOrOff(now));
+                    break;
+                case 1: // legato: the next key goes down before the last comes up
+                {
+                    const uint8_t next = Key();
+                    const double down = OnOrOff(now);
+                    Press(next, down);
+                    Release(*held, down + Uniform(0.0, 0.5) * part.Beat());
+                    held = next;
+                    break;
+                }
+                default: // released before a line, and the same or another key pressed on the line where it stops
+                {
+                    const double grid = GridOf(*held) * part.Beat();
+                    const double line = std::ceil(now / grid) * grid;
+                    Release(*held, line - Uniform(0.05, 0.95) * grid);
+                    held = Below(2) == 0 ? *held : Key();
+                    Press(*held, OnTheLine(line));
+                    now = line;
+                    break;
+                }
+                }
+            }
+            now += Uniform(0.25, 2.0) * part.Beat();
+        }
+        if (held)
+            Release(*held, OnOrOff(now));
+
+        std::ranges::stable_sort(part.events, {}, &Host::MidiEvent::offset);
+        part.frames = static_cast<uint32_t>(part.events.back().offset + 1.5 * part.Bar());
+        return part;
+    }
+
+private:
+    size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_random); }
+    double Uniform(double from, double to) { return std::uniform_real_distribution<double>(from, to)(m_random); }
+
+    uint8_t Key()
+    {
+        for (;;)
+        {
+            const auto note = static_cast<uint8_t>(kFirstRepeating + Below(kLastRepeating - kFirstRepeating + 1));
+            if (!IsIn(kNotDrawnYet, note))
+                return note;
+        }
+    }
+
+    /// A line's sample, before or after it when it falls between two.
+    double OnTheLine(double line) { return Below(2) == 0 ? std::floor(line) : std::ceil(line); }
+
+    /// On a line of a grid near `time`, a few milliseconds past one, or anywhere.
+    double OnOrOff(double time)
+    {
+        constexpr double kGrids[] = {1.0, 0.5, 0.25, 0.125};
+        const double grid = kGrids[Below(std::size(kGrids))] * m_part->Beat();
+        const double line = std::ceil(time / grid) * grid;
+        switch (Below(3))
+        {
+        case 0:
+            return OnTheLine(line);
+        case 1:
+            return std::floor(line + Uniform(0.0, 0.006) * m_part->sampleRate);
+        default:
+            return std::floor(time + Uniform(0.0, grid));
+        }
+    }
+
+    void Press(uint8_t note, double at) { Add(0x90, note, at); }
+    void Release(uint8_t note, double at) { Add(0x80, note, at); }
+    void Add(uint8_t status, uint8_t note, double at)
+    {
+        m_part->events.push_back({static_cast<uint32_t>(std::max(0.0, at)), status, note, 100});
+    }
+
+    std::mt19937_64 m_random;
+    Part* m_part = nullptr;
+};
+
+std::vector<float> Until(const std::vector<float>& samples, uint32_t end)
+{
+    return {samples.begin(), samples.begin() + std::min<size_t>(end, samples.size())};
+}
+
+Stereo Perform(const Part& part, std::vector<Host::MidiEvent> events, const Stereo& input)
+{
+    Host::Instance instance(BuiltCore(), {.sampleRate = part.sampleRate});
+    instance.Start();
+    return Testing::Perform(instance, input, events, part.block, part.tempo, 0, part.sampleRate);
+}
+
+/// How steep a key's gesture sounds, held alone from where the part presses it: where its sound is made of steps, its
+/// steepest step; otherwise the steepest slope that it keeps up for three steps, which short repeats heard as a tone
+/// may raise above the input's, and a click does not.
+float OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
+{
+    const auto length = static_cast<uint32_t>(2.0 * part.Bar());
+    const auto near = static_cast<uint32_t>(kNearAnEvent * part.sampleRate);
+    const uint32_t from = key.from + near, to = std::min<uint32_t>(part.frames, key.from + length);
+    const Stereo held = Perform(part, HeldNote(key.note, key.from, to), {Until(input[0], to), Until(input[1], to)});
+    if (IsIn(kMadeOfSteps, key.note))
+        return SteepestStep(held, from, to);
+
+    float steepest = 0.0f;
+    for (const std::vector<float>& channel : held)
+    {
+        for (uint32_t i = from; i + 1 < to; ++i)
+        {
+            steepest = std::max(
+                steepest, std::min({std::abs(channel[i - 1] - channel[i - 2]), std::abs(channel[i] - channel[i - 1]),
+                                    std::abs(channel[i + 1] - channel[i])}));
+        }
+    }
+    return steepest;
+}
+
+struct Finding
+{
+    float step = 0.0f;
+    float allowed = 0.0f;
+    uint32_t at = 0;
+};
+
+/// The step that goes furthest above what may sound there, or none.
+std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo& output)
+{
+    const float inputSteepest = SteepestStep(input, 0, part.frames);
+    std::vector<float> allowed(part.frames, kMostSteepness * inputSteepest);
+    std::map<uint8_t, float> own;
+    for (const Sounding& key : part.Keys())
+    {
+        if (!own.contains(key.note))
+            own[key.note] = OwnSteepness(part, input, key);
+        for (uint32_t i = key.from; i < key.to; ++i)
+            allowed[i] = std::max(allowed[i], kMostSteepness * own[key.note]);
+    }
+
+    std::optional<Finding> worst;
+    for (const std::vector<float>& channel : output)
+    {
+        for (uint32_t i = 1; i < part.frames; ++i)
+        {
+            const float step = std::abs(channel[i] - channel[i - 1]);
+            if (step > allowed[i] && (!worst || step / allowed[i] > worst->step / worst->allowed))
+                worst = Finding{step, allowed[i], i};
+        }
+    }
+    return worst;
+}
+
+uint64_t Seed()
+{
+    if (const char* given = std::getenv("FRACTAVO_SEED"))
+        return std::strtoull(given, nullptr, 10);
+    return std::random_device{}();
+}
+
+std::optional<uint32_t> OnlyPart()
+{
+    const char* given = std::getenv("FRACTAVO_PART");
+    return given ? std::optional(static_cast<uint32_t>(std::strtoul(given, nullptr, 10))) : std::nullopt;
+}
+
+uint32_t Parts()
+{
+    const char* given = std::getenv("FRACTAVO_PARTS");
+    return given ? static_cast<uint32_t>(std::strtoul(given, nullptr, 10)) : kDefaultParts;
+}
+
+} // namespace
+
+TEST(GestureChanges, NoStepIsSteeperThanTheInputOrTheGestureThatPlays)
+{
+    const uint64_t seed = Seed();
+    Player player(seed);
+    const uint32_t parts = Parts();
+    uint32_t failed = 0;
+    for (uint32_t number = 0; number < parts; ++number)
+    {
+        const Part part = player.Draw();
+        if (OnlyPart() && *OnlyPart() != number)
+            continue;
+        const Stereo input = Play(part.material, part.sampleRate, part.tempo, part.frames);
+        const Stereo output = Perform(part, part.events, input);
+        const std::optional<Finding> found = Check(part, input, output);
+        if (!found)
+            continue;
+        ++failed;
+        ADD_FAILURE() << "seed " << seed << ", part " << number << ": a step of " << found->step << " at frame "
+                      << found->at << " (" << found->at / part.Beat() << " beats), " << found->step / found->allowed
+                      << " times what may sound there, in " << part.Describe();
+    }
+    if (std::getenv("FRACTAVO_PARTS"))
+        std::printf("seed %llu: %u parts, %u with a click\n", static_cast<unsigned long long>(seed), parts, failed);
+}
+
+namespace
+{
+
+/// A key's press and release, in beats.
+struct Stroke
+{
+    uint8_t note;
+    double down;
+    double up;
+};
+
+/// What players did where they heard a gesture give way to the next with a click.
+struct Case
+{
+    const char* name;
+    double tempo;
+    Material material;
+    std::vector<Stroke> strokes;
+};
+
+constexpr uint8_t kReverse = 55;
+
+std::vector<Stroke> EveryQuarterLetGoThreeSixteenthsLater(uint8_t note)
+{
+    std::vector<Stroke> strokes;
+    for (int quarter = 4; quarter < 14; ++quarter)
+        strokes.push_back({note, static_cast<double>(quarter), quarter + 0.75});
+    return strokes;
+}
+
+/// Each key goes down on an eighth line before the last one comes up; the same key is let go just before its next.
+std::vector<Stroke> EveryEighth(uint8_t first, uint8_t second)
+{
+    std::vector<Stroke> strokes;
+    for (int eighth = 8; eighth < 28; ++eighth)
+    {
+        const double down = eighth / 2.0;
+        strokes.push_back({eighth % 2 == 0 ? first : second, down, first == second ? down + 0.45 : down + 0.55});
+    }
+    return strokes;
+}
+
+std::vector<Case> Cases()
+{
+    std::vector<Case> cases = {
+        {"pressed again where its release waits", 137.0, Material::Vowel, EveryQuarterLetGoThreeSixteenthsLater(48)},
+        {"pressed again where its release waits", 137.0, Material::Bass, EveryQuarterLetGoThreeSixteenthsLater(63)},
+        {"legato", 174.0, Material::Bass, EveryEighth(kReverse, 56)},
+        {"legato", 174.0, Material::Bass, EveryEighth(63, 64)},
+        {"legato", 174.0, Material::Bass, EveryEighth(66, 67)},
+        {"pressed again", 174.0, Material::Bass, EveryEighth(58, 58)},
+        {"pressed again", 174.0, Material::Bass, EveryEighth(64, 64)},
+        {"pressed again", 174.0, Material::Bass, EveryEighth(66, 66)},
+        {"a start under a held Dub Throw", 120.0, Material::Bass, {{68, 4.0, 12.0}, {48, 8.0, 12.0}}},
+        {"Telephone's start", 120.0, Material::Bass, {{70, 4.0, 8.0}}},
+    };
+    // Reverse tapped and let go just before the beat, and the next key hit on the beat.
+    for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
+        cases.push_back(
+            {"after a released Reverse", 120.0, Material::Chord, {{kReverse, 6.5, 7.5}, {note, 8.0, 10.0}}});
+    return cases;
+}
+
+/// At 44.1 kHz, with each event on the nearest sample, as a host puts it.
+Part PartOf(const Case& played)
+{
+    Part part = {.sampleRate = 44100.0f, .tempo = played.tempo, .material = played.material, .block = 512};
+    const auto at = [&](double beats) { return static_cast<uint32_t>(std::lround(beats * part.Beat())); };
+    for (const Stroke& stroke : played.strokes)
+    {
+        part.events.push_back({at(stroke.down), 0x90, stroke.note, 100});
+        part.events.push_back({at(stroke.up), 0x80, stroke.note, 100});
+    }
+    std::ranges::stable_sort(part.events, {}, &Host::MidiEvent::offset);
+    part.frames = static_cast<uint32_t>(part.events.back().offset + 1.5 * part.Bar());
+    return part;
+}
+
+} // namespace
+
+TEST(GestureChanges, WherePlayersHeardClicksEachEdgeNowFades)
+{
+    for (const Case& played : Cases())
+    {
+        const Part part = PartOf(played);
+        const Stereo input = Play(part.material, part.sampleRate, part.tempo, part.frames);
+        const std::optional<Finding> found = Check(part, input, Perform(part, part.events, input));
+        EXPECT_FALSE(found) << played.name << ": a step of " << found->step << " at frame " << found->at << " ("
+                            << found->at / part.Beat() << " beats), " << found->step / found->allowed
+                            << " times what may sound there, in " << part.Describe();
+    }
+}
