@@ -139,20 +139,22 @@ int main(int argc, char** argv)
         PrintRow(Measure(core, static_cast<std::uint8_t>(key)), name != names.end() ? name->second : "");
     }
 
-    std::printf("\nAt 44.1, 48 and 96 kHz, each note as above over the pink noise (-1.0 dBFS) and the bass line (-3 dBFS):"
-                "\nthe highest true peak against the input's, dB, and how far the output's mean strays from the bass"
-                " line's.\n");
+    std::printf(
+        "\nAt 44.1, 48 and 96 kHz, each note as above over the pink noise (-1.0 dBFS) and the bass line (-3 dBFS):"
+        "\nthe highest true peak against the input's, dB, and how far the output's mean strays from the bass"
+        " line's.\n");
     for (int key = first; key <= last; ++key)
     {
         const auto name = names.find(key);
         const Bounds bounds = MeasureBounds(core, static_cast<std::uint8_t>(key));
-        std::printf("%3d %-15s | %5.1f %+7.4f\n", key, name != names.end() ? name->second.c_str() : "",
-                    bounds.truePeak, bounds.bassMean);
+        std::printf("%3d %-15s | %5.1f %+7.4f\n", key, name != names.end() ? name->second.c_str() : "", bounds.truePeak,
+                    bounds.bassMean);
     }
     if (first <= kTelephone && last >= kTelephone)
     {
-        std::printf("\nTelephone over the pink noise: LU against it while playing; dB below 200 Hz and above 5 kHz against"
-                    " 300 Hz to 3.4 kHz.\n");
+        std::printf(
+            "\nTelephone over the pink noise: LU against it while playing; dB below 200 Hz and above 5 kHz against"
+            " 300 Hz to 3.4 kHz.\n");
         for (const double rate : kSampleRates)
         {
             const Band band = MeasureBand(core, kTelephone, rate);

@@ -27,8 +27,7 @@ double EchoAfterAReleaseOnTheLine(float sampleRate, int bars)
     const auto on = static_cast<std::uint32_t>(std::lround(bar));
     const auto off = static_cast<std::uint32_t>(std::lround((1 + bars) * bar));
     rig.input = [=](std::uint32_t time) {
-        return time < off ? static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 440.0 * time / sampleRate))
-                          : 0.0f;
+        return time < off ? static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 440.0 * time / sampleRate)) : 0.0f;
     };
     // The echoes grow louder and longer over the cycle, as a build's do, and each cycle begins anew.
     rig.SetGesture(60, GestureBuilder::Stutter()
