@@ -69,9 +69,9 @@ BlockSizes RandomCuts()
 }
 
 const Blocks kCuts[] = {
-    Fixed("blocks of 1", "InBlocksOf1", 1),           Fixed("blocks of 7", "InBlocksOf7", 7),
-    Fixed("blocks of 97", "InBlocksOf97", 97),        Fixed("blocks of 1000", "InBlocksOf1000", 1000),
-    Fixed("blocks of 4096", "InBlocksOf4096", 4096),  {"random cuts", "InRandomCuts", RandomCuts()},
+    Fixed("blocks of 1", "InBlocksOf1", 1),          Fixed("blocks of 7", "InBlocksOf7", 7),
+    Fixed("blocks of 97", "InBlocksOf97", 97),       Fixed("blocks of 1000", "InBlocksOf1000", 1000),
+    Fixed("blocks of 4096", "InBlocksOf4096", 4096), {"random cuts", "InRandomCuts", RandomCuts()},
 };
 
 using Digests = std::map<std::string, std::string>;

@@ -151,7 +151,8 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo, do
 }
 
 // Every segment of every channel comes through here.
-[[gnu::always_inline]] inline void GestureEngine::Play(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+[[gnu::always_inline]] inline void GestureEngine::Play(const float* input, float* output, std::uint32_t frames,
+                                                       std::uint32_t channel)
 {
     Channel& state = m_channels[channel];
     m_segmentPlaces[channel] = {.done = state.segmentPlayed,

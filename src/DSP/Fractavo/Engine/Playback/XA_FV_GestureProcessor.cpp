@@ -105,7 +105,11 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
         return;
     const bool repeats = IsOn(GestureParam::ZevizevActive);
     if (repeats)
+    {
         RenderRepeats(buffer, frames, channel);
+        if (m_bBlockDc)
+            m_channels[channel].dcBlocker.Process(buffer, frames);
+    }
     if (!repeats || m_channels[channel].caughtUp)
         FadeInFromRest(buffer, frames, channel);
     RunEffects(buffer, frames, channel);
@@ -224,8 +228,23 @@ void XA_FV_GestureProcessor::ScheduleOnAllChannels(GestureEvent event)
     for (event.channel = 0; event.channel < ChannelsInUse().size(); ++event.channel)
     {
         event.leastNotice = IsGesturing(event.channel) ? NoticeToFadeOut(event.channel) : 0.0;
-        m_owner.ScheduleEvent(event);
+        const GestureEvent* queued = m_owner.ScheduleEvent(event);
+        if (queued && event.action == GestureEvent::Action::Stop && event.timing == GestureEvent::Timing::OnGrid)
+            EndWithTheCycleJustEnded(event.channel, *queued);
     }
+}
+
+// A release on the line where the gesture's cycle ends lands on either side of the cycle's end as the samples fall,
+// which depends on the sample rate, and the cycles' ends, cut to whole samples, come a little early by the bars. Either
+// way the gesture ends with the cycle that it finished: the effects keep its end, and the echoes ring on with the
+// settings they had there rather than with those of a beginning that the release cuts off at once.
+void XA_FV_GestureProcessor::EndWithTheCycleJustEnded(std::uint32_t channel, const GestureEvent& stop)
+{
+    Channel& state = m_channels[channel];
+    const auto fade = static_cast<double>(DeclickLength(GetSampleRate()));
+    const bool onTheLine = stop.late >= fade;
+    if (onTheLine && state.lengthEvent && state.lengthEvent->elapsed < fade)
+        state.heldAt = state.endedAt;
 }
 
 // A whole crossfade, unless the gesture already fades out towards a start or stop that is nearer: then only what is
@@ -274,6 +293,9 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
 {
     Channel& state = m_channels[channel];
     state.crossfade.BeginFadeIn();
+    state.dcBlocker.Reset();
+    state.endedAt = {};
+    state.heldAt = {};
     m_sweepProgress.Cancel(channel);
     state.gesturing = true;
     state.backward = false;
@@ -401,6 +423,7 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
     }
 
     const checked_float ended = GetProgress(channel, 0);
+    m_channels[channel].endedAt = ended;
     if (m_choices[GestureParam::ReleaseMode] == ReleaseMode::Stick)
         m_bStuck = true;
     ScheduleLengthEnd(channel);
@@ -540,6 +563,8 @@ checked_float XA_FV_GestureProcessor::ProgressAfter(std::uint32_t channel, doubl
         return m_manualProgress;
     if (!IsGesturing(channel) || !m_channels[channel].lengthEvent)
         return {};
+    if (m_channels[channel].heldAt.IsValid())
+        return m_channels[channel].heldAt;
 
     const GestureEvent& cycle = *m_channels[channel].lengthEvent;
     const float progress = std::min(static_cast<float>((offset + cycle.elapsed) / cycle.length), 1.0f);

@@ -221,9 +221,9 @@ double XA_FV_MacroProcessor::GetSongPosition(std::uint32_t channel) const
 
 void XA_FV_MacroProcessor::FollowSegments(std::span<const SegmentPlace> places)
 {
-    for (ProgressMaster* progress : std::initializer_list<ProgressMaster*>{
-             &m_gestureProcessor, &m_gestureProcessor.GetSweepProgress(), &m_echoProgress, &m_echoFilterProgress,
-             &m_noise})
+    for (ProgressMaster* progress :
+         std::initializer_list<ProgressMaster*>{&m_gestureProcessor, &m_gestureProcessor.GetSweepProgress(),
+                                                &m_echoProgress, &m_echoFilterProgress, &m_noise})
         progress->FollowSegments(places);
 }
 

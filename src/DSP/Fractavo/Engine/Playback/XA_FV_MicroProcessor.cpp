@@ -106,8 +106,9 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
 // the other side halfway and change bars there. It is nudged back to the side it began on instead, a sample or two.
 void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset)
 {
-    const SliceRead read = {
-        .position = std::trunc(ReadPosition(state, state.repeat->elapsed)), .period = BufferPeriod(channel), .intoLastWrite = offset};
+    const SliceRead read = {.position = std::trunc(ReadPosition(state, state.repeat->elapsed)),
+                            .period = BufferPeriod(channel),
+                            .intoLastWrite = offset};
     const std::int64_t ahead = m_buffers.GetChannelBuffer(channel).AheadOfWrite(read, channel);
     if (state.side == WriteSide::Unknown)
     {
