@@ -168,11 +168,14 @@ constexpr const char* kWithoutAvx512 = "ARDOUR_FPU_FLAGS=127";
 /// How often a run is tried that the host ends with a fault of its own while the script adds its tracks.
 constexpr int kTries = 3;
 
-/// Whether the shell reports that the host died of a segmentation fault before the script had its tracks, which the
-/// script says with a line "TRACKS". A fault later, in the roll, the exports or the reopening, is not the host's race.
+/// Whether the shell reports that the host died of a segmentation fault or an abort before the script had its tracks,
+/// which the script says with a line "TRACKS". A fault later, in the roll, the exports or the reopening, is not the
+/// host's race.
 bool FaultedAddingTracks(int status, const std::string& log)
 {
-    return WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGSEGV && log.find("\nTRACKS\n") == std::string::npos;
+    const bool died =
+        WIFEXITED(status) && (WEXITSTATUS(status) == 128 + SIGSEGV || WEXITSTATUS(status) == 128 + SIGABRT);
+    return died && log.find("\nTRACKS\n") == std::string::npos;
 }
 
 /// An export preset of the host's: its own format of 32-bit float WAV at the session's rate.
@@ -386,8 +389,9 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         // Fractavo on the track (valgrind, which lacks AVX-512, never sees it). Its own FPU mask turns them off.
         // It has a race of its own besides: its thread that connects ports and sums latencies reads a track's ports
         // while the script's thread adds another track, and now and then it faults there (a few runs in a hundred,
-        // on a processor without AVX-512). Such a run is tried again from an empty folder, and each fault is written
-        // to the test's output; a fault in every try, or any other failure, fails the test.
+        // on a processor without AVX-512). Once in about 700 sessions it also ends there on an exception of its own,
+        // an empty optional value that it reads. Such a run is tried again from an empty folder, and each fault is
+        // written to the test's output; a fault in every try, or any other failure, fails the test.
         const std::string command = "cd '" + Sandbox::Home() + "' && " + kWithoutAvx512 +
                                     " FRACTAVO_EXPORT_PRESET=" + kExportPresetId + " LV2_PATH='" + presets +
                                     "' timeout 300 ardour7-lua session.lua '" + folder + "'" + arguments + " > '" +
