@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include <sys/wait.h>
 
@@ -134,10 +135,13 @@ local function capture_live()
     capture:rec_enable_control():set_value(0, nogroup())
     -- The host may connect a new track's outputs after the script has cut them, so the take must not play.
     capture:mute_control():set_value(1, nogroup())
+    -- The host writes to the same output as the script, in the middle of a line, so the takes go to a file of their own.
+    local takes = io.open(folder .. "/takes.txt", "w")
     for taken in capture:playlist():region_list():iter() do
         check(taken:position():samples() == rollFrom, "capture from where the roll started")
-        for channel = 0, 1 do print("LIVE " .. taken:source(channel):to_filesource():path()) end
+        for channel = 0, 1 do takes:write(taken:source(channel):to_filesource():path(), "\n") end
     end
+    takes:close()
 end
 
 capture_live()
@@ -410,13 +414,12 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         ASSERT_TRUE(status == 0 && log.find("\nDONE\n") != std::string::npos) << log;
 
         Stereo played;
-        size_t line = 0;
+        std::istringstream takes(ReadFile(folder + "/takes.txt"));
         for (std::vector<float>& channel : played)
         {
-            line = log.find("LIVE ", line);
-            ASSERT_NE(line, std::string::npos) << log;
-            line += 5;
-            channel = ReadAudio(log.substr(line, log.find('\n', line) - line))[0];
+            std::string path;
+            ASSERT_TRUE(std::getline(takes, path)) << log;
+            channel = ReadAudio(path)[0];
         }
         played = SteadyUntil(run.rollFrom, played);
         const Stereo reference = run.rate == kSampleRate ? plain : Reference(run.rate);
