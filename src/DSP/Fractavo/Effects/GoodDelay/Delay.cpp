@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Effects/GoodDelay/Delay.h"
 
 #include "DSP/Element/ChannelLayout.h"
+#include "DSP/Fractavo/Effects/SegmentRamp.h"
 #include "Vec/WiderVectors.h"
 
 #include <array>
@@ -147,8 +148,13 @@ float Delay::ToSamples(float milliseconds) const
     return milliseconds * kSecondsPerMs * GetSampleRate();
 }
 
+// A segment that comes in several calls keeps the aim that it took where it began.
 void Delay::AimAtBlockEnd(std::uint32_t frames)
 {
+    const SegmentPlace place = m_progress.GetSegmentPlace(m_channel);
+    if (!place.Begins())
+        return;
+    frames = place.LengthWith(frames);
     const checked_float progress = m_progress.GetProgress(m_channel, frames);
     if (!progress.IsValid())
     {
@@ -181,7 +187,7 @@ void Delay::AimAtBlockEnd(std::uint32_t frames)
 
 void Delay::UpdateGains()
 {
-    const checked_float progress = m_progress.GetProgress(m_channel, 0);
+    const checked_float progress = m_progress.GetSegmentProgress(m_channel);
     if (!progress.IsValid())
         return;
 
