@@ -39,6 +39,7 @@ private:
     std::size_t GlideFrames(float* delays, std::size_t frames);
     void RunLine(std::span<const float> input);
     void Echo(std::span<float> buffer);
+    void GlideBalance(std::span<float> buffer);
 
     XA_FV_Bandpass& m_bandpass;
     std::uint32_t m_channel;
@@ -58,10 +59,13 @@ private:
     bool m_bProgressLost = false; ///< since the last block that had one: its gesture stopped
     bool m_bGlidingFromAJump = false;
     float m_wetGain;
+    float m_targetWetGain;
     float m_feedbackGain;
 
     Line m_line;
     std::vector<float> m_wet;
+    std::vector<float> m_wetGains;
+    float m_mostWetStep; ///< a sample's step of the balance's glide
 };
 
 } // namespace DSP::Fractavo::GoodDelay
