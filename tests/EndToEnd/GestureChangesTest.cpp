@@ -503,6 +503,10 @@ std::vector<Case> Cases()
         {"pressed again", 174.0, Material::Bass, EveryEighth(66, 66)},
         {"a start under a held Dub Throw", 120.0, Material::Bass, {{68, 4.0, 12.0}, {48, 8.0, 12.0}}},
         {"Telephone's start", 120.0, Material::Bass, {{70, 4.0, 8.0}}},
+        {"Lift Off's echoes, pressed again where its release waits", 137.0, Material::Bass,
+         EveryQuarterLetGoThreeSixteenthsLater(60)},
+        {"Metal Comb's echoes, where the next gesture clears them", 174.0, Material::Bass,
+         {{69, 4.1, 4.85}, {68, 5.0, 7.0}}},
     };
     // Reverse tapped and let go just before the beat, and the next key hit on the beat.
     for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)

@@ -27,6 +27,9 @@ public:
     /// hold the same sample, leaves `buffer` alone and answers that sample.
     std::optional<float> ProcessSilence(float* buffer, std::uint32_t frames);
 
+    /// Whether echoes are still in the line.
+    bool Rings() const { return !m_line.HoldsOnlySilence(); }
+
 private:
     void OnReset() override;
     void OnDelayChanged(std::uint32_t index, float value);
