@@ -507,6 +507,7 @@ std::vector<Case> Cases()
          EveryQuarterLetGoThreeSixteenthsLater(60)},
         {"Metal Comb's echoes, where the next gesture clears them", 174.0, Material::Bass,
          {{69, 4.1, 4.85}, {68, 5.0, 7.0}}},
+        {"Long Build held past the top of its build", 174.0, Material::Bass, {{61, 4.0, 22.0}}},
     };
     // Reverse tapped and let go just before the beat, and the next key hit on the beat.
     for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
