@@ -51,29 +51,39 @@ constexpr int kSessions = 200;
 constexpr double kLongestSession = 1.5e6; ///< frames, past which no further note begins
 constexpr uint32_t kLongestBlock = 4096;
 
+constexpr uint32_t kNoChange = UINT32_MAX;
+
 struct Session
 {
     float sampleRate = 0.0f;
     double tempo = 0.0;
     Metre metre;
     Metre laterMetre; ///< from `changeAtBar` on
-    uint32_t changeAtBar = 0;
+    uint32_t changeAtBar = kNoChange;
     uint32_t rollFrom = 0; ///< the frame at which the transport starts, before the first note
     uint32_t grid = 0;
-    std::vector<double> lines;   ///< in frames from the song's start, one for each note
-    std::vector<uint32_t> notes; ///< the frame of each note, one of the two nearest to its line
+    std::vector<double> lines;      ///< every line of the grid, in frames from the song's start
+    std::vector<size_t> played;     ///< the lines on which notes fall
+    std::vector<uint32_t> notes;    ///< the frame of each note, one of the two nearest to its line
+    std::vector<uint32_t> releases; ///< half way to the next line, on which the gesture then stops
 
     double FramesPerQuarter() const { return sampleRate * 60.0 / tempo; }
-    double Spacing() const { return kGridQuarters[grid] * FramesPerQuarter(); }
-    double ChangeFrame() const { return changeAtBar * metre.Quarters() * FramesPerQuarter(); }
+    const Metre& MetreOfBar(uint32_t bar) const { return bar < changeAtBar ? metre : laterMetre; }
+    double ChangeFrame() const
+    {
+        return changeAtBar == kNoChange ? INFINITY : changeAtBar * metre.Quarters() * FramesPerQuarter();
+    }
 
     std::string Describe() const
     {
-        return std::to_string(static_cast<int>(sampleRate)) + " Hz, " + std::to_string(tempo) + " BPM, " +
-               std::to_string(metre.beats) + "/" + std::to_string(metre.unit) + " then from bar " +
-               std::to_string(changeAtBar + 1) + " " + std::to_string(laterMetre.beats) + "/" +
-               std::to_string(laterMetre.unit) + ", grid " + std::to_string(grid) + ", rolled from " +
-               std::to_string(rollFrom);
+        const auto name = [](const Metre& metre) {
+            return std::to_string(metre.beats) + "/" + std::to_string(metre.unit);
+        };
+        return std::to_string(static_cast<int>(sampleRate)) + " Hz, " + std::to_string(tempo) + " BPM, " + name(metre) +
+               (changeAtBar == kNoChange
+                    ? ""
+                    : " then from bar " + std::to_string(changeAtBar + 1) + " " + name(laterMetre)) +
+               ", grid " + std::to_string(grid) + ", rolled from " + std::to_string(rollFrom);
     }
 };
 
@@ -82,6 +92,24 @@ bool DividesTheBar(uint32_t grid, const Metre& metre)
 {
     const double perBar = metre.Quarters() / kGridQuarters[grid];
     return std::abs(perBar - std::round(perBar)) < 1e-9;
+}
+
+/// The grid's lines in the host's bars, up to `end` frames and at least `count` of them: a grid shorter than four
+/// quarters runs from each bar line, and one of four quarters has a line on each bar line.
+std::vector<double> LinesOf(const Session& session, double end, size_t count)
+{
+    const double framesPerQuarter = session.FramesPerQuarter();
+    const double spacing = kGridQuarters[session.grid];
+    std::vector<double> lines;
+    double barStart = 0.0;
+    for (uint32_t bar = 0; barStart * framesPerQuarter < end || lines.size() < count; ++bar)
+    {
+        const double barLength = session.MetreOfBar(bar).Quarters();
+        for (uint32_t line = 0; line == 0 || (spacing < 4.0 && line * spacing < barLength - 1e-9); ++line)
+            lines.push_back((barStart + line * spacing) * framesPerQuarter);
+        barStart += barLength;
+    }
+    return lines;
 }
 
 Session Draw(std::mt19937& random)
@@ -94,25 +122,28 @@ Session Draw(std::mt19937& random)
     session.tempo = std::uniform_real_distribution(40.0, 300.0)(random);
     session.metre = pick(kMetres);
     session.laterMetre = pick(kMetres);
-    session.changeAtBar = std::uniform_int_distribution<uint32_t>(1, 3)(random);
+    session.grid = std::uniform_int_distribution<uint32_t>(0, Grid::Count - 1)(random);
 
-    std::vector<uint32_t> grids;
-    for (uint32_t grid = 0; grid < Grid::Count; ++grid)
-    {
-        if (DividesTheBar(grid, session.metre) && DividesTheBar(grid, session.laterMetre))
-            grids.push_back(grid);
-    }
-    session.grid = pick(grids);
+    // A grid that does not fill the bar starts again from each bar line. The host tells the core its bars as if the
+    // present metre had held from the song's start, so such a grid plays through no change of metre here: what a host
+    // sends across a change is for the hosts' own tests.
+    if (DividesTheBar(session.grid, session.metre) && DividesTheBar(session.grid, session.laterMetre))
+        session.changeAtBar = std::uniform_int_distribution<uint32_t>(1, 3)(random);
+    else
+        session.laterMetre = session.metre;
 
-    // Each note is held for half the spacing, so that its gesture stops on the next line, well before the next note.
-    const double spacing = session.Spacing();
-    for (uint32_t line = std::uniform_int_distribution<uint32_t>(1, 4)(random);
-         session.lines.empty() || (line * spacing < kLongestSession && session.lines.size() < 8);
-         line += std::uniform_int_distribution<uint32_t>(3, 6)(random))
+    // Notes fall on every third to sixth line, and the last has three lines after it.
+    session.lines = LinesOf(session, 2.0 * kLongestSession, 8);
+    for (size_t line = std::uniform_int_distribution<size_t>(1, 4)(random);
+         session.played.empty() ||
+         (session.lines[line] < kLongestSession && line + 3 < session.lines.size() && session.played.size() < 8);
+         line += std::uniform_int_distribution<size_t>(3, 6)(random))
     {
-        const double at = line * spacing;
-        session.lines.push_back(at);
-        session.notes.push_back(static_cast<uint32_t>(random() % 2 ? std::ceil(at) : std::floor(at)));
+        const double at = session.lines[line];
+        const auto note = static_cast<uint32_t>(random() % 2 ? std::ceil(at) : std::floor(at));
+        session.played.push_back(line);
+        session.notes.push_back(note);
+        session.releases.push_back(note + static_cast<uint32_t>(std::max(1.0, (session.lines[line + 1] - at) / 2.0)));
     }
     // From the song's start, or from anywhere before the first note.
     if (random() % 2)
@@ -169,9 +200,8 @@ Stereo Play(const Session& session, std::mt19937& random)
     EXPECT_TRUE(LoadModelState(instance, GridBankState()));
     instance.Start();
 
-    const auto length = static_cast<uint32_t>(session.lines.back() + 3.0 * session.Spacing());
+    const auto length = static_cast<uint32_t>(session.lines[session.played.back() + 3]);
     const double changeFrame = session.ChangeFrame();
-    const auto hold = static_cast<uint32_t>(std::max(1.0, session.Spacing() / 2.0));
     Stereo audio;
     for (auto& channel : audio)
     {
@@ -186,16 +216,17 @@ Stereo Play(const Session& session, std::mt19937& random)
         const uint32_t drawn = random() % 4 ? blockSize(random) : static_cast<uint32_t>(random() % 8 + 1);
         frames = std::min(drawn, length - start);
         const Metre& metre = start < changeFrame ? session.metre : session.laterMetre;
-        if (start < changeFrame)
+        if (start < changeFrame && changeFrame < length)
             frames = std::min(frames, static_cast<uint32_t>(std::ceil(changeFrame)) - start);
 
         const uint8_t key = kFirstNote + session.grid;
-        for (const uint32_t note : session.notes)
+        for (size_t index = 0; index < session.notes.size(); ++index)
         {
+            const uint32_t note = session.notes[index], release = session.releases[index];
             if (note >= start && note - start < frames)
                 instance.SendMidi({.offset = note - start, .status = 0x90, .data1 = key, .data2 = 100});
-            if (note + hold >= start && note + hold - start < frames)
-                instance.SendMidi({.offset = note + hold - start, .status = 0x80, .data1 = key, .data2 = 0});
+            if (release >= start && release - start < frames)
+                instance.SendMidi({.offset = release - start, .status = 0x80, .data1 = key, .data2 = 0});
         }
         const FractavoTimeInfo time{.tempo = session.tempo,
                                     .state = FRACTAVO_TRANSPORT_PLAYING,
@@ -231,10 +262,11 @@ TEST(OnTheLine, EveryGestureOfARandomSessionStartsAndStopsOnItsLines)
             for (size_t index = 0; index < session.notes.size(); ++index)
             {
                 const uint32_t note = session.notes[index];
-                ASSERT_LT(std::abs(Began(output[channel], note) - session.lines[index]), 1.0)
-                    << "channel " << channel << ", the note at " << note << " on the line at " << session.lines[index];
-                const double stop = session.lines[index] + session.Spacing();
-                const double ended = Ended(output[channel], note, static_cast<uint32_t>(stop + session.Spacing()));
+                const size_t line = session.played[index];
+                ASSERT_LT(std::abs(Began(output[channel], note) - session.lines[line]), 1.0)
+                    << "channel " << channel << ", the note at " << note << " on the line at " << session.lines[line];
+                const double stop = session.lines[line + 1];
+                const double ended = Ended(output[channel], note, static_cast<uint32_t>(session.lines[line + 2]));
                 ASSERT_LT(std::abs(ended - stop), 1.0) << "channel " << channel << ", the note at " << note
                                                        << " ends at " << ended << " for its stop at " << stop;
             }

@@ -507,6 +507,13 @@ TEST_F(Presets, AReopenedProjectIsMarkedExactlyWhenItsBankDiffersFromItsPreset)
     presets.WritePreset(PresetPath("A.xml"));
     EXPECT_EQ(clean.ReopenedName(), "*A");
 
+    // The file has since been replaced by one that nests too deeply: the bank comes from the project.
+    presets.ReadPreset(PresetPath("A.xml"));
+    const Project crafted(*this);
+    Testing::WriteFile(PresetPath("A.xml").GetCString(),
+                       "<?xml version=\"><!--\" ?><Any PresetVer='11'>" + Repeated("<a>", 100000));
+    EXPECT_EQ(crafted.ReopenedName(), "*A");
+
     presets.LoadBuiltInBank(BuiltInBank::Empty);
     EXPECT_EQ(Project(*this).ReopenedName(), "<Empty>");
     gestures.SetGestureName(61, "Named");

@@ -7,15 +7,17 @@ using Host::LV2::StateWatch;
 namespace
 {
 
-constexpr size_t kShownSlot = 24;
-
 /// As a save lays it out: the length of the bank's record, its header (magic, version, build, format), the bank's
 /// magic, the slot shown, then the gestures and the preset's record.
-StateWatch::Chunk SavedChunk(uint8_t shownSlot, uint8_t gesture = 0)
+StateWatch::Chunk SavedChunk(uint32_t shownSlot, uint8_t gesture = 0)
 {
-    StateWatch::Chunk chunk{64, 0,    0,    0,    0xDD, 0xCF, 0x0D, 0xD0, 1, 0,   0, 0, 2, 0, 0, 0, 12, 0,      0,
-                            0,  0x6D, 0x3C, 0x64, 0x3B, 0,    0,    0,    0, 128, 0, 0, 0, 0, 0, 0, 0,  gesture};
-    chunk[kShownSlot] = shownSlot;
+    StateWatch::Chunk chunk;
+    for (const uint32_t word : {64u, 0xD00DCFDDu, 1u, 2u, 12u, 0x3B643C6Du, shownSlot, 128u, 0u})
+    {
+        for (int byte = 0; byte < 4; ++byte)
+            chunk.push_back(static_cast<uint8_t>(word >> (8 * byte)));
+    }
+    chunk.push_back(gesture);
     return chunk;
 }
 
@@ -52,13 +54,7 @@ TEST(StateWatch, OnlyWhatTheHostKeepsCountsAsAChangeNotTheSlotShown)
     const Case cases[] = {
         {"the same", SavedChunk(0), false},
         {"another slot shown", SavedChunk(61), false},
-        {"every byte of the slot",
-         [] {
-             StateWatch::Chunk chunk = SavedChunk(0);
-             std::fill_n(chunk.begin() + kShownSlot, 4, 0xFF);
-             return chunk;
-         }(),
-         false},
+        {"every byte of the slot", SavedChunk(0xFFFFFFFF), false},
         {"an edited gesture", SavedChunk(0, 1), true},
         {"an edited gesture and another slot", SavedChunk(5, 1), true},
         {"a chunk of another form", foreign, true},

@@ -1,5 +1,7 @@
 #include "Support/Common/HeapCallCounter.h"
 
+#include "Support/Common/Sanitized.h"
+
 namespace
 {
 
@@ -7,16 +9,7 @@ constinit thread_local std::size_t t_heapCalls = 0;
 
 } // namespace
 
-// GCC names a sanitizer by a macro, Clang by a feature.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define FRACTAVO_SANITIZED_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define FRACTAVO_SANITIZED_HEAP 1
-#endif
-#endif
-
-#if FRACTAVO_SANITIZED_HEAP
+#if FRACTAVO_SANITIZED
 
 // A sanitizer owns the allocator, and reports to these hooks.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*, std::size_t),

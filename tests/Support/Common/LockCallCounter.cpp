@@ -1,5 +1,7 @@
 #include "Support/Common/LockCallCounter.h"
 
+#include "Support/Common/Sanitized.h"
+
 #include <atomic>
 
 #include <dlfcn.h>
@@ -12,15 +14,7 @@ constinit thread_local std::size_t t_lockCalls = 0;
 
 } // namespace
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define FRACTAVO_SANITIZED_LOCKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define FRACTAVO_SANITIZED_LOCKS 1
-#endif
-#endif
-
-#if !FRACTAVO_SANITIZED_LOCKS
+#if !FRACTAVO_SANITIZED
 
 namespace
 {
@@ -69,7 +63,7 @@ namespace Testing
 
 bool LockCallCounter::IsAvailable()
 {
-#if FRACTAVO_SANITIZED_LOCKS
+#if FRACTAVO_SANITIZED
     return false;
 #else
     return true;

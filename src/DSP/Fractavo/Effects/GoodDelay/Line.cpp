@@ -3,12 +3,10 @@
 #include "DSP/Fractavo/Effects/Silence.h"
 #include "DSP/Fractavo/Gesture/Curves.h"
 #include "Util/System/Contract.h"
-#include "Util/System/TouchPages.h"
 #include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <array>
-#include <new>
 
 namespace DSP::Fractavo::GoodDelay
 {
@@ -44,15 +42,7 @@ float Limit(float sample)
 
 } // namespace
 
-Line::Line(std::uint32_t length)
-    : m_storage(static_cast<float*>(std::calloc(length, sizeof(float)))),
-      m_samples(m_storage.get(), length),
-      m_silentRun(length)
-{
-    if (!m_storage && length > 0)
-        throw std::bad_alloc();
-    Util::TouchPages(m_samples);
-}
+Line::Line(std::uint32_t length) : m_storage(length), m_samples(m_storage), m_silentRun(length) {}
 
 void Line::Clear()
 {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Util/System/PrefaultedArray.h"
+
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <span>
 
 namespace DSP::Fractavo::GoodDelay
@@ -61,13 +62,8 @@ private:
     void GlideFrames(std::span<const float, kExtent> input, std::span<const float, kExtent> delays, float* delayed,
                      float feedback);
 
-    /// Calloc'd: a long line comes from the system already zero, so making one writes nothing; its pages are touched
-    /// all the same, so that the audio thread's first writes do not fault.
-    struct Free
-    {
-        void operator()(float* samples) const { std::free(samples); }
-    };
-    std::unique_ptr<float[], Free> m_storage;
+    /// Zero, and with all its pages there from the start, so that the audio thread's first writes do not fault.
+    Util::PrefaultedArray<float> m_storage;
     std::span<float> m_samples;
     std::size_t m_writePosition = 0;
     float m_readPosition = 0.0f;

@@ -2,7 +2,6 @@
 
 #include "DSP/Fractavo/Gesture/Curves.h"
 #include "Util/System/Contract.h"
-#include "Util/System/TouchPages.h"
 #include "Vec/Slices.h"
 
 #include <algorithm>
@@ -44,8 +43,7 @@ XA_FV_Buffer::XA_FV_Buffer(std::uint32_t channels, float sampleRate)
 {
     for (Track& track : m_tracks)
     {
-        track.samples.resize(m_maxLength);
-        Util::TouchPages(std::span(track.samples));
+        track.samples = Util::PrefaultedArray<float>(m_maxLength);
         track.replaced.resize(kMaxWriteFrames);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Gesture/NoteValue.h"
-#include "Util/System/ZeroPageAllocator.h"
+#include "Util/System/PrefaultedArray.h"
 
 #include <span>
 #include <vector>
@@ -70,7 +70,7 @@ private:
     {
         /// Room for the longest bar, every page of it touched here: the audio thread learns the tempo, and so the
         /// length, in the block in which it may write there.
-        std::vector<float, Util::ZeroPageAllocator<float>> samples;
+        Util::PrefaultedArray<float> samples;
         std::vector<float> replaced; ///< by the last write, if it kept them
         bool keptReplaced = false;
         std::int64_t writeStart = 0;
