@@ -30,6 +30,7 @@ GestureEngine::GestureEngine(Fractavo& owner)
     m_slots.reserve(kSlotCount);
     for (std::uint32_t channel = 0; channel < kMaxChannels; ++channel)
         m_channels.push_back({EventQueue(m_sampleRate, channel)});
+    m_pMacroProcessor->FollowSegments(m_segmentPlaces);
 }
 
 GestureEngine::~GestureEngine() = default;
@@ -150,15 +151,21 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo, do
 }
 
 // Every segment of every channel comes through here.
-inline void GestureEngine::Play(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+[[gnu::always_inline]] inline void GestureEngine::Play(const float* input, float* output, std::uint32_t frames,
+                                                       std::uint32_t channel)
 {
     Channel& state = m_channels[channel];
+    m_segmentPlaces[channel] = {.done = state.segmentPlayed,
+                                .length = std::max(state.segmentLength, state.segmentPlayed + frames)};
     m_pMacroProcessor->Process(input, output, frames, channel, state.songPosition);
+    m_segmentPlaces[channel] = {};
+    state.segmentPlayed += frames;
     state.songPosition += frames;
     state.events.Advance(frames);
 }
 
-void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
+                                 SegmentStart start, std::uint32_t reach)
 {
     FRACTAVO_EXPECT(frames <= kMaxChunkFrames && channel < m_channels.size());
     if (!m_bPlaying)
@@ -172,40 +179,83 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
     {
         // Nothing can fall due, and there is nothing to fade out for: the chunk is one segment.
         m_pMacroProcessor->GetGestureProcessor().SetFadeOut(channel, {}, 0.0);
+        if (start == SegmentStart::Here)
+        {
+            m_channels[channel].segmentPlayed = 0;
+            m_channels[channel].segmentLength = reach;
+        }
         if (frames > 0)
             Play(input, output, frames, channel);
         return;
     }
 
     Piece piece = {input, output, frames, channel};
-    ApplyDueEvents(piece, justStarted);
+    ApplyDueEvents(piece, justStarted, start, reach);
 
+    // Only where the segment was foreseen to end there: an event that falls due first, in this piece or in the rest of
+    // the segment that the next block brings, leaves the fade-out whole.
     const checked_uint fadeOut = m_pMacroProcessor->GetFadeOutSamples(channel);
-    if (fadeOut.IsValid() && fadeOut.Value() < piece.frames)
+    const Channel& state = m_channels[channel];
+    if (fadeOut.IsValid() && fadeOut.Value() > 0 && fadeOut.Value() < piece.frames &&
+        state.segmentPlayed + fadeOut.Value() == state.segmentLength)
+    {
         Render(piece, fadeOut.Value());
+        BeginSegment(channel, reach - (frames - piece.frames), nullptr);
+    }
     Render(piece, piece.frames);
+}
+
+// Where the segment that begins here will end, unless a message comes first: where `next`, the first event due within
+// its reach, falls due, or where the channel's fade-out ends, as ProcessChunk will cut it; else as far as it may reach.
+void GestureEngine::BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next)
+{
+    Channel& state = m_channels[channel];
+    state.segmentPlayed = 0;
+    state.segmentLength = reach;
+    if (next)
+    {
+        state.segmentLength = Truncate<std::uint32_t>(next->timeUntilDue);
+        return;
+    }
+    // A fade-out that ends here cuts nothing.
+    const checked_uint fadeOut = m_pMacroProcessor->GetFadeOutSamples(channel);
+    if (fadeOut.IsValid() && fadeOut.Value() > 0 && fadeOut.Value() < reach)
+        state.segmentLength = fadeOut.Value();
 }
 
 // When the transport has just started, what is due in the piece happens at its very start. That holds once for each
 // type of event: a step that is shorter than the piece would otherwise come due again for ever.
-void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted)
+void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach)
 {
     Channel& channel = m_channels[piece.channel];
-    const auto nextDue = [&] { return channel.events.NextDue(channel.songPosition, m_tempo, piece.frames); };
+    const std::uint32_t frames = piece.frames;
+    // Where a segment begins, one search looks as far as it may reach, which also foresees its end.
+    const auto reachLeft = [&] { return std::max(reach - (frames - piece.frames), piece.frames); };
+    const auto search = [&](SegmentStart here) {
+        return channel.events.NextDue(channel.songPosition, m_tempo,
+                                      here == SegmentStart::Here ? reachLeft() : piece.frames);
+    };
+    const auto inPiece = [&](GestureEvent* next) {
+        return next && static_cast<double>(piece.frames) > next->timeUntilDue ? next : nullptr;
+    };
 
-    GestureEvent* event = nextDue();
+    GestureEvent* next = search(start);
     const GestureEvent* pending = channel.events.PendingStartStop();
     m_pMacroProcessor->GetGestureProcessor().SetFadeOut(
         piece.channel, channel.events.StopCountdown(channel.songPosition, m_tempo), pending ? pending->late : 0.0);
+    if (start == SegmentStart::Here)
+        BeginSegment(piece.channel, reachLeft(), next);
 
     std::bitset<static_cast<std::size_t>(GestureEvent::Type::Count)> fired;
-    for (; event; event = nextDue())
+    for (GestureEvent* event = inPiece(next); event; event = inPiece(next))
     {
         const auto type = static_cast<std::size_t>(event->type);
         if (!justStarted || fired[type])
             Render(piece, Truncate<std::uint32_t>(event->timeUntilDue));
         fired[type] = true;
         m_pMacroProcessor->ApplyEvent(*event);
+        next = search(SegmentStart::Here);
+        BeginSegment(piece.channel, reachLeft(), next);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "DSP/Fractavo/Effects/GoodDelay/Delay.h"
 
 #include "DSP/Element/ChannelLayout.h"
+#include "DSP/Fractavo/Effects/SegmentRamp.h"
 #include "Vec/WiderVectors.h"
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace DSP::Fractavo::GoodDelay
 {
@@ -156,6 +158,7 @@ void Delay::OnReset()
     m_lastProgress = {};
     m_bProgressLost = false;
     m_bGlidingFromAJump = false;
+    m_bBalanceFromRest = true;
     m_currentMs = std::min(m_targetMs, m_maxDelayMs);
     m_line.Clear();
     m_line.SetDelay(ToSamples(m_currentMs));
@@ -181,8 +184,13 @@ float Delay::ToSamples(float milliseconds) const
     return milliseconds * kSecondsPerMs * GetSampleRate();
 }
 
+// A segment that comes in several calls keeps the aim that it took where it began.
 void Delay::AimAtBlockEnd(std::uint32_t frames)
 {
+    const SegmentPlace place = m_progress.GetSegmentPlace(m_channel);
+    if (!place.Begins())
+        return;
+    frames = place.LengthWith(frames);
     const checked_float progress = m_progress.GetProgress(m_channel, frames);
     if (!progress.IsValid())
     {
@@ -215,11 +223,14 @@ void Delay::AimAtBlockEnd(std::uint32_t frames)
 
 void Delay::UpdateGains()
 {
-    const checked_float progress = m_progress.GetProgress(m_channel, 0);
+    const checked_float progress = m_progress.GetSegmentProgress(m_channel);
     if (!progress.IsValid())
         return;
 
     m_targetWetGain = static_cast<float>(m_mix.LinearAt(progress.Value())) * kPerCent;
+    // Nor has a cleared line any echoes that could jump: the balance is taken at once.
+    if (std::exchange(m_bBalanceFromRest, false))
+        m_wetGain = m_targetWetGain;
     m_feedbackGain = static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent;
 }
 

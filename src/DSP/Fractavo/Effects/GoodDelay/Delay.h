@@ -61,6 +61,7 @@ private:
     checked_float m_lastProgress; ///< of the last block that had one, since the last reset
     bool m_bProgressLost = false; ///< since the last block that had one: its gesture stopped
     bool m_bGlidingFromAJump = false;
+    bool m_bBalanceFromRest = false; ///< since the last reset, until the balance is next taken
     float m_wetGain;
     float m_targetWetGain;
     float m_feedbackGain;

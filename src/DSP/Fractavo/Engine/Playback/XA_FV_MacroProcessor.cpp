@@ -214,4 +214,12 @@ double XA_FV_MacroProcessor::GetSongPosition(std::uint32_t channel) const
     return m_engine.GetSongPosition(channel);
 }
 
+void XA_FV_MacroProcessor::FollowSegments(std::span<const SegmentPlace> places)
+{
+    for (ProgressMaster* progress :
+         std::initializer_list<ProgressMaster*>{&m_gestureProcessor, &m_gestureProcessor.GetSweepProgress(),
+                                                &m_echoProgress, &m_echoFilterProgress, &m_noise})
+        progress->FollowSegments(places);
+}
+
 } // namespace DSP::Fractavo

@@ -33,6 +33,9 @@ public:
     void ApplyEvent(GestureEvent& event);
     void SetTransport(bool playing, double tempo);
 
+    /// Lets everything that follows a gesture's progress know where in its segment each call lies.
+    void FollowSegments(std::span<const SegmentPlace> places);
+
     /// The whole samples before the channel's pending start or stop.
     checked_uint GetFadeOutSamples(std::uint32_t channel) const;
 
@@ -79,6 +82,10 @@ private:
         checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override
         {
             return m_delay.IsActive() ? m_gesture.GetProgress(channel, offset) : checked_float{};
+        }
+        checked_float GetSegmentProgress(std::uint32_t channel) override
+        {
+            return m_delay.IsActive() ? m_gesture.GetSegmentProgress(channel) : checked_float{};
         }
         bool IsProgressOverridden() const override { return m_gesture.IsProgressOverridden(); }
         float GetTempo() const override { return m_gesture.GetTempo(); }

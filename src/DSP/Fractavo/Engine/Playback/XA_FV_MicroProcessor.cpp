@@ -62,9 +62,14 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     }
     const RepeatEvent& repeat = *state.repeat;
 
-    if (state.slice.direction == Direction::Forward)
+    // A run that the end of the host's last block cut short goes on from where that block left it, on the side of the
+    // write point that it took where it began, as it would had it come whole.
+    const double runDone =
+        offset == 0 ? std::min<double>(m_processor.GetSegmentPlace(channel).done, repeat.elapsed) : 0.0;
+    if (state.slice.direction == Direction::Forward && runDone == 0.0)
         StayOnItsSideOfTheWritePoint(state, channel, offset);
-    const double position = std::trunc(ReadPosition(state));
+    const double runStart = std::trunc(ReadPosition(state, repeat.elapsed - runDone));
+    const double position = state.slice.direction == Direction::Forward ? runStart + runDone : runStart - runDone;
     m_buffers.ReadInterpolated({output, frames},
                                {.position = position,
                                 .period = BufferPeriod(channel),
@@ -88,11 +93,10 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
 
 // A sample earlier, so that a backward repeat begins on the last sample of its slice. Forwards every run of the repeat
 // is read as far back, or its first run and the next would play one sample twice.
-double XA_FV_MicroProcessor::ReadPosition(const Channel& state) const
+double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) const
 {
     const RepeatEvent& repeat = *state.repeat;
-    const double intoSlice =
-        state.slice.direction == Direction::Forward ? repeat.elapsed : repeat.length - repeat.elapsed;
+    const double intoSlice = state.slice.direction == Direction::Forward ? elapsed : repeat.length - elapsed;
     return state.slice.start + intoSlice - 1.0;
 }
 
@@ -105,8 +109,9 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state) const
 // the other side halfway and change bars there. It is nudged back to the side it began on instead, a sample or two.
 void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset)
 {
-    const SliceRead read = {
-        .position = std::trunc(ReadPosition(state)), .period = BufferPeriod(channel), .intoLastWrite = offset};
+    const SliceRead read = {.position = std::trunc(ReadPosition(state, state.repeat->elapsed)),
+                            .period = BufferPeriod(channel),
+                            .intoLastWrite = offset};
     const std::int64_t ahead = m_buffers.GetChannelBuffer(channel).AheadOfWrite(read, channel);
     if (state.side == WriteSide::Unknown)
     {
