@@ -177,7 +177,7 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
     const bool justStarted = std::exchange(m_channels[channel].justStarted, false);
     if (m_channels[channel].events.IsEmpty())
     {
-        // Nothing can fall due, and there is nothing to fade out for: the chunk is one segment.
+        // Nothing can fall due, and there is nothing to fade out for: the piece lies in one segment.
         m_pMacroProcessor->GetGestureProcessor().SetFadeOut(channel, {}, 0.0);
         if (start == SegmentStart::Here)
         {

@@ -1,6 +1,5 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_MicroProcessor.h"
 
-#include "DSP/Fractavo/Engine/Fractavo.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 
 #include <bit>
@@ -39,9 +38,9 @@ constexpr std::int64_t kMostNudged = 2;
 
 } // namespace
 
-XA_FV_MicroProcessor::XA_FV_MicroProcessor(Fractavo& parent, XA_FV_GestureProcessor& processor,
-                                           const XA_FV_BufferList& buffers)
-    : m_parent(parent),
+XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, XA_FV_GestureProcessor& processor,
+                                           GestureHost& owner, const XA_FV_BufferList& buffers)
+    : m_owner(owner),
       m_processor(processor),
       m_buffers(buffers),
       m_jumpPan(parent, processor),
@@ -239,7 +238,7 @@ void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
 
     if (m_jumpPan.IsActive())
         m_jumpPan.NextRepeat(channel);
-    m_parent.ApplyQueuedGestureParams();
+    m_owner.ApplyQueuedGestureParams();
 }
 
 void XA_FV_MicroProcessor::Rest(std::uint32_t channel, float samples)

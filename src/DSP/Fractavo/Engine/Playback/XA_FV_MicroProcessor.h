@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Effects/XA_FV_JumpPan.h"
 #include "DSP/Fractavo/Effects/XA_FV_MicroAmp.h"
 #include "DSP/Fractavo/Engine/Playback/CarryRounder.h"
+#include "DSP/Fractavo/Engine/Playback/GestureHost.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_BufferList.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_Position.h"
 #include "DSP/Fractavo/Engine/TriggeredPosition.h"
@@ -11,14 +12,14 @@
 namespace DSP::Fractavo
 {
 
-class Fractavo;
-
 /// Plays the repeats of a stutter gesture: reads each slice from the capture buffer, softens its edges, and runs the
 /// two effects that act repeat by repeat. Audio thread.
 class XA_FV_MicroProcessor
 {
 public:
-    XA_FV_MicroProcessor(Fractavo& parent, XA_FV_GestureProcessor& processor, const XA_FV_BufferList& buffers);
+    /// Takes its format from `parent`, and asks `owner` for the edits that wait for a repeat.
+    XA_FV_MicroProcessor(const ElementImpl& parent, XA_FV_GestureProcessor& processor, GestureHost& owner,
+                         const XA_FV_BufferList& buffers);
 
     /// Renders more of the current repeat, no further than its end. `offset` counts the samples of the segment that
     /// the capture wrote before `output`'s first.
@@ -107,7 +108,7 @@ private:
     void RememberForMeter(std::uint32_t channel);
     void AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset);
 
-    Fractavo& m_parent;
+    GestureHost& m_owner;
     XA_FV_GestureProcessor& m_processor;
     const XA_FV_BufferList& m_buffers;
     XA_FV_JumpPan m_jumpPan;
