@@ -1,5 +1,6 @@
 // The default bank as a mixing engineer hears it, measured by the bank meter through the built core: each note held two
-// bars at 48 kHz and 120 BPM over the demo's drum loop and a held chord.
+// bars at 48 kHz and 120 BPM over the demo's drum loop and a held chord, and at 44.1, 48 and 96 kHz over pink noise and
+// a bass line.
 
 #include "Support/Host/Performance.h"
 #include "bankmeter/Figures.h"
@@ -21,6 +22,7 @@ constexpr double kGeneratorSpread = 3.0; ///< LU: a generator's loudest 400 ms a
 constexpr double kPeakHeadroom = 3.0;    ///< dB: a note's true peak against the input's
 constexpr double kSteepestStep = 2.0;    ///< times the input's steepest step from sample to sample
 constexpr double kLowsLeftBehind = 6.0;  ///< dB below 40 Hz as the gesture lets go, against the input or a plain roll
+constexpr double kOffset = 0.01;         ///< the output's mean over the bass line against the input's
 
 /// Notes whose level is measured against a limit of their own, and why.
 struct Allowance
@@ -42,6 +44,9 @@ const std::map<int, Allowance> kAllowances = {
     // Letting go of the key does not end these: Dice latches and Long Build sticks at its top.
     {54, {.released = kNoLimit}},
     {61, {.released = kNoLimit}},
+    // A telephone's band, 300 Hz to 3.4 kHz, holds little of the drum loop and less of the chord, whose root and third
+    // lie below it: it keeps the bank's loudness over the pink noise (below), and its present figures here.
+    {70, {.playing = 17.0, .released = 15.5}},
 };
 
 Allowance AllowanceFor(int key)
@@ -99,6 +104,47 @@ TEST_P(Generator, AddsNoPeakAboveTheInputsHeadroomAndLetsGoWithoutAJump)
 
 INSTANTIATE_TEST_SUITE_P(DefaultBank, Generator,
                          testing::ValuesIn(Notes(BankMeter::kFirstGenerator, BankMeter::kLastNote)));
+
+class EveryGesture : public testing::TestWithParam<int>
+{
+};
+
+// A short repeat of a low sound is nearly a constant: the repeats put no offset on the bus, and taking it out lifts no
+// peak either.
+TEST_P(EveryGesture, StaysWithinThePeakAndTheMeanOfItsInputAtEveryRate)
+{
+    const BankMeter::Bounds bounds = BankMeter::MeasureBounds(BuiltCore(), static_cast<uint8_t>(GetParam()));
+    EXPECT_LE(bounds.truePeak, kPeakHeadroom) << "over the pink noise or the bass line";
+    EXPECT_LE(std::abs(bounds.bassMean), kOffset) << "over the bass line";
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultBank, EveryGesture,
+                         testing::ValuesIn(Notes(BankMeter::kFirstRepeating, BankMeter::kLastNote)));
+
+TEST(DefaultBank, TelephoneKeepsToItsBandAndToTheBanksLoudness)
+{
+    constexpr double kOutOfBand = -30.0; // dB against 300 Hz to 3.4 kHz
+    for (const double rate : BankMeter::kSampleRates)
+    {
+        const BankMeter::Band band = BankMeter::MeasureBand(BuiltCore(), BankMeter::kTelephone, rate);
+        EXPECT_LE(std::abs(band.playing), kLevelTolerance) << rate << " Hz";
+        EXPECT_LE(band.below200Hz, kOutOfBand) << rate << " Hz";
+        EXPECT_LE(band.above5kHz, kOutOfBand) << rate << " Hz";
+    }
+}
+
+// Released on the bar line where its cycle ends, at a tempo whose lines fall between samples.
+TEST(DefaultBank, LiftOffLeavesTheSameEchoAtEveryRate)
+{
+    constexpr double kAlike = 2.0; // dB
+    for (const int bars : {1, 4})
+    {
+        std::vector<double> echoes;
+        for (const double rate : BankMeter::kSampleRates)
+            echoes.push_back(BankMeter::EchoAfterRelease(BuiltCore(), BankMeter::kLiftOff, bars, rate));
+        EXPECT_LE(std::ranges::max(echoes) - std::ranges::min(echoes), kAlike) << "held " << bars << " bars";
+    }
+}
 
 TEST(DefaultBank, GeneratorsAreAlikeInLoudness)
 {

@@ -56,6 +56,25 @@ std::size_t GestureEnd(const Stereo& heard, const Stereo& input, std::size_t rel
     return latest;
 }
 
+double Mean(const Stereo& audio)
+{
+    double sum = 0;
+    for (const auto& channel : audio)
+        for (const float sample : channel)
+            sum += sample;
+    return sum / static_cast<double>(audio.size() * audio[0].size());
+}
+
+double MeanSquareDb(const Stereo& audio, Span span)
+{
+    double sum = 0;
+    for (const auto& channel : audio)
+        for (std::size_t i = span.from; i < std::min(span.to, channel.size()); ++i)
+            sum += static_cast<double>(channel[i]) * channel[i];
+    const double mean = sum / static_cast<double>(audio.size() * (span.to - span.from));
+    return mean > 0 ? std::max(10 * std::log10(mean), kSilence) : kSilence;
+}
+
 Span Sounding(const Stereo& audio)
 {
     Span span{audio[0].size(), 0};
@@ -159,6 +178,52 @@ Sweep MeasureSweep(const Host::Core& core, std::uint8_t key, double sampleRate)
     if (!fromStart.empty())
         sweep.firstRise = *std::max_element(fromStart.begin(), fromStart.end()) - fromStart.front();
     return sweep;
+}
+
+Bounds MeasureBounds(const Host::Core& core, std::uint8_t key)
+{
+    Bounds bounds{.truePeak = kSilence};
+    for (const double rate : kSampleRates)
+    {
+        const HeldNote note = TwoBarNote(key, rate);
+        for (const Input kind : {Input::PinkNoise, Input::BassLine})
+        {
+            const Stereo input = MakeInput(kind, note, rate);
+            const Stereo heard = Play(core, input, note, rate);
+            bounds.truePeak = std::max(bounds.truePeak, TruePeak(heard, rate) - TruePeak(input, rate));
+            if (kind != Input::BassLine)
+                continue;
+            const double apart = Mean(heard) - Mean(input);
+            if (std::abs(apart) > std::abs(bounds.bassMean))
+                bounds.bassMean = apart;
+        }
+    }
+    return bounds;
+}
+
+Band MeasureBand(const Host::Core& core, std::uint8_t key, double sampleRate)
+{
+    const HeldNote note = TwoBarNote(key, sampleRate);
+    const Stereo input = MakeInput(Input::PinkNoise, note, sampleRate);
+    const Stereo heard = Play(core, input, note, sampleRate);
+    // From the tenth of a second after the fade-in on: the band of what the gesture itself plays.
+    const Span playing{FirstDifference(heard, input, note.on) + Frames(0.1, sampleRate), note.off};
+    const double passband = BandLevel(heard, playing, sampleRate, 300, 3400);
+    return {.playing = Loudness(heard, playing, sampleRate) - Loudness(input, playing, sampleRate),
+            .below200Hz = BandLevel(heard, playing, sampleRate, 0, 200) - passband,
+            .above5kHz = BandLevel(heard, playing, sampleRate, 5000, sampleRate / 2) - passband};
+}
+
+double EchoAfterRelease(const Host::Core& core, std::uint8_t key, int bars, double sampleRate)
+{
+    constexpr double kOffTheGrid = 137;
+    const HeldNote note = NoteOnTheLines(key, bars, kOffTheGrid, sampleRate);
+    Stereo input = MakeInput(Input::PinkNoise, note, sampleRate, kOffTheGrid);
+    for (auto& channel : input)
+        std::fill(channel.begin() + static_cast<std::ptrdiff_t>(note.off), channel.end(), 0.0f);
+    const Stereo heard = Play(core, input, note, sampleRate, kOffTheGrid);
+    const std::size_t second = Frames(1, sampleRate);
+    return MeanSquareDb(heard, {note.off, note.off + second}) - MeanSquareDb(input, {note.off - second, note.off});
 }
 
 } // namespace BankMeter

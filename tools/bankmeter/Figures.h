@@ -2,6 +2,7 @@
 
 #include "client/Core.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -9,6 +10,7 @@ namespace BankMeter
 {
 
 inline constexpr std::uint8_t kFirstRepeating = 48, kFirstGenerator = 72, kLastNote = 83;
+inline constexpr std::uint8_t kLiftOff = 60, kTelephone = 70;
 inline constexpr double kSampleRate = 48000.0;
 
 /// How one gesture of the bank sounds over one input, next to the input itself. Levels in LU or dB.
@@ -54,5 +56,30 @@ struct Sweep
 };
 
 Sweep MeasureSweep(const Host::Core& core, std::uint8_t key, double sampleRate);
+
+inline constexpr std::array kSampleRates = {44100.0, 48000.0, 96000.0};
+
+/// How one gesture, held as Measure holds it, stays within bounds at each of kSampleRates.
+struct Bounds
+{
+    double truePeak = 0; ///< dB: the highest true peak over the pink noise or the bass line, against the input's
+    double bassMean = 0; ///< the output's mean over the bass line less the input's, the farthest from it
+};
+
+Bounds MeasureBounds(const Host::Core& core, std::uint8_t key);
+
+/// What a gesture leaves of the pink noise while it plays, at one rate.
+struct Band
+{
+    double playing = 0;    ///< LU against the input
+    double below200Hz = 0; ///< dB against the band from 300 Hz to 3.4 kHz
+    double above5kHz = 0;  ///< likewise
+};
+
+Band MeasureBand(const Host::Core& core, std::uint8_t key, double sampleRate);
+
+/// dB: the level of the second after a release on a bar line at 137 BPM, held `bars` from the line before, over the
+/// pink noise, which stops there; against the noise's level in the second before.
+double EchoAfterRelease(const Host::Core& core, std::uint8_t key, int bars, double sampleRate);
 
 } // namespace BankMeter

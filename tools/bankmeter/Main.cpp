@@ -139,6 +139,42 @@ int main(int argc, char** argv)
         PrintRow(Measure(core, static_cast<std::uint8_t>(key)), name != names.end() ? name->second : "");
     }
 
+    std::printf(
+        "\nAt 44.1, 48 and 96 kHz, each note as above over the pink noise (-1.0 dBFS) and the bass line (-3 dBFS):"
+        "\nthe highest true peak against the input's, dB, and how far the output's mean strays from the bass"
+        " line's.\n");
+    for (int key = first; key <= last; ++key)
+    {
+        const auto name = names.find(key);
+        const Bounds bounds = MeasureBounds(core, static_cast<std::uint8_t>(key));
+        std::printf("%3d %-15s | %5.1f %+7.4f\n", key, name != names.end() ? name->second.c_str() : "", bounds.truePeak,
+                    bounds.bassMean);
+    }
+    if (first <= kTelephone && last >= kTelephone)
+    {
+        std::printf(
+            "\nTelephone over the pink noise: LU against it while playing; dB below 200 Hz and above 5 kHz against"
+            " 300 Hz to 3.4 kHz.\n");
+        for (const double rate : kSampleRates)
+        {
+            const Band band = MeasureBand(core, kTelephone, rate);
+            std::printf("%5.1f kHz: %+5.1f LU  %6.1f dB  %6.1f dB\n", rate / 1000, band.playing, band.below200Hz,
+                        band.above5kHz);
+        }
+    }
+    if (first <= kLiftOff && last >= kLiftOff)
+    {
+        std::printf("\nLift Off released on the bar line at 137 BPM over the pink noise, which stops there: the second"
+                    " after, dB against the second before.\n");
+        for (const int bars : {1, 4})
+        {
+            std::printf("held %d bar%s:", bars, bars == 1 ? " " : "s");
+            for (const double rate : kSampleRates)
+                std::printf("  %6.1f dB at %.1f kHz", EchoAfterRelease(core, kLiftOff, bars, rate), rate / 1000);
+            std::printf("\n");
+        }
+    }
+
     if (first > 76 || last < 72)
         return EXIT_SUCCESS;
     std::printf("\nSweeps over silence: centroid's smallest rise over the last 0.75 s, its largest climb above the "

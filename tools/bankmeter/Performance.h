@@ -11,12 +11,14 @@ namespace BankMeter
 
 inline constexpr double kTempo = 120.0;
 
-/// The three kinds of music that the bank is heard over.
+/// The kinds of music that the bank is heard over.
 enum class Input
 {
     DrumLoop,
-    Tone,  ///< 440 Hz at -12 dBFS
-    Chord, ///< A minor, held
+    Tone,      ///< 440 Hz at -12 dBFS
+    Chord,     ///< A minor, held
+    PinkNoise, ///< its peak sample at -1.0 dBFS
+    BassLine,  ///< a note a beat from 41 to 73 Hz, peaking at -3 dBFS
     Silence,
 };
 
@@ -31,13 +33,17 @@ struct HeldNote
 /// One note of a bank, held two bars and pressed off the grid, so that the gesture's own quantising shows.
 HeldNote TwoBarNote(std::uint8_t key, double sampleRate);
 
+/// Pressed on the line of bar 2 and let go on the line `bars` later, each at the nearest frame.
+HeldNote NoteOnTheLines(std::uint8_t key, int bars, double tempo, double sampleRate);
+
 /// Frames of music rendered after the release, long enough for releases on a bar line and short echoes.
-std::size_t TailFrames(double sampleRate);
+std::size_t TailFrames(double sampleRate, double tempo = kTempo);
 
 /// The input, as long as the note and its tail.
-Stereo MakeInput(Input input, const HeldNote& note, double sampleRate);
+Stereo MakeInput(Input input, const HeldNote& note, double sampleRate, double tempo = kTempo);
 
 /// Plays the note over the input through a fresh instance of the built core, with the transport rolling from bar 1.
-Stereo Play(const Host::Core& core, const Stereo& input, const HeldNote& note, double sampleRate);
+Stereo Play(const Host::Core& core, const Stereo& input, const HeldNote& note, double sampleRate,
+            double tempo = kTempo);
 
 } // namespace BankMeter

@@ -1,6 +1,8 @@
 #include "Support/Engine/EngineRig.h"
 
 #include "DSP/Fractavo/Engine/Commands/EditCommands.h"
+#include "DSP/Fractavo/Engine/GestureEngine.h"
+#include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
 #include "Support/Common/HeapCallCounter.h"
 #include "Support/Engine/GestureBuilder.h"
 
@@ -18,12 +20,15 @@ EngineRig::EngineRig(const RigSettings& settings)
       m_output(m_top.GetNumChannels())
 {
     m_top.GetEngine().SetPreviewGesture(GestureBuilder::Empty().Record());
+    m_top.GetEngine().GetMacroProcessor().GetGestureProcessor().SetDcBlocking(settings.blockDc);
     m_host.audioRunning = true;
 }
 
 EngineRig::EngineRig(Fractavo& top, std::uint32_t blockSize)
     : m_top(top), m_blockSize(blockSize), m_output(top.GetNumChannels())
-{}
+{
+    m_top.GetEngine().GetMacroProcessor().GetGestureProcessor().SetDcBlocking(false);
+}
 
 void EngineRig::SetGesture(std::uint32_t slot, const GestureRecord& gesture)
 {

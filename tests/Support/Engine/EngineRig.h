@@ -14,6 +14,9 @@ struct RigSettings
     float sampleRate = 48000.0f;
     std::uint32_t blockSize = 512;
     std::uint32_t channelLayout = DSP::kStereoLayout;
+    /// The repeats' offset is taken out as in the product only where a test asks: the filter would keep each output
+    /// sample from naming its input sample.
+    bool blockDc = false;
 };
 
 /// Plays MIDI, a transport and an input signal through a top element, and keeps all of its output.

@@ -142,21 +142,40 @@ FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t star
         FilterFrames(samples, start, frames, glide, Ends::Own, memory);
 }
 
-void Biquad::Glide(float* buffer, std::uint32_t frames, const Coefficients& to)
+void Biquad::Glide(float* buffer, std::uint32_t frames, std::uint32_t done)
 {
-    const CoefficientGlide glide = {.from = std::exchange(m_coefficients, to),
-                                    .to = to,
-                                    .ramp = SegmentRamp(frames),
-                                    .ends = m_shape == Shape::Bandpass ? Ends::Own : Ends::Even};
+    const CoefficientGlide glide = m_glide;
+    MoveOn(done + frames);
     if (m_memory == Memory{} && IsSilent({buffer, frames}))
         return;
 
     Memory memory = m_memory;
     for (std::uint32_t start = 0; start < frames; start += kRunFrames)
-        FilterRun(buffer + start, start, std::min(kRunFrames, frames - start), glide, memory);
+        FilterRun(buffer + start, done + start, std::min(kRunFrames, frames - start), glide, memory);
 
     // One bad sample from upstream would otherwise circle for ever: nothing resets the global filter.
     m_memory = std::isfinite(memory.y1) ? memory : Memory{};
+}
+
+// Where a message cuts a segment short, the next one glides on from here, as FilterFrames worked it out.
+void Biquad::MoveOn(std::uint32_t reached)
+{
+    if (reached >= m_glideLength)
+    {
+        m_coefficients = m_glide.to;
+        return;
+    }
+    if (reached == 0)
+        return;
+    const double t = m_glide.ramp.At(static_cast<std::int32_t>(reached) - 1);
+    const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
+    const Coefficients& from = m_glide.from;
+    const Coefficients& to = m_glide.to;
+    m_coefficients = {.b0 = now(from.b0, to.b0),
+                      .b1 = now(from.b1, to.b1),
+                      .b2 = m_glide.ends == Ends::Even ? now(from.b0, to.b0) : now(from.b2, to.b2),
+                      .a1 = now(from.a1, to.a1),
+                      .a2 = now(from.a2, to.a2)};
 }
 
 } // namespace DSP::Fractavo

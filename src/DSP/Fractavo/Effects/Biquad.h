@@ -30,23 +30,24 @@ public:
 
     Biquad(Shape shape, double sampleRate);
 
-    /// `settingsAt(offset)` gives the Settings that many samples into the segment. `designs` is shared by the
-    /// channels of one filter, which are of one shape and one sample rate.
+    /// `settingsAt(offset)` gives the Settings that many samples after the start of the call. `designs` is shared by
+    /// the channels of one filter, which are of one shape and one sample rate. A segment that comes in several calls
+    /// glides as it would in one.
     template <class SettingsAt>
-    void Process(float* buffer, std::uint32_t frames, SettingsAt settingsAt, Designs& designs)
+    void Process(float* buffer, std::uint32_t frames, SettingsAt settingsAt, Designs& designs, SegmentPlace place = {})
     {
-        if (m_bRecompute)
-            UpdateCoefficients(settingsAt(0), designs);
-        Glide(buffer, frames, Design(settingsAt(frames), designs));
+        if (place.Begins())
+            BeginGlide(place.LengthWith(frames), settingsAt, designs);
+        Glide(buffer, frames, place.done);
     }
 
     /// The same as Process over so many frames of silence, while it Rests: only the coefficients move on.
     template <class SettingsAt>
-    void PassSilence(std::uint32_t frames, SettingsAt settingsAt, Designs& designs)
+    void PassSilence(std::uint32_t frames, SettingsAt settingsAt, Designs& designs, SegmentPlace place = {})
     {
-        if (m_bRecompute)
-            UpdateCoefficients(settingsAt(0), designs);
-        m_coefficients = Design(settingsAt(frames), designs);
+        if (place.Begins())
+            BeginGlide(place.LengthWith(frames), settingsAt, designs);
+        MoveOn(place.done + frames);
     }
 
     /// The next segment starts from silence, and from its own settings instead of stale ones.
@@ -96,12 +97,31 @@ private:
     Coefficients Design(const Settings& settings, Designs& designs) const;
     Coefficients Design(const Settings& settings) const;
     void UpdateCoefficients(const Settings& settings, Designs& designs);
-    void Glide(float* buffer, std::uint32_t frames, const Coefficients& to);
+
+    /// From where the coefficients stand to those of the segment's end, `length` samples on.
+    template <class SettingsAt>
+    void BeginGlide(std::uint32_t length, SettingsAt settingsAt, Designs& designs)
+    {
+        if (m_bRecompute)
+            UpdateCoefficients(settingsAt(0), designs);
+        m_glide = {.from = m_coefficients,
+                   .to = Design(settingsAt(length), designs),
+                   .ramp = SegmentRamp(length),
+                   .ends = m_shape == Shape::Bandpass ? Ends::Own : Ends::Even};
+        m_glideLength = length;
+    }
+
+    /// `done` samples into the segment.
+    void Glide(float* buffer, std::uint32_t frames, std::uint32_t done);
+    /// The coefficients stand where the glide is after `reached` samples of the segment.
+    void MoveOn(std::uint32_t reached);
 
     Shape m_shape;
     double m_radiansPerHz;
     double m_maxCutoff;
-    Coefficients m_coefficients;
+    Coefficients m_coefficients; ///< as of the last sample filtered
+    CoefficientGlide m_glide = {.ramp = SegmentRamp(0), .ends = Ends::Even};
+    std::uint32_t m_glideLength = 0;
     Memory m_memory;
     bool m_bRecompute = true;
 };

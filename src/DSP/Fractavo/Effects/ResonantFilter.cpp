@@ -50,13 +50,20 @@ void ResonantFilter::Process(float* buffer, std::uint32_t frames, std::uint32_t 
 {
     if (IsActive() && channel < GetNumChannels())
         m_biquads[channel].Process(
-            buffer, frames, [&](std::uint32_t offset) { return SettingsAt(channel, offset); }, m_designs);
+            buffer, frames, [&](std::uint32_t offset) { return SettingsAt(channel, offset); }, m_designs,
+            m_pProgress ? m_pProgress->GetSegmentPlace(channel) : SegmentPlace{});
 }
 
 void ResonantFilter::OnReset()
 {
     for (Biquad& biquad : m_biquads)
         biquad.Reset();
+}
+
+void ResonantFilter::ResetChannel(std::uint32_t channel)
+{
+    if (channel < m_biquads.size())
+        m_biquads[channel].Reset();
 }
 
 void ResonantFilter::OnActiveChanged(std::uint32_t, bool)

@@ -20,6 +20,9 @@ public:
     /// Does nothing while the filter is off. Takes any number of frames.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
+    /// As Reset, for one channel alone: the others play on undisturbed.
+    void ResetChannel(std::uint32_t channel);
+
 protected:
     struct Variant
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DSP/Fractavo/Gesture/ProgressMaster.h"
+
 #include <cstdint>
 
 namespace DSP::Fractavo

@@ -17,23 +17,37 @@ XA_FV_AmpEnvelope::XA_FV_AmpEnvelope(const ElementImpl& parent, ProgressMaster& 
     AddSwitch(AmpEnvelopeParam::Lock, "Amp Start/End Lock");
     ApplyParams();
 
-    m_previousGains.assign(GetNumChannels(), static_cast<float>(DbToLinear(m_level.start)));
+    m_gains.assign(GetNumChannels(), SegmentGlide(static_cast<float>(DbToLinear(m_level.start))));
 }
 
 // Wider vectors, where the processor has them, scale more samples at once.
 FRACTAVO_WIDER_VECTORS void XA_FV_AmpEnvelope::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
-    const float gain = GainAt(channel, frames);
-    const float previous = std::exchange(m_previousGains[channel], gain);
-    const SegmentRamp ramp(frames);
+    SegmentGlide& glide = m_gains[channel];
+    const SegmentPlace place = m_progress.GetSegmentPlace(channel);
+    if (place.Begins())
+    {
+        const std::uint32_t length = place.LengthWith(frames);
+        glide.Begin(length, GainAt(channel, length));
+    }
+    const SegmentRamp ramp = glide.Ramp();
+    const float from = glide.From(), to = glide.To();
+    const auto done = static_cast<std::int32_t>(place.done);
     for (std::uint32_t i = 0; i < frames; ++i)
-        buffer[i] *= ramp.Between(previous, gain, i);
+        buffer[i] *= ramp.Between(from, to, done + static_cast<std::int32_t>(i));
+    glide.Reach(place.done + frames);
 }
 
 void XA_FV_AmpEnvelope::OnReset()
 {
     for (std::uint32_t channel = 0; channel < GetNumChannels(); ++channel)
-        m_previousGains[channel] = GainAt(channel, 0);
+        ResetChannel(channel);
+}
+
+void XA_FV_AmpEnvelope::ResetChannel(std::uint32_t channel)
+{
+    if (channel < GetNumChannels())
+        m_gains[channel] = SegmentGlide(GainAt(channel, 0));
 }
 
 float XA_FV_AmpEnvelope::GainAt(std::uint32_t channel, std::uint32_t offset) const

@@ -41,13 +41,15 @@ XA_FV_Bandpass::XA_FV_Bandpass(const ElementImpl& parent, ProgressMaster& progre
 void XA_FV_Bandpass::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
     if (Filters(channel))
-        m_channels[channel].biquad.Process(buffer, frames, SettingsAt(channel), m_designs);
+        m_channels[channel].biquad.Process(buffer, frames, SettingsAt(channel), m_designs,
+                                           m_progress.GetSegmentPlace(channel));
 }
 
 void XA_FV_Bandpass::PassSilence(std::uint32_t frames, std::uint32_t channel)
 {
     if (IsActive() && channel < GetNumChannels())
-        m_channels[channel].biquad.PassSilence(frames, SettingsAt(channel), m_designs);
+        m_channels[channel].biquad.PassSilence(frames, SettingsAt(channel), m_designs,
+                                               m_progress.GetSegmentPlace(channel));
 }
 
 void XA_FV_Bandpass::OnReset()

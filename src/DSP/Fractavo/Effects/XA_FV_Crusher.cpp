@@ -47,7 +47,7 @@ XA_FV_Crusher::XA_FV_Crusher(const ElementImpl& parent, ProgressMaster& progress
 
 FRACTAVO_WIDER_VECTORS void XA_FV_Crusher::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
-    const double bits = m_bits.LinearAt(m_progress.GetProgress(channel, 0).Value());
+    const double bits = m_bits.LinearAt(m_progress.GetSegmentProgress(channel).Value());
     const auto levelsPerSide = static_cast<float>(Truncate<std::uint32_t>(std::exp2(bits) / 2.0));
     if (levelsPerSide == 0.0f)
         return;

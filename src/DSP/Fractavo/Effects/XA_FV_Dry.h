@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Effects/Effect.h"
+#include "DSP/Fractavo/Effects/SegmentGlide.h"
 
 #include <vector>
 
@@ -17,12 +18,15 @@ public:
     /// Adds to `output`.
     void Process(float* output, const float* dry, std::uint32_t frames, std::uint32_t channel);
 
+    /// As Reset, for one channel alone: the others play on undisturbed.
+    void ResetChannel(std::uint32_t channel);
+
 private:
     void OnReset() override;
 
     ProgressMaster& m_progress;
     Sweep m_level;
-    std::vector<float> m_previousGains;
+    std::vector<SegmentGlide> m_gains;
 };
 
 } // namespace DSP::Fractavo

@@ -38,7 +38,7 @@ void XA_FV_JumpPan::Process(float* buffer, std::uint32_t frames, std::uint32_t c
     if (frames == 0)
         return;
 
-    const auto width = static_cast<float>(m_width.LinearAt(m_progress.GetProgress(channel, 0).Value()));
+    const auto width = static_cast<float>(m_width.LinearAt(m_progress.GetSegmentProgress(channel).Value()));
     const bool onRight = channel < m_onRight.size() && m_onRight[channel];
     const double position = onRight ? width * (1.0 - m_pan) + m_pan : m_pan * (1.0 - width);
     Vec::MulC_32f_I(frames, buffer, static_cast<float>(GainOf(channel, position)));

@@ -52,8 +52,14 @@ void XA_FV_Lofi::Process(float* buffer, std::uint32_t frames, std::uint32_t chan
 
 void XA_FV_Lofi::OnReset()
 {
-    for (Hold& hold : m_holds)
-        hold = {.capturePending = hold.capturePending};
+    for (std::uint32_t channel = 0; channel < m_holds.size(); ++channel)
+        ResetChannel(channel);
+}
+
+void XA_FV_Lofi::ResetChannel(std::uint32_t channel)
+{
+    if (channel < m_holds.size())
+        m_holds[channel] = {.capturePending = m_holds[channel].capturePending};
 }
 
 // Switched on in mid-gesture, the effect would otherwise begin by holding a sample from long ago.
@@ -66,7 +72,7 @@ void XA_FV_Lofi::OnActiveChanged(std::uint32_t, bool active)
 double XA_FV_Lofi::PeriodOf(std::uint32_t channel) const
 {
     constexpr double kPeriodWithoutRate = 1024.0;
-    const double rate = m_rate.GeometricAt(m_progress.GetProgress(channel, 0).Value());
+    const double rate = m_rate.GeometricAt(m_progress.GetSegmentProgress(channel).Value());
     return rate > 0.0 ? GetSampleRate() / rate : kPeriodWithoutRate;
 }
 

@@ -15,6 +15,9 @@ public:
 
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
+    /// As Reset, for one channel alone: the others play on undisturbed.
+    void ResetChannel(std::uint32_t channel);
+
 protected:
     /// What tells one layer's lo-fi from the other's.
     struct Variant

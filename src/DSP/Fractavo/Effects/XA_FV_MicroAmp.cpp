@@ -78,7 +78,7 @@ void XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t 
     FRACTAVO_EXPECT(frames <= kMaxEffectFrames); // the gains of the call are kept for the noise layer
     const std::int64_t length = std::int64_t{position} + left;
     if (IsActive())
-        Gate(buffer, frames, m_progress.GetProgress(channel, 0).Value(), position, length);
+        Gate(buffer, frames, m_progress.GetSegmentProgress(channel).Value(), position, length);
     else
         Declick(buffer, frames, left, length);
 }

@@ -138,6 +138,7 @@ void Fractavo::OnReset()
 {
     m_pEngine->StopGesturing();
     m_hostMessages.Clear();
+    m_streamFrames = 0;
     m_bResetPending = true;
 }
 
@@ -153,51 +154,64 @@ void Fractavo::ProcessBlock(std::uint32_t frames, float** channels)
         ApplyEvent(message);
     m_injectedMessages.clear();
 
+    // The chunks lie on a grid of the stream, not of the block: wherever the host cuts, a chunk ends at the same
+    // sample, and the first chunk of a block may be the rest of one that the last block began.
     std::span<const MIDIMessage> messages = m_hostMessages.InPlayingOrder();
-    for (std::uint32_t first = 0; first < frames; first += kMaxChunkFrames)
-        ProcessChunk(channels, first, std::min(first + kMaxChunkFrames, frames), messages);
+    const auto intoChunk = static_cast<std::uint32_t>(m_streamFrames % kMaxChunkFrames);
+    SegmentStart start = intoChunk == 0 ? SegmentStart::Here : SegmentStart::Earlier;
+    for (std::uint32_t first = 0, end = kMaxChunkFrames - intoChunk; first < frames;
+         first = end, end += kMaxChunkFrames, start = SegmentStart::Here)
+        ProcessChunk(channels, {.first = first, .end = std::min(end, frames), .gridEnd = end}, messages, start);
     m_hostMessages.Clear();
+    m_streamFrames += frames;
 
     m_pGlobalFilter->Process(frames, channels);
 }
 
-void Fractavo::ProcessChunk(float** channels, std::uint32_t first, std::uint32_t end,
-                            std::span<const MIDIMessage>& messages)
+void Fractavo::ProcessChunk(float** channels, const Chunk& chunk, std::span<const MIDIMessage>& messages,
+                            SegmentStart start)
 {
-    std::uint32_t done = first;
-    for (; !messages.empty() && messages.front().sampleOffset < end; messages = messages.subspan(1))
+    std::uint32_t done = chunk.first;
+    for (; !messages.empty() && messages.front().sampleOffset < chunk.end; messages = messages.subspan(1))
     {
         MIDIMessage message = messages.front();
-        ProcessBetweenMessages(channels, done, message.sampleOffset);
+        ProcessBetweenMessages(channels, {.first = done, .end = message.sampleOffset, .gridEnd = chunk.gridEnd}, start);
         done = message.sampleOffset;
+        start = SegmentStart::Here;
 
-        message.sampleOffset -= first;
+        message.sampleOffset -= chunk.first;
         ApplyEvent(message);
     }
-    ProcessBetweenMessages(channels, done, end);
+    ProcessBetweenMessages(channels, {.first = done, .end = chunk.end, .gridEnd = chunk.gridEnd}, start);
 }
 
-// Every chunk of every channel passes through here.
-inline void Fractavo::ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames)
+// Every piece of every channel passes through here.
+inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start,
+                                   std::uint32_t reach)
 {
     for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
     {
         if (float* samples = channels[channel])
-            m_pEngine->ProcessChunk(samples + first, samples + first, frames, channel);
+            m_pEngine->ProcessChunk(samples + first, samples + first, frames, channel, start, reach);
     }
 }
 
 // A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
-// between two messages are cut into segments where the left channel's fade-out ends.
-void Fractavo::ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end)
+// between two messages are cut into pieces where the left channel's fade-out ends.
+void Fractavo::ProcessBetweenMessages(float** channels, Chunk stretch, SegmentStart start)
 {
     const checked_uint fadeOut = m_pEngine->GetMacroProcessor().GetFadeOutSamples(kLeft);
-    if (fadeOut.IsValid() && fadeOut.Value() < end - first)
+    const std::uint32_t toGrid = stretch.gridEnd - stretch.first;
+    if (fadeOut.IsValid() && fadeOut.Value() < stretch.end - stretch.first)
     {
-        ProcessSegment(channels, first, fadeOut.Value());
-        first += fadeOut.Value();
+        ProcessPiece(channels, stretch.first, fadeOut.Value(), start, fadeOut.Value());
+        stretch.first += fadeOut.Value();
+        start = SegmentStart::Here;
+        ProcessPiece(channels, stretch.first, stretch.end - stretch.first, start, stretch.gridEnd - stretch.first);
+        return;
     }
-    ProcessSegment(channels, first, end - first);
+    const std::uint32_t reach = fadeOut.IsValid() && fadeOut.Value() > 0 ? std::min(fadeOut.Value(), toGrid) : toGrid;
+    ProcessPiece(channels, stretch.first, stretch.end - stretch.first, start, reach);
 }
 
 void Fractavo::ApplyEvent(const MIDIMessage& message)

@@ -102,9 +102,18 @@ private:
     void AddChildren();
 
     /// Frames `first` up to `end` of the block. Plays, and takes off the front, the messages that fall among them.
-    void ProcessChunk(float** channels, std::uint32_t first, std::uint32_t end, std::span<const MIDIMessage>& messages);
-    void ProcessBetweenMessages(float** channels, std::uint32_t first, std::uint32_t end);
-    void ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames);
+    /// Frames of the block: those to process, and where the chunk ends on the stream's grid, which may lie beyond.
+    struct Chunk
+    {
+        std::uint32_t first;
+        std::uint32_t end;
+        std::uint32_t gridEnd;
+    };
+
+    void ProcessChunk(float** channels, const Chunk& chunk, std::span<const MIDIMessage>& messages, SegmentStart start);
+    void ProcessBetweenMessages(float** channels, Chunk stretch, SegmentStart start);
+    void ProcessPiece(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start,
+                      std::uint32_t reach);
     void ApplyEvent(const MIDIMessage& message);
 
     StateProvider* m_pModel;
@@ -115,6 +124,7 @@ private:
         MidiAssignment::DefaultFor(MidiControl::GlobalFilter),
         MidiAssignment::DefaultFor(MidiControl::ProgressOverride)};
     bool m_bResetPending = false;
+    std::uint64_t m_streamFrames = 0; ///< since the last reset
     MidiQueue m_hostMessages;
     std::vector<MIDIMessage> m_injectedMessages;
     checked_value<MIDIMessage> m_lastMessage;

@@ -30,6 +30,7 @@ GestureEngine::GestureEngine(Fractavo& owner)
     m_slots.reserve(kSlotCount);
     for (std::uint32_t channel = 0; channel < kMaxChannels; ++channel)
         m_channels.push_back({EventQueue(m_sampleRate, channel)});
+    m_pMacroProcessor->FollowSegments(m_segmentPlaces);
 }
 
 GestureEngine::~GestureEngine() = default;
@@ -150,15 +151,21 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo, do
 }
 
 // Every segment of every channel comes through here.
-inline void GestureEngine::Play(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+[[gnu::always_inline]] inline void GestureEngine::Play(const float* input, float* output, std::uint32_t frames,
+                                                       std::uint32_t channel)
 {
     Channel& state = m_channels[channel];
+    m_segmentPlaces[channel] = {.done = state.segmentPlayed,
+                                .length = std::max(state.segmentLength, state.segmentPlayed + frames)};
     m_pMacroProcessor->Process(input, output, frames, channel, state.songPosition);
+    m_segmentPlaces[channel] = {};
+    state.segmentPlayed += frames;
     state.songPosition += frames;
     state.events.Advance(frames);
 }
 
-void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
+                                 SegmentStart start, std::uint32_t reach)
 {
     FRACTAVO_EXPECT(frames <= kMaxChunkFrames && channel < m_channels.size());
     if (!m_bPlaying)
@@ -170,42 +177,85 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
     const bool justStarted = std::exchange(m_channels[channel].justStarted, false);
     if (m_channels[channel].events.IsEmpty())
     {
-        // Nothing can fall due, and there is nothing to fade out for: the chunk is one segment.
+        // Nothing can fall due, and there is nothing to fade out for: the piece lies in one segment.
         m_pMacroProcessor->GetGestureProcessor().SetFadeOut(channel, {}, 0.0);
+        if (start == SegmentStart::Here)
+        {
+            m_channels[channel].segmentPlayed = 0;
+            m_channels[channel].segmentLength = reach;
+        }
         if (frames > 0)
             Play(input, output, frames, channel);
         return;
     }
 
     Piece piece = {input, output, frames, channel};
-    ApplyDueEvents(piece, justStarted);
+    ApplyDueEvents(piece, justStarted, start, reach);
 
+    // Only where the segment was foreseen to end there: an event that falls due first, in this piece or in the rest of
+    // the segment that the next block brings, leaves the fade-out whole.
     const checked_uint fadeOut = m_pMacroProcessor->GetFadeOutSamples(channel);
-    if (fadeOut.IsValid() && fadeOut.Value() < piece.frames)
+    const Channel& state = m_channels[channel];
+    if (fadeOut.IsValid() && fadeOut.Value() > 0 && fadeOut.Value() < piece.frames &&
+        state.segmentPlayed + fadeOut.Value() == state.segmentLength)
+    {
         Render(piece, fadeOut.Value());
+        BeginSegment(channel, reach - (frames - piece.frames), nullptr);
+    }
     Render(piece, piece.frames);
+}
+
+// Where the segment that begins here will end, unless a message comes first: where `next`, the first event due within
+// its reach, falls due, or where the channel's fade-out ends, as ProcessChunk will cut it; else as far as it may reach.
+void GestureEngine::BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next)
+{
+    Channel& state = m_channels[channel];
+    state.segmentPlayed = 0;
+    state.segmentLength = reach;
+    if (next)
+    {
+        state.segmentLength = Truncate<std::uint32_t>(next->timeUntilDue);
+        return;
+    }
+    // A fade-out that ends here cuts nothing.
+    const checked_uint fadeOut = m_pMacroProcessor->GetFadeOutSamples(channel);
+    if (fadeOut.IsValid() && fadeOut.Value() > 0 && fadeOut.Value() < reach)
+        state.segmentLength = fadeOut.Value();
 }
 
 // When the transport has just started, what is due in the piece happens at its very start. That holds once for each
 // type of event: a step that is shorter than the piece would otherwise come due again for ever.
-void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted)
+void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach)
 {
     Channel& channel = m_channels[piece.channel];
-    const auto nextDue = [&] { return channel.events.NextDue(channel.songPosition, m_tempo, piece.frames); };
+    const std::uint32_t frames = piece.frames;
+    // Where a segment begins, one search looks as far as it may reach, which also foresees its end.
+    const auto reachLeft = [&] { return std::max(reach - (frames - piece.frames), piece.frames); };
+    const auto search = [&](SegmentStart here) {
+        return channel.events.NextDue(channel.songPosition, m_tempo,
+                                      here == SegmentStart::Here ? reachLeft() : piece.frames);
+    };
+    const auto inPiece = [&](GestureEvent* next) {
+        return next && static_cast<double>(piece.frames) > next->timeUntilDue ? next : nullptr;
+    };
 
-    GestureEvent* event = nextDue();
+    GestureEvent* next = search(start);
     const GestureEvent* pending = channel.events.PendingStartStop();
     m_pMacroProcessor->GetGestureProcessor().SetFadeOut(
         piece.channel, channel.events.StopCountdown(channel.songPosition, m_tempo), pending ? pending->late : 0.0);
+    if (start == SegmentStart::Here)
+        BeginSegment(piece.channel, reachLeft(), next);
 
     std::bitset<static_cast<std::size_t>(GestureEvent::Type::Count)> fired;
-    for (; event; event = nextDue())
+    for (GestureEvent* event = inPiece(next); event; event = inPiece(next))
     {
         const auto type = static_cast<std::size_t>(event->type);
         if (!justStarted || fired[type])
             Render(piece, Truncate<std::uint32_t>(event->timeUntilDue));
         fired[type] = true;
         m_pMacroProcessor->ApplyEvent(*event);
+        next = search(SegmentStart::Here);
+        BeginSegment(piece.channel, reachLeft(), next);
     }
 }
 
@@ -227,14 +277,15 @@ GestureEvent* GestureEngine::ScheduleEvent(const GestureEvent& event)
 
     GestureEvent scheduled = event;
     Channel& channel = m_channels[event.channel];
-    if (event.timing == GestureEvent::Timing::OnGrid && event.leastNotice > 0.0)
+    const double leastNotice = LeastNotice(event);
+    if (event.timing == GestureEvent::Timing::OnGrid && leastNotice > 0.0)
     {
         const double untilLine = channel.events.UntilLine(event.noteValue, channel.songPosition, m_tempo);
-        if (untilLine < event.leastNotice)
+        if (untilLine < leastNotice)
         {
             scheduled.timing = GestureEvent::Timing::InSamples;
-            scheduled.timeUntilDue = event.leastNotice;
-            scheduled.late = event.leastNotice - std::trunc(untilLine);
+            scheduled.timeUntilDue = leastNotice;
+            scheduled.late = leastNotice - std::trunc(untilLine);
         }
     }
     else if (event.timing == GestureEvent::Timing::AfterNoteValue)
@@ -244,6 +295,17 @@ GestureEvent* GestureEngine::ScheduleEvent(const GestureEvent& event)
             std::max<double>(kShortestEventInterval, NoteValueToSamples(event.noteValue, m_tempo, m_sampleRate));
     }
     return channel.events.Insert(scheduled);
+}
+
+// A start that clears the echoes while they still ring gives them a whole crossfade to fade out in first, as a start
+// gives a gesture that sounds; with less, they would stop in a sample where the line is cleared.
+double GestureEngine::LeastNotice(const GestureEvent& event) const
+{
+    const bool cutsEchoes = event.type == GestureEvent::Type::StartStop &&
+                            event.action == GestureEvent::Action::Start && StartClearsEchoes(event.slot) &&
+                            m_pMacroProcessor->GetDelay().Rings();
+    return cutsEchoes ? std::max(event.leastNotice, static_cast<double>(DeclickLength(m_sampleRate)))
+                      : event.leastNotice;
 }
 
 void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
@@ -266,12 +328,15 @@ void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
 bool GestureEngine::NextStartClearsEchoes(std::uint32_t channel) const
 {
     const GestureEvent* next = m_channels[channel].events.PendingStartStop();
-    if (!next || next->action != GestureEvent::Action::Start || next->slot >= kSlotCount)
-        return false;
-    if (next->slot == m_loadedSlot && !m_bLoadedSlotStale)
+    return next && next->action == GestureEvent::Action::Start && StartClearsEchoes(next->slot);
+}
+
+bool GestureEngine::StartClearsEchoes(std::uint32_t slot) const
+{
+    if (slot >= kSlotCount || (slot == m_loadedSlot && !m_bLoadedSlotStale))
         return false;
 
-    const GestureRecord& record = Slot(next->slot);
+    const GestureRecord& record = Slot(slot);
     if (record.type != KeyType::Stutter && record.type != KeyType::Empty)
         return false;
     const GestureSettings& loaded = record.type == KeyType::Stutter ? record : m_neutralGesture;

@@ -4,11 +4,13 @@
 #include "DSP/Fractavo/Engine/EngineLimits.h"
 #include "DSP/Fractavo/Engine/PendingParamRing.h"
 #include "DSP/Fractavo/Gesture/EventQueue.h"
+#include "DSP/Fractavo/Gesture/ProgressMaster.h"
 #include "DSP/Fractavo/Gesture/XA_FV_LengthList.h"
 #include "Util/Object/noncopyable.h"
 #include "Util/Object/uint_range.h"
 #include "Util/System/Contract.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,13 @@ namespace DSP::Fractavo
 class Fractavo;
 class GestureElements;
 class XA_FV_MacroProcessor;
+
+/// Whether a piece of a chunk begins a segment, or goes on with one that the end of the host's last block cut short.
+enum class SegmentStart
+{
+    Here,
+    Earlier
+};
 
 /// Keeps the 128 gesture slots, turns notes into starts and stops, and applies every event at its exact sample.
 ///
@@ -53,8 +62,11 @@ public:
     /// Before every block. The position is in samples, the tempo in beats per minute, the bar in beats.
     void SetTransport(bool playing, double position, double tempo, double barQuarters = kBeatsPerBar);
 
-    /// At most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the same buffer.
-    void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
+    /// One piece of a chunk: at most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the
+    /// same buffer. A segment that begins in the piece reaches no further than `reach` frames from its start: to the
+    /// end of the chunk, or to a cut that the caller makes there; a message that comes first cuts it short.
+    void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
+                      SegmentStart start = SegmentStart::Here, std::uint32_t reach = kMaxChunkFrames);
 
     double GetSongPosition(std::uint32_t channel) const
     {
@@ -70,6 +82,8 @@ public:
 
     /// Whether the start that the channel waits for loads a gesture that clears the gesture delay's echoes.
     bool NextStartClearsEchoes(std::uint32_t channel) const;
+    /// Whether a start of the slot loads a gesture that clears them.
+    bool StartClearsEchoes(std::uint32_t slot) const;
 
     /// Trades banks with the caller, who is left to free the old one off the audio thread. Ignores any size but 128.
     void SetBank(std::vector<GestureRecord>& records);
@@ -99,14 +113,18 @@ public:
     XA_FV_MacroProcessor& GetMacroProcessor() const { return *m_pMacroProcessor; }
 
 private:
+    double LeastNotice(const GestureEvent& event) const;
+
     struct Channel
     {
         EventQueue events;
         double songPosition = 0.0;
-        bool justStarted = false; ///< the transport started, and the channel has not run since
+        std::uint32_t segmentPlayed = 0; ///< since the last thing that cut the stream
+        std::uint32_t segmentLength = 0; ///< from that cut to the next one foreseen
+        bool justStarted = false;        ///< the transport started, and the channel has not run since
     };
 
-    /// What is left of a chunk.
+    /// What is left of the piece.
     struct Piece
     {
         const float* input;
@@ -123,7 +141,8 @@ private:
         std::uint32_t releaseMode = 0;
     };
 
-    void ApplyDueEvents(Piece& piece, bool justStarted);
+    void ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach);
+    void BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next);
     void Render(Piece& piece, std::uint32_t frames);
     /// One segment of at least one frame, which moves the channel on.
     void Play(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
@@ -145,6 +164,7 @@ private:
     std::unique_ptr<XA_FV_MacroProcessor> m_pMacroProcessor;
     std::unique_ptr<GestureElements> m_pElements;
     std::vector<Channel> m_channels;
+    std::array<SegmentPlace, kMaxChannels> m_segmentPlaces{}; ///< of each channel's call while it runs
 
     /// Empty, with room for a whole bank, until the first bank or edit. The model sends its bank as soon as it is
     /// built, so 128 empty records written here would only be swapped away: 2 MB of fresh pages for each instance.

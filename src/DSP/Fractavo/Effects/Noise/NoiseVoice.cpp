@@ -19,6 +19,9 @@ void NoiseVoice::Release()
 {
     if (!m_bPlaying || m_bReleasing)
         return;
+    // Whoever asked last, and where in their segment, plays no part: the host's blocks would.
+    if (const checked_float now = GetProgressAt(0.0); now.IsValid())
+        m_frozenProgress = now.Value();
     m_bReleasing = true;
     m_leftToFadeOut = m_fadeLength;
 }
@@ -30,7 +33,7 @@ void NoiseVoice::Clear()
     m_pEndEvent = nullptr;
 }
 
-checked_float NoiseVoice::GetProgress(std::uint32_t offset)
+checked_float NoiseVoice::GetProgressAt(double offset) const
 {
     if (m_bReleasing)
         return m_frozenProgress;
@@ -38,8 +41,7 @@ checked_float NoiseVoice::GetProgress(std::uint32_t offset)
         return {};
 
     const double elapsed = m_pEndEvent->length - m_pEndEvent->timeUntilDue;
-    m_frozenProgress = std::min(static_cast<float>((offset + elapsed) / m_pEndEvent->length), 1.0f);
-    return m_frozenProgress;
+    return std::min(static_cast<float>((offset + elapsed) / m_pEndEvent->length), 1.0f);
 }
 
 void NoiseVoice::FadeIn(float* buffer, std::uint32_t frames)

@@ -35,8 +35,10 @@ public:
     bool IsReleasing() const { return m_bReleasing; }
     bool IsIdle() const { return !m_bPlaying && !m_bReleasing; }
 
-    /// During the fade-out it stays at its last answer.
-    checked_float GetProgress(std::uint32_t offset);
+    /// During the fade-out it stays where the release found it. Asking changes nothing.
+    checked_float GetProgress(std::uint32_t offset) const { return GetProgressAt(offset); }
+    /// `offset` in samples from now, negative for the past.
+    checked_float GetProgressAt(double offset) const;
 
     /// Each moves its fade on, and leaves the buffer alone outside it. The end of the fade-out ends the sound.
     void FadeIn(float* buffer, std::uint32_t frames);

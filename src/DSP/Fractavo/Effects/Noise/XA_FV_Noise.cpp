@@ -154,6 +154,13 @@ checked_float XA_FV_Noise::GetProgress(std::uint32_t channel, std::uint32_t offs
     return channel < m_voices.size() ? m_voices[channel].GetProgress(offset) : checked_float{};
 }
 
+checked_float XA_FV_Noise::GetSegmentProgress(std::uint32_t channel)
+{
+    if (channel >= m_voices.size())
+        return {};
+    return m_voices[channel].GetProgressAt(-static_cast<double>(GetSegmentPlace(channel).done));
+}
+
 std::uint32_t XA_FV_Noise::NoteValueToGridIndex(const NoteValue& value)
 {
     return GridIndexFromNoteValue(value);
@@ -215,13 +222,13 @@ double XA_FV_Noise::LengthFrom(double songPosition) const
 
 double XA_FV_Noise::GetPitchCents(std::uint32_t channel)
 {
-    return m_pitch.LinearAt(GetProgress(channel, 0).Value());
+    return m_pitch.LinearAt(GetSegmentProgress(channel).Value());
 }
 
 float XA_FV_Noise::GetLevelGain(std::uint32_t channel)
 {
     if (!m_voices[channel].IsReleasing())
-        m_heldLevel = static_cast<float>(DbToLinear(m_level.LinearAt(GetProgress(channel, 0).Value())));
+        m_heldLevel = static_cast<float>(DbToLinear(m_level.LinearAt(GetSegmentProgress(channel).Value())));
     return m_heldLevel;
 }
 

@@ -44,6 +44,7 @@ public:
     bool IsPlaying(std::uint32_t channel) const { return channel < m_voices.size() && m_voices[channel].IsPlaying(); }
 
     checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override;
+    checked_float GetSegmentProgress(std::uint32_t channel) override;
     bool IsProgressOverridden() const override { return false; }
     float GetTempo() const override { return static_cast<float>(m_tempo); }
 

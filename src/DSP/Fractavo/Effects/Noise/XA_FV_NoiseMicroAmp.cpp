@@ -20,7 +20,7 @@ XA_FV_NoiseMicroAmp::XA_FV_NoiseMicroAmp(const ElementImpl& parent, ProgressMast
 // chosen once for the segment, since the compiler vectorises no loop that chooses between floats.
 void XA_FV_NoiseMicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, const double* gateGains)
 {
-    const auto amount = static_cast<float>(m_amount.LinearAt(m_progress.GetProgress(channel, 0).Value()));
+    const auto amount = static_cast<float>(m_amount.LinearAt(m_progress.GetSegmentProgress(channel).Value()));
     const auto follow = [&](auto openness) {
         for (std::uint32_t i = 0; i < frames; ++i)
         {

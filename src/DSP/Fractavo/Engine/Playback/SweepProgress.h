@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Engine/EngineLimits.h"
 #include "DSP/Fractavo/Gesture/ProgressMaster.h"
 
+#include <algorithm>
 #include <array>
 
 namespace DSP::Fractavo
@@ -40,10 +41,9 @@ public:
     {
         if (channel >= kMaxChannels || !m_channels[channel].from.IsValid())
             return;
+        // Past the glide, the count stops a chunk beyond it, where no segment can reach back into the glide.
         Channel& state = m_channels[channel];
-        state.since += frames;
-        if (state.since >= m_glide)
-            state.from = {};
+        state.since = std::min(state.since + frames, m_glide + kMaxChunkFrames);
     }
 
     checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override
@@ -56,6 +56,19 @@ public:
         if (!state.from.IsValid() || !progress.IsValid() || state.since + offset >= m_glide)
             return progress;
         const float share = static_cast<float>(state.since + offset) / static_cast<float>(m_glide);
+        return state.from.Value() + (progress.Value() - state.from.Value()) * share;
+    }
+
+    checked_float GetSegmentProgress(std::uint32_t channel) override
+    {
+        const checked_float progress = m_progress.GetSegmentProgress(channel);
+        if (channel >= kMaxChannels)
+            return progress;
+        const Channel& state = m_channels[channel];
+        const std::uint32_t since = state.since - GetSegmentPlace(channel).done;
+        if (!state.from.IsValid() || !progress.IsValid() || since >= m_glide)
+            return progress;
+        const float share = static_cast<float>(since) / static_cast<float>(m_glide);
         return state.from.Value() + (progress.Value() - state.from.Value()) * share;
     }
 

@@ -1,6 +1,5 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 
-#include "DSP/Fractavo/Engine/Fractavo.h"
 #include "DSP/Fractavo/Gesture/NoteValueChoices.h"
 
 namespace DSP::Fractavo
@@ -33,13 +32,14 @@ bool RunsOnAfterRelease(std::uint32_t releaseMode)
 
 } // namespace
 
-XA_FV_GestureProcessor::XA_FV_GestureProcessor(Fractavo& parent, GestureHost& owner, const XA_FV_BufferList& buffers)
+XA_FV_GestureProcessor::XA_FV_GestureProcessor(const ElementImpl& parent, GestureHost& owner,
+                                               const XA_FV_BufferList& buffers)
     : Effect(parent, "GestureProcessor"),
       m_owner(owner),
       m_buffers(buffers),
       m_channels{Channel(GetSampleRate()), Channel(GetSampleRate())},
       m_lengths(GetSampleRate()),
-      m_microProcessor(parent, *this, buffers),
+      m_microProcessor(parent, *this, owner, buffers),
       m_sweepProgress(*this, DeclickLength(GetSampleRate())),
       m_ampEnvelope(parent, m_sweepProgress),
       m_crusher(parent, m_sweepProgress),
@@ -105,7 +105,11 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
         return;
     const bool repeats = IsOn(GestureParam::ZevizevActive);
     if (repeats)
+    {
         RenderRepeats(buffer, frames, channel);
+        if (m_bBlockDc)
+            m_channels[channel].dcBlocker.Process(buffer, frames);
+    }
     if (!repeats || m_channels[channel].caughtUp)
         FadeInFromRest(buffer, frames, channel);
     RunEffects(buffer, frames, channel);
@@ -204,7 +208,6 @@ void XA_FV_GestureProcessor::SetStopAtLengthEnd(bool stop)
 
 void XA_FV_GestureProcessor::ScheduleStart(std::uint32_t note, std::uint32_t grid)
 {
-    m_bEffectsResetForStart = false;
     ScheduleOnAllChannels({.timing = GestureEvent::Timing::OnGrid,
                            .noteValue = GridToNoteValue(grid),
                            .action = GestureEvent::Action::Start,
@@ -225,8 +228,23 @@ void XA_FV_GestureProcessor::ScheduleOnAllChannels(GestureEvent event)
     for (event.channel = 0; event.channel < ChannelsInUse().size(); ++event.channel)
     {
         event.leastNotice = IsGesturing(event.channel) ? NoticeToFadeOut(event.channel) : 0.0;
-        m_owner.ScheduleEvent(event);
+        const GestureEvent* queued = m_owner.ScheduleEvent(event);
+        if (queued && event.action == GestureEvent::Action::Stop && event.timing == GestureEvent::Timing::OnGrid)
+            EndWithTheCycleJustEnded(event.channel, *queued);
     }
+}
+
+// A release on the line where the gesture's cycle ends lands on either side of the cycle's end as the samples fall,
+// which depends on the sample rate, and the cycles' ends, cut to whole samples, come a little early by the bars. Either
+// way the gesture ends with the cycle that it finished: the effects keep its end, and the echoes ring on with the
+// settings they had there rather than with those of a beginning that the release cuts off at once.
+void XA_FV_GestureProcessor::EndWithTheCycleJustEnded(std::uint32_t channel, const GestureEvent& stop)
+{
+    Channel& state = m_channels[channel];
+    const auto fade = static_cast<double>(DeclickLength(GetSampleRate()));
+    const bool onTheLine = stop.late >= fade;
+    if (onTheLine && state.lengthEvent && state.lengthEvent->elapsed < fade)
+        state.heldAt = state.endedAt;
 }
 
 // A whole crossfade, unless the gesture already fades out towards a start or stop that is nearer: then only what is
@@ -275,22 +293,23 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
 {
     Channel& state = m_channels[channel];
     state.crossfade.BeginFadeIn();
+    state.dcBlocker.Reset();
+    state.endedAt = {};
+    state.heldAt = {};
     m_sweepProgress.Cancel(channel);
     state.gesturing = true;
     state.backward = false;
     m_bStuck = false;
 
-    // From here on the parameters are those of the gesture that starts.
+    // From here on the parameters are those of the gesture that starts. Each channel starts its own effects afresh:
+    // the channel that started first has played on by the time the next one starts, as far as the host's block or
+    // the engine's chunk went, and must not be cut short at wherever that was.
     m_owner.TriggerSlot(slot, ResetNoise::No);
-
-    // Each effect resets all of its channels at once, so only the first channel to start resets them: the others start
-    // at the same sample, and a second reset would wipe what the first channel has already played through them.
-    if (!std::exchange(m_bEffectsResetForStart, true))
-    {
-        for (Element* effect :
-             std::initializer_list<Element*>{&m_lowpass, &m_highpass, &m_ampEnvelope, &m_lofi, &m_owner.GetDry()})
-            effect->Reset();
-    }
+    m_lowpass.ResetChannel(channel);
+    m_highpass.ResetChannel(channel);
+    m_ampEnvelope.ResetChannel(channel);
+    m_lofi.ResetChannel(channel);
+    m_owner.GetDry().ResetChannel(channel);
 
     state.stopAtLengthEnd = !m_bNoteHeld && m_choices[GestureParam::ReleaseMode] == ReleaseMode::FullGesture;
     ScheduleLengthEnd(channel);
@@ -404,6 +423,7 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
     }
 
     const checked_float ended = GetProgress(channel, 0);
+    m_channels[channel].endedAt = ended;
     if (m_choices[GestureParam::ReleaseMode] == ReleaseMode::Stick)
         m_bStuck = true;
     ScheduleLengthEnd(channel);
@@ -416,6 +436,7 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
     {
         m_sweepProgress.Restart(channel, ended);
         m_channels[channel].walk.Restart(LengthWalk::Origin::Start, kBelowCurve);
+        m_microProcessor.FadeOutUnderTheNext(channel);
         BeginCycle(channel);
     }
 }
@@ -498,9 +519,10 @@ double XA_FV_GestureProcessor::StepDuration(std::uint32_t channel)
                        samplesOf(GestureParam::StepTimeStart), samplesOf(GestureParam::StepTimeEnd));
 }
 
+// Also asked at a repeat's end, which may fall in a segment that an earlier call began.
 double XA_FV_GestureProcessor::FreeStepLength(std::uint32_t channel)
 {
-    const checked_float progress = GetProgress(channel, 0);
+    const checked_float progress = GetSegmentProgress(channel);
     if (!progress.IsValid())
         return 0.0;
 
@@ -525,12 +547,25 @@ double XA_FV_GestureProcessor::CurrentRepeatLength(std::uint32_t channel)
 
 checked_float XA_FV_GestureProcessor::GetProgress(std::uint32_t channel, std::uint32_t offset)
 {
+    return ProgressAfter(channel, offset);
+}
+
+checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
+{
+    return ProgressAfter(channel, -static_cast<double>(GetSegmentPlace(channel).done));
+}
+
+// `offset` in samples from the start of the call, where the length's elapsed time stands.
+checked_float XA_FV_GestureProcessor::ProgressAfter(std::uint32_t channel, double offset) const
+{
     if (m_bStuck)
         return 1.0f;
     if (m_manualProgress.IsValid())
         return m_manualProgress;
     if (!IsGesturing(channel) || !m_channels[channel].lengthEvent)
         return {};
+    if (m_channels[channel].heldAt.IsValid())
+        return m_channels[channel].heldAt;
 
     const GestureEvent& cycle = *m_channels[channel].lengthEvent;
     const float progress = std::min(static_cast<float>((offset + cycle.elapsed) / cycle.length), 1.0f);

@@ -7,6 +7,7 @@
 #include "DSP/Fractavo/Effects/XA_FV_Lofi.h"
 #include "DSP/Fractavo/Effects/XA_FV_Lowpass.h"
 #include "DSP/Fractavo/Engine/Playback/Crossfade.h"
+#include "DSP/Fractavo/Engine/Playback/DcBlocker.h"
 #include "DSP/Fractavo/Engine/Playback/GestureHost.h"
 #include "DSP/Fractavo/Engine/Playback/LengthWalk.h"
 #include "DSP/Fractavo/Engine/Playback/SweepProgress.h"
@@ -34,8 +35,8 @@ public:
         std::uint32_t releaseMode = ReleaseMode::OnGrid;
     };
 
-    /// Does not call `owner` yet.
-    XA_FV_GestureProcessor(Fractavo& parent, GestureHost& owner, const XA_FV_BufferList& buffers);
+    /// Takes its format from `parent`. Does not call `owner` yet.
+    XA_FV_GestureProcessor(const ElementImpl& parent, GestureHost& owner, const XA_FV_BufferList& buffers);
 
     /// Replaces the live input in `buffer` with the repeats, then runs the effects. Only while the channel gestures.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
@@ -82,12 +83,16 @@ public:
     const checked_float& GetManualProgress() const { return m_manualProgress; }
 
     checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override;
+    checked_float GetSegmentProgress(std::uint32_t channel) override;
     bool IsProgressOverridden() const override { return m_manualProgress.IsValid(); }
     float GetTempo() const override { return static_cast<float>(m_tempo); }
 
     bool IsGesturing(std::uint32_t channel) const { return channel < kMaxChannels && m_channels[channel].gesturing; }
     bool IsReversed(std::uint32_t channel) const { return m_channels[channel].backward; }
     bool IsDryActive() const { return IsOn(GestureParam::DryActive); }
+    /// On from the start. Tests that follow each sample of a ramp through the repeats turn it off, since the filter
+    /// would keep each output sample from naming its input sample.
+    void SetDcBlocking(bool block) { m_bBlockDc = block; }
     NoteValue GetGestureLength() const;
 
     // For the micro processor and the position element.
@@ -113,11 +118,12 @@ public:
     SweepProgress& GetSweepProgress() { return m_sweepProgress; }
 
 private:
+    checked_float ProgressAfter(std::uint32_t channel, double offset) const;
     static constexpr double kInitialStutterLength = 100.0;
 
     struct Channel
     {
-        explicit Channel(float sampleRate) : crossfade(DeclickLength(sampleRate)) {}
+        explicit Channel(float sampleRate) : crossfade(DeclickLength(sampleRate)), dcBlocker(sampleRate) {}
 
         bool gesturing = false;
         bool backward = false; ///< a palindrome on its way back
@@ -129,10 +135,13 @@ private:
         double stutterLength = kInitialStutterLength;
         double late = 0.0;     ///< samples by which the pending start or stop missed its line
         bool caughtUp = false; ///< the gesture started late, in the middle of its first repeat
+        checked_float endedAt; ///< the progress at which the last cycle ended
+        checked_float heldAt;  ///< in place of the progress, while a release on the line fades the gesture out
         LengthWalk walk;
         CarryRounder stepRounder;
         RepeatTimer repeatTimer;
         Crossfade crossfade;
+        DcBlocker dcBlocker; ///< on the repeats
     };
 
     void AddParams();
@@ -154,6 +163,7 @@ private:
     /// On the grid, unless a sounding gesture would have no time to fade out before the line.
     void ScheduleOnAllChannels(GestureEvent event);
     double NoticeToFadeOut(std::uint32_t channel) const;
+    void EndWithTheCycleJustEnded(std::uint32_t channel, const GestureEvent& stop);
 
     void OnStartStopEvent(GestureEvent& event);
     void OnLengthEvent(GestureEvent& event);
@@ -189,8 +199,8 @@ private:
     std::uint32_t m_masterChannel = kLeft; ///< draws the random lengths for both
     std::uint32_t m_currentNote = 0;
     bool m_bNoteHeld = false;
-    bool m_bStuck = false;                ///< at full progress, until the next start
-    bool m_bEffectsResetForStart = false; ///< by the first channel to take up the start that the last note asked for
+    bool m_bStuck = false; ///< at full progress, until the next start
+    bool m_bBlockDc = true;
     checked_float m_manualProgress;
 
     XA_FV_LengthList m_lengths;

@@ -209,9 +209,22 @@ void XA_FV_MacroProcessor::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise
     m_engine.TriggerSlot(slot, resetNoise);
 }
 
+void XA_FV_MacroProcessor::ApplyQueuedGestureParams()
+{
+    m_engine.ApplyQueuedGestureParams();
+}
+
 double XA_FV_MacroProcessor::GetSongPosition(std::uint32_t channel) const
 {
     return m_engine.GetSongPosition(channel);
+}
+
+void XA_FV_MacroProcessor::FollowSegments(std::span<const SegmentPlace> places)
+{
+    for (ProgressMaster* progress :
+         std::initializer_list<ProgressMaster*>{&m_gestureProcessor, &m_gestureProcessor.GetSweepProgress(),
+                                                &m_echoProgress, &m_echoFilterProgress, &m_noise})
+        progress->FollowSegments(places);
 }
 
 } // namespace DSP::Fractavo

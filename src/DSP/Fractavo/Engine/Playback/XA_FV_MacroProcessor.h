@@ -11,6 +11,7 @@
 namespace DSP::Fractavo
 {
 
+class Fractavo;
 class GestureEngine;
 
 /// The signal path of one segment of one channel: captures the input, runs the gesture, and mixes
@@ -33,13 +34,18 @@ public:
     void ApplyEvent(GestureEvent& event);
     void SetTransport(bool playing, double tempo);
 
+    /// Lets everything that follows a gesture's progress know where in its segment each call lies.
+    void FollowSegments(std::span<const SegmentPlace> places);
+
     /// The whole samples before the channel's pending start or stop.
     checked_uint GetFadeOutSamples(std::uint32_t channel) const;
 
-    // Asked by the noise layer (NoiseHost) and the gesture processor (GestureHost); the engine answers the first three.
+    // Asked by the noise layer (NoiseHost) and the gesture and micro processors (GestureHost); the engine answers the
+    // first four.
     GestureEvent* ScheduleEvent(const GestureEvent& event) override;
     void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override;
     double GetSongPosition(std::uint32_t channel) const override;
+    void ApplyQueuedGestureParams() override;
     bool IsGesturing(std::uint32_t channel) const override { return m_gestureProcessor.IsGesturing(channel); }
     bool GetMicroValue() const override { return m_gestureProcessor.IsMicroAmpActive(); }
     const double* GetMicroAmpStateField() const override { return m_gestureProcessor.GetMicroAmpStateField(); }
@@ -79,6 +85,10 @@ private:
         checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override
         {
             return m_delay.IsActive() ? m_gesture.GetProgress(channel, offset) : checked_float{};
+        }
+        checked_float GetSegmentProgress(std::uint32_t channel) override
+        {
+            return m_delay.IsActive() ? m_gesture.GetSegmentProgress(channel) : checked_float{};
         }
         bool IsProgressOverridden() const override { return m_gesture.IsProgressOverridden(); }
         float GetTempo() const override { return m_gesture.GetTempo(); }

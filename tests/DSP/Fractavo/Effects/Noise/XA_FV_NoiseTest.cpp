@@ -161,7 +161,12 @@ TEST_F(Noise, LevelFollowsTheProgressAndBothFreezeInTheRelease)
     EXPECT_NEAR(Play(kBar / 2 + 1).back(), 0.316228, 1e-5);
     noise.PostStopEvent(0);
     EXPECT_NEAR(Play(kFade / 2 + 1).back(), 0.316228 / 2, 1e-5);
-    EXPECT_EQ(noise.GetProgress(0, 0), checked_float(0.5f));
+
+    // Where the release came, one sample past the middle, whatever was asked in between.
+    const checked_float frozen = noise.GetProgress(0, 0);
+    ASSERT_TRUE(frozen.IsValid());
+    EXPECT_FLOAT_EQ(frozen.Value(), 0.5f + 1.0f / static_cast<float>(kBar));
+    EXPECT_EQ(noise.GetProgress(0, 1000), frozen);
 }
 
 TEST_F(Noise, AHitPlaysOnceAtItsPitchAndAgainFromTheTop)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace DSP::Fractavo
+{
+
+/// Takes the offset out of a stream of repeats.
+///
+/// A repeat a few milliseconds long of a low sound is close to a constant, and a run of them is a square wave around
+/// an offset: it thumps where the gesture starts and stops, and it takes a limiter's headroom. The blocker follows the
+/// offset with a first-order low-pass far below the lowest bass note and takes it out, which leaves the sound above
+/// 20 Hz as it was (0.1 dB down at 20 Hz, 0.03 dB at 40 Hz) and settles within a few tenths of a second without
+/// swinging back.
+///
+/// Where the repeats jump from an offset on one side to the other, taking out the offset it has followed would lift the
+/// jump to twice the height of the stream. The blocker never lets its output stand farther from zero than the stream
+/// itself has lately been; there it follows the stream's new level at once instead. Audio thread; one per channel.
+class DcBlocker
+{
+public:
+    static constexpr double kCornerHz = 3.0;
+    static constexpr double kPeakHoldSeconds = 5.0; ///< how slowly the height that it remembers decays
+
+    explicit DcBlocker(double sampleRate)
+        : m_follow(1.0 - std::exp(-2.0 * std::numbers::pi * kCornerHz / sampleRate)),
+          m_peakDecay(std::exp(-1.0 / (kPeakHoldSeconds * sampleRate)))
+    {}
+
+    void Process(float* buffer, std::uint32_t frames)
+    {
+        for (std::uint32_t i = 0; i < frames; ++i)
+        {
+            const double x = buffer[i];
+            m_peak = std::max(std::abs(x), m_peak * m_peakDecay);
+            m_offset += m_follow * (x - m_offset);
+            const double y = std::clamp(x - m_offset, -m_peak, m_peak);
+            m_offset = x - y;
+            // What is left of a sound long gone stays out of the slow arithmetic of tiny numbers.
+            if (std::abs(m_offset) < kFlush)
+                m_offset = 0.0;
+            if (m_peak < kFlush)
+                m_peak = 0.0;
+            buffer[i] = static_cast<float>(y);
+        }
+    }
+
+    /// Before a stream that starts from silence, as every gesture's first repeat does.
+    void Reset() { m_offset = m_peak = 0.0; }
+
+private:
+    static constexpr double kFlush = 1e-15;
+
+    double m_follow;
+    double m_peakDecay;
+    double m_offset = 0.0;
+    double m_peak = 0.0;
+};
+
+} // namespace DSP::Fractavo
