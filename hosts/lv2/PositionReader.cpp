@@ -59,9 +59,8 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
     const auto frame = Number(position, m_uris.frame);
     if (bar && barBeat && std::abs(*bar) < kFarthestBar && std::abs(*barBeat) <= kLargestMetre)
     {
-        const double expected =
-            frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
-                  : -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter();
+        const double expected = frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
+                                      : -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter();
         const double quarters = QuartersAt(*bar, *barBeat, expected);
         if (frame &&
             FollowTempoNote(*frame, quarters, wasRolling && transport.IsRolling() && !tempoOrMetreChanged, transport))
