@@ -286,10 +286,7 @@ private:
     size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_random); }
     double Uniform(double from, double to) { return std::uniform_real_distribution<double>(from, to)(m_random); }
 
-    uint8_t Key()
-    {
-        return static_cast<uint8_t>(kFirstRepeating + Below(kLastGenerator - kFirstRepeating + 1));
-    }
+    uint8_t Key() { return static_cast<uint8_t>(kFirstRepeating + Below(kLastGenerator - kFirstRepeating + 1)); }
 
     /// A line's sample, before or after it when it falls between two.
     double OnTheLine(double line) { return Below(2) == 0 ? std::floor(line) : std::ceil(line); }
@@ -505,7 +502,9 @@ std::vector<Case> Cases()
         {"Telephone's start", 120.0, Material::Bass, {{70, 4.0, 8.0}}},
         {"Lift Off's echoes, pressed again where its release waits", 137.0, Material::Bass,
          EveryQuarterLetGoThreeSixteenthsLater(60)},
-        {"Metal Comb's echoes, where the next gesture clears them", 174.0, Material::Bass,
+        {"Metal Comb's echoes, where the next gesture clears them",
+         174.0,
+         Material::Bass,
          {{69, 4.1, 4.85}, {68, 5.0, 7.0}}},
         {"Long Build held past the top of its build", 174.0, Material::Bass, {{61, 4.0, 22.0}}},
     };

@@ -301,9 +301,11 @@ GestureEvent* GestureEngine::ScheduleEvent(const GestureEvent& event)
 // gives a gesture that sounds; with less, they would stop in a sample where the line is cleared.
 double GestureEngine::LeastNotice(const GestureEvent& event) const
 {
-    const bool cutsEchoes = event.type == GestureEvent::Type::StartStop && event.action == GestureEvent::Action::Start &&
-                            StartClearsEchoes(event.slot) && m_pMacroProcessor->GetDelay().Rings();
-    return cutsEchoes ? std::max(event.leastNotice, static_cast<double>(DeclickLength(m_sampleRate))) : event.leastNotice;
+    const bool cutsEchoes = event.type == GestureEvent::Type::StartStop &&
+                            event.action == GestureEvent::Action::Start && StartClearsEchoes(event.slot) &&
+                            m_pMacroProcessor->GetDelay().Rings();
+    return cutsEchoes ? std::max(event.leastNotice, static_cast<double>(DeclickLength(m_sampleRate)))
+                      : event.leastNotice;
 }
 
 void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)

@@ -191,15 +191,14 @@ void XA_FV_MicroProcessor::FadeOutUnderTheNext(std::uint32_t channel)
                       .left = static_cast<std::uint32_t>(m_fadeIn.size())};
 }
 
-void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel,
-                                       std::uint32_t offset)
+void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset)
 {
     // It ends where its own fade-out ends, if that comes first.
     Outgoing& outgoing = m_channels[channel].outgoing;
     const auto toItsEnd = static_cast<std::uint32_t>(std::max(0.0, outgoing.length - outgoing.elapsed));
     const std::uint32_t count = std::min<std::uint32_t>({frames, outgoing.left, toItsEnd, kMaxChunkFrames});
-    const double intoSlice = outgoing.slice.direction == Direction::Forward ? outgoing.elapsed
-                                                                             : outgoing.length - outgoing.elapsed;
+    const double intoSlice =
+        outgoing.slice.direction == Direction::Forward ? outgoing.elapsed : outgoing.length - outgoing.elapsed;
     const double position = std::trunc(outgoing.slice.start + intoSlice - 1.0);
     const std::span<float> run(m_outgoing.data(), count);
     m_buffers.ReadInterpolated(run,
