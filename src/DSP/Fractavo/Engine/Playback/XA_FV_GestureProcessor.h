@@ -25,7 +25,7 @@ namespace DSP::Fractavo
 /// Each channel has three clocks. The gesture's length paces the progress; steps choose the stutter length; and at
 /// every repeat boundary the micro processor begins a repeat of whichever length is current. Times are samples.
 /// Audio thread.
-class XA_FV_GestureProcessor final : public Effect<XA_FV_GestureProcessor>, public ProgressMaster
+class XA_FV_GestureProcessor final : public Effect<XA_FV_GestureProcessor>, public MicroHost
 {
 public:
     /// How the key's own gesture starts and stops. Until it has started, the parameters are still another gesture's.
@@ -87,18 +87,25 @@ public:
     bool IsProgressOverridden() const override { return m_manualProgress.IsValid(); }
     float GetTempo() const override { return static_cast<float>(m_tempo); }
 
-    bool IsGesturing(std::uint32_t channel) const { return channel < kMaxChannels && m_channels[channel].gesturing; }
-    bool IsReversed(std::uint32_t channel) const { return m_channels[channel].backward; }
+    bool IsGesturing(std::uint32_t channel) const override
+    {
+        return channel < kMaxChannels && m_channels[channel].gesturing;
+    }
+    bool IsReversed(std::uint32_t channel) const override { return m_channels[channel].backward; }
     bool IsDryActive() const { return IsOn(GestureParam::DryActive); }
     /// On from the start. Tests that follow each sample of a ramp through the repeats turn it off, since the filter
     /// would keep each output sample from naming its input sample.
     void SetDcBlocking(bool block) { m_bBlockDc = block; }
-    NoteValue GetGestureLength() const;
+    NoteValue GetGestureLength() const override;
 
     // For the micro processor and the position element.
-    double CurrentRepeatLength(std::uint32_t channel);
-    RepeatEvent* PushRepeatEvent(const RepeatEvent& event) { return m_channels[event.channel].repeatTimer.Push(event); }
-    Slice ChooseSliceStart(std::uint32_t channel) const { return m_position.ChooseSliceStart(channel); }
+    double CurrentRepeatLength(std::uint32_t channel) override;
+    RepeatEvent* PushRepeatEvent(const RepeatEvent& event) override
+    {
+        return m_channels[event.channel].repeatTimer.Push(event);
+    }
+    Slice ChooseSliceStart(std::uint32_t channel) const override { return m_position.ChooseSliceStart(channel); }
+    bool JumpsTogether() const override { return m_position.JumpsTogether(); }
     const NoteValue& GetBufferLengthNoteValue(std::uint32_t channel) const
     {
         return m_buffers.GetChannelNoteValue(channel);

@@ -1,6 +1,6 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_MicroProcessor.h"
 
-#include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
+#include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 
 #include <bit>
 #include <cstdlib>
@@ -38,13 +38,14 @@ constexpr std::int64_t kMostNudged = 2;
 
 } // namespace
 
-XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, XA_FV_GestureProcessor& processor,
-                                           GestureHost& owner, const XA_FV_BufferList& buffers)
+XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost& gesture, GestureHost& owner,
+                                           const XA_FV_BufferList& buffers)
     : m_owner(owner),
-      m_processor(processor),
+      m_gesture(gesture),
       m_buffers(buffers),
-      m_jumpPan(parent, processor),
-      m_microAmp(parent, processor),
+      m_sampleRate(parent.GetSampleRate()),
+      m_jumpPan(parent, gesture),
+      m_microAmp(parent, gesture),
       m_fadeIn(MakeFadeIn(DeclickLength(parent.GetSampleRate())))
 {}
 
@@ -64,7 +65,7 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     // A run that the end of the host's last block cut short goes on from where that block left it, on the side of the
     // write point that it took where it began, as it would had it come whole.
     const double runDone =
-        offset == 0 ? std::min<double>(m_processor.GetSegmentPlace(channel).done, repeat.elapsed) : 0.0;
+        offset == 0 ? std::min<double>(m_gesture.GetSegmentPlace(channel).done, repeat.elapsed) : 0.0;
     if (state.slice.direction == Direction::Forward && runDone == 0.0)
         StayOnItsSideOfTheWritePoint(state, channel, offset);
     const double runStart = std::trunc(ReadPosition(state, repeat.elapsed - runDone));
@@ -221,17 +222,17 @@ void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std:
 void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
 {
     Channel& state = m_channels[channel];
-    const auto length = static_cast<float>(m_processor.CurrentRepeatLength(channel));
+    const auto length = static_cast<float>(m_gesture.CurrentRepeatLength(channel));
     state.repeat =
-        m_processor.PushRepeatEvent({.timeUntilDue = state.rounder.Next(length, kShortestRepeat), .channel = channel});
+        m_gesture.PushRepeatEvent({.timeUntilDue = state.rounder.Next(length, kShortestRepeat), .channel = channel});
     m_lastRepeatLength = length;
     state.resting = false;
     state.side = WriteSide::Unknown;
     state.nudged = 0;
 
     // The right channel chooses even when it then follows the left, so that the left jumps as it would unlocked.
-    state.slice = m_processor.ChooseSliceStart(channel);
-    if (channel == kRight && m_processor.GetPosition().JumpsTogether())
+    state.slice = m_gesture.ChooseSliceStart(channel);
+    if (channel == kRight && m_gesture.JumpsTogether())
         state.slice = m_channels[kLeft].slice;
     RememberForMeter(channel);
 
@@ -243,7 +244,7 @@ void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
 void XA_FV_MicroProcessor::Rest(std::uint32_t channel, float samples)
 {
     Channel& state = m_channels[channel];
-    state.repeat = m_processor.PushRepeatEvent(
+    state.repeat = m_gesture.PushRepeatEvent(
         {.timeUntilDue = std::max(1.0, std::ceil(static_cast<double>(samples))), .channel = channel});
     state.resting = true;
 }
@@ -263,16 +264,16 @@ void XA_FV_MicroProcessor::RememberForMeter(std::uint32_t channel)
 checked_float XA_FV_MicroProcessor::GetCountedProgress(std::uint32_t channel) const
 {
     const checked_uint counter = m_channels[channel].gestureCounter;
-    const auto gestureLength = static_cast<float>(ToSamples(m_processor.GetGestureLength()));
+    const auto gestureLength = static_cast<float>(ToSamples(m_gesture.GetGestureLength()));
     if (!counter.IsValid() || gestureLength == 0.0f)
         return {};
     const float progress = std::min(static_cast<float>(counter.Value() + 1) / gestureLength, 1.0f);
-    return m_processor.IsReversed(channel) ? 1.0f - progress : progress;
+    return m_gesture.IsReversed(channel) ? 1.0f - progress : progress;
 }
 
 checked_float XA_FV_MicroProcessor::GetLastRepeatLength() const
 {
-    return m_processor.IsGesturing(kLeft) ? m_lastRepeatLength : checked_float();
+    return m_gesture.IsGesturing(kLeft) ? m_lastRepeatLength : checked_float();
 }
 
 void XA_FV_MicroProcessor::TakeTriggeredPositions(std::vector<checked_TriggeredPosition>& positions,
@@ -286,15 +287,15 @@ void XA_FV_MicroProcessor::TakeTriggeredPositions(std::vector<checked_TriggeredP
 
 double XA_FV_MicroProcessor::ToSamples(const NoteValue& value) const
 {
-    return NoteValueToSamples(value, m_processor.GetTempo(), m_processor.GetSampleRate());
+    return NoteValueToSamples(value, m_gesture.GetTempo(), m_sampleRate);
 }
 
 // Asked for in every segment, it changes only with the tempo or the buffer's note value.
 double XA_FV_MicroProcessor::BufferPeriod(std::uint32_t channel)
 {
     const LengthSource source = {.value = m_buffers.GetChannelNoteValue(channel),
-                                 .tempoBits = std::bit_cast<std::uint64_t>(double{m_processor.GetTempo()}),
-                                 .sampleRateBits = std::bit_cast<std::uint64_t>(double{m_processor.GetSampleRate()})};
+                                 .tempoBits = std::bit_cast<std::uint64_t>(double{m_gesture.GetTempo()}),
+                                 .sampleRateBits = std::bit_cast<std::uint64_t>(double{m_sampleRate})};
     if (!m_bPeriodKnown || source != m_periodSource)
     {
         m_bPeriodKnown = true;

@@ -7,18 +7,45 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_BufferList.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_Position.h"
 #include "DSP/Fractavo/Engine/TriggeredPosition.h"
+#include "DSP/Fractavo/Gesture/ProgressMaster.h"
 #include "DSP/Fractavo/Gesture/RepeatTimer.h"
 
 namespace DSP::Fractavo
 {
+
+/// What the micro processor needs of the gesture that it plays the repeats of, and all that it asks of it: the
+/// gesture's progress and tempo for the two effects that act repeat by repeat, and, at each repeat, its length, its
+/// slice and the timer that counts it down. The gesture processor fills it; a test can stand in for it. Called per
+/// segment and per repeat, never per sample. Audio thread.
+class MicroHost : public ProgressMaster
+{
+public:
+    /// In samples, before rounding.
+    virtual double CurrentRepeatLength(std::uint32_t channel) = 0;
+
+    /// Replaces the channel's pending repeat boundary; the result counts down, and stays valid until the next push.
+    virtual RepeatEvent* PushRepeatEvent(const RepeatEvent& event) = 0;
+
+    virtual Slice ChooseSliceStart(std::uint32_t channel) const = 0;
+
+    /// Whether the right channel is to play the left one's slice.
+    virtual bool JumpsTogether() const = 0;
+
+    virtual NoteValue GetGestureLength() const = 0;
+    virtual bool IsGesturing(std::uint32_t channel) const = 0;
+
+    /// A palindrome on its way back.
+    virtual bool IsReversed(std::uint32_t channel) const = 0;
+};
 
 /// Plays the repeats of a stutter gesture: reads each slice from the capture buffer, softens its edges, and runs the
 /// two effects that act repeat by repeat. Audio thread.
 class XA_FV_MicroProcessor
 {
 public:
-    /// Takes its format from `parent`, and asks `owner` for the edits that wait for a repeat.
-    XA_FV_MicroProcessor(const ElementImpl& parent, XA_FV_GestureProcessor& processor, GestureHost& owner,
+    /// Takes its format from `parent`, plays the repeats of `gesture`, and asks `owner` for the edits that wait for
+    /// a repeat.
+    XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost& gesture, GestureHost& owner,
                          const XA_FV_BufferList& buffers);
 
     /// Renders more of the current repeat, no further than its end. `offset` counts the samples of the segment that
@@ -109,8 +136,9 @@ private:
     void AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset);
 
     GestureHost& m_owner;
-    XA_FV_GestureProcessor& m_processor;
+    MicroHost& m_gesture;
     const XA_FV_BufferList& m_buffers;
+    float m_sampleRate;
     XA_FV_JumpPan m_jumpPan;
     XA_FV_MicroAmp m_microAmp;
     std::vector<float> m_fadeIn;
