@@ -1,0 +1,163 @@
+#include "DSP/Fractavo/Engine/Playback/XA_FV_MicroProcessor.h"
+#include "DSP/Fractavo/Engine/Playback/Crossfade.h"
+#include "Support/Effects/EffectRig.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace DSP::Fractavo
+{
+namespace
+{
+
+// At 48 kHz and 120 BPM a bar is 96000 samples.
+constexpr std::uint32_t kBar = 96000;
+constexpr std::uint32_t kRepeat = 6000;
+const std::uint32_t kFade = DeclickLength(48000.0f);
+
+/// A gesture that plays repeats of one length, each from the slice that the test gives its channel.
+class FakeGesture final : public MicroHost
+{
+public:
+    checked_float GetProgress(std::uint32_t, std::uint32_t) override { return 0.5f; }
+    bool IsProgressOverridden() const override { return false; }
+    float GetTempo() const override { return 120.0f; }
+
+    double CurrentRepeatLength(std::uint32_t) override { return kRepeat; }
+    RepeatEvent* PushRepeatEvent(const RepeatEvent& event) override { return timers[event.channel].Push(event); }
+    Slice ChooseSliceStart(std::uint32_t channel) const override { return slices[channel]; }
+    bool JumpsTogether() const override { return together; }
+    NoteValue GetGestureLength() const override { return {NoteValue::Bar}; }
+    bool IsGesturing(std::uint32_t) const override { return true; }
+    bool IsReversed(std::uint32_t) const override { return false; }
+
+    std::array<RepeatTimer, 2> timers;
+    std::array<Slice, 2> slices;
+    bool together = false;
+};
+
+/// Counts the repeats that took up the edits held for them; nothing else may be asked of the engine.
+class CountingHost final : public GestureHost
+{
+public:
+    CountingHost(const ElementImpl& parent, ProgressMaster& progress) : m_dry(parent, progress) {}
+
+    GestureEvent* ScheduleEvent(const GestureEvent&) override
+    {
+        ADD_FAILURE() << "the micro processor schedules no gesture event";
+        return nullptr;
+    }
+    void TriggerSlot(std::uint32_t, ResetNoise) override { ADD_FAILURE() << "the micro processor loads no slot"; }
+    XA_FV_Dry& GetDry() override { return m_dry; }
+    void ApplyQueuedGestureParams() override { ++paramsApplied; }
+
+    std::uint32_t paramsApplied = 0;
+
+private:
+    XA_FV_Dry m_dry;
+};
+
+/// A micro processor over a bar whose every sample holds its own index, with a fake gesture above it.
+struct LoneMicro
+{
+    LoneMicro()
+        : rig(48000.0f), host(rig.parent, rig.progress), buffers(2, 48000.0f), micro(rig.parent, gesture, host, buffers)
+    {
+        buffers.SetLength(0, kBar);
+        std::vector<float> ramp(XA_FV_Buffer::kMaxWriteFrames);
+        for (std::uint32_t at = 0; at < kBar; at += XA_FV_Buffer::kMaxWriteFrames)
+        {
+            const std::uint32_t count = std::min(XA_FV_Buffer::kMaxWriteFrames, kBar - at);
+            for (std::uint32_t i = 0; i < count; ++i)
+                ramp[i] = static_cast<float>(at + i);
+            for (std::uint32_t channel = 0; channel < 2; ++channel)
+                buffers.Write({ramp.data(), count}, at, channel, ReadFollows::No);
+        }
+    }
+
+    /// One whole repeat, in segments as the engine cuts them, with the channel's timer counting it down.
+    std::vector<float> PlayRepeat(std::uint32_t channel)
+    {
+        micro.NewRepeat(channel);
+        std::vector<float> out(kRepeat);
+        for (std::uint32_t at = 0; at < kRepeat; at += kMaxChunkFrames)
+        {
+            const std::uint32_t frames = std::min(kMaxChunkFrames, kRepeat - at);
+            micro.Process(&out[at], frames, channel, 0);
+            gesture.timers[channel].Advance(frames);
+        }
+        return out;
+    }
+
+    Testing::EffectRig rig;
+    FakeGesture gesture;
+    CountingHost host;
+    XA_FV_BufferList buffers;
+    XA_FV_MicroProcessor micro;
+};
+
+// `first` is the bar's sample that the repeat begins on, `step` the way it reads. Between its fades the repeat is the
+// slice itself, sample for sample; over them it rises from silence and falls back to it, never above the slice.
+void ExpectSliceWithDeclickedEdges(const std::vector<float>& out, float first, float step)
+{
+    ASSERT_EQ(out.size(), kRepeat);
+    for (std::uint32_t i = kFade; i < kRepeat - kFade; ++i)
+        ASSERT_EQ(out[i], first + step * static_cast<float>(i)) << i;
+
+    EXPECT_EQ(out[0], 0.0f);
+    for (std::uint32_t i = 1; i < kFade; ++i)
+    {
+        const float gain = out[i] / (first + step * static_cast<float>(i));
+        ASSERT_GT(gain, out[i - 1] / (first + step * static_cast<float>(i - 1))) << i;
+        ASSERT_LT(gain, 1.0f) << i;
+    }
+    for (std::uint32_t i = kRepeat - kFade + 1; i < kRepeat; ++i)
+    {
+        const float gain = out[i] / (first + step * static_cast<float>(i));
+        ASSERT_LT(gain, out[i - 1] / (first + step * static_cast<float>(i - 1))) << i;
+        ASSERT_GT(gain, 0.0f) << i;
+    }
+    EXPECT_LT(out[kRepeat - 1] / (first + step * static_cast<float>(kRepeat - 1)), 1e-6f);
+}
+
+TEST(MicroProcessor, PlaysEachRepeatFromItsSliceWithDeclickedEdges)
+{
+    struct Case
+    {
+        Slice slice;
+        float first;
+        float step;
+    };
+    // A slice that counts from the bar's end, and one read backwards, which begins on the slice's last sample.
+    const Case cases[] = {{{24000.0, Direction::Forward}, 23999.0f, 1.0f},
+                          {{-24000.0, Direction::Forward}, 71999.0f, 1.0f},
+                          {{24000.0, Direction::Backward}, 29999.0f, -1.0f}};
+    for (const Case& c : cases)
+    {
+        LoneMicro lone;
+        lone.gesture.slices[0] = c.slice;
+        SCOPED_TRACE(c.first);
+        ExpectSliceWithDeclickedEdges(lone.PlayRepeat(0), c.first, c.step);
+        EXPECT_EQ(lone.micro.GetLastRepeatLength().Value(), static_cast<float>(kRepeat));
+    }
+}
+
+// Each repeat takes up the edits that waited for it, once; jumping together, the right channel plays the left one's
+// slice and not the one chosen for it.
+TEST(MicroProcessor, EachRepeatAppliesTheHeldEditsAndTheRightChannelMayFollowTheLeft)
+{
+    for (const bool together : {false, true})
+    {
+        LoneMicro lone;
+        lone.gesture.together = together;
+        lone.gesture.slices = {Slice{12000.0}, Slice{48000.0}};
+        lone.PlayRepeat(0);
+        ExpectSliceWithDeclickedEdges(lone.PlayRepeat(1), together ? 11999.0f : 47999.0f, 1.0f);
+        EXPECT_EQ(lone.host.paramsApplied, 2u);
+    }
+}
+
+} // namespace
+} // namespace DSP::Fractavo
