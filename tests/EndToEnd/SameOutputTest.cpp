@@ -208,9 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Cuts, SameOutput, testing::Values(kStored),
                          [](const auto& info) { return std::string(info.param.testName); });
 
 /// Renders that still differ where the host cuts a segment short. With every effect on, the output changes from the
-/// start of the segment that a cut falls in: something in that chain still looks ahead within a segment. The leapfrog
-/// differs by less than 1e-11 in some cuts. Neither cause is found yet.
-const std::set<std::string> kNotYetTheSame = {"every effect", "default gesture 63"};
+/// start of the segment that a cut falls in: something in that chain still looks ahead within a segment.
+const std::set<std::string> kNotYetTheSame = {"every effect"};
 
 class SameOutputInOtherCuts : public testing::TestWithParam<Blocks>
 {
@@ -247,3 +246,4 @@ INSTANTIATE_TEST_SUITE_P(Cuts, SameOutputInOtherCuts, testing::ValuesIn(kCuts),
                          [](const auto& info) { return std::string(info.param.testName); });
 
 } // namespace
+
