@@ -1,4 +1,4 @@
-# The front door. CMake does the work; PRESET is release, asan or tsan.
+# The front door. CMake does the work; PRESET is one of CMakePresets.json's: release, debug, asan, tsan or clang.
 PRESET ?= release
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600

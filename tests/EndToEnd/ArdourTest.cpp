@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include <sys/wait.h>
 
@@ -134,10 +135,13 @@ local function capture_live()
     capture:rec_enable_control():set_value(0, nogroup())
     -- The host may connect a new track's outputs after the script has cut them, so the take must not play.
     capture:mute_control():set_value(1, nogroup())
+    -- The host writes to the same output as the script, in the middle of a line, so the takes go to a file of their own.
+    local takes = io.open(folder .. "/takes.txt", "w")
     for taken in capture:playlist():region_list():iter() do
         check(taken:position():samples() == rollFrom, "capture from where the roll started")
-        for channel = 0, 1 do print("LIVE " .. taken:source(channel):to_filesource():path()) end
+        for channel = 0, 1 do takes:write(taken:source(channel):to_filesource():path(), "\n") end
     end
+    takes:close()
 end
 
 capture_live()
@@ -168,11 +172,14 @@ constexpr const char* kWithoutAvx512 = "ARDOUR_FPU_FLAGS=127";
 /// How often a run is tried that the host ends with a fault of its own while the script adds its tracks.
 constexpr int kTries = 3;
 
-/// Whether the shell reports that the host died of a segmentation fault before the script had its tracks, which the
-/// script says with a line "TRACKS". A fault later, in the roll, the exports or the reopening, is not the host's race.
+/// Whether the shell reports that the host died of a segmentation fault or an abort before the script had its tracks,
+/// which the script says with a line "TRACKS". A fault later, in the roll, the exports or the reopening, is not the
+/// host's race.
 bool FaultedAddingTracks(int status, const std::string& log)
 {
-    return WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGSEGV && log.find("\nTRACKS\n") == std::string::npos;
+    const bool died =
+        WIFEXITED(status) && (WEXITSTATUS(status) == 128 + SIGSEGV || WEXITSTATUS(status) == 128 + SIGABRT);
+    return died && log.find("\nTRACKS\n") == std::string::npos;
 }
 
 /// An export preset of the host's: its own format of 32-bit float WAV at the session's rate.
@@ -339,8 +346,8 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
     std::filesystem::create_directory_symlink(BundleFolder(), presets + "/Fractavo.lv2");
 
     // A roll that starts between two of the host's ticks begins with a beat that it rounds, here by 5 frames. The host
-    // tells its tempo in the note value that it was set in (a quarter or an eighth) and counts the part of a beat that
-    // has gone by in quarters, whatever the metre's beat.
+    // tells its tempo in the note value that it was set in (a quarter, an eighth or a half) and counts the part of a
+    // beat that has gone by in quarters, whatever the metre's beat: in 2/2 that count runs into the next bar early.
     struct Metre
     {
         uint32_t beats = 4, unit = 4;
@@ -364,6 +371,8 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metre = {12, 8}, .tempoUnit = 8},
         {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {7, 8}, .changeBar = 2, .changeTo = {3, 4}},
         {.rate = 44100, .buffer = 256, .rollFrom = 0, .metre = {3, 4}, .changeBar = 1, .changeTo = {6, 8}},
+        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {2, 2}},
+        {.rate = 44100, .buffer = 256, .rollFrom = 12345, .metre = {2, 2}, .tempoUnit = 2},
     };
     for (const Run& run : kRuns)
     {
@@ -386,8 +395,9 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         // Fractavo on the track (valgrind, which lacks AVX-512, never sees it). Its own FPU mask turns them off.
         // It has a race of its own besides: its thread that connects ports and sums latencies reads a track's ports
         // while the script's thread adds another track, and now and then it faults there (a few runs in a hundred,
-        // on a processor without AVX-512). Such a run is tried again from an empty folder, and each fault is written
-        // to the test's output; a fault in every try, or any other failure, fails the test.
+        // on a processor without AVX-512). Once in about 700 sessions it also ends there on an exception of its own,
+        // an empty optional value that it reads. Such a run is tried again from an empty folder, and each fault is
+        // written to the test's output; a fault in every try, or any other failure, fails the test.
         const std::string command = "cd '" + Sandbox::Home() + "' && " + kWithoutAvx512 +
                                     " FRACTAVO_EXPORT_PRESET=" + kExportPresetId + " LV2_PATH='" + presets +
                                     "' timeout 300 ardour7-lua session.lua '" + folder + "'" + arguments + " > '" +
@@ -406,13 +416,12 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         ASSERT_TRUE(status == 0 && log.find("\nDONE\n") != std::string::npos) << log;
 
         Stereo played;
-        size_t line = 0;
+        std::istringstream takes(ReadFile(folder + "/takes.txt"));
         for (std::vector<float>& channel : played)
         {
-            line = log.find("LIVE ", line);
-            ASSERT_NE(line, std::string::npos) << log;
-            line += 5;
-            channel = ReadAudio(log.substr(line, log.find('\n', line) - line))[0];
+            std::string path;
+            ASSERT_TRUE(std::getline(takes, path)) << log;
+            channel = ReadAudio(path)[0];
         }
         played = SteadyUntil(run.rollFrom, played);
         const Stereo reference = run.rate == kSampleRate ? plain : Reference(run.rate);

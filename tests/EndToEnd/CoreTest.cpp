@@ -94,6 +94,32 @@ TEST(Core, MonoIsTheLeftChannelAndOtherLayoutsPassBy)
     constexpr uint32_t kLayoutWithoutChannels = 2;
     mono.SetFormat(kSampleRate, kLayoutWithoutChannels);
     EXPECT_TRUE(Play(mono, kEighthRoll) == Loop());
+
+    // Of a layout with more channels than two, none is played, the first two no more than the others.
+    constexpr uint32_t kFourChannels = 3;
+    Host::Instance quad(BuiltCore(), {.channelLayout = kFourChannels});
+    quad.Start();
+    const std::array<std::vector<float>, 4> input{Loop()[0], Loop()[1], Loop()[1], Loop()[0]};
+    std::array<std::vector<float>, 4> output = input;
+    Host::Transport transport(kSampleRate);
+    transport.SetRolling(true);
+    const auto events = HeldNote(kEighthRoll, kBeat + 100, 3 * kBeat);
+    constexpr uint32_t kBlock = 512;
+    for (uint32_t start = 0; start + kBlock <= input[0].size(); start += kBlock)
+    {
+        for (Host::MidiEvent event : events)
+        {
+            event.offset -= start;
+            if (event.offset < kBlock)
+                quad.SendMidi(event);
+        }
+        std::array<float*, 4> channels{};
+        for (size_t channel = 0; channel < channels.size(); ++channel)
+            channels[channel] = output[channel].data() + start;
+        quad.Process(channels, kBlock, transport.TimeInfo());
+        transport.Advance(kBlock);
+    }
+    EXPECT_TRUE(output == input);
 }
 
 TEST(Core, AStateSoundsAndSavesTheSameInAFreshInstanceAndAtAnotherRate)

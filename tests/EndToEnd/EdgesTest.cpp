@@ -159,58 +159,68 @@ constexpr Release kReleases[] = {
     {"release 100 ms before", 0, -100.0},
 };
 
+/// What each case of a repeating note plays over, in one format.
+struct Setting
+{
+    const Format& format;
+    const Stereo& input;
+    uint32_t bar;
+    uint32_t fade; ///< what is left out of "while it plays" on either side of an edge: a few declicks
+};
+
+/// Calls `each` for every format and every repeating note, over the tone with its peaks on the bar lines.
+template <typename Each>
+void ForEachRepeatingNote(Each each)
+{
+    for (const Format& format : kFormats)
+    {
+        const Stereo input = PeaksOnTheBarLines(format.sampleRate);
+        const Setting setting{format, input, BarOf(format.sampleRate),
+                              4 * static_cast<uint32_t>(format.sampleRate * 0.003f)};
+        for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
+            each(setting, note);
+    }
+}
+
 } // namespace
 
 TEST(Edges, AGestureThatStopsFadesWhereverItsKeyIsReleased)
 {
-    for (const Format& format : kFormats)
-    {
-        const Stereo input = PeaksOnTheBarLines(format.sampleRate);
-        const uint32_t bar = BarOf(format.sampleRate);
-        const uint32_t fade = 4 * static_cast<uint32_t>(format.sampleRate * 0.003f);
-        for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
+    ForEachRepeatingNote([](const Setting& setting, uint8_t note) {
+        const auto& [format, input, bar, fade] = setting;
+        for (const Release& release : kReleases)
         {
-            for (const Release& release : kReleases)
-            {
-                const auto line = static_cast<int32_t>(3 * bar);
-                const auto off = static_cast<uint32_t>(line + release.fromLine +
-                                                       std::lround(release.fromLineMs * format.sampleRate / 1000.0));
-                const Stereo output = Perform(format, input, Released(note, bar, off));
-                const Steepness whilePlaying(input, output, bar + fade, std::min<uint32_t>(off, line) - fade);
-                ExpectSmooth(release.name, format, note, Steepness(input, output, off, off + bar),
-                             OwnSteepness(note, whilePlaying));
-            }
+            const auto line = static_cast<int32_t>(3 * bar);
+            const auto off = static_cast<uint32_t>(line + release.fromLine +
+                                                   std::lround(release.fromLineMs * format.sampleRate / 1000.0));
+            const Stereo output = Perform(format, input, Released(note, bar, off));
+            const Steepness whilePlaying(input, output, bar + fade, std::min<uint32_t>(off, line) - fade);
+            ExpectSmooth(release.name, format, note, Steepness(input, output, off, off + bar),
+                         OwnSteepness(note, whilePlaying));
         }
-    }
+    });
 }
 
 TEST(Edges, AGestureStartsAndHandsOverWithAFadeOnTheGrid)
 {
-    for (const Format& format : kFormats)
-    {
-        const Stereo input = PeaksOnTheBarLines(format.sampleRate);
-        const uint32_t bar = BarOf(format.sampleRate);
-        const uint32_t fade = 4 * static_cast<uint32_t>(format.sampleRate * 0.003f);
-        for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
-        {
-            const uint8_t next = note == kLastRepeating ? kFirstRepeating : note + 1;
-            std::vector<Host::MidiEvent> events = HeldNote(note, bar, 2 * bar + 1);
-            const Stereo started = Perform(format, input, events);
-            const Steepness whilePlaying(input, started, bar + fade, 2 * bar - fade);
-            Report("while it plays", format, note, whilePlaying);
-            ExpectSmooth("start on the grid", format, note, Steepness(input, started, bar - 1, bar + fade),
-                         OwnSteepness(note, whilePlaying));
+    ForEachRepeatingNote([](const Setting& setting, uint8_t note) {
+        const auto& [format, input, bar, fade] = setting;
+        const uint8_t next = note == kLastRepeating ? kFirstRepeating : note + 1;
+        std::vector<Host::MidiEvent> events = HeldNote(note, bar, 2 * bar + 1);
+        const Stereo started = Perform(format, input, events);
+        const Steepness whilePlaying(input, started, bar + fade, 2 * bar - fade);
+        Report("while it plays", format, note, whilePlaying);
+        ExpectSmooth("start on the grid", format, note, Steepness(input, started, bar - 1, bar + fade),
+                     OwnSteepness(note, whilePlaying));
 
-            // Either gesture's own sound may lie in the hand-over, as the one fades out and the other in.
-            events.push_back({2 * bar, 0x90, next, 100});
-            events.push_back({4 * bar, 0x80, next, 100});
-            const Stereo handedOver = Perform(format, input, events);
-            const Steepness nextWhilePlaying(input, handedOver, 2 * bar + fade, 4 * bar - fade);
-            ExpectSmooth("hand over on the grid", format, next,
-                         Steepness(input, handedOver, 2 * bar - 1, 2 * bar + fade),
-                         std::max(OwnSteepness(note, whilePlaying), OwnSteepness(next, nextWhilePlaying)));
-        }
-    }
+        // Either gesture's own sound may lie in the hand-over, as the one fades out and the other in.
+        events.push_back({2 * bar, 0x90, next, 100});
+        events.push_back({4 * bar, 0x80, next, 100});
+        const Stereo handedOver = Perform(format, input, events);
+        const Steepness nextWhilePlaying(input, handedOver, 2 * bar + fade, 4 * bar - fade);
+        ExpectSmooth("hand over on the grid", format, next, Steepness(input, handedOver, 2 * bar - 1, 2 * bar + fade),
+                     std::max(OwnSteepness(note, whilePlaying), OwnSteepness(next, nextWhilePlaying)));
+    });
 }
 
 // The tone is periodic in no repeat, so a read that runs into the newest input shows as a step.

@@ -185,9 +185,9 @@ void Fractavo::ProcessChunk(float** channels, const Chunk& chunk, std::span<cons
     ProcessBetweenMessages(channels, {.first = done, .end = chunk.end, .gridEnd = chunk.gridEnd}, start);
 }
 
-// Every chunk of every channel passes through here.
-inline void Fractavo::ProcessSegment(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start,
-                                     std::uint32_t reach)
+// Every piece of every channel passes through here.
+inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start,
+                                   std::uint32_t reach)
 {
     for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
     {
@@ -197,21 +197,21 @@ inline void Fractavo::ProcessSegment(float** channels, std::uint32_t first, std:
 }
 
 // A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
-// between two messages are cut into segments where the left channel's fade-out ends.
+// between two messages are cut into pieces where the left channel's fade-out ends.
 void Fractavo::ProcessBetweenMessages(float** channels, Chunk stretch, SegmentStart start)
 {
     const checked_uint fadeOut = m_pEngine->GetMacroProcessor().GetFadeOutSamples(kLeft);
     const std::uint32_t toGrid = stretch.gridEnd - stretch.first;
     if (fadeOut.IsValid() && fadeOut.Value() < stretch.end - stretch.first)
     {
-        ProcessSegment(channels, stretch.first, fadeOut.Value(), start, fadeOut.Value());
+        ProcessPiece(channels, stretch.first, fadeOut.Value(), start, fadeOut.Value());
         stretch.first += fadeOut.Value();
         start = SegmentStart::Here;
-        ProcessSegment(channels, stretch.first, stretch.end - stretch.first, start, stretch.gridEnd - stretch.first);
+        ProcessPiece(channels, stretch.first, stretch.end - stretch.first, start, stretch.gridEnd - stretch.first);
         return;
     }
     const std::uint32_t reach = fadeOut.IsValid() && fadeOut.Value() > 0 ? std::min(fadeOut.Value(), toGrid) : toGrid;
-    ProcessSegment(channels, stretch.first, stretch.end - stretch.first, start, reach);
+    ProcessPiece(channels, stretch.first, stretch.end - stretch.first, start, reach);
 }
 
 void Fractavo::ApplyEvent(const MIDIMessage& message)

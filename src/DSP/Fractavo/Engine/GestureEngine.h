@@ -62,9 +62,9 @@ public:
     /// Before every block. The position is in samples, the tempo in beats per minute, the bar in beats.
     void SetTransport(bool playing, double position, double tempo, double barQuarters = kBeatsPerBar);
 
-    /// At most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the same buffer. A segment
-    /// that begins in the piece reaches no further than `reach` frames from its start: to the end of the chunk, or
-    /// to a cut that the caller makes there; a message that comes first cuts it short.
+    /// One piece of a chunk: at most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the
+    /// same buffer. A segment that begins in the piece reaches no further than `reach` frames from its start: to the
+    /// end of the chunk, or to a cut that the caller makes there; a message that comes first cuts it short.
     void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
                       SegmentStart start = SegmentStart::Here, std::uint32_t reach = kMaxChunkFrames);
 
@@ -82,6 +82,8 @@ public:
 
     /// Whether the start that the channel waits for loads a gesture that clears the gesture delay's echoes.
     bool NextStartClearsEchoes(std::uint32_t channel) const;
+    /// Whether a start of the slot loads a gesture that clears them.
+    bool StartClearsEchoes(std::uint32_t slot) const;
 
     /// Trades banks with the caller, who is left to free the old one off the audio thread. Ignores any size but 128.
     void SetBank(std::vector<GestureRecord>& records);
@@ -111,6 +113,8 @@ public:
     XA_FV_MacroProcessor& GetMacroProcessor() const { return *m_pMacroProcessor; }
 
 private:
+    double LeastNotice(const GestureEvent& event) const;
+
     struct Channel
     {
         EventQueue events;
@@ -120,7 +124,7 @@ private:
         bool justStarted = false;        ///< the transport started, and the channel has not run since
     };
 
-    /// What is left of a chunk.
+    /// What is left of the piece.
     struct Piece
     {
         const float* input;

@@ -5,6 +5,8 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -55,41 +57,32 @@ TEST(ResonantFilter, CutoffAndQSweepGeometrically)
     EXPECT_NEAR(GainAt(lowpass, 1000), 0.3, 0.001);
 }
 
-TEST(ResonantFilter, CoefficientsGlideAcrossASegment)
+TEST(ResonantFilter, CoefficientsGlideFromTheSegmentsStartToItsEnd)
 {
-    // From silence, an impulse comes out scaled by the first coefficient of that moment.
-    const auto firstOutput = [](float progress, float perSample, std::size_t at) {
+    // From silence, an impulse comes out scaled by the first coefficient of that moment. The engine's segments are a
+    // chunk long at most; outside the engine a segment may be longer than the stretch that the filter works on at
+    // once, and the glide still runs over the whole of it.
+    const auto firstOutput = [](std::uint32_t frames, float progress, float perSample, std::size_t at) {
         EffectRig rig;
         rig.progress.value = progress;
         rig.progress.perSample = perSample;
         XA_FV_Lowpass lowpass(rig.parent, rig.progress);
         SetActive(lowpass);
-        return Through(lowpass, Impulse(32, at))[at];
-    };
-    const float atStart = firstOutput(0, 0, 0);
-    const float atEnd = firstOutput(1, 0, 0);
-    EXPECT_NEAR(firstOutput(0, 1.0f / 32, 7), std::lerp(atStart, atEnd, 0.25f), 1e-6);
-    EXPECT_EQ(firstOutput(0, 1.0f / 32, 31), atEnd);
-}
-
-TEST(ResonantFilter, CoefficientsGlideAcrossASegmentLongerThanTheFilterTakesAtOnce)
-{
-    // Outside the engine a segment may be longer than the stretch that the filter works on at once; the glide still
-    // runs from the segment's start to its end.
-    constexpr std::uint32_t kFrames = 1000;
-    const auto firstOutput = [](float perSample, std::size_t at) {
-        EffectRig rig;
-        rig.progress.perSample = perSample;
-        XA_FV_Lowpass lowpass(rig.parent, rig.progress);
-        SetActive(lowpass);
-        Samples samples = Impulse(kFrames, at);
-        lowpass.Process(samples.data(), kFrames, 0);
+        Samples samples = Impulse(frames, at);
+        lowpass.Process(samples.data(), frames, 0);
         return samples[at];
     };
-    const float atStart = firstOutput(0, 0);
-    const float atEnd = firstOutput(1.0f / kFrames, kFrames - 1);
-    for (const std::size_t at : {63u, 64u, 130u, 700u})
-        EXPECT_NEAR(firstOutput(1.0f / kFrames, at), std::lerp(atStart, atEnd, (at + 1.0f) / kFrames), 1e-6) << at;
+    const std::pair<std::uint32_t, std::vector<std::size_t>> cases[] = {{32, {0, 7, 31}},
+                                                                        {1000, {0, 63, 64, 130, 700, 999}}};
+    for (const auto& [frames, places] : cases)
+    {
+        const float atStart = firstOutput(frames, 0, 0, 0);
+        const float atEnd = firstOutput(frames, 1, 0, 0);
+        for (const std::size_t at : places)
+            EXPECT_NEAR(firstOutput(frames, 0, 1.0f / static_cast<float>(frames), at),
+                        std::lerp(atStart, atEnd, static_cast<float>(at + 1) / static_cast<float>(frames)), 1e-6)
+                << frames << " frames, at " << at;
+    }
 }
 
 TEST(ResonantFilter, ChannelsThatFollowDifferentProgressesFilterApart)

@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Engine/Fractavo.h"
 
 #include "DSP/Fractavo/Engine/Commands/EditCommands.h"
+#include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 #include "DSP/GlobalFilter/GlobalFilter.h"
 #include "Support/Common/Sandbox.h"
 #include "Support/Engine/EngineRig.h"
@@ -94,7 +95,7 @@ TEST(TopElement, AStopFreezesTheGestureAndPlayingAgainFadesItOut)
     rig.playing = true;
     rig.RunTo(20000);
     EXPECT_EQ(rig.Heard(9000), 999.0f);
-    EXPECT_TRUE(PassesThrough(rig, 9144));
+    EXPECT_TRUE(PassesThrough(rig, 9000 + DeclickLength(48000.0f)));
 }
 
 TEST(TopElement, ResetEndsTheGestureAndItsEchoes)

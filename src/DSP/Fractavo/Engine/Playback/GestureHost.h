@@ -9,11 +9,12 @@
 namespace DSP::Fractavo
 {
 
-/// What the gesture processor needs of its owner, and all that it may ask of it.
+/// What the gesture processor and its micro processor need of their owner, and all that they may ask of it.
 ///
-/// The gesture processor sits below the engine that owns it, yet its events wait in the engine's queues and its starts
-/// load the engine's slots. Through this interface alone it climbs back up, so that those calls can be found in one
-/// place, and a test can stand in for the engine. It is called per note and per event, never per sample. Audio thread.
+/// The two sit below the engine that owns them, yet their events wait in the engine's queues, their starts load the
+/// engine's slots, and the parameter edits that wait for a repeat are held by the engine. Through this interface alone
+/// they climb back up, so that those calls can be found in one place, and a test can stand in for the engine. It is
+/// called per note, per event and per repeat, never per sample. Audio thread.
 class GestureHost
 {
 public:
@@ -27,6 +28,9 @@ public:
 
     /// The owner's dry element: the gesture's "Dry Active" switches it, and each start begins it afresh.
     virtual XA_FV_Dry& GetDry() = 0;
+
+    /// At the start of a repeat: hands the live gesture the edits that were held back until one began.
+    virtual void ApplyQueuedGestureParams() = 0;
 };
 
 } // namespace DSP::Fractavo

@@ -1,6 +1,5 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 
-#include "DSP/Fractavo/Engine/Fractavo.h"
 #include "DSP/Fractavo/Gesture/NoteValueChoices.h"
 
 namespace DSP::Fractavo
@@ -33,13 +32,14 @@ bool RunsOnAfterRelease(std::uint32_t releaseMode)
 
 } // namespace
 
-XA_FV_GestureProcessor::XA_FV_GestureProcessor(Fractavo& parent, GestureHost& owner, const XA_FV_BufferList& buffers)
+XA_FV_GestureProcessor::XA_FV_GestureProcessor(const ElementImpl& parent, GestureHost& owner,
+                                               const XA_FV_BufferList& buffers)
     : Effect(parent, "GestureProcessor"),
       m_owner(owner),
       m_buffers(buffers),
       m_channels{Channel(GetSampleRate()), Channel(GetSampleRate())},
       m_lengths(GetSampleRate()),
-      m_microProcessor(parent, *this, buffers),
+      m_microProcessor(parent, *this, owner, buffers),
       m_sweepProgress(*this, DeclickLength(GetSampleRate())),
       m_ampEnvelope(parent, m_sweepProgress),
       m_crusher(parent, m_sweepProgress),
@@ -436,6 +436,7 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
     {
         m_sweepProgress.Restart(channel, ended);
         m_channels[channel].walk.Restart(LengthWalk::Origin::Start, kBelowCurve);
+        m_microProcessor.FadeOutUnderTheNext(channel);
         BeginCycle(channel);
     }
 }

@@ -35,8 +35,8 @@ public:
         std::uint32_t releaseMode = ReleaseMode::OnGrid;
     };
 
-    /// Does not call `owner` yet.
-    XA_FV_GestureProcessor(Fractavo& parent, GestureHost& owner, const XA_FV_BufferList& buffers);
+    /// Takes its format from `parent`. Does not call `owner` yet.
+    XA_FV_GestureProcessor(const ElementImpl& parent, GestureHost& owner, const XA_FV_BufferList& buffers);
 
     /// Replaces the live input in `buffer` with the repeats, then runs the effects. Only while the channel gestures.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);

@@ -209,6 +209,11 @@ void XA_FV_MacroProcessor::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise
     m_engine.TriggerSlot(slot, resetNoise);
 }
 
+void XA_FV_MacroProcessor::ApplyQueuedGestureParams()
+{
+    m_engine.ApplyQueuedGestureParams();
+}
+
 double XA_FV_MacroProcessor::GetSongPosition(std::uint32_t channel) const
 {
     return m_engine.GetSongPosition(channel);

@@ -11,6 +11,7 @@
 namespace DSP::Fractavo
 {
 
+class Fractavo;
 class GestureEngine;
 
 /// The signal path of one segment of one channel: captures the input, runs the gesture, and mixes
@@ -39,10 +40,12 @@ public:
     /// The whole samples before the channel's pending start or stop.
     checked_uint GetFadeOutSamples(std::uint32_t channel) const;
 
-    // Asked by the noise layer (NoiseHost) and the gesture processor (GestureHost); the engine answers the first three.
+    // Asked by the noise layer (NoiseHost) and the gesture and micro processors (GestureHost); the engine answers the
+    // first four.
     GestureEvent* ScheduleEvent(const GestureEvent& event) override;
     void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override;
     double GetSongPosition(std::uint32_t channel) const override;
+    void ApplyQueuedGestureParams() override;
     bool IsGesturing(std::uint32_t channel) const override { return m_gestureProcessor.IsGesturing(channel); }
     bool GetMicroValue() const override { return m_gestureProcessor.IsMicroAmpActive(); }
     const double* GetMicroAmpStateField() const override { return m_gestureProcessor.GetMicroAmpStateField(); }

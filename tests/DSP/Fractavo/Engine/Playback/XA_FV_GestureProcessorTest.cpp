@@ -1,9 +1,9 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 #include "DSP/Fractavo/Engine/Commands/EditCommands.h"
-#include "DSP/Fractavo/Engine/GestureEngine.h"
+#include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 #include "DSP/Fractavo/Engine/Playback/GestureHost.h"
-#include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
 #include "DSP/Fractavo/Gesture/NoteValueChoices.h"
+#include "Support/Effects/EffectRig.h"
 #include "Support/Engine/EngineRig.h"
 #include "Support/Engine/GestureBuilder.h"
 
@@ -27,7 +27,7 @@ using Times = std::vector<std::uint32_t>;
 // At 48 kHz and 120 BPM a bar is 96000 samples, an eighth 12000 and a sixteenth 6000.
 constexpr std::uint8_t kNote = 60;
 constexpr std::uint32_t kBar = 96000;
-constexpr std::uint32_t kFade = 144;
+const std::uint32_t kFade = DeclickLength(48000.0f);
 
 float Dc(std::uint32_t)
 {
@@ -110,6 +110,7 @@ TEST(Repeats, ReplayTheStartOfTheBarFromGridLineToGridLineInBlocksOfAnySize)
     }
 }
 
+// Over a constant input, a gap in the crossfade would dip, and a repeat's edge that is not declicked would step.
 TEST(Repeats, AreDeclickedAtTheirEdgesAndCrossfadedWithTheInput)
 {
     EngineRig rig;
@@ -118,18 +119,28 @@ TEST(Repeats, AreDeclickedAtTheirEdgesAndCrossfadedWithTheInput)
     rig.RunTo(50000);
 
     const std::vector<float>& out = rig.Output();
+    EXPECT_EQ(rig.RepeatStarts(24000, 49000), (Times{30000, 36000, 42000}));
+
+    // The first repeat takes over from the live input, which carries on at full level until the crossfade begins.
     EXPECT_EQ(out[24000], 1.0f);
-    EXPECT_NEAR(out[24072], 0.810353, 1e-6);
+    EXPECT_EQ(out[24000 + kFade], 1.0f);
+    EXPECT_GT(*std::min_element(out.begin() + 24000, out.begin() + 24000 + kFade), 0.75f);
+
+    // A repeat falls to silence before the next begins, and the next rises again from silence, faster than a line,
+    // to a last gain below 1 and then to 1 itself.
     EXPECT_GT(out[29999], 0.0f);
     EXPECT_LT(out[29999], 1e-7f);
+    for (std::uint32_t time = 30000 - kFade + 1; time < 30000; ++time)
+        ASSERT_LE(out[time], out[time - 1]) << time;
     EXPECT_EQ(out[30000], 0.0f);
-    EXPECT_NEAR(out[30072], 0.623341, 1e-6);
-
-    // The last gain of the rise is what single precision makes of it, a step below 1.
-    EXPECT_EQ(out[30000 + kFade - 1], std::log(1.0f + 1.7182819f));
+    for (std::uint32_t i = 1; i < kFade - 1; ++i)
+    {
+        ASSERT_GT(out[30000 + i], out[30000 + i - 1]) << i;
+        ASSERT_GT(out[30000 + i], static_cast<float>(i) / static_cast<float>(kFade - 1)) << i;
+    }
     EXPECT_LT(out[30000 + kFade - 1], 1.0f);
     EXPECT_EQ(out[30000 + kFade], 1.0f);
-    EXPECT_EQ(rig.RepeatStarts(24000, 49000), (Times{30000, 36000, 42000}));
+
     for (std::uint32_t time = 1; time < out.size(); ++time)
         ASSERT_LT(std::abs(out[time] - out[time - 1]), 0.02f) << time;
 }
@@ -253,7 +264,7 @@ TEST(ReleaseModes, AStopWithNoRoomToFadeBeforeItsLineFadesAfterTheRelease)
     }
 }
 
-// The gesture before fades out over the 144 samples after the line, where it begins no repeat of its own, so the input
+// The gesture before fades out over the declick after the line, where it begins no repeat of its own, so the input
 // comes back alone; the new one fades in after them, with its repeats where they would have been had it started on
 // the line.
 TEST(ReleaseModes, ANoteOnTheLineHandsOverWithAFadeAndKeepsTheNewGestureOnTheGrid)
@@ -384,29 +395,32 @@ public:
 
     XA_FV_Dry& GetDry() override { return m_dry; }
 
+    void ApplyQueuedGestureParams() override { ++paramsApplied; }
+
     std::deque<GestureEvent> events; ///< which keeps each where it is, as the engine's queues do
     std::vector<std::pair<std::uint32_t, ResetNoise>> triggered;
     std::function<void()> onTrigger;
+    std::uint32_t paramsApplied = 0;
 
 private:
     XA_FV_Dry m_dry;
 };
 
-/// A gesture processor with nothing above it but a RecordingHost.
+/// A gesture processor with nothing above it: a plain element gives it its format, and a RecordingHost stands in for
+/// the engine.
 struct LoneProcessor
 {
     explicit LoneProcessor(std::uint32_t layout = kStereoLayout)
-        : top(nullptr, elementHost, layout, 48000.0f),
-          host(top, top.GetEngine().GetMacroProcessor().GetGestureProcessor()),
-          buffers(std::min(top.GetNumChannels(), kMaxChannels), 48000.0f),
-          processor(top, host, buffers)
+        : rig(48000.0f, layout),
+          host(rig.parent, rig.progress),
+          buffers(std::min(rig.parent.GetNumChannels(), kMaxChannels), 48000.0f),
+          processor(rig.parent, host, buffers)
     {
         buffers.SetLength(0, kBar);
         processor.SetTransport(true, 120.0);
     }
 
-    Testing::FakeElementHost elementHost;
-    Fractavo top;
+    Testing::EffectRig rig;
     RecordingHost host;
     XA_FV_BufferList buffers;
     XA_FV_GestureProcessor processor;
@@ -450,6 +464,7 @@ TEST(GestureHost, AStartLoadsItsSlotBeforeItTimesTheGesture)
 
     EXPECT_TRUE(start.cancelled) << "a handled start leaves the queue";
     EXPECT_EQ(lone.host.triggered, (std::vector<std::pair<std::uint32_t, ResetNoise>>{{kNote, ResetNoise::No}}));
+    EXPECT_EQ(lone.host.paramsApplied, 1u) << "the first repeat takes up the edits that waited for one";
     const auto length = std::ranges::find(lone.host.events, GestureEvent::Type::LengthEnd, &GestureEvent::type);
     ASSERT_NE(length, lone.host.events.end());
     EXPECT_EQ(length->channel, 0u);
