@@ -136,7 +136,7 @@ Session Draw(std::mt19937& random)
     session.lines = LinesOf(session, 2.0 * kLongestSession, 8);
     for (size_t line = std::uniform_int_distribution<size_t>(1, 4)(random);
          session.played.empty() ||
-         (session.lines[line] < kLongestSession && line + 3 < session.lines.size() && session.played.size() < 8);
+         (line + 3 < session.lines.size() && session.lines[line] < kLongestSession && session.played.size() < 8);
          line += std::uniform_int_distribution<size_t>(3, 6)(random))
     {
         const double at = session.lines[line];
