@@ -327,6 +327,8 @@ String PresetManager::PresetFolderProblem() const
         return {};
     case ENOTDIR:
         return String("The preset folder %1 is not a folder.").Arg(Util::Path::ToNativeFile(folder));
+    case ENOLINK:
+        return String("The preset folder %1 is a link that leads nowhere.").Arg(Util::Path::ToNativeFile(folder));
     default:
         return String("The preset folder %1 cannot be opened: %2")
             .Arg(Util::Path::ToNativeFile(folder))

@@ -34,6 +34,7 @@ constexpr double kNearAnEvent = 0.030; // seconds
 constexpr uint32_t kDefaultParts = 12;
 
 constexpr uint8_t kFirstRepeating = 48, kLastRepeating = 71;
+constexpr uint8_t kFirstGenerator = 72, kLastGenerator = 83;
 
 // Their sound is made of steps: Triplet Skip, Dice, Leapfrog and Ghost Notes jump from side to side, Stumble, Chopper
 // and Lift Off gate their repeats, Bit Rot reduces bits and rate, and Telephone holds each sample of its lowered rate.
@@ -42,15 +43,15 @@ constexpr uint8_t kMadeOfSteps[] = {51, 53, 54, 59, 60, 63, 67, 70, 71};
 // Keys whose release does not stop them: Dice latches, Long Build sticks.
 constexpr uint8_t kRunOnAfterRelease[] = {54, 61};
 
-// Left out of the draw until the mend of the seams inside their repeats has landed: Dice's repeats end without a fade,
-// and so, it seems, do those of the others that jump from side to side; Metal Comb's echo time zips; and the repeats
-// that are cut from the start of the bar, where the input is being written as the bar line passes, read across the
-// point where it is written.
-constexpr uint8_t kNotDrawnYet[] = {48, 49, 51, 52, 54, 58, 59, 60, 61, 63, 69, 71};
-
 bool IsIn(std::span<const uint8_t> notes, uint8_t note)
 {
     return std::ranges::find(notes, note) != notes.end();
+}
+
+// So are the generators': noise, whose every sample is a step of its own, and Power Down also lowers its rate.
+bool IsMadeOfSteps(uint8_t note)
+{
+    return note >= kFirstGenerator || IsIn(kMadeOfSteps, note);
 }
 
 /// The grid on which the default bank's key starts and stops, in beats.
@@ -195,7 +196,8 @@ struct Part
             if (events[i].status != 0x90)
                 continue;
             uint32_t ended = frames;
-            for (size_t j = i + 1; j < events.size(); ++j)
+            // A generator plays on under a repeating gesture, and many play to their end after the release.
+            for (size_t j = i + 1; j < events.size() && events[i].data1 < kFirstGenerator; ++j)
             {
                 const bool released = events[j].status == 0x80 && events[j].data1 == events[i].data1 &&
                                       !IsIn(kRunOnAfterRelease, events[i].data1);
@@ -284,15 +286,7 @@ private:
     size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_random); }
     double Uniform(double from, double to) { return std::uniform_real_distribution<double>(from, to)(m_random); }
 
-    uint8_t Key()
-    {
-        for (;;)
-        {
-            const auto note = static_cast<uint8_t>(kFirstRepeating + Below(kLastRepeating - kFirstRepeating + 1));
-            if (!IsIn(kNotDrawnYet, note))
-                return note;
-        }
-    }
+    uint8_t Key() { return static_cast<uint8_t>(kFirstRepeating + Below(kLastGenerator - kFirstRepeating + 1)); }
 
     /// A line's sample, before or after it when it falls between two.
     double OnTheLine(double line) { return Below(2) == 0 ? std::floor(line) : std::ceil(line); }
@@ -346,7 +340,7 @@ float OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
     const auto near = static_cast<uint32_t>(kNearAnEvent * part.sampleRate);
     const uint32_t from = key.from + near, to = std::min<uint32_t>(part.frames, key.from + length);
     const Stereo held = Perform(part, HeldNote(key.note, key.from, to), {Until(input[0], to), Until(input[1], to)});
-    if (IsIn(kMadeOfSteps, key.note))
+    if (IsMadeOfSteps(key.note))
         return SteepestStep(held, from, to);
 
     float steepest = 0.0f;
@@ -374,14 +368,23 @@ std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo
 {
     const float inputSteepest = SteepestStep(input, 0, part.frames);
     std::vector<float> allowed(part.frames, kMostSteepness * inputSteepest);
+    std::vector<float> generated(part.frames, 0.0f);
     std::map<uint8_t, float> own;
     for (const Sounding& key : part.Keys())
     {
         if (!own.contains(key.note))
             own[key.note] = OwnSteepness(part, input, key);
         for (uint32_t i = key.from; i < key.to; ++i)
-            allowed[i] = std::max(allowed[i], kMostSteepness * own[key.note]);
+        {
+            // A generator's noise is added to whatever the repeats make, and their steps add up.
+            if (key.note >= kFirstGenerator)
+                generated[i] += kMostSteepness * own[key.note];
+            else
+                allowed[i] = std::max(allowed[i], kMostSteepness * own[key.note]);
+        }
     }
+    for (uint32_t i = 0; i < part.frames; ++i)
+        allowed[i] += generated[i];
 
     std::optional<Finding> worst;
     for (const std::vector<float>& channel : output)
@@ -497,6 +500,13 @@ std::vector<Case> Cases()
         {"pressed again", 174.0, Material::Bass, EveryEighth(66, 66)},
         {"a start under a held Dub Throw", 120.0, Material::Bass, {{68, 4.0, 12.0}, {48, 8.0, 12.0}}},
         {"Telephone's start", 120.0, Material::Bass, {{70, 4.0, 8.0}}},
+        {"Lift Off's echoes, pressed again where its release waits", 137.0, Material::Bass,
+         EveryQuarterLetGoThreeSixteenthsLater(60)},
+        {"Metal Comb's echoes, where the next gesture clears them",
+         174.0,
+         Material::Bass,
+         {{69, 4.1, 4.85}, {68, 5.0, 7.0}}},
+        {"Long Build held past the top of its build", 174.0, Material::Bass, {{61, 4.0, 22.0}}},
     };
     // Reverse tapped and let go just before the beat, and the next key hit on the beat.
     for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)

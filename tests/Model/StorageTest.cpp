@@ -580,8 +580,13 @@ TEST_F(Presets, AFolderThatCannotHoldPresetsSaysWhy)
     Testing::WriteFile(folder, "");
     EXPECT_TRUE(namesTheCause(" is not a folder.")) << presets.GetWriteFailure().GetCString();
     fs::remove(folder);
+    fs::create_symlink(Testing::Sandbox::PathOf("Gone"), folder);
+    EXPECT_TRUE(namesTheCause(" is a link that leads nowhere.")) << presets.GetWriteFailure().GetCString();
+    fs::remove(folder);
 
-    // Only a user other than root is kept out by the mode.
+    // Only a user other than root is kept out by the mode. That user must reach the folder through the sandbox, which
+    // is its owner's alone, or the sandbox would keep the user out whatever the folder's mode.
+    fs::permissions(folder.parent_path(), fs::perms::others_exec, fs::perm_options::add);
     fs::create_directory(folder);
     ASSERT_TRUE(presets.WritePreset(PresetPath("A.xml")));
     EXPECT_EQ(presets.PresetFolderProblem(), "");

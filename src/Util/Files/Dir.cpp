@@ -196,7 +196,11 @@ int Dir::GetListingError() const
 
     struct stat status;
     if (stat(path.c_str(), &status) != 0)
-        return errno;
+    {
+        // A link whose target is gone: mkdir() cannot make the folder there either.
+        const int error = errno;
+        return error == ENOENT && lstat(path.c_str(), &status) == 0 ? ENOLINK : error;
+    }
     if (!S_ISDIR(status.st_mode))
         return ENOTDIR;
     const std::unique_ptr<DIR, int (*)(DIR*)> pFolder(opendir(path.c_str()), closedir);

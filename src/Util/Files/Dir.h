@@ -37,8 +37,9 @@ public:
     /// Whether the path leads to a folder, through symbolic links too.
     bool Exists() const;
 
-    /// Why the folder's entries cannot be read, as the system's error number: ENOENT when nothing is there, ENOTDIR
-    /// for something that is not a folder, ELOOP for links that lead round in a circle. 0 when they can.
+    /// Why the folder's entries cannot be read, as the system's error number: ENOENT when nothing is there, ENOLINK
+    /// for a symbolic link to nothing, ENOTDIR for something that is not a folder, ELOOP for links that lead round in
+    /// a circle. 0 when they can.
     int GetListingError() const;
 
     /// Creates the folder unless it exists; with `bRecursive`, its missing parents too.

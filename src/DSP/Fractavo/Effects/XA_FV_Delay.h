@@ -30,6 +30,9 @@ public:
 
     void OnTempoChanged(double /*tempo*/) {}
 
+    /// Whether echoes are still in either line.
+    bool Rings() const { return m_left.Rings() || m_right.Rings(); }
+
     /// The filter of the echoes. It is not among this element's children.
     XA_FV_Bandpass& GetBandpass() { return m_bandpass; }
 

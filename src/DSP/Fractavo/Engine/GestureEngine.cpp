@@ -277,14 +277,15 @@ GestureEvent* GestureEngine::ScheduleEvent(const GestureEvent& event)
 
     GestureEvent scheduled = event;
     Channel& channel = m_channels[event.channel];
-    if (event.timing == GestureEvent::Timing::OnGrid && event.leastNotice > 0.0)
+    const double leastNotice = LeastNotice(event);
+    if (event.timing == GestureEvent::Timing::OnGrid && leastNotice > 0.0)
     {
         const double untilLine = channel.events.UntilLine(event.noteValue, channel.songPosition, m_tempo);
-        if (untilLine < event.leastNotice)
+        if (untilLine < leastNotice)
         {
             scheduled.timing = GestureEvent::Timing::InSamples;
-            scheduled.timeUntilDue = event.leastNotice;
-            scheduled.late = event.leastNotice - std::trunc(untilLine);
+            scheduled.timeUntilDue = leastNotice;
+            scheduled.late = leastNotice - std::trunc(untilLine);
         }
     }
     else if (event.timing == GestureEvent::Timing::AfterNoteValue)
@@ -294,6 +295,17 @@ GestureEvent* GestureEngine::ScheduleEvent(const GestureEvent& event)
             std::max<double>(kShortestEventInterval, NoteValueToSamples(event.noteValue, m_tempo, m_sampleRate));
     }
     return channel.events.Insert(scheduled);
+}
+
+// A start that clears the echoes while they still ring gives them a whole crossfade to fade out in first, as a start
+// gives a gesture that sounds; with less, they would stop in a sample where the line is cleared.
+double GestureEngine::LeastNotice(const GestureEvent& event) const
+{
+    const bool cutsEchoes = event.type == GestureEvent::Type::StartStop &&
+                            event.action == GestureEvent::Action::Start && StartClearsEchoes(event.slot) &&
+                            m_pMacroProcessor->GetDelay().Rings();
+    return cutsEchoes ? std::max(event.leastNotice, static_cast<double>(DeclickLength(m_sampleRate)))
+                      : event.leastNotice;
 }
 
 void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
@@ -316,12 +328,15 @@ void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
 bool GestureEngine::NextStartClearsEchoes(std::uint32_t channel) const
 {
     const GestureEvent* next = m_channels[channel].events.PendingStartStop();
-    if (!next || next->action != GestureEvent::Action::Start || next->slot >= kSlotCount)
-        return false;
-    if (next->slot == m_loadedSlot && !m_bLoadedSlotStale)
+    return next && next->action == GestureEvent::Action::Start && StartClearsEchoes(next->slot);
+}
+
+bool GestureEngine::StartClearsEchoes(std::uint32_t slot) const
+{
+    if (slot >= kSlotCount || (slot == m_loadedSlot && !m_bLoadedSlotStale))
         return false;
 
-    const GestureRecord& record = Slot(next->slot);
+    const GestureRecord& record = Slot(slot);
     if (record.type != KeyType::Stutter && record.type != KeyType::Empty)
         return false;
     const GestureSettings& loaded = record.type == KeyType::Stutter ? record : m_neutralGesture;

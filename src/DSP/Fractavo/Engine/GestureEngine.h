@@ -82,6 +82,8 @@ public:
 
     /// Whether the start that the channel waits for loads a gesture that clears the gesture delay's echoes.
     bool NextStartClearsEchoes(std::uint32_t channel) const;
+    /// Whether a start of the slot loads a gesture that clears them.
+    bool StartClearsEchoes(std::uint32_t slot) const;
 
     /// Trades banks with the caller, who is left to free the old one off the audio thread. Ignores any size but 128.
     void SetBank(std::vector<GestureRecord>& records);
@@ -111,6 +113,8 @@ public:
     XA_FV_MacroProcessor& GetMacroProcessor() const { return *m_pMacroProcessor; }
 
 private:
+    double LeastNotice(const GestureEvent& event) const;
+
     struct Channel
     {
         EventQueue events;

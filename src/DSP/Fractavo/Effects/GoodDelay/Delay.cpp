@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace DSP::Fractavo::GoodDelay
 {
@@ -23,6 +24,9 @@ constexpr std::uint32_t kInterpolationMargin = 2;
 // that starts again, or begins its length anew, with echoes in the line. Read faster, they would zip past in a segment.
 constexpr float kMaxManualGlideMsPerSecond = 1323.0f;
 
+// The balance's glide after a jump: from one end to the other in a declick.
+constexpr float kDeclickSeconds = 0.003f;
+
 // More than a sweep moves in one segment of a gesture longer than 15 ms.
 constexpr float kProgressJump = 0.05f;
 
@@ -37,7 +41,9 @@ Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t 
       m_maxDelayMs(maxDelayMs),
       m_msPerSample(kMsPerSecond / GetSampleRate()),
       m_line(Truncate<std::uint32_t>(std::round(ToSamples(maxDelayMs))) + kInterpolationMargin),
-      m_wet(MaxBlockSize())
+      m_wet(MaxBlockSize()),
+      m_wetGains(MaxBlockSize()),
+      m_mostWetStep(1.0f / (GetSampleRate() * kDeclickSeconds))
 {
     using namespace DelayLineParam;
     SetNumParams(this, FloatCount, 0, 0);
@@ -64,7 +70,7 @@ Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t 
                      "%");
     ApplyParams();
 
-    m_wetGain = m_mix.start * kPerCent;
+    m_wetGain = m_targetWetGain = m_mix.start * kPerCent;
     m_feedbackGain = m_feedback.start * kPerCent;
     OnReset();
 }
@@ -75,6 +81,13 @@ FRACTAVO_WIDER_VECTORS void Delay::Echo(std::span<float> buffer)
 {
     const auto frames = static_cast<std::uint32_t>(buffer.size());
     RunLine(buffer);
+    if (std::abs(m_targetWetGain - m_wetGain) > m_mostWetStep)
+    {
+        GlideBalance(buffer);
+        return;
+    }
+    m_wetGain = m_targetWetGain;
+
     // In locals, which the buffer cannot overlap, so that the loops need not read them again for every sample.
     const float wetGain = m_wetGain, dryGain = 1.0f - wetGain;
     float* wet = m_wet.data();
@@ -91,6 +104,27 @@ FRACTAVO_WIDER_VECTORS void Delay::Echo(std::span<float> buffer)
     m_bandpass.Process(wet, frames, m_channel);
     for (std::uint32_t i = 0; i < frames; ++i)
         buffer[i] = dryGain * buffer[i] + wet[i];
+}
+
+// The balance follows the progress, which a gesture that starts again takes back in one jump: the echoes that ring on
+// would jump in level with it. Where it moves further than one step of a declick, it glides there a step a sample.
+void Delay::GlideBalance(std::span<float> buffer)
+{
+    const auto frames = static_cast<std::uint32_t>(buffer.size());
+    float* gains = m_wetGains.data();
+    for (std::uint32_t i = 0; i < frames; ++i)
+    {
+        m_wetGain += std::clamp(m_targetWetGain - m_wetGain, -m_mostWetStep, m_mostWetStep);
+        gains[i] = m_wetGain;
+    }
+
+    float* wet = m_wet.data();
+    for (std::uint32_t i = 0; i < frames; ++i)
+        wet[i] *= gains[i];
+    if (m_bandpass.Filters(m_channel))
+        m_bandpass.Process(wet, frames, m_channel);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        buffer[i] = (1.0f - gains[i]) * buffer[i] + wet[i];
 }
 
 void Delay::ProcessBlock(std::uint32_t frames, float** channels)
@@ -114,6 +148,7 @@ std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
     }
 
     m_bandpass.PassSilence(frames, m_channel);
+    m_wetGain = m_targetWetGain; // nothing rings that could jump
     return (1.0f - m_wetGain) * 0.0f + 0.0f * m_wetGain;
 }
 
@@ -123,6 +158,7 @@ void Delay::OnReset()
     m_lastProgress = {};
     m_bProgressLost = false;
     m_bGlidingFromAJump = false;
+    m_bBalanceFromRest = true;
     m_currentMs = std::min(m_targetMs, m_maxDelayMs);
     m_line.Clear();
     m_line.SetDelay(ToSamples(m_currentMs));
@@ -191,7 +227,10 @@ void Delay::UpdateGains()
     if (!progress.IsValid())
         return;
 
-    m_wetGain = static_cast<float>(m_mix.LinearAt(progress.Value())) * kPerCent;
+    m_targetWetGain = static_cast<float>(m_mix.LinearAt(progress.Value())) * kPerCent;
+    // Nor has a cleared line any echoes that could jump: the balance is taken at once.
+    if (std::exchange(m_bBalanceFromRest, false))
+        m_wetGain = m_targetWetGain;
     m_feedbackGain = static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent;
 }
 

@@ -27,6 +27,9 @@ public:
     /// hold the same sample, leaves `buffer` alone and answers that sample.
     std::optional<float> ProcessSilence(float* buffer, std::uint32_t frames);
 
+    /// Whether echoes are still in the line.
+    bool Rings() const { return !m_line.HoldsOnlySilence(); }
+
 private:
     void OnReset() override;
     void OnDelayChanged(std::uint32_t index, float value);
@@ -39,6 +42,7 @@ private:
     std::size_t GlideFrames(float* delays, std::size_t frames);
     void RunLine(std::span<const float> input);
     void Echo(std::span<float> buffer);
+    void GlideBalance(std::span<float> buffer);
 
     XA_FV_Bandpass& m_bandpass;
     std::uint32_t m_channel;
@@ -57,11 +61,15 @@ private:
     checked_float m_lastProgress; ///< of the last block that had one, since the last reset
     bool m_bProgressLost = false; ///< since the last block that had one: its gesture stopped
     bool m_bGlidingFromAJump = false;
+    bool m_bBalanceFromRest = false; ///< since the last reset, until the balance is next taken
     float m_wetGain;
+    float m_targetWetGain;
     float m_feedbackGain;
 
     Line m_line;
     std::vector<float> m_wet;
+    std::vector<float> m_wetGains;
+    float m_mostWetStep; ///< a sample's step of the balance's glide
 };
 
 } // namespace DSP::Fractavo::GoodDelay

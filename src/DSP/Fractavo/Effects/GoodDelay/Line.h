@@ -38,9 +38,10 @@ public:
     /// silent frames, whose delayed samples would all be 0, and answers true. Otherwise it changes nothing.
     bool SkipSilence(std::size_t frames);
 
+    bool HoldsOnlySilence() const { return m_silentRun >= m_samples.size(); }
+
 private:
     float Length() const { return static_cast<float>(m_samples.size()); }
-    bool HoldsOnlySilence() const { return m_silentRun >= m_samples.size(); }
     bool IsStraightAhead(std::size_t frames) const;
     bool CanReadFirst(std::size_t frames) const;
     std::size_t FirstTap() const;

@@ -436,6 +436,7 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
     {
         m_sweepProgress.Restart(channel, ended);
         m_channels[channel].walk.Restart(LengthWalk::Origin::Start, kBelowCurve);
+        m_microProcessor.FadeOutUnderTheNext(channel);
         BeginCycle(channel);
     }
 }

@@ -80,6 +80,8 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length));
     if (state.slice.direction == Direction::Backward)
         FadeAtWritePoint({output, frames}, position, channel, offset);
+    if (state.outgoing.left > 0)
+        AddOutgoing(output, frames, channel, offset);
     if (state.gestureCounter.IsValid())
         state.gestureCounter = state.gestureCounter.Value() + frames;
 
@@ -174,6 +176,46 @@ void XA_FV_MicroProcessor::FadeAtWritePoint(std::span<float> run, double positio
         if (beyond < 2 * fade)
             run[static_cast<std::size_t>(i)] *= beyond > 0 ? m_fadeIn[static_cast<std::size_t>(beyond / 2)] : 0.0f;
     }
+}
+
+// Where a gesture begins its length anew, its next repeat begins at once, and the one that plays would stop in a sample
+// before its own fade-out: it goes on under the next while that fades in, and fades out as the next fades in.
+void XA_FV_MicroProcessor::FadeOutUnderTheNext(std::uint32_t channel)
+{
+    Channel& state = m_channels[channel];
+    if (!state.repeat || state.resting || state.repeat->elapsed >= state.repeat->length)
+        return;
+    state.outgoing = {.slice = state.slice,
+                      .elapsed = state.repeat->elapsed,
+                      .length = state.repeat->length,
+                      .left = static_cast<std::uint32_t>(m_fadeIn.size())};
+}
+
+void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset)
+{
+    // It ends where its own fade-out ends, if that comes first.
+    Outgoing& outgoing = m_channels[channel].outgoing;
+    const auto toItsEnd = static_cast<std::uint32_t>(std::max(0.0, outgoing.length - outgoing.elapsed));
+    const std::uint32_t count = std::min<std::uint32_t>({frames, outgoing.left, toItsEnd, kMaxChunkFrames});
+    const double intoSlice =
+        outgoing.slice.direction == Direction::Forward ? outgoing.elapsed : outgoing.length - outgoing.elapsed;
+    const double position = std::trunc(outgoing.slice.start + intoSlice - 1.0);
+    const std::span<float> run(m_outgoing.data(), count);
+    m_buffers.ReadInterpolated(run,
+                               {.position = position,
+                                .period = BufferPeriod(channel),
+                                .direction = outgoing.slice.direction,
+                                .intoLastWrite = offset},
+                               channel);
+    FadeEdges(run, Truncate<std::uint32_t>(outgoing.elapsed), Truncate<std::uint32_t>(outgoing.length));
+    if (outgoing.slice.direction == Direction::Backward)
+        FadeAtWritePoint(run, position, channel, offset);
+
+    const std::size_t fadeLength = m_fadeIn.size();
+    for (std::uint32_t i = 0; i < count; ++i)
+        output[i] += run[i] * (1.0f - m_fadeIn[fadeLength - outgoing.left + i]);
+    outgoing.elapsed += count;
+    outgoing.left = count < toItsEnd ? outgoing.left - count : 0;
 }
 
 void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)

@@ -28,6 +28,9 @@ public:
     /// Fixes the length and the slice of the next repeat, and schedules its end.
     void NewRepeat(std::uint32_t channel);
 
+    /// Before a NewRepeat that cuts the current repeat short: it plays on under the next for a declick, fading out.
+    void FadeOutUnderTheNext(std::uint32_t channel);
+
     /// Plays silence for `samples` in place of a repeat, with no slice chosen and no edit applied.
     void Rest(std::uint32_t channel, float samples);
 
@@ -63,6 +66,15 @@ private:
         Ahead   ///< it hears what the write is about to replace, the input of a bar ago
     };
 
+    /// A repeat cut short, which fades out under the one that follows it.
+    struct Outgoing
+    {
+        Slice slice;
+        double elapsed = 0.0;
+        double length = 0.0;
+        std::uint32_t left = 0; ///< samples of its fade-out
+    };
+
     struct Channel
     {
         const RepeatEvent* repeat = nullptr; ///< in the channel's timer, which counts it down
@@ -70,6 +82,7 @@ private:
         bool resting = false;                ///< silent until the gesture's stop or the next start
         WriteSide side = WriteSide::Unknown; ///< of the capture's write point, where the repeat's first run began
         std::int64_t nudged = 0;             ///< samples by which the slice moved to stay on that side
+        Outgoing outgoing;
         CarryRounder rounder;
         checked_uint gestureCounter;
         std::array<checked_TriggeredPosition, kTriggeredPositionCount> triggered;
@@ -93,6 +106,7 @@ private:
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const;
     void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset) const;
     void RememberForMeter(std::uint32_t channel);
+    void AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset);
 
     GestureHost& m_owner;
     XA_FV_GestureProcessor& m_processor;
@@ -100,6 +114,7 @@ private:
     XA_FV_JumpPan m_jumpPan;
     XA_FV_MicroAmp m_microAmp;
     std::vector<float> m_fadeIn;
+    std::array<float, kMaxChunkFrames> m_outgoing{};
     checked_float m_lastRepeatLength;
     std::array<Channel, kMaxChannels> m_channels;
     bool m_bPeriodKnown = false;
