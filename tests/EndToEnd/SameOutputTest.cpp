@@ -239,4 +239,3 @@ INSTANTIATE_TEST_SUITE_P(Cuts, SameOutputInOtherCuts, testing::ValuesIn(kCuts),
                          [](const auto& info) { return std::string(info.param.testName); });
 
 } // namespace
-
