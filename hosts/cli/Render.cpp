@@ -90,10 +90,12 @@ public:
     }
 
 private:
-    /// To the nearest frame, and no further than one block ahead.
+    /// To the nearest frame, and no further than one block ahead. A time half way between two frames goes to the
+    /// earlier: the core rounds a position half way between two frames up, and a note half a frame past a line must
+    /// not reach it a whole frame past.
     uint32_t FramesUntil(double time) const
     {
-        const double frames = std::round(m_transport.FramesUntilQuarter(time));
+        const double frames = std::ceil(m_transport.FramesUntilQuarter(time) - 0.5);
         return static_cast<uint32_t>(std::clamp<double>(frames, 0.0, Block::kMaxFrames));
     }
 

@@ -59,7 +59,9 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
     const auto frame = Number(position, m_uris.frame);
     if (bar && barBeat && std::abs(*bar) < kFarthestBar && std::abs(*barBeat) <= kLargestMetre)
     {
-        const double quarters = QuartersAt(*bar, *barBeat);
+        const double expected = frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
+                                      : -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter();
+        const double quarters = QuartersAt(*bar, *barBeat, expected);
         if (frame &&
             FollowTempoNote(*frame, quarters, wasRolling && transport.IsRolling() && !tempoOrMetreChanged, transport))
         {
@@ -115,14 +117,40 @@ std::optional<double> PositionReader::ThroughChange(const Anchor& before, double
     return through;
 }
 
-double PositionReader::QuartersAt(double bar, double barBeat)
+double PositionReader::QuartersAt(double bar, double barBeat, double expected)
 {
+    const double beat = QuartersPerBeat();
+    if (beat > 1.0)
+        return QuartersInLongBeats(bar, barBeat, expected);
     const double wholeBeats = std::floor(barBeat);
     const double part = barBeat - wholeBeats;
     if (part > QuartersPerBeat() + RoundingQuarters())
         m_partOfBeatInQuarters = false;
     const double partInQuarters = m_partOfBeatInQuarters && QuartersPerBeat() < 1.0 ? part : part * QuartersPerBeat();
     return (bar * m_beatsPerBar + wholeBeats) * QuartersPerBeat() + partInQuarters;
+}
+
+double PositionReader::QuartersInLongBeats(double bar, double barBeat, double expected) const
+{
+    // The host adds the part of a beat, counted in quarters, to the whole beats, as it does where a beat is shorter
+    // than a quarter. Where a beat is longer, that sum can pass the bar's last beat, and the host then counts it into
+    // the next bar, so that one bar and beat stand for several places: the one nearest to where the frames lead is
+    // taken. A beat that fits none of them is read as the fraction of a beat that it stands for.
+    const double beat = QuartersPerBeat(), barQuarters = m_beatsPerBar * beat;
+    std::optional<double> nearest;
+    for (int wrapped = 0; wrapped <= 1; ++wrapped)
+    {
+        const double counted = barBeat + wrapped * m_beatsPerBar;
+        for (double wholeBeats = 0.0; wholeBeats < m_beatsPerBar; ++wholeBeats)
+        {
+            const double part = counted - wholeBeats;
+            const double candidate = (bar - wrapped) * barQuarters + wholeBeats * beat + part;
+            if (part >= -RoundingQuarters() && part < beat &&
+                (!nearest || std::abs(candidate - expected) < std::abs(*nearest - expected)))
+                nearest = candidate;
+        }
+    }
+    return nearest.value_or((bar * m_beatsPerBar + barBeat) * beat);
 }
 
 bool PositionReader::FollowTempoNote(double frame, double quarters, bool steady, Transport& transport)

@@ -53,7 +53,10 @@ private:
     double QuartersPerBeat() const { return 4.0 / m_beatUnit; }
     double TempoUnit() const { return m_tempoUnit > 0.0 ? m_tempoUnit : m_beatUnit; }
     /// The quarter notes from the song's start to the host's bar and beat, as if the present metre had held since.
-    double QuartersAt(double bar, double barBeat);
+    /// Where the host's bar and beat stand for several places, the one nearest to `expected` is taken.
+    double QuartersAt(double bar, double barBeat, double expected);
+    /// The quarters to the host's bar and beat in a metre whose beat is longer than a quarter.
+    double QuartersInLongBeats(double bar, double barBeat, double expected) const;
     /// Finds the note value of the host's tempo from how far the host's beat moved since the last position. Tells
     /// whether that changed the tempo.
     bool FollowTempoNote(double frame, double quarters, bool steady, Transport& transport);

@@ -23,8 +23,9 @@ public:
     using Chunk = std::vector<uint8_t>;
     using Save = std::function<std::optional<Chunk>()>;
 
-    /// At most so often a change is told.
-    static constexpr Clock::duration kInterval = std::chrono::milliseconds(250);
+    /// At most so often a change is told. With a host's idle period (up to 30 ms) and an audio block on top, the host
+    /// hears of an edit well within a quarter of a second.
+    static constexpr Clock::duration kInterval = std::chrono::milliseconds(100);
 
     // The host's own saves and loads, on any thread but the audio thread. Afterwards the host holds what a save gives.
     std::optional<Chunk> SaveForHost(const Save& save);

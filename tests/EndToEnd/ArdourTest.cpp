@@ -346,8 +346,8 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
     std::filesystem::create_directory_symlink(BundleFolder(), presets + "/Fractavo.lv2");
 
     // A roll that starts between two of the host's ticks begins with a beat that it rounds, here by 5 frames. The host
-    // tells its tempo in the note value that it was set in (a quarter or an eighth) and counts the part of a beat that
-    // has gone by in quarters, whatever the metre's beat.
+    // tells its tempo in the note value that it was set in (a quarter, an eighth or a half) and counts the part of a
+    // beat that has gone by in quarters, whatever the metre's beat: in 2/2 that count runs into the next bar early.
     struct Metre
     {
         uint32_t beats = 4, unit = 4;
@@ -371,6 +371,8 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metre = {12, 8}, .tempoUnit = 8},
         {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {7, 8}, .changeBar = 2, .changeTo = {3, 4}},
         {.rate = 44100, .buffer = 256, .rollFrom = 0, .metre = {3, 4}, .changeBar = 1, .changeTo = {6, 8}},
+        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {2, 2}},
+        {.rate = 44100, .buffer = 256, .rollFrom = 12345, .metre = {2, 2}, .tempoUnit = 2},
     };
     for (const Run& run : kRuns)
     {

@@ -101,10 +101,21 @@ private:
 };
 
 /// `fractavo-host edit` with a state file, on the given server, in the background; it answers its exit status.
+// The leak checker of a sanitized build reads Fontconfig's cache as this test program does; it needs the same word.
+extern "C" const char* __lsan_default_suppressions(); // NOLINT: the checker's own name
+
+std::string LeakSuppressions()
+{
+    const std::string path = Sandbox::PathOf("leaks.supp");
+    WriteFile(path, __lsan_default_suppressions());
+    return "LSAN_OPTIONS=suppressions='" + path + "'";
+}
+
 std::future<int> StartEditing(const Server& server, const std::string& environment = "")
 {
-    const std::string command = "cd '" + Sandbox::Home() + "' && DISPLAY=" + server.Name() + " " + environment + " '" +
-                                BuildFolder() + "/fractavo-host' edit --state s.state > log 2>&1";
+    const std::string command = "cd '" + Sandbox::Home() + "' && DISPLAY=" + server.Name() + " " + LeakSuppressions() +
+                                " " + environment + " '" + BuildFolder() +
+                                "/fractavo-host' edit --state s.state > log 2>&1";
     return std::async(std::launch::async, [command] { return std::system(command.c_str()); });
 }
 

@@ -526,8 +526,8 @@ TEST(Lv2, AnEditTellsTheHostThatTheStateChangedAndTheHostsOwnLoadDoesNot)
         kIntroductionNo{407, 468, 65, 20};
     const auto isLit = [](uint32_t pixel) { return (pixel >> 16) > 0xE0 && (pixel & 0xFF) < 0x40; };
 
-    // The plug-in compares what a save would hold with what the host holds four times a second.
-    constexpr auto kLookInterval = std::chrono::milliseconds(250);
+    // The plug-in compares what a save would hold with what the host holds ten times a second.
+    constexpr auto kLookInterval = std::chrono::milliseconds(100);
 
     X11Rig x11;
     const X11Rig::WindowId parent = x11.CreateParent(kEditor);

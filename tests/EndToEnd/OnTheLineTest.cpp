@@ -136,7 +136,7 @@ Session Draw(std::mt19937& random)
     session.lines = LinesOf(session, 2.0 * kLongestSession, 8);
     for (size_t line = std::uniform_int_distribution<size_t>(1, 4)(random);
          session.played.empty() ||
-         (session.lines[line] < kLongestSession && line + 3 < session.lines.size() && session.played.size() < 8);
+         (line + 3 < session.lines.size() && session.lines[line] < kLongestSession && session.played.size() < 8);
          line += std::uniform_int_distribution<size_t>(3, 6)(random))
     {
         const double at = session.lines[line];
@@ -398,28 +398,34 @@ TEST(OnTheLine, TheCommandLineHostKeepsEveryNoteWhereTheTempoMapPutsItThroughIts
     // Twelve changes between 60 and 240 BPM, whose frames at 44.1 kHz lie a fraction of a frame past a frame, and a
     // note on a sixteenth line among them: were those fractions left to pile up from change to change, the later notes
     // would come up to 7 frames late.
-    std::vector<TempoChange> tempos = {{0.0, 1000000}};
+    std::vector<TempoChange> twelve = {{0.0, 1000000}};
     for (const uint32_t tick : {26, 302, 539, 554, 1602, 2521, 4346, 5101, 5257, 5465, 5988, 6188})
-        tempos.push_back({tick / 480.0, tempos.back().microsecondsPerQuarter == 1000000 ? 250000u : 1000000u});
+        twelve.push_back({tick / 480.0, twelve.back().microsecondsPerQuarter == 1000000 ? 250000u : 1000000u});
+    // From 120 to 60 BPM on a sixteenth line half way between two frames: every later position lies half a frame past
+    // a frame, which the core rounds up; a tick half way between two frames must then go to the earlier one.
+    const std::vector<TempoChange> halfway = {{0.0, 500000}, {0.25, 1000000}};
     const std::vector<double> notes = {0.25, 0.75, 1.25, 3.5, 5.5, 9.25, 10.75, 11.5, 12.5, 13.0};
     WriteGridBankState();
-    WriteFile(Sandbox::PathOf("notes.mid"), MidiFileWithTempos(tempos, notes, kFirstNote + Grid::Sixteenth));
-
-    const auto frameOf = [&](double quarter) {
-        double frame = 0.0;
-        for (size_t index = 0; index < tempos.size() && tempos[index].quarter < quarter; ++index)
-        {
-            const double end = index + 1 < tempos.size() ? std::min(quarter, tempos[index + 1].quarter) : quarter;
-            frame += (end - tempos[index].quarter) * tempos[index].microsecondsPerQuarter * 1e-6 * kCommandLineRate;
-        }
-        return frame;
-    };
-    const std::vector<float> output = RenderOverARamp(static_cast<uint32_t>(frameOf(notes.back() + 1.0)));
-    for (const double quarter : notes)
+    for (const std::vector<TempoChange>& tempos : {twelve, halfway})
     {
-        const double line = frameOf(quarter);
-        EXPECT_LT(std::abs(Began(output, static_cast<uint32_t>(line)) - line), 1.0)
-            << "the note at quarter " << quarter;
+        SCOPED_TRACE(std::to_string(tempos.size() - 1) + " tempo changes");
+        WriteFile(Sandbox::PathOf("notes.mid"), MidiFileWithTempos(tempos, notes, kFirstNote + Grid::Sixteenth));
+        const auto frameOf = [&](double quarter) {
+            double frame = 0.0;
+            for (size_t index = 0; index < tempos.size() && tempos[index].quarter < quarter; ++index)
+            {
+                const double end = index + 1 < tempos.size() ? std::min(quarter, tempos[index + 1].quarter) : quarter;
+                frame += (end - tempos[index].quarter) * tempos[index].microsecondsPerQuarter * 1e-6 * kCommandLineRate;
+            }
+            return frame;
+        };
+        const std::vector<float> output = RenderOverARamp(static_cast<uint32_t>(frameOf(notes.back() + 1.0)));
+        for (const double quarter : notes)
+        {
+            const double line = frameOf(quarter);
+            EXPECT_LT(std::abs(Began(output, static_cast<uint32_t>(line)) - line), 1.0)
+                << "the note at quarter " << quarter;
+        }
     }
 }
 

@@ -17,7 +17,6 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <set>
 
 using namespace Testing;
 
@@ -207,11 +206,6 @@ TEST_P(SameOutput, RendersSoundAsTheyDid)
 INSTANTIATE_TEST_SUITE_P(Cuts, SameOutput, testing::Values(kStored),
                          [](const auto& info) { return std::string(info.param.testName); });
 
-/// Renders that still differ where the host cuts a segment short. With every effect on, the output changes from the
-/// start of the segment that a cut falls in: something in that chain still looks ahead within a segment. The leapfrog
-/// differs by less than 1e-11 in some cuts. Neither cause is found yet.
-const std::set<std::string> kNotYetTheSame = {"every effect", "default gesture 63"};
-
 class SameOutputInOtherCuts : public testing::TestWithParam<Blocks>
 {
 protected:
@@ -219,8 +213,6 @@ protected:
     {
         for (const auto& [what, digest] : render(GetParam().sizes))
         {
-            if (kNotYetTheSame.contains(what))
-                continue;
             EXPECT_EQ(digest, InBlocksOf128(render).at(what))
                 << what << " sounds other in " << GetParam().name << " than in " << kStored.name
                 << " (FRACTAVO_CUT_SEED=" << CutSeed() << ")";

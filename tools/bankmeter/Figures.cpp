@@ -5,6 +5,7 @@
 #include "bankmeter/Spectrum.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -182,22 +183,32 @@ Sweep MeasureSweep(const Host::Core& core, std::uint8_t key, double sampleRate)
 
 Bounds MeasureBounds(const Host::Core& core, std::uint8_t key)
 {
+    // Held two bars as Measure holds it, and four at the fastest tempo, where a cycle is short and begins again most
+    // often: each new cycle throws a sweeping filter back to where it started.
+    struct Holding
+    {
+        Input kind;
+        double tempo = kTempo;
+        int barsFromTheLine = 0; ///< none: as Measure holds it
+    };
+    constexpr std::array kHoldings = {Holding{.kind = Input::PinkNoise}, Holding{.kind = Input::BassLine},
+                                      Holding{.kind = Input::BassLine, .tempo = kFastestTempo, .barsFromTheLine = 4}};
     Bounds bounds{.truePeak = kSilence};
     for (const double rate : kSampleRates)
-    {
-        const HeldNote note = TwoBarNote(key, rate);
-        for (const Input kind : {Input::PinkNoise, Input::BassLine})
+        for (const Holding& holding : kHoldings)
         {
-            const Stereo input = MakeInput(kind, note, rate);
-            const Stereo heard = Play(core, input, note, rate);
+            const HeldNote note = holding.barsFromTheLine == 0
+                                      ? TwoBarNote(key, rate)
+                                      : NoteOnTheLines(key, holding.barsFromTheLine, holding.tempo, rate);
+            const Stereo input = MakeInput(holding.kind, note, rate, holding.tempo);
+            const Stereo heard = Play(core, input, note, rate, holding.tempo);
             bounds.truePeak = std::max(bounds.truePeak, TruePeak(heard, rate) - TruePeak(input, rate));
-            if (kind != Input::BassLine)
+            if (holding.kind != Input::BassLine)
                 continue;
             const double apart = Mean(heard) - Mean(input);
             if (std::abs(apart) > std::abs(bounds.bassMean))
                 bounds.bassMean = apart;
         }
-    }
     return bounds;
 }
 

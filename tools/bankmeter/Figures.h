@@ -59,7 +59,10 @@ Sweep MeasureSweep(const Host::Core& core, std::uint8_t key, double sampleRate);
 
 inline constexpr std::array kSampleRates = {44100.0, 48000.0, 96000.0};
 
-/// How one gesture, held as Measure holds it, stays within bounds at each of kSampleRates.
+inline constexpr double kFastestTempo = 174.0;
+
+/// How one gesture stays within bounds at each of kSampleRates: held as Measure holds it over the pink noise and the
+/// bass line, and held four bars from a bar line at kFastestTempo over the bass line.
 struct Bounds
 {
     double truePeak = 0; ///< dB: the highest true peak over the pink noise or the bass line, against the input's

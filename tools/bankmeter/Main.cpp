@@ -140,9 +140,10 @@ int main(int argc, char** argv)
     }
 
     std::printf(
-        "\nAt 44.1, 48 and 96 kHz, each note as above over the pink noise (-1.0 dBFS) and the bass line (-3 dBFS):"
-        "\nthe highest true peak against the input's, dB, and how far the output's mean strays from the bass"
-        " line's.\n");
+        "\nAt 44.1, 48 and 96 kHz, each note as above over the pink noise (-1.0 dBFS) and the bass line (-3 dBFS), and"
+        "\nheld four bars at %.0f BPM over the bass line: the highest true peak against the input's, dB, and how far"
+        "\nthe output's mean strays from the bass line's.\n",
+        kFastestTempo);
     for (int key = first; key <= last; ++key)
     {
         const auto name = names.find(key);

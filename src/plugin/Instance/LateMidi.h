@@ -30,8 +30,9 @@ private:
         void Add(uint32_t word, uint32_t offset);
         void SendTo(DSP::TransformBase& transform) const;
 
-        std::array<uint32_t, kCapacity> words;
-        std::array<uint32_t, kCapacity> offsets;
+        // Zeroed when made, so that the audio thread's first events find the pages there and do not fault.
+        std::array<uint32_t, kCapacity> words{};
+        std::array<uint32_t, kCapacity> offsets{};
         uint32_t count = 0;
     };
 

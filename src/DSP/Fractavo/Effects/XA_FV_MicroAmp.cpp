@@ -39,7 +39,7 @@ XA_FV_MicroAmp::XA_FV_MicroAmp(const ElementImpl& parent, ProgressMaster& progre
 // stretches, each a loop that the compiler vectorises. Along the tail, a sample's place is worked out in double, which
 // holds it exactly, so that it rounds to the same float as the integer would.
 FRACTAVO_WIDER_VECTORS void XA_FV_MicroAmp::Gate(float* buffer, std::uint32_t frames, float progress,
-                                                 std::int64_t position, std::int64_t length)
+                                                 std::int64_t position, std::int64_t length, double* gains)
 {
     const std::int64_t open = Round(m_openShare.LinearAt(progress) * static_cast<double>(length));
     const std::int64_t tail = Round(static_cast<float>(length - open) * m_tailShare);
@@ -54,7 +54,7 @@ FRACTAVO_WIDER_VECTORS void XA_FV_MicroAmp::Gate(float* buffer, std::uint32_t fr
     for (std::uint32_t i = 0; i < fading; ++i)
     {
         buffer[i] *= 1.0f;
-        m_gateGains[i] = 1.0;
+        gains[i] = 1.0;
     }
     // Signed, because only that conversion has a vector instruction.
     const auto first = static_cast<double>(firstIntoTail);
@@ -63,22 +63,24 @@ FRACTAVO_WIDER_VECTORS void XA_FV_MicroAmp::Gate(float* buffer, std::uint32_t fr
     {
         const float gain = 1.0f - static_cast<float>(first + static_cast<double>(i)) / tailLength;
         buffer[i] *= gain;
-        m_gateGains[i] = gain;
+        gains[i] = gain;
     }
     for (std::uint32_t i = silent; i < frames; ++i)
     {
         buffer[i] *= 0.0f;
-        m_gateGains[i] = 0.0;
+        gains[i] = 0.0;
     }
 }
 
 void XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
-                             std::uint32_t left)
+                             std::uint32_t left, std::uint32_t offset)
 {
-    FRACTAVO_EXPECT(frames <= kMaxEffectFrames); // the gains of the call are kept for the noise layer
+    // The gains of the call are kept for the noise layer, each at its sample's place.
+    FRACTAVO_EXPECT(offset <= kMaxEffectFrames && frames <= kMaxEffectFrames - offset);
     const std::int64_t length = std::int64_t{position} + left;
     if (IsActive())
-        Gate(buffer, frames, m_progress.GetSegmentProgress(channel).Value(), position, length);
+        Gate(buffer, frames, m_progress.GetSegmentProgress(channel).Value(), position, length,
+             m_gateGains.data() + offset);
     else
         Declick(buffer, frames, left, length);
 }

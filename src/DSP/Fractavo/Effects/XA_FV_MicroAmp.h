@@ -13,14 +13,17 @@ public:
     XA_FV_MicroAmp(const ElementImpl& parent, ProgressMaster& progress);
 
     /// `position` samples of the repeat lie before the segment, and `left` from its first sample to the repeat's end.
-    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
-                 std::uint32_t left);
+    /// The buffer begins `offset` samples into the engine's call, which may hold the ends of several repeats.
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position, std::uint32_t left,
+                 std::uint32_t offset = 0);
 
-    /// The gain of each sample of the last call that was gated, for the noise layer to follow. All 1 before the first.
+    /// The gain of each sample of the engine's last call that was gated, at its place in that call, for the noise layer
+    /// to follow. All 1 before the first.
     const double* GetStateField() const { return m_gateGains.data(); }
 
 private:
-    void Gate(float* buffer, std::uint32_t frames, float progress, std::int64_t position, std::int64_t length);
+    void Gate(float* buffer, std::uint32_t frames, float progress, std::int64_t position, std::int64_t length,
+              double* gains);
     void Declick(float* buffer, std::uint32_t frames, std::int64_t left, std::int64_t length) const;
 
     ProgressMaster& m_progress;

@@ -192,26 +192,26 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
     for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
     {
         if (float* samples = channels[channel])
-            m_pEngine->ProcessChunk(samples + first, samples + first, frames, channel, start, reach);
+            m_pEngine->ProcessPiece(samples + first, samples + first, frames, channel, start, reach);
     }
 }
 
 // A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
 // between two messages are cut into pieces where the left channel's fade-out ends.
-void Fractavo::ProcessBetweenMessages(float** channels, Chunk stretch, SegmentStart start)
+void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start)
 {
     const checked_uint fadeOut = m_pEngine->GetMacroProcessor().GetFadeOutSamples(kLeft);
-    const std::uint32_t toGrid = stretch.gridEnd - stretch.first;
-    if (fadeOut.IsValid() && fadeOut.Value() < stretch.end - stretch.first)
+    const std::uint32_t toGrid = between.gridEnd - between.first;
+    if (fadeOut.IsValid() && fadeOut.Value() < between.end - between.first)
     {
-        ProcessPiece(channels, stretch.first, fadeOut.Value(), start, fadeOut.Value());
-        stretch.first += fadeOut.Value();
+        ProcessPiece(channels, between.first, fadeOut.Value(), start, fadeOut.Value());
+        between.first += fadeOut.Value();
         start = SegmentStart::Here;
-        ProcessPiece(channels, stretch.first, stretch.end - stretch.first, start, stretch.gridEnd - stretch.first);
+        ProcessPiece(channels, between.first, between.end - between.first, start, between.gridEnd - between.first);
         return;
     }
     const std::uint32_t reach = fadeOut.IsValid() && fadeOut.Value() > 0 ? std::min(fadeOut.Value(), toGrid) : toGrid;
-    ProcessPiece(channels, stretch.first, stretch.end - stretch.first, start, reach);
+    ProcessPiece(channels, between.first, between.end - between.first, start, reach);
 }
 
 void Fractavo::ApplyEvent(const MIDIMessage& message)

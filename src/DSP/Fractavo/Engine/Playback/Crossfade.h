@@ -26,12 +26,12 @@ public:
     void BeginFadeIn()
     {
         m_sinceStart = 0;
-        m_ceiling = 0.0f;
+        m_ceiling = m_segmentCeiling = 0.0f;
     }
     void EndFadeIn()
     {
         m_sinceStart = m_length;
-        m_ceiling = 1.0f;
+        m_ceiling = m_segmentCeiling = 1.0f;
     }
 
     /// In samples from now; invalid when no start or stop is pending.
@@ -39,9 +39,9 @@ public:
     checked_float GetFadeOut() const { return m_untilEvent; }
 
     /// False when GainAt is `resting` for all of the next `frames` samples.
-    bool IsFading(std::uint32_t frames) const
+    bool IsFading(std::uint32_t frames, std::uint32_t done = 0) const
     {
-        return m_sinceStart < m_length || m_ceiling < 1.0f ||
+        return m_sinceStart < m_length || (done == 0 ? m_ceiling : m_segmentCeiling) < 1.0f ||
                (m_untilEvent.IsValid() && m_untilEvent.Value() < static_cast<float>(m_length + frames));
     }
 
@@ -54,8 +54,9 @@ public:
     }
     bool IsFadingIn() const { return m_sinceStart < m_length; }
 
-    /// `resting` is the share where nothing fades: 1 while the gesture plays, 0 when it does not.
-    float GainAt(std::uint32_t offset, float resting) const
+    /// `resting` is the share where nothing fades: 1 while the gesture plays, 0 when it does not. `done` is how many
+    /// samples of the segment that the call belongs to were played in earlier calls.
+    float GainAt(std::uint32_t offset, float resting, std::uint32_t done = 0) const
     {
         const auto length = static_cast<float>(m_length);
         const float left = m_untilEvent.Value() - static_cast<float>(offset);
@@ -65,15 +66,18 @@ public:
         // A start or stop that falls due while the gesture still fades in turns the fade-in down where they meet.
         if (m_sinceStart + offset < m_length)
             return fadingOut ? std::min(FadeInAt(offset), fadeOut) : FadeInAt(offset);
-        return std::min(fadingOut ? fadeOut : resting, CeilingAt(offset));
+        return std::min(fadingOut ? fadeOut : resting, CeilingAt(offset, done));
     }
 
     /// Moves on by `frames`, over which the share rested at `resting` where nothing faded, as for GainAt.
-    void Advance(std::uint32_t frames, float resting)
+    void Advance(std::uint32_t frames, float resting, std::uint32_t done = 0)
     {
         if (frames == 0)
             return;
-        m_ceiling = GainAt(frames - 1, resting);
+        const float last = GainAt(frames - 1, resting, done);
+        if (done == 0)
+            m_segmentCeiling = m_ceiling;
+        m_ceiling = last;
         if (m_sinceStart < m_length)
             m_sinceStart += frames;
 
@@ -84,15 +88,19 @@ public:
 
 private:
     float Slope() const { return m_length > 1 ? 1.0f / (static_cast<float>(m_length) - 1.0f) : 1.0f; }
-    float CeilingAt(std::uint32_t offset) const
+    // The ceiling rises from where it stood when the segment began, so that a segment that comes in several calls
+    // rises as it would in one.
+    float CeilingAt(std::uint32_t offset, std::uint32_t done) const
     {
-        return std::min(1.0f, m_ceiling + static_cast<float>(offset) * Slope());
+        const float from = done == 0 ? m_ceiling : m_segmentCeiling;
+        return std::min(1.0f, from + static_cast<float>(done + offset) * Slope());
     }
 
     std::uint32_t m_length;
     std::uint32_t m_sinceStart;
     checked_float m_untilEvent;
-    float m_ceiling = 1.0f; ///< the most that the share may be at the next sample
+    float m_ceiling = 1.0f;        ///< the most that the share may be at the next sample
+    float m_segmentCeiling = 1.0f; ///< m_ceiling as it stood where the current segment began
 };
 
 } // namespace DSP::Fractavo

@@ -21,10 +21,11 @@ double WrapPhase(double phase)
 }
 
 // In turns of the buffer per sample, negative backwards. A bar that is longer than the buffer is read more slowly
-// than it was written.
-double StepOf(const SliceRead& read, double frames)
+// than it was written. It does not depend on how many samples a call reads: a read that the end of a block cuts in two
+// goes on at the same pace, and rounds as it would in one.
+double StepOf(const SliceRead& read)
 {
-    return (frames / read.period) * (1.0 / frames) * (read.direction == Direction::Backward ? -1.0 : 1.0);
+    return (1.0 / read.period) * (read.direction == Direction::Backward ? -1.0 : 1.0);
 }
 
 } // namespace
@@ -80,8 +81,7 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
 {
     if (destination.empty())
         return;
-    const auto frames = static_cast<double>(destination.size());
-    const double step = StepOf(read, frames);
+    const double step = StepOf(read);
     if (m_length == 0 || !(std::abs(step) <= 1.0))
     {
         std::ranges::fill(destination, 0.0f);

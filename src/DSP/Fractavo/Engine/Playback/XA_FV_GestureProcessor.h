@@ -65,17 +65,19 @@ public:
     bool IsCrossfading(std::uint32_t channel, std::uint32_t frames) const
     {
         FRACTAVO_EXPECT(channel < kMaxChannels);
-        return m_channels[channel].crossfade.IsFading(frames);
+        return m_channels[channel].crossfade.IsFading(frames, GetSegmentPlace(channel).done);
     }
     void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames)
     {
         FRACTAVO_EXPECT(channel < kMaxChannels);
-        m_channels[channel].crossfade.Advance(frames, IsGesturing(channel) ? 1.0f : 0.0f);
+        m_channels[channel].crossfade.Advance(frames, IsGesturing(channel) ? 1.0f : 0.0f,
+                                              GetSegmentPlace(channel).done);
     }
     float CrossfadeGain(std::uint32_t channel, std::uint32_t offset) const
     {
         FRACTAVO_EXPECT(channel < kMaxChannels);
-        return m_channels[channel].crossfade.GainAt(offset, IsGesturing(channel) ? 1.0f : 0.0f);
+        return m_channels[channel].crossfade.GainAt(offset, IsGesturing(channel) ? 1.0f : 0.0f,
+                                                    GetSegmentPlace(channel).done);
     }
 
     /// A valid value takes the place of the progress until an invalid one releases it.

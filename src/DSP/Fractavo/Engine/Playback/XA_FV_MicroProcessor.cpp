@@ -85,7 +85,7 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     if (state.gestureCounter.IsValid())
         state.gestureCounter = state.gestureCounter.Value() + frames;
 
-    m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue));
+    m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue), offset);
     if (m_jumpPan.IsActive())
         m_jumpPan.Process(output, frames, channel);
 }

@@ -1,4 +1,5 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_Buffer.h"
+#include "Support/Common/Sanitized.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,9 @@ long MinorFaultsOfThisThread()
 // The audio thread learns a slower tempo in the block in which it may write to where the buffer has never been.
 TEST(CaptureBufferMemory, ABarAtTheSlowestTempoIsWrittenWithoutAPageFault)
 {
+#ifdef FRACTAVO_SANITIZED
+    GTEST_SKIP() << "a sanitizer's shadow of the buffer is first touched where the buffer is written";
+#endif
     for (const float sampleRate : {44100.0f, 96000.0f})
     {
         XA_FV_Buffer buffer(2, sampleRate);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace DSP::Fractavo
@@ -14,16 +15,22 @@ constexpr std::uint32_t kLength = 132;
 constexpr float kSlope = 1.0f / (kLength - 1);
 constexpr float kPlaying = 1.0f;
 
-/// The gains of `frames` samples while the gesture plays, in segments of `segment`.
-std::vector<float> Play(Crossfade& crossfade, std::uint32_t frames, std::uint32_t segment = 32)
+/// The gains of `frames` samples while the gesture plays, in segments of `segment`, each of them in calls of at most
+/// `call` samples, as where the host's blocks end inside a segment.
+std::vector<float> Play(Crossfade& crossfade, std::uint32_t frames, std::uint32_t segment = 32,
+                        std::uint32_t call = UINT32_MAX)
 {
     std::vector<float> gains;
-    for (std::uint32_t done = 0; done < frames; done += segment)
+    for (std::uint32_t played = 0; played < frames; played += segment)
     {
-        const std::uint32_t run = std::min(segment, frames - done);
-        for (std::uint32_t i = 0; i < run; ++i)
-            gains.push_back(crossfade.GainAt(i, kPlaying));
-        crossfade.Advance(run, kPlaying);
+        const std::uint32_t length = std::min(segment, frames - played);
+        for (std::uint32_t done = 0; done < length; done += call)
+        {
+            const std::uint32_t run = std::min(call, length - done);
+            for (std::uint32_t i = 0; i < run; ++i)
+                gains.push_back(crossfade.GainAt(i, kPlaying, done));
+            crossfade.Advance(run, kPlaying, done);
+        }
     }
     return gains;
 }
@@ -50,6 +57,20 @@ TEST(Crossfade, AFadeOutWhoseEventMovesLaterRisesAgainFromWhereItStood)
     ExpectNoJump(rising, falling.back());
     EXPECT_EQ(rising.back(), 1.0f);
     EXPECT_FALSE(crossfade.IsFading(32));
+}
+
+TEST(Crossfade, RisesAgainAsInWholeSegmentsWhereCallsCutThemShort)
+{
+    const auto rising = [](std::uint32_t call) {
+        Crossfade crossfade(kLength);
+        crossfade.SetFadeOut(100.0f);
+        Play(crossfade, 60);
+        crossfade.SetFadeOut(5000.0f);
+        return Play(crossfade, 200, 32, call);
+    };
+    const std::vector<float> whole = rising(UINT32_MAX);
+    for (const std::uint32_t call : {1u, 7u, 31u})
+        EXPECT_EQ(rising(call), whole) << "in calls of " << call;
 }
 
 TEST(Crossfade, AStopDueWhileItFadesInTurnsItDownWhereTheyMeet)
