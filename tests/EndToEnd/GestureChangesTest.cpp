@@ -463,6 +463,7 @@ struct Case
     double tempo;
     Material material;
     std::vector<Stroke> strokes;
+    float sampleRate = 44100.0f;
 };
 
 constexpr uint8_t kReverse = 55;
@@ -507,6 +508,12 @@ std::vector<Case> Cases()
          Material::Bass,
          {{69, 4.1, 4.85}, {68, 5.0, 7.0}}},
         {"Long Build held past the top of its build", 174.0, Material::Bass, {{61, 4.0, 22.0}}},
+        {"a generator struck again where its release waits",
+         153.262,
+         Material::Bass,
+         {{81, 4.48, 5.84}, {81, 6.0, 6.35}},
+         96000.0f},
+        {"a generator followed by the next", 114.6, Material::Bass, {{81, 4.18, 5.39}, {82, 5.5, 7.25}}},
     };
     // Reverse tapped and let go just before the beat, and the next key hit on the beat.
     for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
@@ -515,10 +522,10 @@ std::vector<Case> Cases()
     return cases;
 }
 
-/// At 44.1 kHz, with each event on the nearest sample, as a host puts it.
+/// With each event on the nearest sample, as a host puts it.
 Part PartOf(const Case& played)
 {
-    Part part = {.sampleRate = 44100.0f, .tempo = played.tempo, .material = played.material, .block = 512};
+    Part part = {.sampleRate = played.sampleRate, .tempo = played.tempo, .material = played.material, .block = 512};
     const auto at = [&](double beats) { return static_cast<uint32_t>(std::lround(beats * part.Beat())); };
     for (const Stroke& stroke : played.strokes)
     {

@@ -132,7 +132,7 @@ bool XA_FV_Noise::Process(float* out, std::uint32_t frames, std::uint32_t channe
     if (idle && !m_delay.IsActive())
         return false;
 
-    const float level = idle ? m_heldLevel : std::min(GetLevelGain(channel), 1.0f);
+    const float level = idle ? m_heldLevels[channel] : std::min(GetLevelGain(channel), 1.0f);
     if (idle)
     {
         if (const std::optional<float> echo = m_delay.ProcessSilence(out, frames, channel))
@@ -194,7 +194,7 @@ void XA_FV_Noise::Start(std::uint32_t slot, std::uint32_t channel)
     // A sound that still plays goes on from where it is, in the table that it plays, while the new one fades in.
     const std::uint32_t playedTable = m_choices[NoiseParam::Table];
     const bool sounding = !m_voices[channel].IsIdle();
-    m_handedOverLevels[channel] = std::min(m_heldLevel, 1.0f);
+    m_handedOverLevels[channel] = std::min(m_heldLevels[channel], 1.0f);
 
     // This loads the slot's settings, on which the length depends.
     m_noiseHost.TriggerSlot(slot, channel == 0 ? ResetNoise::Yes : ResetNoise::No);
@@ -228,8 +228,8 @@ double XA_FV_Noise::GetPitchCents(std::uint32_t channel)
 float XA_FV_Noise::GetLevelGain(std::uint32_t channel)
 {
     if (!m_voices[channel].IsReleasing())
-        m_heldLevel = static_cast<float>(DbToLinear(m_level.LinearAt(GetSegmentProgress(channel).Value())));
-    return m_heldLevel;
+        m_heldLevels[channel] = static_cast<float>(DbToLinear(m_level.LinearAt(GetSegmentProgress(channel).Value())));
+    return m_heldLevels[channel];
 }
 
 void XA_FV_Noise::RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel, float level)
