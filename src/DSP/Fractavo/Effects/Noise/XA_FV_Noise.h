@@ -84,7 +84,8 @@ private:
     std::array<float, kMaxEffectFrames> m_handedOver{}; ///< the sound that a restart fades out, one segment of it
     std::array<float, NoiseSound::kChannels> m_handedOverLevels{}; ///< at which it played
     std::uint32_t m_currentNote = 0;
-    /// Each channel's own, which lasts through its fade-out and its delay's tail: the right channel starts after the left.
+    /// Each channel's own, which lasts through its fade-out and its delay's tail: the right channel starts after the
+    /// left.
     std::array<float, NoiseSound::kChannels> m_heldLevels{1.0f, 1.0f};
 };
 
