@@ -146,17 +146,6 @@ Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
     return {left, right};
 }
 
-float SteepestStep(const Stereo& audio, uint32_t from, uint32_t to)
-{
-    float steepest = 0.0f;
-    for (const std::vector<float>& channel : audio)
-    {
-        for (uint32_t i = std::max(from, 1u); i < std::min<size_t>(to, channel.size()); ++i)
-            steepest = std::max(steepest, std::abs(channel[i] - channel[i - 1]));
-    }
-    return steepest;
-}
-
 /// A key, from its press until nothing of it may sound any more.
 struct Sounding
 {

@@ -104,17 +104,6 @@ Stereo Perform(const Stereo& input, std::vector<Host::MidiEvent> events, double 
     return Testing::Perform(instance, input, events, kBlock, tempo, 0, rate);
 }
 
-float SteepestStep(const Stereo& audio, uint32_t from, uint32_t to)
-{
-    float steepest = 0.0f;
-    for (const std::vector<float>& channel : audio)
-    {
-        for (uint32_t i = std::max(from, 1u); i < std::min<size_t>(to, channel.size()); ++i)
-            steepest = std::max(steepest, std::abs(channel[i] - channel[i - 1]));
-    }
-    return steepest;
-}
-
 bool Printing()
 {
     return std::getenv("FRACTAVO_PRINT_STEPS") != nullptr;

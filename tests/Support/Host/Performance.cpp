@@ -3,6 +3,7 @@
 #include "Support/Common/BuildPaths.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace Testing
@@ -79,6 +80,17 @@ std::vector<uint8_t> TransposedState(Host::Instance& instance)
         slot = (slot + 128 - 12) % 128;
     }
     return state;
+}
+
+float SteepestStep(const Stereo& audio, uint32_t from, uint32_t to)
+{
+    float steepest = 0.0f;
+    for (const std::vector<float>& channel : audio)
+    {
+        for (uint32_t i = std::max(from, 1u); i < std::min<size_t>(to, channel.size()); ++i)
+            steepest = std::max(steepest, std::abs(channel[i] - channel[i - 1]));
+    }
+    return steepest;
 }
 
 } // namespace Testing

@@ -34,6 +34,9 @@ Stereo Perform(Host::Instance& instance, Stereo audio, std::span<const Host::Mid
                const BlockSizes& blockSizes, double tempo = Host::Transport::kDefaultTempo, uint32_t fromFrame = 0,
                float sampleRate = kSampleRate);
 
+/// The largest change from one sample to the next in either channel, over the frames [from, to).
+float SteepestStep(const Stereo& audio, uint32_t from, uint32_t to);
+
 /// Hands the core a model state chunk, as a host restores a bank; false if the core refuses it.
 [[nodiscard]] bool LoadModelState(Host::Instance& instance, std::span<const uint8_t> model);
 
