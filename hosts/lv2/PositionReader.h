@@ -36,7 +36,7 @@ namespace Host::LV2
 class PositionReader
 {
 public:
-    /// The coarsest ticks that hosts count beats in, as a fraction of a beat.
+    /// The ticks that hosts round beats to, as a fraction of a beat, where their beats show none coarser.
     static constexpr double kHostRoundingBeats = 1.0 / 960.0;
 
     explicit PositionReader(const LV2_URID_Map& map);
