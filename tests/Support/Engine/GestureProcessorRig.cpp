@@ -16,7 +16,7 @@ class GestureProcessorRig::QueueHost final : public GestureHost
 public:
     explicit QueueHost(GestureProcessorRig& rig) : m_rig(rig) {}
 
-    void MakeDry(ProgressMaster& progress) { m_dry.emplace(m_rig.m_rig.parent, progress); }
+    void MakeDry(ProgressMaster& progress) { m_dry.emplace(m_rig.m_effectRig.parent, progress); }
 
     // Times what waits a note value as the engine's queue does, in samples at the rig's tempo. A start or stop on the
     // grid that comes too late to fade out before its line is moved past it by the engine, which the rig does not do.
@@ -55,11 +55,11 @@ private:
 GestureProcessorRig::GestureProcessorRig(const GestureProcessorRigSettings& settings)
     : m_sampleRate(settings.sampleRate),
       m_barLength(Truncate<std::uint32_t>(NoteValueToSamples({NoteValue::Bar}, m_tempo, m_sampleRate))),
-      m_rig(settings.sampleRate, settings.channelLayout),
+      m_effectRig(settings.sampleRate, settings.channelLayout),
       m_pHost(std::make_unique<QueueHost>(*this)),
-      m_buffers(std::min(m_rig.parent.GetNumChannels(), kMaxChannels), m_sampleRate),
-      m_pProcessor(std::make_unique<XA_FV_GestureProcessor>(m_rig.parent, *m_pHost, m_buffers)),
-      m_output(std::min(m_rig.parent.GetNumChannels(), kMaxChannels))
+      m_buffers(std::min(m_effectRig.parent.GetNumChannels(), kMaxChannels), m_sampleRate),
+      m_pProcessor(std::make_unique<XA_FV_GestureProcessor>(m_effectRig.parent, *m_pHost, m_buffers)),
+      m_output(std::min(m_effectRig.parent.GetNumChannels(), kMaxChannels))
 {
     m_pHost->MakeDry(*m_pProcessor);
     for (std::uint32_t channel = 0; channel < m_output.size(); ++channel)

@@ -84,7 +84,7 @@ private:
     double m_tempo = DSP::Fractavo::kDefaultTempo;
     float m_sampleRate;
     std::uint32_t m_barLength;
-    EffectRig m_rig;
+    EffectRig m_effectRig; ///< the plain element that gives the processor its format
     std::unique_ptr<QueueHost> m_pHost;
     DSP::Fractavo::XA_FV_BufferList m_buffers;
     std::unique_ptr<DSP::Fractavo::XA_FV_GestureProcessor> m_pProcessor;
