@@ -23,6 +23,9 @@ using Testing::EndOfGesture;
 using Testing::GestureBuilder;
 using Times = std::vector<std::uint32_t>;
 
+// The gesture processor plays alone here, under a rig that stands in for the engine. What the engine itself does with
+// the gestures' events is tested with the engine.
+
 // At 48 kHz and 120 BPM a bar is 96000 samples, an eighth 12000 and a sixteenth 6000.
 constexpr std::uint8_t kNote = 60;
 constexpr std::uint32_t kBar = 96000;
