@@ -69,9 +69,9 @@ private:
     double FrameRoundingQuarters() const { return std::max(RoundingQuarters(), m_hostTicks.Quarters()); }
 
     /// The ticks that the host counts its beat in, as the beats that it sends show them: the coarsest of the counts
-    /// of ticks to the quarter note that hosts offer on which every beat has lain. A host may cut the beat that it sends
-    /// with a frame down to the tick before it, a whole tick behind the frame's, and its ticks may be coarser than the
-    /// rounding.
+    /// of ticks to the quarter note that hosts offer on which every beat has lain. A host may cut the beat that it
+    /// sends with a frame down to the tick before it, a whole tick behind the frame's, and its ticks may be coarser
+    /// than the rounding.
     class HostTicks
     {
     public:
