@@ -141,10 +141,10 @@ void GestureProcessorRig::PlayNote(const Note& note)
     {
         const auto found = m_slots.find(note.note);
         const auto choice = [&](std::uint32_t param) {
-            return Truncate<std::uint32_t>(
-                found->second.GetParam({ElementType::Stutter, StutterElement::GestureProcessor,
-                                        DSP::ElementParamInfo::Type::UInt, param})
-                    .Value());
+            return Truncate<std::uint32_t>(found->second
+                                               .GetParam({ElementType::Stutter, StutterElement::GestureProcessor,
+                                                          DSP::ElementParamInfo::Type::UInt, param})
+                                               .Value());
         };
         if (found != m_slots.end())
             m_struckKeys[note.note] = {.grid = choice(GestureParam::Grid),
