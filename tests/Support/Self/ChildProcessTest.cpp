@@ -1,5 +1,5 @@
-#include "Support/Common/Watchdog.h"
 #include "Support/X11/ChildProcess.h"
+#include "Support/Common/Watchdog.h"
 
 #include <gtest/gtest.h>
 

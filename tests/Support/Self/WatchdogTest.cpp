@@ -43,7 +43,8 @@ TEST(WatchdogThreads, SignsOfLifePutItOffAndAStageNamesWhatItIsAbout)
             {
                 const Testing::Watchdog::Stage stage(watchdog, "busy");
                 // Work that takes longer than the limit, and shows that it goes on.
-                for (const auto end = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < end;)
+                for (const auto end = std::chrono::steady_clock::now() + 1500ms;
+                     std::chrono::steady_clock::now() < end;)
                 {
                     watchdog.Pet();
                     std::this_thread::sleep_for(10ms);

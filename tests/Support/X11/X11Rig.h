@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Support/X11/ChildProcess.h"
 #include "Support/Common/Watchdog.h"
+#include "Support/X11/ChildProcess.h"
 
 #include <cstdint>
 #include <functional>
