@@ -8,6 +8,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace BankMeter
@@ -89,9 +93,45 @@ Span Sounding(const Stereo& audio)
     return span;
 }
 
+/// An input as a note is heard over it, with its true peak.
+struct Material
+{
+    Stereo audio;
+    double truePeak = 0;
+};
+
+/// Every note of the bank is measured over the same inputs, and building one (and its true peak, at four times the
+/// rate) costs far more than playing a note over it: the last few are kept. A run through every rate and tempo holds
+/// more than are kept here, so the oldest goes first.
+std::shared_ptr<const Material> MaterialFor(Input kind, const HeldNote& note, double sampleRate, double tempo = kTempo)
+{
+    constexpr std::size_t kKept = 40;
+    using Key = std::tuple<Input, double, double, std::size_t>; // an input's length follows from the release alone
+    static std::mutex lock;
+    static std::deque<std::pair<Key, std::shared_ptr<const Material>>> kept;
+
+    const Key key{kind, sampleRate, tempo, note.off};
+    {
+        const std::scoped_lock held(lock);
+        for (const auto& [at, material] : kept)
+            if (at == key)
+                return material;
+    }
+    auto material = std::make_shared<Material>();
+    material->audio = MakeInput(kind, note, sampleRate, tempo);
+    material->truePeak = TruePeak(material->audio, sampleRate);
+
+    const std::scoped_lock held(lock);
+    if (kept.size() == kKept)
+        kept.pop_front();
+    kept.emplace_back(key, material);
+    return material;
+}
+
 OverInput MeasureOver(const Host::Core& core, Input kind, const HeldNote& note)
 {
-    const Stereo input = MakeInput(kind, note, kSampleRate);
+    const std::shared_ptr<const Material> material = MaterialFor(kind, note, kSampleRate);
+    const Stereo& input = material->audio;
     const Stereo heard = Play(core, input, note, kSampleRate);
     const std::size_t window = Frames(0.4, kSampleRate);
     const Span playing{FirstDifference(heard, input, note.on), note.off};
@@ -102,7 +142,7 @@ OverInput MeasureOver(const Host::Core& core, Input kind, const HeldNote& note)
         .playing = Loudness(heard, playing, kSampleRate) - Loudness(input, playing, kSampleRate),
         .released = Loudness(heard, after, kSampleRate) - Loudness(heard, before, kSampleRate),
         .steepest = SteepestStep(heard, {note.on, heard[0].size()}) / SteepestStep(input, {0, input[0].size()}),
-        .truePeak = TruePeak(heard, kSampleRate) - TruePeak(input, kSampleRate),
+        .truePeak = TruePeak(heard, kSampleRate) - material->truePeak,
         .below40Hz = BandLevel(heard, letGo, kSampleRate, 0, 40) - BandLevel(input, letGo, kSampleRate, 0, 40),
     };
 }
@@ -240,9 +280,10 @@ Bounds MeasureBounds(const Host::Core& core, std::uint8_t key, Conditions condit
         for (std::size_t material = 0; material < kBoundMaterials.size(); ++material)
         {
             const Input kind = kBoundMaterials[material];
-            const Stereo input = MakeInput(kind, note, holding.rate, holding.tempo);
+            const std::shared_ptr<const Material> made = MaterialFor(kind, note, holding.rate, holding.tempo);
+            const Stereo& input = made->audio;
             const Stereo heard = Play(core, input, note, holding.rate, holding.tempo);
-            const double peak = TruePeak(heard, holding.rate) - TruePeak(input, holding.rate);
+            const double peak = TruePeak(heard, holding.rate) - made->truePeak;
             bounds.truePeak[material] = std::max(bounds.truePeak[material], peak);
             if (peak > highest)
             {

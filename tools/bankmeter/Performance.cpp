@@ -43,6 +43,13 @@ Stereo PinkNoise(std::size_t frames, double sampleRate)
     std::normal_distribution<double> white;
     // Seven first-order sections a little under two octaves apart, each weighted to add its 3 dB an octave.
     constexpr int kSections = 7;
+    std::array<double, kSections> poles{}, weights{};
+    for (int k = 0; k < kSections; ++k)
+    {
+        const double corner = 20.0 * std::pow(3.5, k);
+        poles[k] = std::exp(-2 * std::numbers::pi * corner / sampleRate);
+        weights[k] = std::sqrt(corner);
+    }
     for (auto& channel : audio)
     {
         std::array<double, kSections> state{};
@@ -52,9 +59,7 @@ Stereo PinkNoise(std::size_t frames, double sampleRate)
             double sum = 0;
             for (int k = 0; k < kSections; ++k)
             {
-                const double corner = 20.0 * std::pow(3.5, k);
-                const double pole = std::exp(-2 * std::numbers::pi * corner / sampleRate);
-                state[k] = pole * state[k] + (1 - pole) * x * std::sqrt(corner);
+                state[k] = poles[k] * state[k] + (1 - poles[k]) * x * weights[k];
                 sum += state[k];
             }
             sample = static_cast<float>(sum);
@@ -88,6 +93,13 @@ Stereo Vowel(std::size_t frames, double sampleRate)
     const auto formant = [](double hertz, double centre, double width) {
         return 1.0 / (1.0 + std::pow((hertz - centre) / width, 2));
     };
+    constexpr int kHarmonics = 11;
+    std::array<double, kHarmonics + 1> weights{};
+    for (int k = 1; k <= kHarmonics; ++k)
+    {
+        const double hertz = kPitch * k;
+        weights[k] = (formant(hertz, 600, 150) + 0.3 * formant(hertz, 1000, 150)) / std::pow(k, 1.4);
+    }
     Stereo audio{std::vector<float>(frames), std::vector<float>(frames)};
     double phase = 0;
     for (std::size_t i = 0; i < frames; ++i)
@@ -96,12 +108,8 @@ Stereo Vowel(std::size_t frames, double sampleRate)
         phase += 2 * std::numbers::pi * kPitch *
                  (1 + kVibratoDepth * std::sin(2 * std::numbers::pi * kVibratoHz * seconds)) / sampleRate;
         double sum = 0;
-        for (int k = 1; k < 12; ++k)
-        {
-            const double hertz = kPitch * k;
-            sum += (formant(hertz, 600, 150) + 0.3 * formant(hertz, 1000, 150)) / std::pow(k, 1.4) *
-                   std::sin(k * phase);
-        }
+        for (int k = 1; k <= kHarmonics; ++k)
+            sum += weights[k] * std::sin(k * phase);
         audio[0][i] = audio[1][i] = static_cast<float>(sum);
     }
     ScalePeakTo(audio, -6.0);
