@@ -2,6 +2,7 @@
 // bars at 48 kHz and 120 BPM over the demo's drum loop and a held chord, and at several rates and tempos over pink
 // noise, a bass line, a sung vowel, hi-hats, a struck chord and a click a bar.
 
+#include "Support/Common/Sanitized.h"
 #include "Support/Host/Performance.h"
 #include "bankmeter/Figures.h"
 
@@ -119,8 +120,9 @@ class EveryGesture : public testing::TestWithParam<int>
 /// Notes whose true peak over one material is held to a limit of their own, and why.
 const std::map<std::pair<int, BankMeter::Input>, double> kPeakAllowances = {
     // A low hit over a sung vowel at -6 dBFS: where its crest meets the vowel's it stands 4.1 dB above it at 48 kHz and
-    // 80 BPM. Lowered until it kept within 3 dB it would sit more than 4 LU below the other generators. Its present
-    // figure is kept so that it cannot grow.
+    // 80 BPM. Its crest comes where the fade-in has opened, and the level that falls under the fade-in has to fall fast
+    // enough for the hit to land within 40 ms (below): lowered or reshaped until it kept within 3 dB, it lands later
+    // or sits more than 3 LU below the other generators. Its present figure is kept so that it cannot grow.
     {{81, BankMeter::Input::Vowel}, 4.2},
 };
 
@@ -137,8 +139,15 @@ double PeakAllowanceFor(int key, BankMeter::Input material)
 // bus, and taking it out lifts no peak.
 TEST_P(EveryGesture, StaysWithinThePeakAndTheMeanOfItsInputAtEveryRate)
 {
+#if FRACTAVO_SANITIZED
+    // A sanitizer looks for memory faults, which one rate and one tempo meet on every path: the resampled hits, and
+    // the fastest tempo, where the four-bar hold is played too.
+    constexpr std::array kRates = {48000.0};
+    constexpr std::array kTempos = {174.0};
+#else
     constexpr std::array kRates = {44100.0, 48000.0};
     constexpr std::array kTempos = {80.0, 174.0};
+#endif
     const BankMeter::Bounds bounds = BankMeter::MeasureBounds(BuiltCore(), static_cast<uint8_t>(GetParam()),
                                                               {.rates = kRates, .tempos = kTempos});
     for (std::size_t index = 0; index < BankMeter::kBoundMaterials.size(); ++index)
