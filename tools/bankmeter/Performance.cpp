@@ -99,8 +99,8 @@ Stereo Vowel(std::size_t frames, double sampleRate)
         for (int k = 1; k < 12; ++k)
         {
             const double hertz = kPitch * k;
-            sum += (formant(hertz, 600, 150) + 0.3 * formant(hertz, 1000, 150)) / std::pow(k, 1.4) *
-                   std::sin(k * phase);
+            sum +=
+                (formant(hertz, 600, 150) + 0.3 * formant(hertz, 1000, 150)) / std::pow(k, 1.4) * std::sin(k * phase);
         }
         audio[0][i] = audio[1][i] = static_cast<float>(sum);
     }
@@ -135,8 +135,8 @@ Stereo HiHats(std::size_t frames, double sampleRate, double tempo)
         const double decay = open ? 0.15 : 0.02; // seconds
         // Differenced white noise rises by 6 dB an octave, so that the hats' weight lies in their top octaves.
         double last = 0;
-        AddHit(audio, static_cast<std::size_t>(std::lround(static_cast<double>(step) * eighth)), 6 * decay,
-               sampleRate, {1.0, 0.8}, [&](double seconds) {
+        AddHit(audio, static_cast<std::size_t>(std::lround(static_cast<double>(step) * eighth)), 6 * decay, sampleRate,
+               {1.0, 0.8}, [&](double seconds) {
                    const double x = white(generator), y = x - last;
                    last = x;
                    return y * std::exp(-seconds / decay);
