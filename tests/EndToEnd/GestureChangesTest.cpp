@@ -33,6 +33,7 @@ namespace
 constexpr float kMostSteepness = 2.0f; // times the input's steepest step, or the gesture's own
 constexpr double kNearAnEvent = 0.030; // seconds
 constexpr uint32_t kDefaultParts = 12;
+constexpr float kInaudibleStep = 1e-4f; // -80 dBFS
 
 constexpr uint8_t kFirstRepeating = 48, kLastRepeating = 71;
 constexpr uint8_t kFirstGenerator = 72, kLastGenerator = 83;
@@ -408,7 +409,11 @@ std::optional<Finding> CheckNoiseApart(const Part& part, const Stereo& input, co
                          [](const Host::MidiEvent& event) { return event.data1 < kFirstGenerator; });
     if (repeating.empty() || repeating.size() == part.events.size())
         return std::nullopt;
-    return Steepest("the noise apart from the repeats", Minus(output, Perform(part, repeating, input)), generated);
+    // The events of the generators cut the segments where the part without them is not cut, and a sweep that is
+    // worked out a segment at a time may round a last bit otherwise.
+    std::vector<float> allowed(generated.size());
+    std::ranges::transform(generated, allowed.begin(), [](float steps) { return std::max(steps, kInaudibleStep); });
+    return Steepest("the noise apart from the repeats", Minus(output, Perform(part, repeating, input)), allowed);
 }
 
 /// The step that goes furthest above what may sound there, or none.
