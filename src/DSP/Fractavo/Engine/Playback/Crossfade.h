@@ -77,16 +77,18 @@ public:
     {
         if (frames == 0)
             return;
-        const float last = Rests(resting, done) ? resting : GainAt(frames - 1, resting, done);
+        const bool rests = Rests(resting, done);
+        const float last = rests ? resting : GainAt(frames - 1, resting, done);
         if (done == 0)
             m_segmentCeiling = m_ceiling;
-        m_ceiling = last;
+        m_ceiling = std::min(1.0f, last + m_slope);
+        if (rests)
+            return; // nothing counts down
         if (m_sinceStart < m_length)
             m_sinceStart += frames;
 
         const float left = m_untilEvent.Value() - static_cast<float>(frames);
         m_untilEvent = m_untilEvent.IsValid() && left >= 0.0f ? checked_float(left) : checked_float();
-        m_ceiling = std::min(1.0f, m_ceiling + m_slope);
     }
 
 private:

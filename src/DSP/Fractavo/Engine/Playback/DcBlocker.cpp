@@ -8,11 +8,13 @@ namespace DSP::Fractavo
 {
 
 // Each sample depends on the one before, so nothing here runs in vectors; the wider build still gains, since its
-// instructions take three operands and need no copies between them. The state stays in registers over the loop.
+// instructions take three operands and need no copies between them. The state stays in registers over the loop, and
+// the loop is unrolled, so that its own count takes little of the few instructions that each sample needs.
 FRACTAVO_WIDER_VECTORS void DcBlocker::Process(float* buffer, std::uint32_t frames)
 {
     double offset = m_offset;
     double peak = m_peak;
+#pragma GCC unroll 4
     for (std::uint32_t i = 0; i < frames; ++i)
     {
         const double x = buffer[i];

@@ -188,17 +188,6 @@ void XA_FV_MacroProcessor::SetTransport(bool playing, double tempo)
     }
 }
 
-// The samples that the engine renders before it applies the start or stop: those before its due time. The chunk is cut
-// there for every channel, so that no channel renders a sample past the event with what the event loads for the next
-// gesture before the first channel has applied it.
-checked_uint XA_FV_MacroProcessor::GetFadeOutSamples(std::uint32_t channel) const
-{
-    const checked_float fadeOut = m_gestureProcessor.GetFadeOut(channel);
-    if (!fadeOut.IsValid())
-        return {};
-    return Truncate<std::uint32_t>(fadeOut.Value());
-}
-
 GestureEvent* XA_FV_MacroProcessor::ScheduleEvent(const GestureEvent& event)
 {
     return m_engine.ScheduleEvent(event);

@@ -66,13 +66,14 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     // write point that it took where it began, as it would had it come whole.
     const double runDone =
         offset == 0 ? std::min<double>(m_gesture.GetSegmentPlace(channel).done, repeat.elapsed) : 0.0;
+    const double period = BufferPeriod(channel);
     if (state.slice.direction == Direction::Forward && runDone == 0.0)
-        StayOnItsSideOfTheWritePoint(state, channel, offset);
+        StayOnItsSideOfTheWritePoint(state, channel, offset, period);
     const double runStart = std::trunc(ReadPosition(state, repeat.elapsed - runDone));
     const double position = state.slice.direction == Direction::Forward ? runStart + runDone : runStart - runDone;
     m_buffers.ReadInterpolated({output, frames},
                                {.position = position,
-                                .period = BufferPeriod(channel),
+                                .period = period,
                                 .direction = state.slice.direction,
                                 .intoLastWrite = offset},
                                channel);
@@ -107,10 +108,11 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
 //
 // As the read and the write are rounded, and as the write slips a sample once a bar, such a read could then cross to
 // the other side halfway and change bars there. It is nudged back to the side it began on instead, a sample or two.
-void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset)
+void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset,
+                                                       double period)
 {
     const SliceRead read = {.position = std::trunc(ReadPosition(state, state.repeat->elapsed)),
-                            .period = BufferPeriod(channel),
+                            .period = period,
                             .intoLastWrite = offset};
     const std::int64_t ahead = m_buffers.GetChannelBuffer(channel).AheadOfWrite(read, channel);
     if (state.side == WriteSide::Unknown)
