@@ -22,7 +22,8 @@ class Crossfade
 {
 public:
     explicit Crossfade(std::uint32_t length)
-        : m_length(length), m_slope(length > 1 ? 1.0f / (static_cast<float>(length) - 1.0f) : 1.0f),
+        : m_length(length),
+          m_slope(length > 1 ? 1.0f / (static_cast<float>(length) - 1.0f) : 1.0f),
           m_sinceStart(length)
     {}
 

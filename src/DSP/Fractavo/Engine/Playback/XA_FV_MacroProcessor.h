@@ -113,6 +113,7 @@ private:
     XA_FV_Dry m_dry;
     XA_FV_Noise m_noise;
     std::array<SteppedRemainder, kMaxChannels> m_intoBar;
+    std::array<std::uint32_t, kMaxChannels> m_nextWrite{}; ///< where each channel's last write ended, in the bar
 
     bool m_bPlaying = false;
     double m_barLength = 0.0; ///< samples

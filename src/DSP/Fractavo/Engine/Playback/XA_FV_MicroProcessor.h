@@ -133,7 +133,8 @@ private:
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const;
     void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset) const;
     void RememberForMeter(std::uint32_t channel);
-    void AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset);
+    void AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
+                     std::uint32_t runDone);
 
     GestureHost& m_owner;
     MicroHost& m_gesture;
