@@ -22,7 +22,11 @@ inline std::uint32_t DeclickLength(float sampleRate)
 class Crossfade
 {
 public:
-    explicit Crossfade(std::uint32_t length) : m_length(length), m_sinceStart(length) {}
+    explicit Crossfade(std::uint32_t length)
+        : m_length(length),
+          m_slope(length > 1 ? 1.0f / (static_cast<float>(length) - 1.0f) : 1.0f),
+          m_sinceStart(length)
+    {}
 
     void BeginFadeIn()
     {
@@ -78,10 +82,13 @@ public:
     {
         if (frames == 0)
             return;
-        const float last = GainAt(frames - 1, resting, done);
+        const bool rests = Rests(resting, done);
+        const float last = rests ? resting : GainAt(frames - 1, resting, done);
         if (done == 0)
             m_segmentCeiling = m_ceiling;
-        m_ceiling = last;
+        m_ceiling = std::min(1.0f, last + m_slope);
+        if (rests)
+            return; // nothing counts down
         if (m_sinceStart < m_length)
         {
             m_bTurnedDown = m_bTurnedDown || last < FadeInAt(frames - 1);
@@ -90,20 +97,27 @@ public:
 
         const float left = m_untilEvent.Value() - static_cast<float>(frames);
         m_untilEvent = m_untilEvent.IsValid() && left >= 0.0f ? checked_float(left) : checked_float();
-        m_ceiling = std::min(1.0f, m_ceiling + Slope());
     }
 
 private:
-    float Slope() const { return m_length > 1 ? 1.0f / (static_cast<float>(m_length) - 1.0f) : 1.0f; }
+    // Where nothing fades in or out and the ceiling holds nothing down, the share is `resting` all through, which
+    // most calls find without GainAt. A share of 0 rests under any ceiling, since none lies below 0.
+    bool Rests(float resting, std::uint32_t done) const
+    {
+        return m_sinceStart >= m_length && !m_untilEvent.IsValid() &&
+               (resting == 0.0f || (done == 0 ? m_ceiling : m_segmentCeiling) == 1.0f);
+    }
+
     // The ceiling rises from where it stood when the segment began, so that a segment that comes in several calls
     // rises as it would in one.
     float CeilingAt(std::uint32_t offset, std::uint32_t done) const
     {
         const float from = done == 0 ? m_ceiling : m_segmentCeiling;
-        return std::min(1.0f, from + static_cast<float>(done + offset) * Slope());
+        return std::min(1.0f, from + static_cast<float>(done + offset) * m_slope);
     }
 
     std::uint32_t m_length;
+    float m_slope; ///< of the fade in a line over m_length samples
     std::uint32_t m_sinceStart;
     checked_float m_untilEvent;
     float m_ceiling = 1.0f;        ///< the most that the share may be at the next sample
