@@ -46,6 +46,7 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
 {
     const bool wasRolling = transport.IsRolling();
     const double beatsPerBar = m_beatsPerBar, beatUnit = m_beatUnit, framesPerQuarter = transport.FramesPerQuarter();
+    const double tempoBefore = transport.Tempo();
     const Seen last = m_last;
     bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
     // A new tempo may be the session's first one again, after a locate to before a tempo change.
@@ -59,15 +60,23 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
     const auto frame = Number(position, m_uris.frame);
     if (bar && barBeat && std::abs(*bar) < kFarthestBar && std::abs(*barBeat) <= kLargestMetre)
     {
-        const double expected = frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
-                                      : -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter();
-        const double quarters = QuartersAt(*bar, *barBeat, expected);
-        if (frame &&
-            FollowTempoNote(*frame, quarters, wasRolling && transport.IsRolling() && !tempoOrMetreChanged, transport))
+        const bool steadyRoll = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
+        if (ChooseReading({.frame = frame,
+                           .bar = *bar,
+                           .barBeat = *barBeat,
+                           .steady = steadyRoll,
+                           .tempoBefore = m_beatUnit != beatUnit ? std::optional(tempoBefore) : std::nullopt},
+                          transport))
         {
             tempoOrMetreChanged = true;
             m_anchor = SessionStart();
         }
+        const double expected = frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
+                                      : -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter();
+        const double quarters = QuartersAt(m_reading, *bar, *barBeat, expected)
+                                    .value_or((*bar * m_beatsPerBar + *barBeat) * QuartersPerBeat());
+        if (frame)
+            m_last = {.frame = *frame, .quarters = quarters, .valid = true};
         const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
         // Counted as if the new metre had held since the start, the bars so far are shorter or longer by as much.
         const double shift = *bar * (barQuartersBefore - m_beatsPerBar * QuartersPerBeat());
@@ -117,17 +126,20 @@ std::optional<double> PositionReader::ThroughChange(const Anchor& before, double
     return through;
 }
 
-double PositionReader::QuartersAt(double bar, double barBeat, double expected)
+std::optional<double> PositionReader::QuartersAt(const Reading& reading, double bar, double barBeat,
+                                                 double expected) const
 {
     const double beat = QuartersPerBeat();
+    if (!reading.partInQuarters)
+        return (bar * m_beatsPerBar + barBeat) * beat;
     if (beat > 1.0)
         return QuartersInLongBeats(bar, barBeat, expected);
+    // A part counted in quarters lasts less than the beat.
     const double wholeBeats = std::floor(barBeat);
     const double part = barBeat - wholeBeats;
-    if (part > QuartersPerBeat() + RoundingQuarters())
-        m_partOfBeatInQuarters = false;
-    const double partInQuarters = m_partOfBeatInQuarters && QuartersPerBeat() < 1.0 ? part : part * QuartersPerBeat();
-    return (bar * m_beatsPerBar + wholeBeats) * QuartersPerBeat() + partInQuarters;
+    if (part > beat + RoundingQuarters())
+        return std::nullopt;
+    return (bar * m_beatsPerBar + wholeBeats) * beat + part;
 }
 
 double PositionReader::QuartersInLongBeats(double bar, double barBeat, double expected) const
@@ -153,27 +165,88 @@ double PositionReader::QuartersInLongBeats(double bar, double barBeat, double ex
     return nearest.value_or((bar * m_beatsPerBar + barBeat) * beat);
 }
 
-bool PositionReader::FollowTempoNote(double frame, double quarters, bool steady, Transport& transport)
+bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
 {
-    // Over fewer ticks than this, the host's rounding could pass for another note value.
-    constexpr double kFewestTicks = 16.0;
-    constexpr double kLargestUnit = 64.0;
-    const Seen last = std::exchange(m_last, {.frame = frame, .quarters = quarters, .valid = true});
-    const double moved = quarters - last.quarters;
-    if (!steady || !last.valid || frame <= last.frame || moved < kFewestTicks * RoundingQuarters())
-        return false;
-
-    // The tempo that the host's beat moved at, in quarter notes a minute.
     const double framesPerMinute = transport.FramesPerQuarter() * transport.Tempo();
-    const double moving = moved / (frame - last.frame) * framesPerMinute;
-    // A tempo that moves, or a jump, need not match any note value: only a clear match counts.
-    constexpr double kMatch = 0.25;
-    const double octaves = std::log2(m_beatsPerMinute * 4.0 / moving);
-    const double unit = std::exp2(std::round(octaves));
-    if (unit == TempoUnit() || unit < 1.0 || unit > kLargestUnit || std::abs(octaves - std::round(octaves)) > kMatch)
+    const auto tempoOf = [&](const Reading& reading) { return m_beatsPerMinute * 4.0 / TempoUnit(reading); };
+    const auto frame = sent.frame;
+    if (!sent.steady || !frame || !m_rollStart.valid || *frame <= m_rollStart.frame)
+        m_rollStart = {};
+
+    // Under each reading: the host's beat here, and how far it lies from where the song's start (a tempo and metre
+    // that held since) and the start of the roll put it, in units of the host's rounding.
+    std::array<std::optional<double>, kReadingCount> quarters;
+    std::array<double, kReadingCount> offSongStart, offRollStart;
+    offSongStart.fill(INFINITY);
+    offRollStart.fill(INFINITY);
+    for (size_t index = 0; index < kReadingCount; ++index)
+    {
+        const Reading& reading = kReadings[index];
+        const double framesPerQuarter = framesPerMinute / tempoOf(reading);
+        const double fromStart = frame ? *frame / framesPerQuarter : 0.0;
+        quarters[index] = QuartersAt(reading, sent.bar, sent.barBeat, fromStart);
+        if (!quarters[index] || !frame)
+            continue;
+        offSongStart[index] = std::abs(*quarters[index] - fromStart) / RoundingQuarters();
+        if (const auto& start = m_rollStart.quarters[index]; m_rollStart.valid && start)
+        {
+            const double rolled = *start + (*frame - m_rollStart.frame) / framesPerQuarter;
+            // Both ends are rounded.
+            offRollStart[index] = std::abs(*quarters[index] - rolled) / (2.0 * RoundingQuarters());
+        }
+    }
+    const auto within = [](const std::array<double, kReadingCount>& off, double limit) {
+        std::array<bool, kReadingCount> agrees{};
+        std::ranges::transform(off, agrees.begin(), [&](double steps) { return steps <= limit; });
+        return agrees;
+    };
+    const auto any = [](const std::array<bool, kReadingCount>& agrees) {
+        return std::ranges::find(agrees, true) != agrees.end();
+    };
+    const auto present = static_cast<size_t>(std::ranges::find(kReadings, m_reading) - std::begin(kReadings));
+    const bool rollAgrees = any(within(offRollStart, 1.0));
+    if (frame && m_rollStart.valid && !rollAgrees)
+        m_rollStart = {}; // a jump: the roll starts again here
+    if (frame && !m_rollStart.valid)
+        m_rollStart = {.frame = *frame, .quarters = quarters, .valid = true};
+
+    // The present reading stays until it is plainly wrong: a host whose frames start a little away from the music lies
+    // off the song's start by a few of its rounding steps, where a note value half or twice as long as the right one
+    // may lie within them.
+    constexpr double kPlainlyOff = 2.0;
+    if (quarters[present] && (offSongStart[present] <= kPlainlyOff || offRollStart[present] <= 1.0))
+    {
+        if (!sent.tempoBefore || rollAgrees || any(within(offSongStart, 1.0)))
+            return false;
+    }
+    std::array<bool, kReadingCount> candidates = within(offSongStart, 1.0);
+    if (!any(candidates))
+        candidates = within(offRollStart, 1.0);
+    if (!any(candidates))
+    {
+        // Nothing tells the readings apart but whether the bar and beat can stand for a place, and, where the metre's
+        // beat changed, that a change of metre alone keeps the music's pace: a reading that keeps the tempo is taken
+        // over one that would change it. A host whose tempo followed the beat into the new metre counts the metre's
+        // beats, rather than a note value of its own that changed with the metre.
+        std::ranges::transform(quarters, candidates.begin(), [](const auto& value) { return value.has_value(); });
+        if (sent.tempoBefore)
+        {
+            std::array<bool, kReadingCount> keeping = candidates;
+            for (size_t index = 0; index < kReadingCount; ++index)
+                keeping[index] = keeping[index] && tempoOf(kReadings[index]) == *sent.tempoBefore;
+            if (!keeping[present] && keeping[kInBeats])
+                keeping = {}, keeping[kInBeats] = true;
+            if (any(keeping))
+                candidates = keeping;
+        }
+    }
+    if (candidates[present])
         return false;
-    m_tempoUnit = unit;
-    transport.SetTempo(m_beatsPerMinute * 4.0 / unit);
+    const auto chosen = static_cast<size_t>(std::ranges::find(candidates, true) - candidates.begin());
+    if (chosen == kReadingCount)
+        return false;
+    m_reading = kReadings[chosen];
+    transport.SetTempo(tempoOf(m_reading));
     return true;
 }
 
