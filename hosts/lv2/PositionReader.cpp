@@ -15,6 +15,15 @@ namespace
 /// A bar and beat beyond these lie beyond any song, and are left out.
 constexpr double kFarthestBar = 1e9, kLargestMetre = 64.0;
 
+/// Bars hold whole sixteenth notes, so bars in other metres before the present one shift it by whole sixteenths.
+constexpr double kBarStepQuarters = 0.25;
+
+/// How far `quarters` lies from a whole number of bar steps.
+double OffBarSteps(double quarters)
+{
+    return std::abs(quarters - std::round(quarters / kBarStepQuarters) * kBarStepQuarters);
+}
+
 } // namespace
 
 PositionReader::PositionReader(const LV2_URID_Map& map)
@@ -176,9 +185,11 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
     // Under each reading: the host's beat here, and how far it lies from where the song's start (a tempo and metre
     // that held since) and the start of the roll put it, in units of the host's rounding.
     std::array<std::optional<double>, kReadingCount> quarters;
-    std::array<double, kReadingCount> offSongStart, offRollStart;
+    // The song's start also holds, a whole number of bar steps away, where only the metre changed since.
+    std::array<double, kReadingCount> offSongStart, offRollStart, offBarsBefore;
     offSongStart.fill(INFINITY);
     offRollStart.fill(INFINITY);
+    offBarsBefore.fill(INFINITY);
     for (size_t index = 0; index < kReadingCount; ++index)
     {
         const Reading& reading = kReadings[index];
@@ -188,6 +199,7 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
         if (!quarters[index] || !frame)
             continue;
         offSongStart[index] = std::abs(*quarters[index] - fromStart) / RoundingQuarters();
+        offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / RoundingQuarters();
         if (const auto& start = m_rollStart.quarters[index]; m_rollStart.valid && start)
         {
             const double rolled = *start + (*frame - m_rollStart.frame) / framesPerQuarter;
@@ -224,11 +236,14 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
         candidates = within(offRollStart, 1.0);
     if (!any(candidates))
     {
-        // Nothing tells the readings apart but whether the bar and beat can stand for a place, and, where the metre's
-        // beat changed, that a change of metre alone keeps the music's pace: a reading that keeps the tempo is taken
-        // over one that would change it. A host whose tempo followed the beat into the new metre counts the metre's
-        // beats, rather than a note value of its own that changed with the metre.
-        std::ranges::transform(quarters, candidates.begin(), [](const auto& value) { return value.has_value(); });
+        // Without a tempo that held since the song's start or a roll to go by, a few bar steps may pass for the
+        // difference that another reading makes, and at worst nothing tells the readings apart but whether the bar and
+        // beat can stand for a place. Where the metre's beat changed, a change of metre alone keeps the music's pace:
+        // a reading that keeps the tempo is taken over one that would change it, and a host whose tempo followed the
+        // beat into the new metre counts the metre's beats, rather than a note value of its own that changed with it.
+        candidates = within(offBarsBefore, 1.0);
+        if (!any(candidates))
+            std::ranges::transform(quarters, candidates.begin(), [](const auto& value) { return value.has_value(); });
         if (sent.tempoBefore)
         {
             std::array<bool, kReadingCount> keeping = candidates;
@@ -292,6 +307,17 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
             transport.LocateToQuarter(mapped);
         else
             ApplyBarAndBeat(mapped + m_anchor.Correction(), steady, transport);
+        return;
+    }
+    // A tempo that held since the song's start through changes of metre maps the frames exactly, as if the present
+    // metre had held, a whole number of bar steps away.
+    const double fromStart = frame / transport.FramesPerQuarter();
+    if (OffBarSteps(quarters - fromStart) <= RoundingQuarters())
+    {
+        m_anchor = {.frame = 0.0,
+                    .quarters = std::round((quarters - fromStart) / kBarStepQuarters) * kBarStepQuarters,
+                    .exact = true};
+        transport.LocateToQuarter(m_anchor.quarters + fromStart);
         return;
     }
     // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.

@@ -632,13 +632,15 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
             const double alike = timeline.count == BeatCount::PartInQuarters || beat == 1.0 ? 0.0
                                  : beat < 1.0                                               ? beat
                                                                                             : timeline.metre.Quarters();
-            // The roll starts at the song's start or anywhere before the first line played.
+            // The roll starts at the song's start, before the first line played, or anywhere up to the middle.
             size_t first = 2;
             while (lines[first] < alike * timeline.FramesPerQuarter())
                 ++first;
-            const auto latest = static_cast<uint32_t>(lines[first]) - 2;
+            const auto latest = static_cast<uint32_t>(random() % 2 ? lines[first] : lines[lines.size() / 2]) - 2;
             const uint32_t rollFrom =
                 random() % 3 == 0 ? 0 : std::uniform_int_distribution<uint32_t>(0, latest)(random);
+            while (lines[first] < rollFrom + 2)
+                ++first;
             for (size_t line = first; line + 1 < lines.size();
                  line += std::uniform_int_distribution<size_t>(2, 4)(random))
             {
