@@ -69,26 +69,35 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
     const auto frame = Number(position, m_uris.frame);
     if (bar && barBeat && std::abs(*bar) < kFarthestBar && std::abs(*barBeat) <= kLargestMetre)
     {
+        // Counted as if the new metre had held since the start, the bars so far are shorter or longer by as much.
+        const double barQuarters = m_beatsPerBar * QuartersPerBeat();
+        // Where a roll through a change of metre was heading, counted in the new metre: a bar and beat that stand for
+        // several places are read as the one nearest to it, since the song's start no longer maps the frames.
+        std::optional<double> carried;
+        if (frame && tempoOrMetreChanged && wasRolling && transport.IsRolling() && last.valid && *frame > last.frame)
+            carried =
+                last.quarters + (*frame - last.frame) / framesPerQuarter - *bar * (barQuartersBefore - barQuarters);
         const bool steadyRoll = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
         if (ChooseReading({.frame = frame,
                            .bar = *bar,
                            .barBeat = *barBeat,
                            .steady = steadyRoll,
-                           .tempoBefore = m_beatUnit != beatUnit ? std::optional(tempoBefore) : std::nullopt},
+                           .expected = carried,
+                           .tempoBefore = tempoBefore},
                           transport))
         {
             tempoOrMetreChanged = true;
             m_anchor = SessionStart();
         }
-        const double expected = frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
-                                      : -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter();
+        const double expected = carried ? *carried
+                                : frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
+                                        : -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter();
         const double quarters = QuartersAt(m_reading, *bar, *barBeat, expected)
                                     .value_or((*bar * m_beatsPerBar + *barBeat) * QuartersPerBeat());
         if (frame)
             m_last = {.frame = *frame, .quarters = quarters, .valid = true};
         const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
-        // Counted as if the new metre had held since the start, the bars so far are shorter or longer by as much.
-        const double shift = *bar * (barQuartersBefore - m_beatsPerBar * QuartersPerBeat());
+        const double shift = *bar * (barQuartersBefore - barQuarters);
         if (frame && tempoOrMetreChanged && wasRolling && transport.IsRolling() && before.exact && last.valid)
         {
             if (const auto through =
@@ -195,17 +204,18 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
         const Reading& reading = kReadings[index];
         const double framesPerQuarter = framesPerMinute / tempoOf(reading);
         const double fromStart = frame ? *frame / framesPerQuarter : 0.0;
-        quarters[index] = QuartersAt(reading, sent.bar, sent.barBeat, fromStart);
+        std::optional<double> rolled;
+        if (const auto& start = m_rollStart.quarters[index]; m_rollStart.valid && start)
+            rolled = *start + (*frame - m_rollStart.frame) / framesPerQuarter;
+        quarters[index] =
+            QuartersAt(reading, sent.bar, sent.barBeat, rolled.value_or(sent.expected.value_or(fromStart)));
         if (!quarters[index] || !frame)
             continue;
         offSongStart[index] = std::abs(*quarters[index] - fromStart) / RoundingQuarters();
         offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / RoundingQuarters();
-        if (const auto& start = m_rollStart.quarters[index]; m_rollStart.valid && start)
-        {
-            const double rolled = *start + (*frame - m_rollStart.frame) / framesPerQuarter;
-            // Both ends are rounded.
-            offRollStart[index] = std::abs(*quarters[index] - rolled) / (2.0 * RoundingQuarters());
-        }
+        // Both ends of a roll are rounded.
+        if (rolled)
+            offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * RoundingQuarters());
     }
     const auto within = [](const std::array<double, kReadingCount>& off, double limit) {
         std::array<bool, kReadingCount> agrees{};
@@ -227,34 +237,28 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
     // may lie within them.
     constexpr double kPlainlyOff = 2.0;
     if (quarters[present] && (offSongStart[present] <= kPlainlyOff || offRollStart[present] <= 1.0))
-    {
-        if (!sent.tempoBefore || rollAgrees || any(within(offSongStart, 1.0)))
-            return false;
-    }
+        return false;
     std::array<bool, kReadingCount> candidates = within(offSongStart, 1.0);
     if (!any(candidates))
         candidates = within(offRollStart, 1.0);
-    if (!any(candidates))
-    {
-        // Without a tempo that held since the song's start or a roll to go by, a few bar steps may pass for the
-        // difference that another reading makes, and at worst nothing tells the readings apart but whether the bar and
-        // beat can stand for a place. Where the metre's beat changed, a change of metre alone keeps the music's pace:
-        // a reading that keeps the tempo is taken over one that would change it, and a host whose tempo followed the
-        // beat into the new metre counts the metre's beats, rather than a note value of its own that changed with it.
+    // Without a tempo that held since the song's start or a roll to go by, a few bar steps may pass for the difference
+    // that another reading makes, and at worst nothing tells the readings apart but whether the bar and beat can stand
+    // for a place: then even the present reading gives way to one that keeps the music's pace.
+    const bool weak = !any(candidates);
+    if (weak)
         candidates = within(offBarsBefore, 1.0);
-        if (!any(candidates))
-            std::ranges::transform(quarters, candidates.begin(), [](const auto& value) { return value.has_value(); });
-        if (sent.tempoBefore)
-        {
-            std::array<bool, kReadingCount> keeping = candidates;
-            for (size_t index = 0; index < kReadingCount; ++index)
-                keeping[index] = keeping[index] && tempoOf(kReadings[index]) == *sent.tempoBefore;
-            if (!keeping[present] && keeping[kInBeats])
-                keeping = {}, keeping[kInBeats] = true;
-            if (any(keeping))
-                candidates = keeping;
-        }
-    }
+    if (!any(candidates))
+        std::ranges::transform(quarters, candidates.begin(), [](const auto& value) { return value.has_value(); });
+    // Among several, a reading that keeps the music's pace is taken over one that would change it: a change of metre
+    // alone keeps it. A host whose tempo followed the beat into a new metre counts the metre's beats, rather than a
+    // note value of its own that changed with the metre.
+    std::array<bool, kReadingCount> keeping = candidates;
+    for (size_t index = 0; index < kReadingCount; ++index)
+        keeping[index] = keeping[index] && tempoOf(kReadings[index]) == sent.tempoBefore;
+    if (!keeping[present] && keeping[kInBeats])
+        keeping = {}, keeping[kInBeats] = true;
+    if ((weak || !candidates[present]) && any(keeping))
+        candidates = keeping;
     if (candidates[present])
         return false;
     const auto chosen = static_cast<size_t>(std::ranges::find(candidates, true) - candidates.begin());

@@ -91,8 +91,9 @@ private:
         std::optional<double> frame;
         double bar = 0.0, barBeat = 0.0;
         bool steady = false; ///< rolling since the last position, at the same tempo and metre
-        /// Where the metre's beat changed with this position, the tempo in quarter notes before.
-        std::optional<double> tempoBefore;
+        /// Where a roll through a change of metre was heading, in quarters counted in the new metre.
+        std::optional<double> expected;
+        double tempoBefore = 0.0; ///< in quarter notes a minute, before this position
     };
     /// Takes the reading under which the host's bar and beat agree with its frames, if the present one does not, and
     /// sets the transport's tempo by it. Tells whether that changed the reading.

@@ -594,7 +594,7 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
         uint32_t bar;
         Metre later;
     } kChanges[] = {{{3, 4}, 1, {6, 8}}, {{12, 8}, 1, {5, 4}}, {{5, 4}, 1, {9, 8}}, {{6, 8}, 1, {5, 4}},
-                    {{7, 8}, 2, {3, 4}}, {{4, 4}, 1, {7, 8}},  {{9, 8}, 2, {2, 4}}};
+                    {{7, 8}, 2, {3, 4}}, {{4, 4}, 1, {7, 8}},  {{9, 8}, 2, {2, 4}}, {{3, 4}, 1, {2, 2}}};
     std::vector<Timeline> timelines;
     for (const BeatCount count : {BeatCount::PartInQuarters, BeatCount::InTheMetresBeats})
         for (const double rate : {44100.0, 48000.0})
