@@ -4,6 +4,7 @@
 #include <lv2/time/time.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -211,11 +212,11 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
             QuartersAt(reading, sent.bar, sent.barBeat, rolled.value_or(sent.expected.value_or(fromStart)));
         if (!quarters[index] || !frame)
             continue;
-        offSongStart[index] = std::abs(*quarters[index] - fromStart) / RoundingQuarters();
-        offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / RoundingQuarters();
+        offSongStart[index] = std::abs(*quarters[index] - fromStart) / FrameRoundingQuarters();
+        offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / FrameRoundingQuarters();
         // Both ends of a roll are rounded.
         if (rolled)
-            offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * RoundingQuarters());
+            offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * FrameRoundingQuarters());
     }
     const auto within = [](const std::array<double, kReadingCount>& off, double limit) {
         std::array<bool, kReadingCount> agrees{};
@@ -302,7 +303,8 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
 {
     const double mapped = m_anchor.quarters + (frame - m_anchor.frame) / transport.FramesPerQuarter();
     const double difference = quarters - mapped;
-    if (std::abs(difference - m_anchor.Correction()) <= RoundingQuarters())
+    m_hostTicks.Observe(quarters);
+    if (std::abs(difference - m_anchor.Correction()) <= FrameRoundingQuarters())
     {
         m_anchor.Observe(difference);
         // An estimate that is still narrowing moves by fractions of a sample; moving the music by them while it
@@ -316,7 +318,7 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
     // A tempo that held since the song's start through changes of metre maps the frames exactly, as if the present
     // metre had held, a whole number of bar steps away.
     const double fromStart = frame / transport.FramesPerQuarter();
-    if (OffBarSteps(quarters - fromStart) <= RoundingQuarters())
+    if (OffBarSteps(quarters - fromStart) <= FrameRoundingQuarters())
     {
         m_anchor = {.frame = 0.0,
                     .quarters = std::round((quarters - fromStart) / kBarStepQuarters) * kBarStepQuarters,
@@ -327,6 +329,25 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
     // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.
     ApplyBarAndBeat(quarters, steady, transport);
     m_anchor = Anchor{.frame = frame, .quarters = -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter()};
+}
+
+void PositionReader::HostTicks::Observe(double quarters)
+{
+    // The host's beat comes as a single float, which lies this far from the tick that it stands for.
+    constexpr double kFloatTicks = 0.01;
+    for (size_t count = 0; count < kTicksPerQuarter.size(); ++count)
+    {
+        const double ticks = quarters * kTicksPerQuarter[count];
+        if (std::abs(ticks - std::round(ticks)) > kFloatTicks)
+            m_fitting &= ~(1u << count);
+    }
+}
+
+double PositionReader::HostTicks::Quarters() const
+{
+    if (m_fitting == kAllCounts || m_fitting == 0)
+        return 0.0;
+    return 1.0 / kTicksPerQuarter[std::countr_zero(m_fitting)];
 }
 
 void PositionReader::Anchor::Observe(double difference)

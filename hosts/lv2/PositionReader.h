@@ -5,7 +5,9 @@
 #include <lv2/atom/atom.h>
 #include <lv2/urid/urid.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 
@@ -42,7 +44,7 @@ namespace Host::LV2
 class PositionReader
 {
 public:
-    /// The coarsest ticks that hosts count beats in, as a fraction of a beat.
+    /// The ticks that hosts round beats to, as a fraction of a beat, where their beats show none coarser.
     static constexpr double kHostRoundingBeats = 1.0 / 960.0;
 
     explicit PositionReader(const LV2_URID_Map& map);
@@ -100,6 +102,26 @@ private:
     bool ChooseReading(const Sent& sent, Transport& transport);
     /// How far the host's beat may lie from the exact one, in quarters.
     double RoundingQuarters() const { return kHostRoundingBeats * QuartersPerBeat(); }
+    /// How far the host's beat may lie from the one that the frame sent with it gives, in quarters.
+    double FrameRoundingQuarters() const { return std::max(RoundingQuarters(), m_hostTicks.Quarters()); }
+
+    /// The ticks that the host counts its beat in, as the beats that it sends show them: the coarsest of the counts
+    /// of ticks to the quarter note that hosts offer on which every beat has lain. A host may cut the beat that it
+    /// sends with a frame down to the tick before it, a whole tick behind the frame's, and its ticks may be coarser
+    /// than the rounding.
+    class HostTicks
+    {
+    public:
+        void Observe(double quarters);
+        /// The length of a tick in quarters, or 0 while no beat has told one count of ticks from the others.
+        double Quarters() const;
+
+    private:
+        static constexpr std::array<double, 11> kTicksPerQuarter{48, 96, 120, 192, 240, 384, 480, 768, 960, 1536, 1920};
+        static constexpr uint32_t kAllCounts = (1u << kTicksPerQuarter.size()) - 1;
+        /// A bit for each count of ticks, set while every beat has lain on its ticks.
+        uint32_t m_fitting = kAllCounts;
+    };
 
     /// Where the host's frames meet the music at the present tempo: at `frame`, `quarters` have gone by, plus the
     /// middle of the least and greatest differences that the host's beats have shown since. Once `exact`, no
@@ -151,6 +173,7 @@ private:
     RollStart m_rollStart;
     Seen m_last;
     Anchor m_anchor = SessionStart();
+    HostTicks m_hostTicks;
 };
 
 } // namespace Host::LV2

@@ -397,6 +397,44 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostRoundsTheBeatToTicks)
     }
 }
 
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostCutsTheBeatDownToCoarseTicks)
+{
+    // Such a host counts 384 ticks to the quarter and sends with every block its exact frame and a beat cut down to
+    // the tick before it: up to a tick, 62 frames at 120 BPM, behind the frame's.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerQuarter = 384, kBeatsPerBar = 4;
+    const Stereo dc = {std::vector<float>(kBeat * 16, 0.5f), std::vector<float>(kBeat * 16, 0.5f)};
+    for (const auto& [tempo, timelineStart] : {std::pair{120.0, 0u}, {120.0, 12345u}, {93.0, 0u}})
+    {
+        SCOPED_TRACE("at " + std::to_string(tempo) + " BPM, a roll from frame " + std::to_string(timelineStart));
+        const double framesPerQuarter = kBeat * 120.0 / tempo;
+        const auto positionAt = [&](uint32_t frame, double quarters) {
+            const double bar = std::floor(quarters / kBeatsPerBar);
+            return Lv2Host::Position{.frame = frame,
+                                     .tempo = static_cast<float>(tempo),
+                                     .barBeat = static_cast<float>(quarters - bar * kBeatsPerBar),
+                                     .timelineStart = timelineStart,
+                                     .bar = static_cast<float>(bar),
+                                     .beatsPerBar = kBeatsPerBar,
+                                     .beatUnit = 4};
+        };
+        const auto exactQuarters = [&](uint32_t frame) { return (frame + timelineStart) / framesPerQuarter; };
+        std::vector<Lv2Host::Position> cut;
+        for (uint32_t frame = 0; frame < dc[0].size(); frame += kBlock)
+            cut.push_back(positionAt(frame, std::floor(exactQuarters(frame) * kTicksPerQuarter) / kTicksPerQuarter));
+
+        std::vector<Host::MidiEvent> notes;
+        for (double quarter = 2; quarter < 15; quarter += 1.5)
+        {
+            const auto line = static_cast<uint32_t>(std::ceil(quarter * framesPerQuarter)) - timelineStart;
+            std::ranges::copy(HeldNote(kEighthRoll, line, line + 4000), std::back_inserter(notes));
+        }
+        const Stereo played = Lv2Host().Play(dc, {{positionAt(0, exactQuarters(0))}}, notes);
+        EXPECT_TRUE(played != dc);
+        EXPECT_TRUE(Lv2Host().Play(dc, cut, notes) == played);
+    }
+}
+
 TEST(Lv2, AfterATempoChangeTheGridIsAsExactAsBefore)
 {
     // The tempo changes on a beat in the middle of a block; the host's beat is rounded to ticks, as above, and every

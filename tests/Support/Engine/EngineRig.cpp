@@ -102,15 +102,4 @@ void EngineRig::RunBlock(std::uint32_t frames)
         songPosition += frames;
 }
 
-std::vector<std::uint32_t> EngineRig::RepeatStarts(std::uint32_t from, std::uint32_t to, std::uint32_t channel) const
-{
-    std::vector<std::uint32_t> starts;
-    for (std::uint32_t time = from; time < to; ++time)
-    {
-        if (time >= 1 && m_output[channel].at(time) == 0.0f && m_output[channel].at(time - 1) != 0.0f)
-            starts.push_back(time);
-    }
-    return starts;
-}
-
 } // namespace Testing

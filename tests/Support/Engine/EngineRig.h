@@ -3,6 +3,7 @@
 #include "DSP/Element/ChannelLayout.h"
 #include "DSP/Fractavo/Engine/Fractavo.h"
 #include "Support/Element/FakeElementHost.h"
+#include "Support/Engine/RecordedOutput.h"
 
 #include <functional>
 
@@ -26,7 +27,7 @@ struct RigSettings
 class EngineRig
 {
 public:
-    static constexpr float kRampLength = 1 << 18;
+    static constexpr float kRampLength = Testing::kRampLength;
 
     /// With a top element of its own, whose commands wait for the next block.
     explicit EngineRig(const RigSettings& settings = {});
@@ -59,16 +60,16 @@ public:
         return m_output[channel].at(time) * kRampLength;
     }
 
-    /// The frames from `from` up to `to` that fall to exact silence, with which every repeat begins. (It ends 144 dB
-    /// down, which is not quite silent.)
-    std::vector<std::uint32_t> RepeatStarts(std::uint32_t from, std::uint32_t to, std::uint32_t channel = 0) const;
+    /// As Testing::RepeatStarts, in the channel's output.
+    std::vector<std::uint32_t> RepeatStarts(std::uint32_t from, std::uint32_t to, std::uint32_t channel = 0) const
+    {
+        return Testing::RepeatStarts(m_output[channel], from, to);
+    }
 
     /// Made by the transport, MIDI and processing calls, with the commands that these ran.
     std::size_t AudioHeapCalls() const { return m_heapCalls; }
 
-    std::function<float(std::uint32_t time)> input = [](std::uint32_t time) {
-        return static_cast<float>(time) / kRampLength;
-    };
+    std::function<float(std::uint32_t time)> input = Ramp;
     /// What the right channel hears; without it, `input` as well.
     std::function<float(std::uint32_t time)> rightInput;
     bool playing = true;

@@ -25,7 +25,7 @@ const GestureRecord& ElementDefaults()
 
 } // namespace
 
-GestureBuilder::GestureBuilder(KeyType type) : m_record(ElementDefaults())
+GestureBuilder::GestureBuilder(KeyType type, const GestureRecord& defaults) : m_record(defaults)
 {
     m_record.type = type;
     Lengths({"1/16"});
@@ -33,20 +33,28 @@ GestureBuilder::GestureBuilder(KeyType type) : m_record(ElementDefaults())
 
 GestureBuilder GestureBuilder::Stutter()
 {
-    GestureBuilder builder(KeyType::Stutter);
+    return Stutter(ElementDefaults());
+}
+
+GestureBuilder GestureBuilder::Stutter(const GestureRecord& defaults)
+{
+    GestureBuilder builder(KeyType::Stutter, defaults);
     for (std::uint32_t element = StutterElement::GestureProcessor + 1; element < StutterElement::Count; ++element)
-        builder.Bool(element, kActiveParam, false);
+    {
+        if (!defaults.GetLane(ElementType::Stutter, element)->bools.empty())
+            builder.Bool(element, kActiveParam, false);
+    }
     return builder;
 }
 
 GestureBuilder GestureBuilder::Generator()
 {
-    return GestureBuilder(KeyType::Generator);
+    return GestureBuilder(KeyType::Generator, ElementDefaults());
 }
 
 GestureBuilder GestureBuilder::Empty()
 {
-    return GestureBuilder(KeyType::Empty);
+    return GestureBuilder(KeyType::Empty, ElementDefaults());
 }
 
 GestureBuilder& GestureBuilder::Float(std::uint32_t element, std::uint32_t param, float value)

@@ -17,6 +17,9 @@ class GestureBuilder
 public:
     /// Plain repeats of 1/16 with every effect off: grid 1/8, one bar long, released on the grid.
     static GestureBuilder Stutter();
+    /// The same from the defaults of a set of elements that a rig holds. Only the lanes that they fill are switched
+    /// off, and only those may be set.
+    static GestureBuilder Stutter(const DSP::Fractavo::GestureRecord& defaults);
     static GestureBuilder Generator();
     static GestureBuilder Empty();
 
@@ -37,7 +40,7 @@ public:
     operator const DSP::Fractavo::GestureRecord&() const { return m_record; }
 
 private:
-    explicit GestureBuilder(DSP::Fractavo::KeyType type);
+    GestureBuilder(DSP::Fractavo::KeyType type, const DSP::Fractavo::GestureRecord& defaults);
     GestureBuilder& Set(std::uint32_t element, DSP::ElementParamInfo::Type type, std::uint32_t param, float value);
 
     DSP::Fractavo::GestureRecord m_record;

@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Engine/GestureEngine.h"
 
 #include "DSP/Fractavo/Engine/Commands/EditCommands.h"
+#include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 #include "Support/Engine/EngineRig.h"
 #include "Support/Engine/GestureBuilder.h"
 
@@ -13,6 +14,7 @@ namespace DSP::Fractavo
 namespace
 {
 
+using Testing::EndOfGesture;
 using Testing::EngineRig;
 using Testing::GestureBuilder;
 using Times = std::vector<std::uint32_t>;
@@ -284,6 +286,123 @@ TEST(EngineAcrossThreads, EditsAndQueuedSwitchesEndInTheLastValueSent)
     EXPECT_EQ(top.GetEngine().GetGesture(kNote).GetParam(kAmpSwitch).Value(), 1.0f);
     EXPECT_TRUE(
         top.GetEngine().GetElementType0(StutterElement::AmpEnvelope)->GetBoolParam(ParamSide::Audio, kActiveParam));
+}
+
+// What the engine does with the gestures' events: the grid of its chunks, the starts and stops that come too late for
+// their line, the keys that outlive their slots, and the MIDI controller that drives the progress. The gesture
+// processor's own timing is tested under a rig of its own.
+
+// At 48 kHz and 120 BPM a bar is 96000 samples, an eighth 12000 and a sixteenth 6000.
+const std::uint32_t kFade = DeclickLength(48000.0f);
+
+void TapFrom13000To37000(EngineRig& rig)
+{
+    rig.SetGesture(kNote, GestureBuilder::Stutter());
+    rig.NoteOn(13000, kNote);
+    rig.NoteOff(37000, kNote);
+}
+
+TEST(GestureTiming, ReplayTheStartOfTheBarFromGridLineToGridLineInBlocksOfAnySize)
+{
+    std::vector<float> reference;
+    for (const std::uint32_t blockSize : {32, 512, 4096})
+    {
+        EngineRig rig({.blockSize = blockSize});
+        TapFrom13000To37000(rig);
+        rig.RunTo(50000);
+
+        EXPECT_EQ(rig.Heard(23999), 23999.0f);
+        for (const std::uint32_t start : {24000, 30000, 36000, 42000})
+            EXPECT_EQ(rig.Heard(start + 1000), 999.0f);
+        EXPECT_EQ(EndOfGesture(rig), 48000u);
+        EXPECT_EQ(rig.Heard(48000), 48000.0f);
+
+        if (reference.empty())
+            reference = rig.Output();
+        EXPECT_TRUE(rig.Output(0) == reference && rig.Output(1) == reference) << blockSize;
+    }
+}
+
+// The line is at 48000; a stop with less notice than the fade keeps the gesture sounding while it fades.
+TEST(GestureTiming, AStopWithNoRoomToFadeBeforeItsLineFadesAfterTheRelease)
+{
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+        {48000 - kFade, 48000}, {47990, 47990 + kFade}, {47999, 47999 + kFade}, {48000, 48000 + kFade}};
+    for (const auto& [release, end] : cases)
+    {
+        EngineRig rig;
+        rig.SetGesture(kNote, GestureBuilder::Stutter());
+        rig.NoteOn(13000, kNote);
+        rig.NoteOff(release, kNote);
+        rig.RunTo(70000);
+        EXPECT_EQ(EndOfGesture(rig), end) << release;
+        for (std::uint32_t time = 1; time < rig.Output().size(); ++time)
+            ASSERT_LT(std::abs(rig.Output()[time] - rig.Output()[time - 1]), 0.02f) << release << " " << time;
+    }
+}
+
+// The gesture before fades out over the declick after the line, where it begins no repeat of its own, so the input
+// comes back alone; the new one fades in after them, with its repeats where they would have been had it started on
+// the line.
+TEST(GestureTiming, ANoteOnTheLineHandsOverWithAFadeAndKeepsTheNewGestureOnTheGrid)
+{
+    EngineRig rig;
+    rig.input = [](std::uint32_t) { return 1.0f; };
+    rig.SetGesture(kNote, GestureBuilder::Stutter());
+    rig.SetGesture(kNote + 1, GestureBuilder::Stutter().Lengths({"1/32"}));
+    rig.NoteOn(13000, kNote);
+    rig.NoteOn(48000, kNote + 1);
+    rig.RunTo(60000);
+
+    const std::vector<float>& out = rig.Output();
+    EXPECT_EQ(rig.RepeatStarts(30000, 60000), (Times{30000, 36000, 42000, 48000, 51000, 54000, 57000}));
+    EXPECT_NEAR(out[48000 + kFade / 2], 0.5f, 0.01f);
+    EXPECT_EQ(out[48000 + kFade], 1.0f);
+    for (std::uint32_t time = 1; time < out.size(); ++time)
+        ASSERT_LT(std::abs(out[time] - out[time - 1]), 0.02f) << time;
+}
+
+TEST(GestureTiming, AHeldNoteStillStopsAfterItsBankIsReplaced)
+{
+    const GestureRecord latched = GestureBuilder::Stutter()
+                                      .Choice(GestureParam::ReleaseMode, ReleaseMode::Latch)
+                                      .Choice(GestureParam::Grid, Grid::OneBar);
+    for (const GestureRecord& successor : {GestureBuilder::Empty().Record(), latched})
+    {
+        EngineRig rig;
+        TapFrom13000To37000(rig);
+        rig.RunTo(30000);
+        rig.Post<SetBankCommand>(Testing::MakeBank({{kNote, successor}}));
+        rig.RunTo(60000);
+        EXPECT_EQ(EndOfGesture(rig), 48000u);
+    }
+}
+
+TEST(GestureTiming, AnEditCountsForAKeyThatIsAlreadyHeld)
+{
+    EngineRig rig;
+    TapFrom13000To37000(rig);
+    rig.RunTo(30000);
+    rig.Post<SetGestureParamCommand>(GestureParamChange{kNote,
+                                                        {ElementType::Stutter, StutterElement::GestureProcessor,
+                                                         ElementParamInfo::Type::UInt, GestureParam::ReleaseMode},
+                                                        ReleaseMode::Instant});
+    rig.RunTo(60000);
+    EXPECT_EQ(EndOfGesture(rig), 37000 + kFade);
+}
+
+TEST(GestureTiming, TheProgressControllerReplacesTimeUntilTheNextStart)
+{
+    EngineRig rig;
+    rig.input = [](std::uint32_t) { return 1.0f; };
+    rig.SetGesture(kNote, GestureBuilder::Stutter().Lengths({"1/8", "1/32"}));
+    rig.NoteOn(12000, kNote);
+    rig.Midi(13000, MIDIMessage::ControlChange | 5, MidiAssignment::kModulationWheel, 127);
+    rig.NoteOn(35000, kNote);
+    rig.RunTo(50000);
+
+    EXPECT_EQ(rig.RepeatStarts(13000, 35000), (Times{24000, 27000, 30000, 33000}));
+    EXPECT_EQ(rig.RepeatStarts(37000, 49000), Times{48000});
 }
 
 } // namespace

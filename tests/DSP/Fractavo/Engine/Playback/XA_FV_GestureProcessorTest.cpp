@@ -1,11 +1,9 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
-#include "DSP/Fractavo/Engine/Commands/EditCommands.h"
 #include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 #include "DSP/Fractavo/Engine/Playback/GestureHost.h"
 #include "DSP/Fractavo/Gesture/NoteValueChoices.h"
 #include "Support/Effects/EffectRig.h"
-#include "Support/Engine/EngineRig.h"
-#include "Support/Engine/GestureBuilder.h"
+#include "Support/Engine/GestureProcessorRig.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +18,13 @@ namespace DSP::Fractavo
 namespace
 {
 
-using Testing::EngineRig;
+using Rig = Testing::GestureProcessorRig;
+using Testing::EndOfGesture;
 using Testing::GestureBuilder;
 using Times = std::vector<std::uint32_t>;
+
+// The gesture processor plays alone here, under a rig that stands in for the engine. What the engine itself does with
+// the gestures' events is tested with the engine.
 
 // At 48 kHz and 120 BPM a bar is 96000 samples, an eighth 12000 and a sixteenth 6000.
 constexpr std::uint8_t kNote = 60;
@@ -34,26 +36,17 @@ float Dc(std::uint32_t)
     return 1.0f;
 }
 
-void TapFrom13000To37000(EngineRig& rig, const GestureRecord& gesture = GestureBuilder::Stutter())
+void TapFrom13000To37000(Rig& rig, const GestureRecord& gesture = Rig::Stutter())
 {
     rig.SetGesture(kNote, gesture);
     rig.NoteOn(13000, kNote);
     rig.NoteOff(37000, kNote);
 }
 
-/// The frame after the last one that differs from the input.
-std::uint32_t EndOfGesture(const EngineRig& rig)
-{
-    auto time = static_cast<std::uint32_t>(rig.Output().size());
-    while (time > 0 && rig.Output()[time - 1] == rig.input(time - 1))
-        --time;
-    return time;
-}
-
 /// Holds the note from the second bar on, and gives the lengths of the repeats that follow.
 Times RepeatLengths(const GestureRecord& gesture, std::uint32_t duration, std::uint32_t channel = 0)
 {
-    EngineRig rig;
+    Rig rig;
     rig.input = Dc;
     rig.SetGesture(kNote, gesture);
     rig.NoteOn(kBar, kNote);
@@ -70,7 +63,7 @@ Times RepeatLengths(const GestureRecord& gesture, std::uint32_t duration, std::u
 Times LengthOfEachStep(std::uint32_t stepMode, std::uint32_t steps, std::uint32_t channel = 0)
 {
     constexpr std::uint32_t kStep = 24000;
-    const Times lengths = RepeatLengths(GestureBuilder::Stutter()
+    const Times lengths = RepeatLengths(Rig::Stutter()
                                             .Lengths({"1/4", "1/8", "1/16", "1/32", "1/64"})
                                             .Bool(GestureParam::StepActive, true)
                                             .Choice(GestureParam::StepMode, stepMode)
@@ -89,31 +82,24 @@ Times LengthOfEachStep(std::uint32_t stepMode, std::uint32_t steps, std::uint32_
     return heard;
 }
 
-TEST(Repeats, ReplayTheStartOfTheBarFromGridLineToGridLineInBlocksOfAnySize)
+TEST(Repeats, ReplayTheStartOfTheBarFromGridLineToGridLine)
 {
-    std::vector<float> reference;
-    for (const std::uint32_t blockSize : {32, 512, 4096})
-    {
-        EngineRig rig({.blockSize = blockSize});
-        TapFrom13000To37000(rig);
-        rig.RunTo(50000);
+    Rig rig;
+    TapFrom13000To37000(rig);
+    rig.RunTo(50000);
 
-        EXPECT_EQ(rig.Heard(23999), 23999.0f);
-        for (const std::uint32_t start : {24000, 30000, 36000, 42000})
-            EXPECT_EQ(rig.Heard(start + 1000), 999.0f);
-        EXPECT_EQ(EndOfGesture(rig), 48000u);
-        EXPECT_EQ(rig.Heard(48000), 48000.0f);
-
-        if (reference.empty())
-            reference = rig.Output();
-        EXPECT_TRUE(rig.Output(0) == reference && rig.Output(1) == reference) << blockSize;
-    }
+    EXPECT_EQ(rig.Heard(23999), 23999.0f);
+    for (const std::uint32_t start : {24000, 30000, 36000, 42000})
+        EXPECT_EQ(rig.Heard(start + 1000), 999.0f);
+    EXPECT_EQ(EndOfGesture(rig), 48000u);
+    EXPECT_EQ(rig.Heard(48000), 48000.0f);
+    EXPECT_EQ(rig.Output(1), rig.Output(0));
 }
 
 // Over a constant input, a gap in the crossfade would dip, and a repeat's edge that is not declicked would step.
 TEST(Repeats, AreDeclickedAtTheirEdgesAndCrossfadedWithTheInput)
 {
-    EngineRig rig;
+    Rig rig;
     rig.input = Dc;
     TapFrom13000To37000(rig);
     rig.RunTo(50000);
@@ -147,9 +133,9 @@ TEST(Repeats, AreDeclickedAtTheirEdgesAndCrossfadedWithTheInput)
 
 TEST(Repeats, CarryTheirFractionsAndDoNotDrift)
 {
-    EngineRig rig({.sampleRate = 44100.0f});
+    Rig rig({.sampleRate = 44100.0f});
     rig.input = Dc;
-    rig.SetGesture(kNote, GestureBuilder::Stutter());
+    rig.SetGesture(kNote, Rig::Stutter());
     rig.NoteOn(0, kNote);
     rig.RunTo(450000);
 
@@ -161,7 +147,7 @@ TEST(Repeats, CarryTheirFractionsAndDoNotDrift)
 
 TEST(Repeats, OfAMidiNoteHaveItsPeriod)
 {
-    const Times lengths = RepeatLengths(GestureBuilder::Stutter().Lengths({"A2"}), 48000);
+    const Times lengths = RepeatLengths(Rig::Stutter().Lengths({"A2"}), 48000);
     EXPECT_NEAR(lengths.size(), 220, 1);
     EXPECT_EQ(std::set(lengths.begin(), lengths.end()), (std::set<std::uint32_t>{218, 219}));
 }
@@ -196,7 +182,7 @@ TEST(StepModes, RandomDrawsFromTheRangeOnceForBothChannels)
 TEST(StepModes, StepTimesSweepToo)
 {
     // Steps of 1/4 at the start and 1/64 at the end: the first lasts 1/4, and the second 1/8.
-    const Times lengths = RepeatLengths(GestureBuilder::Stutter()
+    const Times lengths = RepeatLengths(Rig::Stutter()
                                             .Lengths({"1/16", "1/32", "1/64"})
                                             .Bool(GestureParam::StepActive, true)
                                             .Choice(GestureParam::StepTimeStart, StepTime::Quarter)
@@ -207,7 +193,7 @@ TEST(StepModes, StepTimesSweepToo)
 
 TEST(Palindrome, WalksBackOnEverySecondPassWhereAPlainGestureBeginsAnew)
 {
-    GestureBuilder gesture = GestureBuilder::Stutter()
+    GestureBuilder gesture = Rig::Stutter()
                                  .Lengths({"1/8", "1/16", "1/32"})
                                  .Bool(GestureParam::StepActive, true)
                                  .Choice(GestureParam::GestureLength, GestureLength::QuarterDotted);
@@ -233,8 +219,8 @@ TEST(ReleaseModes, EachEndsTheGestureAtItsOwnMoment)
                                                              {ReleaseMode::Stick, 132000}};
     for (const auto& [mode, end] : cases)
     {
-        EngineRig rig;
-        TapFrom13000To37000(rig, GestureBuilder::Stutter().Choice(GestureParam::ReleaseMode, mode));
+        Rig rig;
+        TapFrom13000To37000(rig, Rig::Stutter().Choice(GestureParam::ReleaseMode, mode));
         rig.NoteOff(30000, kNote + 1);
         if (end > kSecondPress)
         {
@@ -246,48 +232,9 @@ TEST(ReleaseModes, EachEndsTheGestureAtItsOwnMoment)
     }
 }
 
-// The line is at 48000; a stop with less notice than the fade keeps the gesture sounding while it fades.
-TEST(ReleaseModes, AStopWithNoRoomToFadeBeforeItsLineFadesAfterTheRelease)
-{
-    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
-        {48000 - kFade, 48000}, {47990, 47990 + kFade}, {47999, 47999 + kFade}, {48000, 48000 + kFade}};
-    for (const auto& [release, end] : cases)
-    {
-        EngineRig rig;
-        rig.SetGesture(kNote, GestureBuilder::Stutter());
-        rig.NoteOn(13000, kNote);
-        rig.NoteOff(release, kNote);
-        rig.RunTo(70000);
-        EXPECT_EQ(EndOfGesture(rig), end) << release;
-        for (std::uint32_t time = 1; time < rig.Output().size(); ++time)
-            ASSERT_LT(std::abs(rig.Output()[time] - rig.Output()[time - 1]), 0.02f) << release << " " << time;
-    }
-}
-
-// The gesture before fades out over the declick after the line, where it begins no repeat of its own, so the input
-// comes back alone; the new one fades in after them, with its repeats where they would have been had it started on
-// the line.
-TEST(ReleaseModes, ANoteOnTheLineHandsOverWithAFadeAndKeepsTheNewGestureOnTheGrid)
-{
-    EngineRig rig;
-    rig.input = Dc;
-    rig.SetGesture(kNote, GestureBuilder::Stutter());
-    rig.SetGesture(kNote + 1, GestureBuilder::Stutter().Lengths({"1/32"}));
-    rig.NoteOn(13000, kNote);
-    rig.NoteOn(48000, kNote + 1);
-    rig.RunTo(60000);
-
-    const std::vector<float>& out = rig.Output();
-    EXPECT_EQ(rig.RepeatStarts(30000, 60000), (Times{30000, 36000, 42000, 48000, 51000, 54000, 57000}));
-    EXPECT_NEAR(out[48000 + kFade / 2], 0.5f, 0.01f);
-    EXPECT_EQ(out[48000 + kFade], 1.0f);
-    for (std::uint32_t time = 1; time < out.size(); ++time)
-        ASSERT_LT(std::abs(out[time] - out[time - 1]), 0.02f) << time;
-}
-
 TEST(ReleaseModes, StickStaysAtTheEndOfTheSweep)
 {
-    const Times lengths = RepeatLengths(GestureBuilder::Stutter()
+    const Times lengths = RepeatLengths(Rig::Stutter()
                                             .Lengths({"1/8", "1/32"})
                                             .Choice(GestureParam::GestureLength, GestureLength::Quarter)
                                             .Choice(GestureParam::ReleaseMode, ReleaseMode::Stick),
@@ -301,9 +248,9 @@ TEST(ReleaseModes, AShortTapFollowsItsOwnGestureAndNotTheOneBefore)
     for (const auto& [mode, end] : {std::pair<std::uint32_t, std::uint32_t>{ReleaseMode::OnGrid, 48000},
                                     {ReleaseMode::FullGesture, 48000 + kBar + kFade}})
     {
-        EngineRig rig;
-        TapFrom13000To37000(rig, GestureBuilder::Stutter().Choice(GestureParam::ReleaseMode, ReleaseMode::Latch));
-        rig.SetGesture(kNote + 1, GestureBuilder::Stutter().Choice(GestureParam::ReleaseMode, mode));
+        Rig rig;
+        TapFrom13000To37000(rig, Rig::Stutter().Choice(GestureParam::ReleaseMode, ReleaseMode::Latch));
+        rig.SetGesture(kNote + 1, Rig::Stutter().Choice(GestureParam::ReleaseMode, mode));
         rig.NoteOn(40000, kNote + 1);
         rig.NoteOff(41000, kNote + 1);
         rig.RunTo(160000);
@@ -311,54 +258,11 @@ TEST(ReleaseModes, AShortTapFollowsItsOwnGestureAndNotTheOneBefore)
     }
 }
 
-TEST(ReleaseModes, AHeldNoteStillStopsAfterItsBankIsReplaced)
-{
-    const GestureRecord latched = GestureBuilder::Stutter()
-                                      .Choice(GestureParam::ReleaseMode, ReleaseMode::Latch)
-                                      .Choice(GestureParam::Grid, Grid::OneBar);
-    for (const GestureRecord& successor : {GestureBuilder::Empty().Record(), latched})
-    {
-        EngineRig rig;
-        TapFrom13000To37000(rig);
-        rig.RunTo(30000);
-        rig.Post<SetBankCommand>(Testing::MakeBank({{kNote, successor}}));
-        rig.RunTo(60000);
-        EXPECT_EQ(EndOfGesture(rig), 48000u);
-    }
-}
-
-TEST(ReleaseModes, AnEditCountsForAKeyThatIsAlreadyHeld)
-{
-    EngineRig rig;
-    TapFrom13000To37000(rig);
-    rig.RunTo(30000);
-    rig.Post<SetGestureParamCommand>(GestureParamChange{kNote,
-                                                        {ElementType::Stutter, StutterElement::GestureProcessor,
-                                                         ElementParamInfo::Type::UInt, GestureParam::ReleaseMode},
-                                                        ReleaseMode::Instant});
-    rig.RunTo(60000);
-    EXPECT_EQ(EndOfGesture(rig), 37000 + kFade);
-}
-
-TEST(ProgressOverride, TheControllerReplacesTimeUntilTheNextStart)
-{
-    EngineRig rig;
-    rig.input = Dc;
-    rig.SetGesture(kNote, GestureBuilder::Stutter().Lengths({"1/8", "1/32"}));
-    rig.NoteOn(12000, kNote);
-    rig.Midi(13000, MIDIMessage::ControlChange | 5, MidiAssignment::kModulationWheel, 127);
-    rig.NoteOn(35000, kNote);
-    rig.RunTo(50000);
-
-    EXPECT_EQ(rig.RepeatStarts(13000, 35000), (Times{24000, 27000, 30000, 33000}));
-    EXPECT_EQ(rig.RepeatStarts(37000, 49000), Times{48000});
-}
-
 TEST(Effects, ActOnTheLiveInputWhenRepeatsAreOff)
 {
-    EngineRig rig;
+    Rig rig;
     rig.input = [](std::uint32_t) { return 0.3f; };
-    TapFrom13000To37000(rig, GestureBuilder::Stutter()
+    TapFrom13000To37000(rig, Rig::Stutter()
                                  .Bool(GestureParam::ZevizevActive, false)
                                  .On(StutterElement::Crusher)
                                  .Float(StutterElement::Crusher, CrusherParam::Start, 3.0f)
