@@ -619,9 +619,10 @@ uint32_t Seed()
 TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre)
 {
     namespace Grid = DSP::Fractavo::Grid;
-    // Each session plays eighth or sixteenth lines from the first bar on, and past a change of metre where there is
-    // one; the notes lie on either of the two frames nearest to their lines, and the roll starts at the song's start or
-    // somewhere before the first note. Those are drawn: FRACTAVO_SEED plays a seed that failed again.
+    // Each host sends a position with every block, as Ardour does. Each session plays eighth or sixteenth lines from
+    // the first bar on, and past a change of metre where there is one; the notes lie on either of the two frames
+    // nearest to their lines, and the roll starts at the song's start or anywhere up to the session's middle. Those are
+    // drawn: FRACTAVO_SEED plays a seed that failed again.
     const uint32_t seed = Seed();
     SCOPED_TRACE("seed " + std::to_string(seed) + " (FRACTAVO_SEED=" + std::to_string(seed) + " plays it again)");
     std::mt19937 random(seed);
@@ -655,12 +656,14 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
             continue;
         for (const uint32_t block : {256u, 1024u})
         {
-            const bool sixteenths = random() % 2;
+            constexpr std::pair<uint32_t, double> kGrids[] = {
+                {Grid::Eighth, 0.5}, {Grid::Sixteenth, 0.25}, {Grid::ThirtySecond, 0.125}};
+            const auto [grid, spacing] = kGrids[random() % std::size(kGrids)];
             const double end = timeline.changeBar > 0
                                    ? timeline.changeBar * timeline.metre.Quarters() + 1.5 * timeline.later.Quarters()
                                    : 2.0 * timeline.metre.Quarters();
-            const std::vector<double> lines = timeline.Lines(sixteenths ? 0.25 : 0.5, end);
-            const auto key = static_cast<uint8_t>(kGridBankFirstNote + (sixteenths ? Grid::Sixteenth : Grid::Eighth));
+            const std::vector<double> lines = timeline.Lines(spacing, end);
+            const auto key = static_cast<uint8_t>(kGridBankFirstNote + grid);
             std::vector<size_t> played;
             std::vector<uint32_t> notes;
             std::vector<Host::MidiEvent> events;
@@ -670,13 +673,19 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
             const double alike = timeline.count == BeatCount::PartInQuarters || beat == 1.0 ? 0.0
                                  : beat < 1.0                                               ? beat
                                                                                             : timeline.metre.Quarters();
-            // The roll starts at the song's start, before the first line played, or anywhere up to the middle.
+            // The roll starts at the song's start, anywhere up to the middle, or a few frames past one of the first
+            // metre's beats, where the part of a beat that the host sends is small whichever way it counts it.
             size_t first = 2;
             while (lines[first] < alike * timeline.FramesPerQuarter())
                 ++first;
-            const auto latest = static_cast<uint32_t>(random() % 2 ? lines[first] : lines[lines.size() / 2]) - 2;
-            const uint32_t rollFrom =
-                random() % 3 == 0 ? 0 : std::uniform_int_distribution<uint32_t>(0, latest)(random);
+            const auto middle = static_cast<uint32_t>(lines[lines.size() / 2]);
+            const double beatFrames = 4.0 / timeline.metre.unit * timeline.FramesPerQuarter();
+            uint32_t rollFrom = 0;
+            if (const auto start = random() % 3; start == 1)
+                rollFrom = std::uniform_int_distribution<uint32_t>(0, middle)(random);
+            else if (start == 2)
+                rollFrom = static_cast<uint32_t>(std::ceil(std::floor(middle / beatFrames) * beatFrames)) +
+                           static_cast<uint32_t>(random() % 100);
             while (lines[first] < rollFrom + 2)
                 ++first;
             for (size_t line = first; line + 1 < lines.size();
@@ -702,7 +711,7 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
             }
 
             SCOPED_TRACE(timeline.Describe() + ", blocks of " + std::to_string(block) + ", rolled from " +
-                         std::to_string(rollFrom) + (sixteenths ? ", sixteenths" : ", eighths"));
+                         std::to_string(rollFrom) + ", lines " + std::to_string(spacing) + " quarters apart");
             Lv2Host host(timeline.sampleRate);
             ASSERT_EQ(host.Restore(state), LV2_STATE_SUCCESS);
             const Stereo output = host.Play(audio, positions, events, block, rollFrom);
