@@ -1,4 +1,5 @@
-# The front door. CMake does the work; PRESET is one of CMakePresets.json's: release, debug, asan, tsan or clang.
+# The front door. CMake does the work; PRESET is one of CMakePresets.json's: release, debug, asan, tsan or clang
+# (`make fuzz` builds the sixth, fuzz, of its own).
 PRESET ?= release
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600

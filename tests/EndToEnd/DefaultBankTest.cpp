@@ -1,6 +1,6 @@
 // The default bank as a mixing engineer hears it, measured by the bank meter through the built core: each note held two
-// bars at 48 kHz and 120 BPM over the demo's drum loop and a held chord, and at 44.1, 48 and 96 kHz over pink noise and
-// a bass line.
+// bars at 48 kHz and 120 BPM over the demo's drum loop and a held chord, and at several rates and tempos over pink
+// noise, a bass line, a sung vowel, hi-hats, a struck chord and a click a bar.
 
 #include "Support/Host/Performance.h"
 #include "bankmeter/Figures.h"
@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 using namespace Testing;
@@ -37,6 +39,11 @@ const std::map<int, Allowance> kAllowances = {
     // It holds no echo and no latch, but its name promises the fall: each pass falls by 8 dB as it slows and darkens,
     // from above the drum loop's level to below the chord's. Its present figures are kept so that they cannot grow.
     {58, {.playing = 5.5, .released = 5.5}},
+    // Its notes are cut from moments of the held chord, whose three tones beat: where they cancel, a note repeats the
+    // quiet moment, and over the chord it plays 4.2 LU below it (1.9 LU below the drum loop). Its level is set by its
+    // true peak over a held vowel, which its repeats reach 2.7 dB above; its present figure is kept so that it cannot
+    // grow.
+    {64, {.playing = 4.3}},
     // These ring on after the release, which is their point: the echoes of Lift Off, Dub Throw and Metal Comb.
     {60, {.released = kNoLimit}},
     {68, {.released = kNoLimit}},
@@ -109,12 +116,37 @@ class EveryGesture : public testing::TestWithParam<int>
 {
 };
 
-// A short repeat of a low sound is nearly a constant: the repeats put no offset on the bus, and taking it out lifts no
-// peak either.
+/// Notes whose true peak over one material is held to a limit of their own, and why.
+const std::map<std::pair<int, BankMeter::Input>, double> kPeakAllowances = {
+    // A low hit over a sung vowel at -6 dBFS: where its crest meets the vowel's it stands 4.1 dB above it at 48 kHz and
+    // 80 BPM. Lowered until it kept within 3 dB it would sit more than 4 LU below the other generators. Its present
+    // figure is kept so that it cannot grow.
+    {{81, BankMeter::Input::Vowel}, 4.2},
+};
+
+double PeakAllowanceFor(int key, BankMeter::Input material)
+{
+    const auto found = kPeakAllowances.find({key, material});
+    return found != kPeakAllowances.end() ? found->second : kPeakHeadroom;
+}
+
+// Over noise, a bass line, a sung vowel, hi-hats, a struck chord and a click a bar, at the rates and tempos where the
+// bank came closest to its bounds: an echo or a comb that adds up in phase with a held vowel, a filter thrown back to
+// the start of its sweep at the fastest tempo, a release at the slowest, where the echoes are longest, and a hit whose
+// samples are resampled to 48 kHz. A short repeat of a low sound is nearly a constant: the repeats put no offset on the
+// bus, and taking it out lifts no peak.
 TEST_P(EveryGesture, StaysWithinThePeakAndTheMeanOfItsInputAtEveryRate)
 {
-    const BankMeter::Bounds bounds = BankMeter::MeasureBounds(BuiltCore(), static_cast<uint8_t>(GetParam()));
-    EXPECT_LE(bounds.truePeak, kPeakHeadroom) << "over the pink noise or the bass line";
+    constexpr std::array kRates = {44100.0, 48000.0};
+    constexpr std::array kTempos = {80.0, 174.0};
+    const BankMeter::Bounds bounds =
+        BankMeter::MeasureBounds(BuiltCore(), static_cast<uint8_t>(GetParam()), {.rates = kRates, .tempos = kTempos});
+    for (std::size_t index = 0; index < BankMeter::kBoundMaterials.size(); ++index)
+    {
+        const BankMeter::Input material = BankMeter::kBoundMaterials[index];
+        EXPECT_LE(bounds.truePeak[index], PeakAllowanceFor(GetParam(), material))
+            << "over the " << BankMeter::NameOf(material) << "; the highest peak came over the " << bounds.highest;
+    }
     EXPECT_LE(std::abs(bounds.bassMean), kOffset) << "over the bass line";
 }
 

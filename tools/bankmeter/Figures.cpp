@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace BankMeter
@@ -181,34 +182,83 @@ Sweep MeasureSweep(const Host::Core& core, std::uint8_t key, double sampleRate)
     return sweep;
 }
 
-Bounds MeasureBounds(const Host::Core& core, std::uint8_t key)
+const char* NameOf(Input input)
 {
-    // Held two bars as Measure holds it, and four at the fastest tempo, where a cycle is short and begins again most
-    // often: each new cycle throws a sweeping filter back to where it started.
+    switch (input)
+    {
+    case Input::DrumLoop:
+        return "drum loop";
+    case Input::Tone:
+        return "tone";
+    case Input::Chord:
+        return "chord";
+    case Input::PinkNoise:
+        return "pink noise";
+    case Input::BassLine:
+        return "bass line";
+    case Input::Vowel:
+        return "vowel";
+    case Input::HiHats:
+        return "hi-hats";
+    case Input::Piano:
+        return "piano";
+    case Input::Click:
+        return "click";
+    case Input::Silence:
+        break;
+    }
+    return "silence";
+}
+
+Bounds MeasureBounds(const Host::Core& core, std::uint8_t key, Conditions conditions)
+{
+    // Two bars from just after a bar line at every tempo, and four from the line at the fastest, where a cycle is short
+    // and begins again most often: each new cycle throws a sweeping filter back to where it started.
     struct Holding
     {
-        Input kind;
-        double tempo = kTempo;
-        int barsFromTheLine = 0; ///< none: as Measure holds it
+        double rate;
+        double tempo;
+        int bars;
     };
-    constexpr std::array kHoldings = {Holding{.kind = Input::PinkNoise}, Holding{.kind = Input::BassLine},
-                                      Holding{.kind = Input::BassLine, .tempo = kFastestTempo, .barsFromTheLine = 4}};
-    Bounds bounds{.truePeak = kSilence};
-    for (const double rate : kSampleRates)
-        for (const Holding& holding : kHoldings)
+    std::vector<Holding> holdings;
+    const double fastest = *std::ranges::max_element(conditions.tempos);
+    for (const double rate : conditions.rates)
+        for (const double tempo : conditions.tempos)
         {
-            const HeldNote note = holding.barsFromTheLine == 0
-                                      ? TwoBarNote(key, rate)
-                                      : NoteOnTheLines(key, holding.barsFromTheLine, holding.tempo, rate);
-            const Stereo input = MakeInput(holding.kind, note, rate, holding.tempo);
-            const Stereo heard = Play(core, input, note, rate, holding.tempo);
-            bounds.truePeak = std::max(bounds.truePeak, TruePeak(heard, rate) - TruePeak(input, rate));
-            if (holding.kind != Input::BassLine)
+            holdings.push_back({.rate = rate, .tempo = tempo, .bars = 2});
+            if (tempo == fastest)
+                holdings.push_back({.rate = rate, .tempo = tempo, .bars = 4});
+        }
+
+    Bounds bounds;
+    bounds.truePeak.fill(kSilence);
+    double highest = kSilence;
+    for (const Holding& holding : holdings)
+    {
+        const HeldNote note = holding.bars == 2 ? TwoBarNote(key, holding.rate, holding.tempo)
+                                                : NoteOnTheLines(key, holding.bars, holding.tempo, holding.rate);
+        for (std::size_t material = 0; material < kBoundMaterials.size(); ++material)
+        {
+            const Input kind = kBoundMaterials[material];
+            const Stereo input = MakeInput(kind, note, holding.rate, holding.tempo);
+            const Stereo heard = Play(core, input, note, holding.rate, holding.tempo);
+            const double peak = TruePeak(heard, holding.rate) - TruePeak(input, holding.rate);
+            bounds.truePeak[material] = std::max(bounds.truePeak[material], peak);
+            if (peak > highest)
+            {
+                highest = peak;
+                std::array<char, 80> where{};
+                std::snprintf(where.data(), where.size(), "%s, %.1f kHz, %.0f BPM, %d bars", NameOf(kind),
+                              holding.rate / 1000, holding.tempo, holding.bars);
+                bounds.highest = where.data();
+            }
+            if (kind != Input::BassLine)
                 continue;
             const double apart = Mean(heard) - Mean(input);
             if (std::abs(apart) > std::abs(bounds.bassMean))
                 bounds.bassMean = apart;
         }
+    }
     return bounds;
 }
 

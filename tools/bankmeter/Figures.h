@@ -1,10 +1,14 @@
 #pragma once
 
+#include "bankmeter/Performance.h"
+
 #include "client/Core.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 
 namespace BankMeter
 {
@@ -59,17 +63,32 @@ Sweep MeasureSweep(const Host::Core& core, std::uint8_t key, double sampleRate);
 
 inline constexpr std::array kSampleRates = {44100.0, 48000.0, 96000.0};
 
-inline constexpr double kFastestTempo = 174.0;
+inline constexpr std::array kTempos = {80.0, 120.0, 137.0, 174.0};
 
-/// How one gesture stays within bounds at each of kSampleRates: held as Measure holds it over the pink noise and the
-/// bass line, and held four bars from a bar line at kFastestTempo over the bass line.
-struct Bounds
+/// The materials over which every gesture is held to the true peak of its input and, over the bass line, to its mean.
+inline constexpr std::array kBoundMaterials = {Input::PinkNoise, Input::BassLine, Input::Vowel,
+                                               Input::HiHats,    Input::Piano,    Input::Click};
+
+const char* NameOf(Input input);
+
+/// The rates and tempos at which the bounds are measured; all of them unless a caller wants fewer.
+struct Conditions
 {
-    double truePeak = 0; ///< dB: the highest true peak over the pink noise or the bass line, against the input's
-    double bassMean = 0; ///< the output's mean over the bass line less the input's, the farthest from it
+    std::span<const double> rates = kSampleRates;
+    std::span<const double> tempos = kTempos;
 };
 
-Bounds MeasureBounds(const Host::Core& core, std::uint8_t key);
+/// How one gesture stays within bounds over each of kBoundMaterials, at each rate and tempo of the conditions: held
+/// two bars from just after a bar line at each tempo, and four bars from a bar line at the fastest, where a cycle is
+/// short and begins again most often.
+struct Bounds
+{
+    std::array<double, kBoundMaterials.size()> truePeak{}; ///< dB: the highest true peak against the input's
+    double bassMean = 0; ///< the output's mean over the bass line less the input's, the farthest from it
+    std::string highest; ///< where the highest of the true peaks was met
+};
+
+Bounds MeasureBounds(const Host::Core& core, std::uint8_t key, Conditions conditions = {});
 
 /// What a gesture leaves of the pink noise while it plays, at one rate.
 struct Band

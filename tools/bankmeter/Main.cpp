@@ -139,17 +139,23 @@ int main(int argc, char** argv)
         PrintRow(Measure(core, static_cast<std::uint8_t>(key)), name != names.end() ? name->second : "");
     }
 
-    std::printf(
-        "\nAt 44.1, 48 and 96 kHz, each note as above over the pink noise (-1.0 dBFS) and the bass line (-3 dBFS), and"
-        "\nheld four bars at %.0f BPM over the bass line: the highest true peak against the input's, dB, and how far"
-        "\nthe output's mean strays from the bass line's.\n",
-        kFastestTempo);
+    std::printf("\nAt 44.1, 48 and 96 kHz and %.0f to %.0f BPM, each note held two bars from just after a bar line, and"
+                "\nfour from the line at %.0f BPM: the highest true peak against the input's, dB, over each material;"
+                "\nhow far the output's mean strays from the bass line's; where the highest peak was met.\n",
+                kTempos.front(), kTempos.back(), kTempos.back());
+    std::printf("%-19s", "note");
+    for (const Input material : kBoundMaterials)
+        std::printf(" %10s", NameOf(material));
+    std::printf(" %8s\n", "mean");
     for (int key = first; key <= last; ++key)
     {
         const auto name = names.find(key);
         const Bounds bounds = MeasureBounds(core, static_cast<std::uint8_t>(key));
-        std::printf("%3d %-15s | %5.1f %+7.4f\n", key, name != names.end() ? name->second.c_str() : "", bounds.truePeak,
-                    bounds.bassMean);
+        std::printf("%3d %-15s", key, name != names.end() ? name->second.c_str() : "");
+        for (const double peak : bounds.truePeak)
+            std::printf(" %10.1f", peak);
+        std::printf(" %+8.4f  %s\n", bounds.bassMean, bounds.highest.c_str());
+        std::fflush(stdout);
     }
     if (first <= kTelephone && last >= kTelephone)
     {

@@ -81,6 +81,114 @@ Stereo BassLine(std::size_t frames, double sampleRate, double tempo)
     return audio;
 }
 
+/// An open "ah" sung on 196 Hz with a vibrato of 5.5 Hz: eleven harmonics under formants at 600 Hz and 1 kHz.
+Stereo Vowel(std::size_t frames, double sampleRate)
+{
+    constexpr double kPitch = 196.0, kVibratoHz = 5.5, kVibratoDepth = 0.012;
+    const auto formant = [](double hertz, double centre, double width) {
+        return 1.0 / (1.0 + std::pow((hertz - centre) / width, 2));
+    };
+    Stereo audio{std::vector<float>(frames), std::vector<float>(frames)};
+    double phase = 0;
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const double seconds = static_cast<double>(i) / sampleRate;
+        phase += 2 * std::numbers::pi * kPitch *
+                 (1 + kVibratoDepth * std::sin(2 * std::numbers::pi * kVibratoHz * seconds)) / sampleRate;
+        double sum = 0;
+        for (int k = 1; k < 12; ++k)
+        {
+            const double hertz = kPitch * k;
+            sum +=
+                (formant(hertz, 600, 150) + 0.3 * formant(hertz, 1000, 150)) / std::pow(k, 1.4) * std::sin(k * phase);
+        }
+        audio[0][i] = audio[1][i] = static_cast<float>(sum);
+    }
+    ScalePeakTo(audio, -6.0);
+    return audio;
+}
+
+/// Adds `seconds` of one hit from frame `start` on, to each channel at its own gain.
+template <typename Hit>
+void AddHit(Stereo& audio, std::size_t start, double seconds, double sampleRate, std::array<double, 2> gains, Hit hit)
+{
+    const std::size_t end = std::min(audio[0].size(), start + static_cast<std::size_t>(seconds * sampleRate));
+    for (std::size_t i = start; i < end; ++i)
+    {
+        const double value = hit(static_cast<double>(i - start) / sampleRate);
+        for (std::size_t channel = 0; channel < audio.size(); ++channel)
+            audio[channel][i] += static_cast<float>(gains[channel] * value);
+    }
+}
+
+/// Closed hats on seven eighths of the bar and an open one on the last: noise with the lows taken out, each hit its
+/// own noise in each channel.
+Stereo HiHats(std::size_t frames, double sampleRate, double tempo)
+{
+    Stereo audio{std::vector<float>(frames), std::vector<float>(frames)};
+    std::mt19937 generator(31);
+    std::uniform_real_distribution<double> white(-1.0, 1.0);
+    const double eighth = 30 / tempo * sampleRate;
+    for (std::size_t step = 0; static_cast<double>(step) * eighth < static_cast<double>(frames); ++step)
+    {
+        const bool open = step % 8 == 7;
+        const double decay = open ? 0.15 : 0.02; // seconds
+        // Differenced white noise rises by 6 dB an octave, so that the hats' weight lies in their top octaves.
+        double last = 0;
+        AddHit(audio, static_cast<std::size_t>(std::lround(static_cast<double>(step) * eighth)), 6 * decay, sampleRate,
+               {1.0, 0.8}, [&](double seconds) {
+                   const double x = white(generator), y = x - last;
+                   last = x;
+                   return y * std::exp(-seconds / decay);
+               });
+    }
+    ScalePeakTo(audio, -6.0);
+    return audio;
+}
+
+/// A minor chord struck on every bar line: each note eight partials a little sharper than harmonic, as a string's are,
+/// the higher ones dying sooner, with a few milliseconds of attack.
+Stereo Piano(std::size_t frames, double sampleRate, double tempo)
+{
+    constexpr std::array kChord = {110.0, 220.0, 261.63, 329.63, 440.0};
+    constexpr double kInharmonicity = 0.0004, kAttack = 0.004, kLongestDecay = 1.5;
+    Stereo audio{std::vector<float>(frames), std::vector<float>(frames)};
+    const double bar = FramesPerBar(sampleRate, tempo);
+    const double ring = std::min(4 * 60 / tempo, 4.0);
+    for (std::size_t strike = 0; static_cast<double>(strike) * bar < static_cast<double>(frames); ++strike)
+        for (const double root : kChord)
+            AddHit(audio, static_cast<std::size_t>(std::lround(static_cast<double>(strike) * bar)), ring, sampleRate,
+                   {1.0, 0.9}, [&](double seconds) {
+                       double sum = 0;
+                       for (int k = 1; k <= 8; ++k)
+                       {
+                           const double hertz = root * k * std::sqrt(1 + kInharmonicity * k * k);
+                           if (hertz >= sampleRate / 2)
+                               break;
+                           sum += std::sin(2 * std::numbers::pi * hertz * seconds) / k *
+                                  std::exp(-seconds * k / kLongestDecay);
+                       }
+                       return sum * std::min(1.0, seconds / kAttack);
+                   });
+    ScalePeakTo(audio, -6.0);
+    return audio;
+}
+
+/// A click on every bar line, as a metronome gives: a burst of 2 kHz that dies within a few milliseconds.
+Stereo Clicks(std::size_t frames, double sampleRate, double tempo)
+{
+    constexpr double kPitch = 2000.0, kDecay = 0.001;
+    Stereo audio{std::vector<float>(frames), std::vector<float>(frames)};
+    const double bar = FramesPerBar(sampleRate, tempo);
+    for (std::size_t line = 0; static_cast<double>(line) * bar < static_cast<double>(frames); ++line)
+        AddHit(audio, static_cast<std::size_t>(std::lround(static_cast<double>(line) * bar)), 10 * kDecay, sampleRate,
+               {1.0, 1.0}, [&](double seconds) {
+                   return std::sin(2 * std::numbers::pi * kPitch * seconds) * std::exp(-seconds / kDecay);
+               });
+    ScalePeakTo(audio, -6.0);
+    return audio;
+}
+
 Stereo Sines(std::size_t frames, double sampleRate, std::initializer_list<double> hz, double gain)
 {
     Stereo audio{std::vector<float>(frames), std::vector<float>(frames)};
@@ -96,11 +204,12 @@ Stereo Sines(std::size_t frames, double sampleRate, std::initializer_list<double
 
 } // namespace
 
-HeldNote TwoBarNote(std::uint8_t key, double sampleRate)
+HeldNote TwoBarNote(std::uint8_t key, double sampleRate, double tempo)
 {
     // A little after the second bar line: on no grid line of the sixty-fourths or their triplets.
-    const auto on = static_cast<std::size_t>(std::lround(FramesPerBar(sampleRate) * (1 + 0.0129)));
-    return {.key = key, .on = on, .off = on + static_cast<std::size_t>(std::lround(2 * FramesPerBar(sampleRate)))};
+    const double bar = FramesPerBar(sampleRate, tempo);
+    const auto on = static_cast<std::size_t>(std::lround(bar * (1 + 0.0129)));
+    return {.key = key, .on = on, .off = on + static_cast<std::size_t>(std::lround(2 * bar))};
 }
 
 HeldNote NoteOnTheLines(std::uint8_t key, int bars, double tempo, double sampleRate)
@@ -138,6 +247,18 @@ Stereo MakeInput(Input input, const HeldNote& note, double sampleRate, double te
         break;
     case Input::BassLine:
         audio = BassLine(frames, sampleRate, tempo);
+        break;
+    case Input::Vowel:
+        audio = Vowel(frames, sampleRate);
+        break;
+    case Input::HiHats:
+        audio = HiHats(frames, sampleRate, tempo);
+        break;
+    case Input::Piano:
+        audio = Piano(frames, sampleRate, tempo);
+        break;
+    case Input::Click:
+        audio = Clicks(frames, sampleRate, tempo);
         break;
     case Input::Silence:
         audio = {std::vector<float>(frames), std::vector<float>(frames)};

@@ -19,6 +19,10 @@ enum class Input
     Chord,     ///< A minor, held
     PinkNoise, ///< its peak sample at -1.0 dBFS
     BassLine,  ///< a note a beat from 41 to 73 Hz, peaking at -3 dBFS
+    Vowel,     ///< a sung "ah" on 196 Hz with vibrato, peaking at -6 dBFS
+    HiHats,    ///< closed hi-hats on the eighths and an open one on the last, peaking at -6 dBFS
+    Piano,     ///< a chord struck on every bar, its partials dying away, peaking at -6 dBFS
+    Click,     ///< one short click on every bar line, peaking at -6 dBFS
     Silence,
 };
 
@@ -31,7 +35,7 @@ struct HeldNote
 };
 
 /// One note of a bank, held two bars and pressed off the grid, so that the gesture's own quantising shows.
-HeldNote TwoBarNote(std::uint8_t key, double sampleRate);
+HeldNote TwoBarNote(std::uint8_t key, double sampleRate, double tempo = kTempo);
 
 /// Pressed on the line of bar 2 and let go on the line `bars` later, each at the nearest frame.
 HeldNote NoteOnTheLines(std::uint8_t key, int bars, double tempo, double sampleRate);

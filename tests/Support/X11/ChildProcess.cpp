@@ -1,8 +1,11 @@
 #include "Support/X11/ChildProcess.h"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/pidfd.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -10,6 +13,17 @@
 
 namespace Testing
 {
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+/// How often a program that is asked to end is asked again, and when it is killed instead.
+constexpr auto kStopRepeat = 100ms;
+constexpr auto kStopLimit = 2s;
+
+} // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments)
 {
@@ -38,8 +52,17 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments)
 
 ChildProcess::~ChildProcess()
 {
-    kill(m_pid, SIGTERM);
-    waitpid(m_pid, nullptr, 0);
+    // A signal that comes just before Xvfb goes to sleep is handled without waking it, and it then sleeps until its
+    // next timer, minutes later. So it is asked again until it has gone, and killed if it still has not.
+    const int exited = pidfd_open(m_pid, 0);
+    for (auto waited = 0ms; waitpid(m_pid, nullptr, WNOHANG) == 0; waited += kStopRepeat)
+    {
+        kill(m_pid, waited < kStopLimit ? SIGTERM : SIGKILL);
+        pollfd descriptor{.fd = exited, .events = POLLIN};
+        poll(&descriptor, 1, static_cast<int>(kStopRepeat.count()));
+    }
+    if (exited >= 0)
+        close(exited);
     close(m_pipe);
 }
 

@@ -7,7 +7,8 @@
 namespace Testing
 {
 
-/// Another program, which ends with this object or with the test's process, whichever goes first.
+/// Another program, which ends with this object or with the test's process, whichever goes first. It is asked to end,
+/// and killed if it has not within seconds.
 class ChildProcess
 {
 public:

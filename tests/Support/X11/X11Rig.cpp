@@ -22,6 +22,8 @@ namespace
 using namespace std::chrono_literals;
 
 constexpr auto kTimeLimit = 30s;
+/// Longer than any wait of the rig's or a prompt's, so that those fail first, and with more to say.
+constexpr auto kQuietLimit = 60s;
 constexpr auto kPumpInterval = 1ms;
 constexpr int kSettlePasses = 20;
 constexpr uint32_t kRGBMask = 0xFFFFFF;
@@ -51,7 +53,8 @@ int OnError(Display* pDisplay, XErrorEvent* pError)
 } // namespace
 
 X11Rig::X11Rig(std::function<void()> pump)
-    : m_server({"Xvfb", "-displayfd", "1", "-screen", "0", ScreenFormat(), "-nolisten", "tcp", "-noreset"})
+    : m_watchdog(kQuietLimit, "starting the X server"),
+      m_server({"Xvfb", "-displayfd", "1", "-screen", "0", ScreenFormat(), "-nolisten", "tcp", "-noreset"})
 {
     WaitFor([&] { return m_server.Collect() || m_server.GetOutput().ends_with('\n'); });
     if (m_server.GetOutput().ends_with('\n'))
@@ -70,14 +73,18 @@ X11Rig::X11Rig(std::function<void()> pump)
     Key("Shift_L");
     XAutoRepeatOff(m_pDisplay);
     Move(kScreen.width - 1, kScreen.height - 1);
+    m_watchdog.Note("running the test");
 }
 
 X11Rig::~X11Rig()
 {
+    m_watchdog.Note("stopping the window manager");
     m_pWindowManager.reset();
+    m_watchdog.Note("closing the rig's connection");
     XCloseDisplay(m_pDisplay);
     XSetErrorHandler(g_defaultHandler);
     unsetenv("DISPLAY");
+    m_watchdog.Note("stopping the X server");
 }
 
 bool X11Rig::WaitFor(const std::function<bool()>& condition)
@@ -87,6 +94,7 @@ bool X11Rig::WaitFor(const std::function<bool()>& condition)
     {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
+        m_watchdog.Pet();
         std::this_thread::sleep_for(kPumpInterval);
         if (m_pump)
             m_pump();
@@ -107,6 +115,7 @@ void X11Rig::Settle()
 
 void X11Rig::StartWindowManager()
 {
+    const Watchdog::Stage stage(m_watchdog, "starting the window manager");
     // It needs the system's themes, and takes requests only once it has run its start-up command.
     const std::string marker = Sandbox::PathOf("window-manager-started");
     m_pWindowManager = std::make_unique<ChildProcess>(std::vector<std::string>{
@@ -174,6 +183,7 @@ void X11Rig::Press(Button button)
 /// order, so an answer to a question shows that it has.
 void X11Rig::AwaitWindowManager()
 {
+    const Watchdog::Stage stage(m_watchdog, "waiting for the window manager to pass a press on");
     const Window root = DefaultRootWindow(m_pDisplay);
     const Window window = XCreateSimpleWindow(m_pDisplay, root, 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(m_pDisplay, window, PropertyChangeMask);
@@ -367,6 +377,7 @@ X11Rig::WindowId X11Rig::GetFocus()
 
 bool X11Rig::IsGrabbed()
 {
+    const Watchdog::Stage stage(m_watchdog, "holding the server to look for grabs");
     // With the server held, nobody can be refused a grab because of ours.
     const Window root = DefaultRootWindow(m_pDisplay);
     XGrabServer(m_pDisplay);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/Common/Watchdog.h"
 #include "Support/X11/ChildProcess.h"
 
 #include <cstdint>
@@ -25,6 +26,9 @@ namespace Testing
 ///
 /// Positions are on the screen. Input has reached the server when a call returns, but nothing is pumped: so input for
 /// a modal loop is given from a timer, or before the pump that opens it.
+///
+/// A test that has not waited through the rig for a minute is stuck: its watchdog then ends the program and says
+/// what the test was doing.
 class X11Rig
 {
 public:
@@ -55,6 +59,8 @@ public:
     ~X11Rig();
 
     void SetPump(std::function<void()> pump) { m_pump = std::move(pump); }
+    /// For naming the stages of a test, such as a modal loop, that the rig does not see.
+    Watchdog& GetWatchdog() { return m_watchdog; }
     /// Pumps until the condition holds. False if it does not within some seconds.
     bool WaitFor(const std::function<bool()>& condition);
     /// Pumps until what has been done so far has had its effects, for showing that something does not happen.
@@ -119,6 +125,7 @@ private:
     unsigned KeyCodeOf(unsigned long symbol);
     WindowId FindWindowIn(WindowId window, const std::string& title);
 
+    Watchdog m_watchdog; ///< First, so that it also watches the server start and stop.
     ChildProcess m_server;
     std::unique_ptr<ChildProcess> m_pWindowManager;
     _XDisplay* m_pDisplay = nullptr;

@@ -192,7 +192,7 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
     for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
     {
         if (float* samples = channels[channel])
-            m_pEngine->ProcessPiece(samples + first, samples + first, frames, channel, start, reach);
+            m_pEngine->ProcessChunk(samples + first, samples + first, frames, channel, start, reach);
     }
 }
 

@@ -164,7 +164,7 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo, do
     state.events.Advance(frames);
 }
 
-void GestureEngine::ProcessPiece(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
+void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
                                  SegmentStart start, std::uint32_t reach)
 {
     FRACTAVO_EXPECT(frames <= kMaxChunkFrames && channel < m_channels.size());
@@ -206,7 +206,7 @@ void GestureEngine::ProcessPiece(const float* input, float* output, std::uint32_
 }
 
 // Where the segment that begins here will end, unless a message comes first: where `next`, the first event due within
-// its reach, falls due, or where the channel's fade-out ends, as ProcessPiece will cut it; else as far as it may reach.
+// its reach, falls due, or where the channel's fade-out ends, as ProcessChunk will cut it; else as far as it may reach.
 void GestureEngine::BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next)
 {
     Channel& state = m_channels[channel];

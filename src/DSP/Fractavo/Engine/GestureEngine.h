@@ -65,7 +65,7 @@ public:
     /// One piece of a chunk: at most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the
     /// same buffer. A segment that begins in the piece reaches no further than `reach` frames from its start: to the
     /// end of the chunk, or to a cut that the caller makes there; a message that comes first cuts it short.
-    void ProcessPiece(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
+    void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
                       SegmentStart start = SegmentStart::Here, std::uint32_t reach = kMaxChunkFrames);
 
     double GetSongPosition(std::uint32_t channel) const

@@ -95,6 +95,7 @@ TEST_F(StandaloneOnX11, ShowsItsWindowOpensItsArgumentAndQuitsOnceNobodyObjects)
         UI::Native::StopApplication(application);
     });
 
+    const Watchdog::Stage stage(x11.GetWatchdog(), "in the application's run loop");
     EXPECT_EQ(UI::Native::RunApplication(application, std::array{"song.wav"}), 0);
     EXPECT_TRUE(bShown);
     EXPECT_EQ(vetoes.nCalls, 2);

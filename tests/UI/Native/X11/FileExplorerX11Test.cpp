@@ -34,6 +34,7 @@ protected:
     /// Where the field of a rename started by a double click on the row lies, as it is first shown.
     std::optional<Area> RenameField(const std::string& name, const std::string& typed)
     {
+        const Watchdog::Stage stage(x11.GetWatchdog(), "renaming a row in the modal loop of its field");
         std::optional<Area> field;
         const Util::RunLoop::Timer look({.intervalMs = 10}, [&] {
             if (field)

@@ -65,6 +65,7 @@ protected:
     X11Fixture() { UI::Native::InstallX11Platform(); }
     ~X11Fixture() override
     {
+        x11.GetWatchdog().Note("closing the test's windows");
         UI::Native::PlatformSupportFactory::SetInstance(nullptr);
         Util::Clipboard::SetBackend(nullptr);
     }
@@ -107,6 +108,7 @@ protected:
     auto Answer(Prompt prompt, std::function<void()> user)
     {
         constexpr unsigned kGiveUpMs = 20000;
+        const Watchdog::Stage stage(x11.GetWatchdog(), "in a prompt's modal loop");
         const Util::RunLoop::Timer act({}, std::move(user));
         const Util::RunLoop::Timer giveUp({.delayMs = kGiveUpMs}, [this] {
             ADD_FAILURE() << "the prompt is still open";

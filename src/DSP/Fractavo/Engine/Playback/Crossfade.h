@@ -17,7 +17,8 @@ inline std::uint32_t DeclickLength(float sampleRate)
 
 /// The share of the gesture, against the live input, in one channel's output.
 /// It rises in a line after a start, and falls in a line towards the next start or stop. Where that start or stop moves
-/// later while the share falls, the share rises again from where it stood, as steeply as it falls: it never jumps up.
+/// later while the share falls, the share rises again from where it stood, as steeply as it falls: it never jumps up,
+/// not even to a fade-in that the fall turned down.
 class Crossfade
 {
 public:
@@ -27,11 +28,13 @@ public:
     {
         m_sinceStart = 0;
         m_ceiling = m_segmentCeiling = 0.0f;
+        m_bTurnedDown = false;
     }
     void EndFadeIn()
     {
         m_sinceStart = m_length;
         m_ceiling = m_segmentCeiling = 1.0f;
+        m_bTurnedDown = false;
     }
 
     /// In samples from now; invalid when no start or stop is pending.
@@ -63,8 +66,9 @@ public:
         const bool fadingOut = m_untilEvent.IsValid() && left >= 0.0f && left < length;
         const float fadeOut = m_length > 1 ? left / (length - 1.0f) : 1.0f;
 
-        // A start or stop that falls due while the gesture still fades in turns the fade-in down where they meet.
-        if (m_sinceStart + offset < m_length)
+        // A start or stop that falls due while the gesture still fades in turns the fade-in down where they meet. From
+        // there on the share keeps below its ceiling, as after a fade-in.
+        if (m_sinceStart + offset < m_length && !m_bTurnedDown)
             return fadingOut ? std::min(FadeInAt(offset), fadeOut) : FadeInAt(offset);
         return std::min(fadingOut ? fadeOut : resting, CeilingAt(offset, done));
     }
@@ -79,7 +83,10 @@ public:
             m_segmentCeiling = m_ceiling;
         m_ceiling = last;
         if (m_sinceStart < m_length)
+        {
+            m_bTurnedDown = m_bTurnedDown || last < FadeInAt(frames - 1);
             m_sinceStart += frames;
+        }
 
         const float left = m_untilEvent.Value() - static_cast<float>(frames);
         m_untilEvent = m_untilEvent.IsValid() && left >= 0.0f ? checked_float(left) : checked_float();
@@ -101,6 +108,7 @@ private:
     checked_float m_untilEvent;
     float m_ceiling = 1.0f;        ///< the most that the share may be at the next sample
     float m_segmentCeiling = 1.0f; ///< m_ceiling as it stood where the current segment began
+    bool m_bTurnedDown = false;    ///< a fade-out has met the fade-in
 };
 
 } // namespace DSP::Fractavo
