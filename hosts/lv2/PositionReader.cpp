@@ -16,6 +16,15 @@ namespace
 /// A bar and beat beyond these lie beyond any song, and are left out.
 constexpr double kFarthestBar = 1e9, kLargestMetre = 64.0;
 
+/// Bars hold whole sixteenth notes, so bars in other metres before the present one shift it by whole sixteenths.
+constexpr double kBarStepQuarters = 0.25;
+
+/// How far `quarters` lies from a whole number of bar steps.
+double OffBarSteps(double quarters)
+{
+    return std::abs(quarters - std::round(quarters / kBarStepQuarters) * kBarStepQuarters);
+}
+
 } // namespace
 
 PositionReader::PositionReader(const LV2_URID_Map& map)
@@ -47,6 +56,7 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
 {
     const bool wasRolling = transport.IsRolling();
     const double beatsPerBar = m_beatsPerBar, beatUnit = m_beatUnit, framesPerQuarter = transport.FramesPerQuarter();
+    const double tempoBefore = transport.Tempo();
     const Seen last = m_last;
     bool tempoOrMetreChanged = ApplyTempoAndMetre(position, transport);
     // A new tempo may be the session's first one again, after a locate to before a tempo change.
@@ -60,18 +70,35 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
     const auto frame = Number(position, m_uris.frame);
     if (bar && barBeat && std::abs(*bar) < kFarthestBar && std::abs(*barBeat) <= kLargestMetre)
     {
-        const double expected = frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
-                                      : -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter();
-        const double quarters = QuartersAt(*bar, *barBeat, expected);
-        if (frame &&
-            FollowTempoNote(*frame, quarters, wasRolling && transport.IsRolling() && !tempoOrMetreChanged, transport))
+        // Counted as if the new metre had held since the start, the bars so far are shorter or longer by as much.
+        const double barQuarters = m_beatsPerBar * QuartersPerBeat();
+        // Where a roll through a change of metre was heading, counted in the new metre: a bar and beat that stand for
+        // several places are read as the one nearest to it, since the song's start no longer maps the frames.
+        std::optional<double> carried;
+        if (frame && tempoOrMetreChanged && wasRolling && transport.IsRolling() && last.valid && *frame > last.frame)
+            carried =
+                last.quarters + (*frame - last.frame) / framesPerQuarter - *bar * (barQuartersBefore - barQuarters);
+        const bool steadyRoll = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
+        if (ChooseReading({.frame = frame,
+                           .bar = *bar,
+                           .barBeat = *barBeat,
+                           .steady = steadyRoll,
+                           .expected = carried,
+                           .tempoBefore = tempoBefore},
+                          transport))
         {
             tempoOrMetreChanged = true;
             m_anchor = SessionStart();
         }
+        const double expected = carried ? *carried
+                                : frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
+                                        : -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter();
+        const double quarters = QuartersAt(m_reading, *bar, *barBeat, expected)
+                                    .value_or((*bar * m_beatsPerBar + *barBeat) * QuartersPerBeat());
+        if (frame)
+            m_last = {.frame = *frame, .quarters = quarters, .valid = true};
         const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
-        // Counted as if the new metre had held since the start, the bars so far are shorter or longer by as much.
-        const double shift = *bar * (barQuartersBefore - m_beatsPerBar * QuartersPerBeat());
+        const double shift = *bar * (barQuartersBefore - barQuarters);
         if (frame && tempoOrMetreChanged && wasRolling && transport.IsRolling() && before.exact && last.valid)
         {
             if (const auto through =
@@ -118,17 +145,20 @@ std::optional<double> PositionReader::ThroughChange(const Anchor& before, double
     return through;
 }
 
-double PositionReader::QuartersAt(double bar, double barBeat, double expected)
+std::optional<double> PositionReader::QuartersAt(const Reading& reading, double bar, double barBeat,
+                                                 double expected) const
 {
     const double beat = QuartersPerBeat();
+    if (!reading.partInQuarters)
+        return (bar * m_beatsPerBar + barBeat) * beat;
     if (beat > 1.0)
         return QuartersInLongBeats(bar, barBeat, expected);
+    // A part counted in quarters lasts less than the beat.
     const double wholeBeats = std::floor(barBeat);
     const double part = barBeat - wholeBeats;
-    if (part > QuartersPerBeat() + RoundingQuarters())
-        m_partOfBeatInQuarters = false;
-    const double partInQuarters = m_partOfBeatInQuarters && QuartersPerBeat() < 1.0 ? part : part * QuartersPerBeat();
-    return (bar * m_beatsPerBar + wholeBeats) * QuartersPerBeat() + partInQuarters;
+    if (part > beat + RoundingQuarters())
+        return std::nullopt;
+    return (bar * m_beatsPerBar + wholeBeats) * beat + part;
 }
 
 double PositionReader::QuartersInLongBeats(double bar, double barBeat, double expected) const
@@ -154,27 +184,89 @@ double PositionReader::QuartersInLongBeats(double bar, double barBeat, double ex
     return nearest.value_or((bar * m_beatsPerBar + barBeat) * beat);
 }
 
-bool PositionReader::FollowTempoNote(double frame, double quarters, bool steady, Transport& transport)
+bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
 {
-    // Over fewer ticks than this, the host's rounding could pass for another note value.
-    constexpr double kFewestTicks = 16.0;
-    constexpr double kLargestUnit = 64.0;
-    const Seen last = std::exchange(m_last, {.frame = frame, .quarters = quarters, .valid = true});
-    const double moved = quarters - last.quarters;
-    if (!steady || !last.valid || frame <= last.frame || moved < kFewestTicks * RoundingQuarters())
-        return false;
-
-    // The tempo that the host's beat moved at, in quarter notes a minute.
     const double framesPerMinute = transport.FramesPerQuarter() * transport.Tempo();
-    const double moving = moved / (frame - last.frame) * framesPerMinute;
-    // A tempo that moves, or a jump, need not match any note value: only a clear match counts.
-    constexpr double kMatch = 0.25;
-    const double octaves = std::log2(m_beatsPerMinute * 4.0 / moving);
-    const double unit = std::exp2(std::round(octaves));
-    if (unit == TempoUnit() || unit < 1.0 || unit > kLargestUnit || std::abs(octaves - std::round(octaves)) > kMatch)
+    const auto tempoOf = [&](const Reading& reading) { return m_beatsPerMinute * 4.0 / TempoUnit(reading); };
+    const auto frame = sent.frame;
+    if (!sent.steady || !frame || !m_rollStart.valid || *frame <= m_rollStart.frame)
+        m_rollStart = {};
+
+    // Under each reading: the host's beat here, and how far it lies from where the song's start (a tempo and metre
+    // that held since) and the start of the roll put it, in units of the host's rounding.
+    std::array<std::optional<double>, kReadingCount> quarters;
+    // The song's start also holds, a whole number of bar steps away, where only the metre changed since.
+    std::array<double, kReadingCount> offSongStart, offRollStart, offBarsBefore;
+    offSongStart.fill(INFINITY);
+    offRollStart.fill(INFINITY);
+    offBarsBefore.fill(INFINITY);
+    for (size_t index = 0; index < kReadingCount; ++index)
+    {
+        const Reading& reading = kReadings[index];
+        const double framesPerQuarter = framesPerMinute / tempoOf(reading);
+        const double fromStart = frame ? *frame / framesPerQuarter : 0.0;
+        std::optional<double> rolled;
+        if (const auto& start = m_rollStart.quarters[index]; m_rollStart.valid && start)
+            rolled = *start + (*frame - m_rollStart.frame) / framesPerQuarter;
+        quarters[index] =
+            QuartersAt(reading, sent.bar, sent.barBeat, rolled.value_or(sent.expected.value_or(fromStart)));
+        if (!quarters[index] || !frame)
+            continue;
+        offSongStart[index] = std::abs(*quarters[index] - fromStart) / FrameRoundingQuarters();
+        offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / FrameRoundingQuarters();
+        // Both ends of a roll are rounded.
+        if (rolled)
+            offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * FrameRoundingQuarters());
+    }
+    const auto within = [](const std::array<double, kReadingCount>& off, double limit) {
+        std::array<bool, kReadingCount> agrees{};
+        std::ranges::transform(off, agrees.begin(), [&](double steps) { return steps <= limit; });
+        return agrees;
+    };
+    const auto any = [](const std::array<bool, kReadingCount>& agrees) {
+        return std::ranges::find(agrees, true) != agrees.end();
+    };
+    const auto present = static_cast<size_t>(std::ranges::find(kReadings, m_reading) - std::begin(kReadings));
+    const bool rollAgrees = any(within(offRollStart, 1.0));
+    if (frame && m_rollStart.valid && !rollAgrees)
+        m_rollStart = {}; // a jump: the roll starts again here
+    if (frame && !m_rollStart.valid)
+        m_rollStart = {.frame = *frame, .quarters = quarters, .valid = true};
+
+    // The present reading stays until it is plainly wrong: a host whose frames start a little away from the music lies
+    // off the song's start by a few of its rounding steps, where a note value half or twice as long as the right one
+    // may lie within them.
+    constexpr double kPlainlyOff = 2.0;
+    if (quarters[present] && (offSongStart[present] <= kPlainlyOff || offRollStart[present] <= 1.0))
         return false;
-    m_tempoUnit = unit;
-    transport.SetTempo(m_beatsPerMinute * 4.0 / unit);
+    std::array<bool, kReadingCount> candidates = within(offSongStart, 1.0);
+    if (!any(candidates))
+        candidates = within(offRollStart, 1.0);
+    // Without a tempo that held since the song's start or a roll to go by, a few bar steps may pass for the difference
+    // that another reading makes, and at worst nothing tells the readings apart but whether the bar and beat can stand
+    // for a place: then even the present reading gives way to one that keeps the music's pace.
+    const bool weak = !any(candidates);
+    if (weak)
+        candidates = within(offBarsBefore, 1.0);
+    if (!any(candidates))
+        std::ranges::transform(quarters, candidates.begin(), [](const auto& value) { return value.has_value(); });
+    // Among several, a reading that keeps the music's pace is taken over one that would change it: a change of metre
+    // alone keeps it. A host whose tempo followed the beat into a new metre counts the metre's beats, rather than a
+    // note value of its own that changed with the metre.
+    std::array<bool, kReadingCount> keeping = candidates;
+    for (size_t index = 0; index < kReadingCount; ++index)
+        keeping[index] = keeping[index] && tempoOf(kReadings[index]) == sent.tempoBefore;
+    if (!keeping[present] && keeping[kInBeats])
+        keeping = {}, keeping[kInBeats] = true;
+    if ((weak || !candidates[present]) && any(keeping))
+        candidates = keeping;
+    if (candidates[present])
+        return false;
+    const auto chosen = static_cast<size_t>(std::ranges::find(candidates, true) - candidates.begin());
+    if (chosen == kReadingCount)
+        return false;
+    m_reading = kReadings[chosen];
+    transport.SetTempo(tempoOf(m_reading));
     return true;
 }
 
@@ -221,6 +313,17 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
             transport.LocateToQuarter(mapped);
         else
             ApplyBarAndBeat(mapped + m_anchor.Correction(), steady, transport);
+        return;
+    }
+    // A tempo that held since the song's start through changes of metre maps the frames exactly, as if the present
+    // metre had held, a whole number of bar steps away.
+    const double fromStart = frame / transport.FramesPerQuarter();
+    if (OffBarSteps(quarters - fromStart) <= FrameRoundingQuarters())
+    {
+        m_anchor = {.frame = 0.0,
+                    .quarters = std::round((quarters - fromStart) / kBarStepQuarters) * kBarStepQuarters,
+                    .exact = true};
+        transport.LocateToQuarter(m_anchor.quarters + fromStart);
         return;
     }
     // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 namespace Host::LV2
@@ -28,11 +29,18 @@ namespace Host::LV2
 /// Without a frame, the position carried on here stays while the transport rolls on at the same tempo and metre and the
 /// host's beat lies within the rounding of it; otherwise the transport moves to the host's beat.
 ///
-/// Hosts tell the metre's beat and the tempo's each their own way. A host may count the tempo in a note of its own,
-/// which it does not send (a quarter where the metre counts eighths, say): the first note value in which the tempo
-/// matches how fast the host's beat moves from one position to the next is the tempo's. And a host may count the part
-/// of a beat that has gone by in quarter notes, as it counts its ticks, where the metre's beat is shorter than a
-/// quarter; once a host sends a part longer than the beat lasts in quarters, its parts count beats.
+/// Hosts tell the metre's beat and the tempo's each their own way. The LV2 time vocabulary counts the part of a beat
+/// that has gone by as a fraction of the metre's beat, and the tempo in the metre's beats. Ardour counts that part in
+/// quarter notes, as it counts its ticks, and its tempo in a note value of the session's own, which it does not send.
+/// Each way of reading is tried on each position: the one taken is the one under which the host's bar and beat agree
+/// with its frame, counted from the song's start or, where that fits none (a tempo or metre that changed inside the
+/// song, frames that count from elsewhere), from the first position of the present roll. The way taken stays while it
+/// agrees. Where the metre's beat is not a quarter, the two ways send the same fields for different music in the
+/// song's first beat, or its whole first bar where the beat is longer than a quarter: there the part counted in
+/// quarters at a tempo in quarters, Ardour's own way, is taken until the positions tell them apart. Where a change of
+/// metre leaves nothing else to go by, the way that keeps the tempo is taken, since a change of metre alone keeps the
+/// music's pace. Without a frame, a part longer than the beat lasts in quarters still tells that the host counts
+/// fractions of a beat.
 class PositionReader
 {
 public:
@@ -53,16 +61,45 @@ private:
     void ApplyBarAndBeat(double quarters, bool steady, Transport& transport) const;
     void ApplyFrameAndBeat(double frame, double quarters, bool steady, Transport& transport);
 
+    /// One way in which a host may count its beat and its tempo.
+    struct Reading
+    {
+        bool partInQuarters = true;
+        /// The note value that the tempo counts, as the unit of a metre (4 for quarter notes); a reading whose part
+        /// counts the metre's beats counts its tempo in them too.
+        double tempoUnit = 4.0;
+
+        bool operator==(const Reading&) const = default;
+    };
+    /// Every reading, in the order in which they are taken where several agree and the present one does not.
+    static constexpr Reading kReadings[] = {{true, 4.0}, {true, 8.0},  {true, 2.0},  {true, 16.0},
+                                            {true, 1.0}, {true, 32.0}, {true, 64.0}, {false, 0.0}};
+    static constexpr size_t kReadingCount = std::size(kReadings);
+    /// The reading of the time vocabulary, whose part of a beat and tempo count the metre's beats.
+    static constexpr size_t kInBeats = kReadingCount - 1;
+
     double QuartersPerBeat() const { return 4.0 / m_beatUnit; }
-    double TempoUnit() const { return m_tempoUnit > 0.0 ? m_tempoUnit : m_beatUnit; }
-    /// The quarter notes from the song's start to the host's bar and beat, as if the present metre had held since.
-    /// Where the host's bar and beat stand for several places, the one nearest to `expected` is taken.
-    double QuartersAt(double bar, double barBeat, double expected);
-    /// The quarters to the host's bar and beat in a metre whose beat is longer than a quarter.
+    double TempoUnit(const Reading& reading) const { return reading.partInQuarters ? reading.tempoUnit : m_beatUnit; }
+    double TempoUnit() const { return TempoUnit(m_reading); }
+    /// The quarter notes from the song's start to the host's bar and beat, as if the present metre had held since,
+    /// or nothing where the reading cannot stand for them. Where the host's bar and beat stand for several places, the
+    /// one nearest to `expected` is taken.
+    std::optional<double> QuartersAt(const Reading& reading, double bar, double barBeat, double expected) const;
+    /// The quarters to a bar and beat whose part counts quarters in a metre whose beat is longer than a quarter.
     double QuartersInLongBeats(double bar, double barBeat, double expected) const;
-    /// Finds the note value of the host's tempo from how far the host's beat moved since the last position. Tells
-    /// whether that changed the tempo.
-    bool FollowTempoNote(double frame, double quarters, bool steady, Transport& transport);
+    /// What a position tells of the host's beat.
+    struct Sent
+    {
+        std::optional<double> frame;
+        double bar = 0.0, barBeat = 0.0;
+        bool steady = false; ///< rolling since the last position, at the same tempo and metre
+        /// Where a roll through a change of metre was heading, in quarters counted in the new metre.
+        std::optional<double> expected;
+        double tempoBefore = 0.0; ///< in quarter notes a minute, before this position
+    };
+    /// Takes the reading under which the host's bar and beat agree with its frames, if the present one does not, and
+    /// sets the transport's tempo by it. Tells whether that changed the reading.
+    bool ChooseReading(const Sent& sent, Transport& transport);
     /// How far the host's beat may lie from the exact one, in quarters.
     double RoundingQuarters() const { return kHostRoundingBeats * QuartersPerBeat(); }
     /// How far the host's beat may lie from the one that the frame sent with it gives, in quarters.
@@ -120,14 +157,20 @@ private:
         bool valid = false;
     };
 
+    /// The first position of a roll at one tempo and metre, in quarters under each reading that could stand for it.
+    struct RollStart
+    {
+        double frame = 0.0;
+        std::array<std::optional<double>, kReadingCount> quarters;
+        bool valid = false;
+    };
+
     Uris m_uris;
     double m_beatsPerMinute = Transport::kDefaultTempo;
     double m_beatsPerBar = 4.0;
     double m_beatUnit = 4.0;
-    /// The note value that the host's tempo counts, as the unit of a metre (4 for quarter notes), once it is known;
-    /// until then, the metre's beat.
-    double m_tempoUnit = 0.0;
-    bool m_partOfBeatInQuarters = true;
+    Reading m_reading;
+    RollStart m_rollStart;
     Seen m_last;
     Anchor m_anchor = SessionStart();
     HostTicks m_hostTicks;

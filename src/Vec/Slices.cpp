@@ -19,8 +19,9 @@ struct Course
     std::int32_t length;
     double step;
     double start;
+    std::int32_t first = 0; ///< of the read's samples, those that an earlier call read
 
-    double PlaceOf(std::int32_t i) const { return length * (i * step) + start; }
+    double PlaceOf(std::int32_t i) const { return length * ((first + i) * step) + start; }
 };
 
 // The recording is a ring: a read that runs off either end goes on at the other, index 0 included.
@@ -110,7 +111,15 @@ void ReadOneByOne(const Course& course, std::int32_t from, std::int32_t count, f
 void ReadSlice_32f(std::uint32_t count, const float* recording, std::uint32_t length, float* dst, double step,
                    double start)
 {
-    const Course course{recording, static_cast<std::int32_t>(length), step, start};
+    ReadSliceFrom_32f({.count = count, .first = 0}, recording, length, dst, step, start);
+}
+
+void ReadSliceFrom_32f(SlicePart part, const float* recording, std::uint32_t length, float* dst, double step,
+                       double start)
+{
+    const std::uint32_t count = part.count;
+    const Course course{recording, static_cast<std::int32_t>(length), step, start,
+                        static_cast<std::int32_t>(part.first)};
     const auto n = static_cast<std::int32_t>(count);
     if (n > 0 && StaysInside(course, n))
         ReadInside(course, n, dst);

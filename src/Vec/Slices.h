@@ -28,4 +28,16 @@ void ReadSlice_32f(std::uint32_t count, const float* recording, std::uint32_t le
 void ReadSliceScalar_32f(std::uint32_t count, const float* recording, std::uint32_t length, float* dst, double step,
                          double start);
 
+/// `count` samples of a read, from its sample `first` on: the part of it that one call asks for.
+struct SlicePart
+{
+    std::uint32_t count;
+    std::uint32_t first;
+};
+
+/// As ReadSlice_32f, for samples `first` to `first + count - 1` of a read, into dst[0] on: its output sample i is read
+/// at x = length × ((first + i) × step) + start. A read in several parts gives what it gives in one, bit for bit.
+void ReadSliceFrom_32f(SlicePart part, const float* recording, std::uint32_t length, float* dst, double step,
+                       double start);
+
 } // namespace Vec

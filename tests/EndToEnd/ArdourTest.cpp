@@ -20,9 +20,11 @@ using namespace Testing;
 namespace
 {
 
-constexpr uint32_t kSeconds = 8;
-constexpr uint8_t kEighthRoll = 48;
-constexpr uint32_t kFirstLine = 4, kLineStep = 3, kNoteCount = 9;
+constexpr uint8_t kEighthRoll = 48, kSixteenthRoll = 49;
+/// Every other note lies a sixteenth past its eighth line, which at 44.1 kHz falls half way between two frames.
+constexpr uint32_t kFirstLine = 4, kLineStep = 3;
+/// A session in one metre plays fewer notes than one that passes through many.
+constexpr uint32_t kFewNotes = 9, kManyNotes = 25;
 /// The host's fader can settle a step of rounding away from unity, which scales everything by a few parts in 10^7.
 constexpr float kHostGainError = 1e-6f;
 
@@ -38,17 +40,18 @@ bool Same(const Stereo& played, const Stereo& expected)
 }
 
 /// What the host is asked to do, in its own scripting language, with the host's dummy sound card, whose inputs give
-/// a steady 0.5. The session plays at 120 quarter notes a minute, in a metre that may change at the start of a bar,
-/// with its tempo told in a note value of its own. A MIDI track holds nine notes, each an eighth long on an eighth
-/// line; an audio track with Fractavo plays the live input, and takes the notes on a MIDI input of its own. Its output
-/// is captured live on a third track, in a roll that starts where the host was asked to locate, and exported from the
-/// start; in a full run, twice more: after a preset changed the state; and after a save, close and reopen.
+/// a steady 0.5. The session plays at 120 quarter notes a minute, in metres that change at the start of a bar (given
+/// as "3/4x2,6/8x1", each for that many bars, the last one from there on), with its tempo told in a note value of its
+/// own. A MIDI track holds the notes: on every third eighth line, an eighth roll an eighth long, and next a sixteenth
+/// roll a sixteenth long a sixteenth past the line, by turns. An audio track with Fractavo plays the live input, and
+/// takes the notes on a MIDI input of its own. Its output is captured live on a third track, in a roll that starts
+/// where the host was asked to locate, and exported from the start; in a full run, twice more: after a preset changed
+/// the state; and after a save, close and reopen.
 constexpr const char* kSessionScript = R"lua(
 local folder, buffer, firstLine, lineStep, noteCount, note, rollFrom = arg[1], tonumber(arg[2]), tonumber(arg[3]),
     tonumber(arg[4]), tonumber(arg[5]), tonumber(arg[6]), tonumber(arg[7])
-local rate, beats, unit, tempoUnit = tonumber(arg[8]), tonumber(arg[9]), tonumber(arg[10]), tonumber(arg[11])
-local changeBar, changeBeats, changeUnit, full = tonumber(arg[12]), tonumber(arg[13]), tonumber(arg[14]), arg[15] == "1"
-local ticksPerQuarter, length = 1920, tonumber(arg[16]) * rate
+local rate, metres, tempoUnit, full = tonumber(arg[8]), arg[9], tonumber(arg[10]), arg[11] == "1"
+local ticksPerQuarter, length, sixteenthNote = 1920, tonumber(arg[12]) * rate, tonumber(arg[13])
 local ticksPerEighth = ticksPerQuarter / 2
 local function check(ok, what) if not ok then error("could not " .. what) end end
 local function nogroup() return PBD.GroupControlDisposition.NoGroup end
@@ -61,10 +64,11 @@ local s = create_session(folder .. "/session", "session", rate)
 check(s, "create the session")
 local map = Temporal.TempoMap.write_copy()
 map:set_tempo(Temporal.Tempo(120 * tempoUnit / 4, 120 * tempoUnit / 4, tempoUnit), Temporal.timepos_t(0))
-map:set_meter(Temporal.Meter(beats, unit), Temporal.timepos_t(0))
-if changeBar > 0 then
-    local quarters = changeBar * beats * 4 / unit
-    map:set_meter(Temporal.Meter(changeBeats, changeUnit), Temporal.timepos_t.from_ticks(math.floor(quarters * ticksPerQuarter)))
+local quarters = 0
+for beats, unit, bars in metres:gmatch("(%d+)/(%d+)x(%d+)") do
+    beats, unit = tonumber(beats), tonumber(unit)
+    map:set_meter(Temporal.Meter(beats, unit), Temporal.timepos_t.from_ticks(quarters * ticksPerQuarter))
+    quarters = quarters + tonumber(bars) * beats * 4 / unit
 end
 Temporal.TempoMap.update(map)
 local midi = ARDOUR.DataType("midi")
@@ -77,7 +81,13 @@ local model = region:to_midiregion():midi_source(0):model()
 local command = model:new_note_diff_command("notes")
 for k = 0, noteCount - 1 do
     local line = (firstLine + k * lineStep) * ticksPerEighth
-    command:add(ARDOUR.LuaAPI.new_noteptr(1, Temporal.Beats(0, line), Temporal.Beats(0, ticksPerEighth), note, 100))
+    if k % 2 == 0 then
+        command:add(ARDOUR.LuaAPI.new_noteptr(1, Temporal.Beats(0, line), Temporal.Beats(0, ticksPerEighth), note, 100))
+    else
+        local sixteenth = ticksPerEighth / 2
+        command:add(ARDOUR.LuaAPI.new_noteptr(1, Temporal.Beats(0, line + sixteenth), Temporal.Beats(0, sixteenth),
+            sixteenthNote, 100))
+    end
 end
 model:apply_command(s, command)
 notes:playlist():add_region(region, Temporal.timepos_t(0), 1, false)
@@ -246,18 +256,36 @@ uint32_t Eighth(uint32_t rate)
     return rate / 4;
 }
 
-Stereo Steady(uint32_t rate)
+/// How long a session of `noteCount` notes lasts: two quarters past the last line, at two quarters a second.
+uint32_t Seconds(uint32_t noteCount)
 {
-    return {std::vector<float>(kSeconds * rate, 0.5f), std::vector<float>(kSeconds * rate, 0.5f)};
+    return ((kFirstLine + (noteCount - 1) * kLineStep) / 2 + 2) / 2;
 }
 
-std::vector<Host::MidiEvent> Notes(uint32_t rate)
+Stereo Steady(uint32_t rate, uint32_t noteCount)
+{
+    const uint32_t length = Seconds(noteCount) * rate;
+    return {std::vector<float>(length, 0.5f), std::vector<float>(length, 0.5f)};
+}
+
+/// Where the session's k-th note lies, in frames, which may fall half way between two.
+double LineOf(uint32_t k, uint32_t rate)
+{
+    const double eighths = kFirstLine + k * kLineStep + (k % 2 == 0 ? 0.0 : 0.5);
+    return eighths * Eighth(rate);
+}
+
+/// The session's notes, each on the frame at or before its line.
+std::vector<Host::MidiEvent> Notes(uint32_t rate, uint32_t noteCount)
 {
     std::vector<Host::MidiEvent> notes;
-    for (uint32_t k = 0; k < kNoteCount; ++k)
+    for (uint32_t k = 0; k < noteCount; ++k)
     {
-        const uint32_t line = (kFirstLine + k * kLineStep) * Eighth(rate);
-        std::ranges::copy(HeldNote(kEighthRoll, line, line + Eighth(rate)), std::back_inserter(notes));
+        const bool eighth = k % 2 == 0;
+        const double line = LineOf(k, rate), end = line + Eighth(rate) / (eighth ? 1.0 : 2.0);
+        std::ranges::copy(
+            HeldNote(eighth ? kEighthRoll : kSixteenthRoll, static_cast<uint32_t>(line), static_cast<uint32_t>(end)),
+            std::back_inserter(notes));
     }
     return notes;
 }
@@ -272,8 +300,9 @@ Stereo SteadyUntil(uint32_t rollFrom, Stereo rolled)
 }
 
 /// What the command-line host plays with exact positions in four beats to the bar, in a roll from `rollFrom`, from a
-/// new instance that holds `state` if it is given. The notes lie on eighth lines, which are the same in every metre.
-Stereo Reference(uint32_t rate, const std::vector<uint8_t>* pState = nullptr, uint32_t rollFrom = 0)
+/// new instance that holds `state` if it is given. The notes lie on eighth and sixteenth lines, which are the same in
+/// every metre whose bars hold whole eighths.
+Stereo Reference(uint32_t rate, uint32_t noteCount, const std::vector<uint8_t>* pState = nullptr, uint32_t rollFrom = 0)
 {
     Host::Instance instance(BuiltCore(), {.sampleRate = static_cast<float>(rate)});
     if (pState)
@@ -281,10 +310,10 @@ Stereo Reference(uint32_t rate, const std::vector<uint8_t>* pState = nullptr, ui
         EXPECT_TRUE(instance.LoadState(*pState));
     }
     instance.Start();
-    Stereo input = Steady(rate);
+    Stereo input = Steady(rate, noteCount);
     for (std::vector<float>& channel : input)
         channel.erase(channel.begin(), channel.begin() + rollFrom);
-    std::vector<Host::MidiEvent> notes = Notes(rate);
+    std::vector<Host::MidiEvent> notes = Notes(rate, noteCount);
     for (Host::MidiEvent& note : notes)
         note.offset -= rollFrom;
     return SteadyUntil(rollFrom, Perform(instance, input, notes, 512, Host::Transport::kDefaultTempo, rollFrom,
@@ -293,12 +322,12 @@ Stereo Reference(uint32_t rate, const std::vector<uint8_t>* pState = nullptr, ui
 
 /// For each note, the frames from its line to where the output first differs from the steady input, which are negative
 /// if the gesture started early.
-std::vector<long> GestureStarts(const std::vector<float>& channel, uint32_t rate)
+std::vector<long> GestureStarts(const std::vector<float>& channel, uint32_t rate, uint32_t noteCount)
 {
     std::vector<long> starts;
-    for (uint32_t k = 0; k < kNoteCount; ++k)
+    for (uint32_t k = 0; k < noteCount; ++k)
     {
-        const auto line = channel.begin() + (kFirstLine + k * kLineStep) * Eighth(rate);
+        const auto line = channel.begin() + static_cast<long>(LineOf(k, rate));
         starts.push_back(
             std::find_if(line - Eighth(rate) / 2, channel.end(), [](float sample) { return !Same(sample, 0.5f); }) -
             line);
@@ -308,10 +337,10 @@ std::vector<long> GestureStarts(const std::vector<float>& channel, uint32_t rate
 
 /// Each note starts where it starts with exact positions, and all else is what the reference plays (which is the input
 /// outside the gestures).
-void ExpectPlayedAs(const Stereo& played, const Stereo& reference, uint32_t rate)
+void ExpectPlayedAs(const Stereo& played, const Stereo& reference, uint32_t rate, uint32_t noteCount)
 {
-    ASSERT_GE(played[0].size(), Notes(rate).back().offset + Eighth(rate));
-    EXPECT_EQ(GestureStarts(played[0], rate), GestureStarts(reference[0], rate));
+    ASSERT_GE(played[0].size(), Notes(rate, noteCount).back().offset + Eighth(rate));
+    EXPECT_EQ(GestureStarts(played[0], rate, noteCount), GestureStarts(reference[0], rate, noteCount));
     for (size_t channel = 0; channel < played.size(); ++channel)
     {
         const size_t length = std::min(played[channel].size(), reference[channel].size());
@@ -336,8 +365,8 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         GTEST_SKIP() << "ardour7-lua is not installed: it comes with Debian's ardour, one of the test packages.";
     Host::Instance source(BuiltCore(), {});
     const std::vector<uint8_t> transposed = TransposedState(source);
-    const Stereo plain = Reference(kSampleRate), changed = Reference(kSampleRate, &transposed);
-    ASSERT_TRUE(plain != Steady(kSampleRate));
+    const Stereo plain = Reference(kSampleRate, kFewNotes), changed = Reference(kSampleRate, kFewNotes, &transposed);
+    ASSERT_TRUE(plain != Steady(kSampleRate, kFewNotes));
     ASSERT_TRUE(changed != plain);
 
     const std::string presets = WritePresetBundle(transposed);
@@ -348,48 +377,42 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
     // A roll that starts between two of the host's ticks begins with a beat that it rounds, here by 5 frames. The host
     // tells its tempo in the note value that it was set in (a quarter, an eighth or a half) and counts the part of a
     // beat that has gone by in quarters, whatever the metre's beat: in 2/2 that count runs into the next bar early.
-    struct Metre
-    {
-        uint32_t beats = 4, unit = 4;
-    };
+    // The changing session passes from bar to bar through metres whose beat is a quarter and an eighth, each way.
+    constexpr const char* kChanging = "3/4x1,6/8x1,5/4x1,9/8x1,12/8x1,5/4x1,7/8x2,3/4x1,2/2x1";
     const struct Run
     {
         uint32_t rate, buffer, rollFrom;
-        Metre metre;
+        const char* metres = "4/4x1";
+        uint32_t noteCount = kFewNotes;
         uint32_t tempoUnit = 4;
-        uint32_t changeBar = 0; ///< where the metre changes, if it does
-        Metre changeTo;
         bool full = false; ///< with the preset and the reopened session
     } kRuns[] = {
         {.rate = 48000, .buffer = 256, .rollFrom = 12345, .full = true},
         {.rate = 48000, .buffer = 1024, .rollFrom = 0, .full = true},
-        {.rate = 44100, .buffer = 256, .rollFrom = 0, .metre = {3, 4}},
-        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {6, 8}, .tempoUnit = 8},
-        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metre = {7, 8}},
-        {.rate = 48000, .buffer = 256, .rollFrom = 12345, .metre = {7, 8}, .tempoUnit = 8},
-        {.rate = 48000, .buffer = 256, .rollFrom = 0, .metre = {12, 8}},
-        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metre = {12, 8}, .tempoUnit = 8},
-        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {7, 8}, .changeBar = 2, .changeTo = {3, 4}},
-        {.rate = 44100, .buffer = 256, .rollFrom = 0, .metre = {3, 4}, .changeBar = 1, .changeTo = {6, 8}},
-        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metre = {2, 2}},
-        {.rate = 44100, .buffer = 256, .rollFrom = 12345, .metre = {2, 2}, .tempoUnit = 2},
+        {.rate = 44100, .buffer = 256, .rollFrom = 0, .tempoUnit = 8},
+        {.rate = 44100, .buffer = 256, .rollFrom = 0, .metres = kChanging, .noteCount = kManyNotes, .tempoUnit = 8},
+        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metres = kChanging, .noteCount = kManyNotes},
+        {.rate = 48000, .buffer = 256, .rollFrom = 0, .metres = kChanging, .noteCount = kManyNotes},
+        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metres = kChanging, .noteCount = kManyNotes, .tempoUnit = 8},
+        // From inside the 6/8 bar, after the first change.
+        {.rate = 48000, .buffer = 256, .rollFrom = 80123, .metres = kChanging, .noteCount = kManyNotes, .tempoUnit = 8},
+        {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metres = "2/2x1"},
+        {.rate = 44100, .buffer = 256, .rollFrom = 12345, .metres = "2/2x1", .tempoUnit = 2},
     };
     for (const Run& run : kRuns)
     {
-        const auto text = [](Metre metre) { return std::to_string(metre.beats) + "/" + std::to_string(metre.unit); };
-        std::string metre = text(run.metre);
-        if (run.changeBar > 0)
-            metre += " then, from bar " + std::to_string(run.changeBar + 1) + ", " + text(run.changeTo);
         const std::string name = std::to_string(&run - kRuns);
         SCOPED_TRACE("run " + name + ": " + std::to_string(run.rate) + " Hz, a buffer of " +
                      std::to_string(run.buffer) + " frames, rolling from frame " + std::to_string(run.rollFrom) +
-                     ", in " + metre + " with the tempo told in 1/" + std::to_string(run.tempoUnit) + " notes");
+                     ", in " + run.metres + " with the tempo told in 1/" + std::to_string(run.tempoUnit) + " notes");
         const std::string folder = Sandbox::PathOf("ardour" + name);
         std::string arguments;
         for (const uint32_t argument :
-             {run.buffer, kFirstLine, kLineStep, kNoteCount, uint32_t{kEighthRoll}, run.rollFrom, run.rate,
-              run.metre.beats, run.metre.unit, run.tempoUnit, run.changeBar, run.changeTo.beats, run.changeTo.unit,
-              uint32_t{run.full}, kSeconds})
+             {run.buffer, kFirstLine, kLineStep, run.noteCount, uint32_t{kEighthRoll}, run.rollFrom, run.rate})
+            arguments += " " + std::to_string(argument);
+        arguments += std::string(" ") + run.metres;
+        for (const uint32_t argument :
+             {run.tempoUnit, uint32_t{run.full}, Seconds(run.noteCount), uint32_t{kSixteenthRoll}})
             arguments += " " + std::to_string(argument);
         // The host's AVX-512 routines corrupt its heap during an export about every other run, with or without
         // Fractavo on the track (valgrind, which lacks AVX-512, never sees it). Its own FPU mask turns them off.
@@ -424,22 +447,24 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
             channel = ReadAudio(path)[0];
         }
         played = SteadyUntil(run.rollFrom, played);
-        const Stereo reference = run.rate == kSampleRate ? plain : Reference(run.rate);
+        const Stereo reference =
+            run.rate == kSampleRate && run.noteCount == kFewNotes ? plain : Reference(run.rate, run.noteCount);
         {
             SCOPED_TRACE("live");
-            ExpectPlayedAs(played, run.rollFrom == 0 ? reference : Reference(run.rate, nullptr, run.rollFrom),
-                           run.rate);
+            ExpectPlayedAs(played,
+                           run.rollFrom == 0 ? reference : Reference(run.rate, run.noteCount, nullptr, run.rollFrom),
+                           run.rate, run.noteCount);
         }
         {
             SCOPED_TRACE("exported");
-            ExpectPlayedAs(ReadAudio(folder + "/default.wav"), reference, run.rate);
+            ExpectPlayedAs(ReadAudio(folder + "/default.wav"), reference, run.rate, run.noteCount);
         }
         if (!run.full)
             continue;
         const Stereo afterTheChange = ReadAudio(folder + "/changed.wav");
         {
             SCOPED_TRACE("exported after the preset");
-            ExpectPlayedAs(afterTheChange, changed, run.rate);
+            ExpectPlayedAs(afterTheChange, changed, run.rate, run.noteCount);
         }
         EXPECT_TRUE(Same(ReadAudio(folder + "/reopened.wav"), afterTheChange));
     }

@@ -148,8 +148,8 @@ TEST_P(EveryGesture, StaysWithinThePeakAndTheMeanOfItsInputAtEveryRate)
     constexpr std::array kRates = {44100.0, 48000.0};
     constexpr std::array kTempos = {80.0, 174.0};
 #endif
-    const BankMeter::Bounds bounds = BankMeter::MeasureBounds(BuiltCore(), static_cast<uint8_t>(GetParam()),
-                                                              {.rates = kRates, .tempos = kTempos});
+    const BankMeter::Bounds bounds =
+        BankMeter::MeasureBounds(BuiltCore(), static_cast<uint8_t>(GetParam()), {.rates = kRates, .tempos = kTempos});
     for (std::size_t index = 0; index < BankMeter::kBoundMaterials.size(); ++index)
     {
         const BankMeter::Input material = BankMeter::kBoundMaterials[index];

@@ -168,25 +168,35 @@ struct Setting
     uint32_t fade; ///< what is left out of "while it plays" on either side of an edge: a few declicks
 };
 
-/// Calls `each` for every format and every repeating note, over the tone with its peaks on the bar lines.
+/// Calls `each` for every repeating note in one format, over the tone with its peaks on the bar lines.
 template <typename Each>
-void ForEachRepeatingNote(Each each)
+void ForEachRepeatingNote(const Format& format, Each each)
 {
-    for (const Format& format : kFormats)
-    {
-        const Stereo input = PeaksOnTheBarLines(format.sampleRate);
-        const Setting setting{format, input, BarOf(format.sampleRate),
-                              4 * static_cast<uint32_t>(format.sampleRate * 0.003f)};
-        for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
-            each(setting, note);
-    }
+    const Stereo input = PeaksOnTheBarLines(format.sampleRate);
+    const Setting setting{format, input, BarOf(format.sampleRate),
+                          4 * static_cast<uint32_t>(format.sampleRate * 0.003f)};
+    for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
+        each(setting, note);
 }
+
+/// Each format is a case of its own, so that the runner can play them side by side.
+class EdgesIn : public testing::TestWithParam<Format>
+{
+public:
+    static std::string NameOf(const testing::TestParamInfo<Format>& info)
+    {
+        return std::to_string(static_cast<int>(info.param.sampleRate)) + "HzInBlocksOf" +
+               std::to_string(info.param.block);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, EdgesIn, testing::ValuesIn(kFormats), EdgesIn::NameOf);
 
 } // namespace
 
-TEST(Edges, AGestureThatStopsFadesWhereverItsKeyIsReleased)
+TEST_P(EdgesIn, AGestureThatStopsFadesWhereverItsKeyIsReleased)
 {
-    ForEachRepeatingNote([](const Setting& setting, uint8_t note) {
+    ForEachRepeatingNote(GetParam(), [](const Setting& setting, uint8_t note) {
         const auto& [format, input, bar, fade] = setting;
         for (const Release& release : kReleases)
         {
@@ -201,9 +211,9 @@ TEST(Edges, AGestureThatStopsFadesWhereverItsKeyIsReleased)
     });
 }
 
-TEST(Edges, AGestureStartsAndHandsOverWithAFadeOnTheGrid)
+TEST_P(EdgesIn, AGestureStartsAndHandsOverWithAFadeOnTheGrid)
 {
-    ForEachRepeatingNote([](const Setting& setting, uint8_t note) {
+    ForEachRepeatingNote(GetParam(), [](const Setting& setting, uint8_t note) {
         const auto& [format, input, bar, fade] = setting;
         const uint8_t next = note == kLastRepeating ? kFirstRepeating : note + 1;
         std::vector<Host::MidiEvent> events = HeldNote(note, bar, 2 * bar + 1);

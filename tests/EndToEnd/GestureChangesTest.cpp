@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -32,6 +33,7 @@ namespace
 constexpr float kMostSteepness = 2.0f; // times the input's steepest step, or the gesture's own
 constexpr double kNearAnEvent = 0.030; // seconds
 constexpr uint32_t kDefaultParts = 12;
+constexpr float kInaudibleStep = 1e-4f; // -80 dBFS
 
 constexpr uint8_t kFirstRepeating = 48, kLastRepeating = 71;
 constexpr uint8_t kFirstGenerator = 72, kLastGenerator = 83;
@@ -313,8 +315,25 @@ std::vector<float> Until(const std::vector<float>& samples, uint32_t end)
     return {samples.begin(), samples.begin() + std::min<size_t>(end, samples.size())};
 }
 
+/// Sample by sample, over as many frames as the shorter has.
+Stereo Minus(const Stereo& a, const Stereo& b)
+{
+    Stereo difference;
+    for (size_t channel = 0; channel < a.size(); ++channel)
+    {
+        difference[channel].resize(std::min(a[channel].size(), b[channel].size()));
+        for (size_t i = 0; i < difference[channel].size(); ++i)
+            difference[channel][i] = a[channel][i] - b[channel][i];
+    }
+    return difference;
+}
+
+/// The gestures that choose at random draw from the process's one generator. Each performance starts it at the same
+/// place, so that a part plays alike wherever it comes in a run, alone, and without its generators.
 Stereo Perform(const Part& part, std::vector<Host::MidiEvent> events, const Stereo& input)
 {
+    constexpr unsigned kRandomStart = 1;
+    std::srand(kRandomStart);
     Host::Instance instance(BuiltCore(), {.sampleRate = part.sampleRate});
     instance.Start();
     return Testing::Perform(instance, input, events, part.block, part.tempo, 0, part.sampleRate);
@@ -322,15 +341,24 @@ Stereo Perform(const Part& part, std::vector<Host::MidiEvent> events, const Ster
 
 /// How steep a key's gesture sounds, held alone from where the part presses it: where its sound is made of steps, its
 /// steepest step; otherwise the steepest slope that it keeps up for three steps, which short repeats heard as a tone
-/// may raise above the input's, and a click does not.
-float OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
+/// may raise above the input's, and a click does not. For a generator, also how steep its noise is, apart from the
+/// input.
+struct Steepness
+{
+    float sound = 0.0f;
+    float noise = 0.0f;
+};
+
+Steepness OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
 {
     const auto length = static_cast<uint32_t>(2.0 * part.Bar());
     const auto near = static_cast<uint32_t>(kNearAnEvent * part.sampleRate);
     const uint32_t from = key.from + near, to = std::min<uint32_t>(part.frames, key.from + length);
     const Stereo held = Perform(part, HeldNote(key.note, key.from, to), {Until(input[0], to), Until(input[1], to)});
+    if (key.note >= kFirstGenerator)
+        return {.sound = SteepestStep(held, from, to), .noise = SteepestStep(Minus(held, input), key.from, to)};
     if (IsMadeOfSteps(key.note))
-        return SteepestStep(held, from, to);
+        return {.sound = SteepestStep(held, from, to)};
 
     float steepest = 0.0f;
     for (const std::vector<float>& channel : held)
@@ -342,23 +370,59 @@ float OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
                                     std::abs(channel[i + 1] - channel[i])}));
         }
     }
-    return steepest;
+    return {.sound = steepest};
 }
 
 struct Finding
 {
+    const char* what = "";
     float step = 0.0f;
     float allowed = 0.0f;
     uint32_t at = 0;
 };
+
+/// The step of `audio` that goes furthest above what may sound there, or none.
+std::optional<Finding> Steepest(const char* what, const Stereo& audio, const std::vector<float>& allowed)
+{
+    std::optional<Finding> worst;
+    for (const std::vector<float>& channel : audio)
+    {
+        for (uint32_t i = 1; i < std::min(channel.size(), allowed.size()); ++i)
+        {
+            const float step = std::abs(channel[i] - channel[i - 1]);
+            if (step > allowed[i] && (!worst || step / allowed[i] > worst->step / worst->allowed))
+                worst = Finding{what, step, allowed[i], i};
+        }
+    }
+    return worst;
+}
+
+/// Where generators play with repeating gestures, their noise is taken apart from the repeats, as the difference from
+/// the part played without them: it pulses with the repeats' gate, but may be no steeper than the generators alone.
+/// Their events cut the gestures' segments elsewhere, and a gesture that sweeps its steps segment by segment may then
+/// step a sample earlier or later: there the difference may also hold that gesture's steps.
+std::optional<Finding> CheckNoiseApart(const Part& part, const Stereo& input, const Stereo& output,
+                                       const std::vector<float>& generated)
+{
+    std::vector<Host::MidiEvent> repeating;
+    std::ranges::copy_if(part.events, std::back_inserter(repeating),
+                         [](const Host::MidiEvent& event) { return event.data1 < kFirstGenerator; });
+    if (repeating.empty() || repeating.size() == part.events.size())
+        return std::nullopt;
+    // The events of the generators cut the segments where the part without them is not cut, and a sweep that is
+    // worked out a segment at a time may round a last bit otherwise.
+    std::vector<float> allowed(generated.size());
+    std::ranges::transform(generated, allowed.begin(), [](float steps) { return std::max(steps, kInaudibleStep); });
+    return Steepest("the noise apart from the repeats", Minus(output, Perform(part, repeating, input)), allowed);
+}
 
 /// The step that goes furthest above what may sound there, or none.
 std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo& output)
 {
     const float inputSteepest = SteepestStep(input, 0, part.frames);
     std::vector<float> allowed(part.frames, kMostSteepness * inputSteepest);
-    std::vector<float> generated(part.frames, 0.0f);
-    std::map<uint8_t, float> own;
+    std::vector<float> generated(part.frames, 0.0f), noise(part.frames, 0.0f), stepped(part.frames, 0.0f);
+    std::map<uint8_t, Steepness> own;
     for (const Sounding& key : part.Keys())
     {
         if (!own.contains(key.note))
@@ -367,25 +431,26 @@ std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo
         {
             // A generator's noise is added to whatever the repeats make, and their steps add up.
             if (key.note >= kFirstGenerator)
-                generated[i] += kMostSteepness * own[key.note];
+            {
+                generated[i] += kMostSteepness * own[key.note].sound;
+                noise[i] += kMostSteepness * own[key.note].noise;
+            }
             else
-                allowed[i] = std::max(allowed[i], kMostSteepness * own[key.note]);
+            {
+                allowed[i] = std::max(allowed[i], kMostSteepness * own[key.note].sound);
+                if (IsMadeOfSteps(key.note))
+                    stepped[i] = std::max(stepped[i], kMostSteepness * own[key.note].sound);
+            }
         }
     }
     for (uint32_t i = 0; i < part.frames; ++i)
-        allowed[i] += generated[i];
-
-    std::optional<Finding> worst;
-    for (const std::vector<float>& channel : output)
     {
-        for (uint32_t i = 1; i < part.frames; ++i)
-        {
-            const float step = std::abs(channel[i] - channel[i - 1]);
-            if (step > allowed[i] && (!worst || step / allowed[i] > worst->step / worst->allowed))
-                worst = Finding{step, allowed[i], i};
-        }
+        allowed[i] += generated[i];
+        noise[i] += stepped[i];
     }
-    return worst;
+
+    const std::optional<Finding> worst = Steepest("the output", output, allowed);
+    return worst ? worst : CheckNoiseApart(part, input, output, noise);
 }
 
 uint64_t Seed()
@@ -426,9 +491,9 @@ TEST(GestureChanges, NoStepIsSteeperThanTheInputOrTheGestureThatPlays)
         if (!found)
             continue;
         ++failed;
-        ADD_FAILURE() << "seed " << seed << ", part " << number << ": a step of " << found->step << " at frame "
-                      << found->at << " (" << found->at / part.Beat() << " beats), " << found->step / found->allowed
-                      << " times what may sound there, in " << part.Describe();
+        ADD_FAILURE() << "seed " << seed << ", part " << number << ": in " << found->what << ", a step of "
+                      << found->step << " at frame " << found->at << " (" << found->at / part.Beat() << " beats), "
+                      << found->step / found->allowed << " times what may sound there, in " << part.Describe();
     }
     if (std::getenv("FRACTAVO_PARTS"))
         std::printf("seed %llu: %u parts, %u with a click\n", static_cast<unsigned long long>(seed), parts, failed);
@@ -535,8 +600,8 @@ TEST(GestureChanges, WherePlayersHeardClicksEachEdgeNowFades)
         const Part part = PartOf(played);
         const Stereo input = Play(part.material, part.sampleRate, part.tempo, part.frames);
         const std::optional<Finding> found = Check(part, input, Perform(part, part.events, input));
-        EXPECT_FALSE(found) << played.name << ": a step of " << found->step << " at frame " << found->at << " ("
-                            << found->at / part.Beat() << " beats), " << found->step / found->allowed
-                            << " times what may sound there, in " << part.Describe();
+        EXPECT_FALSE(found) << played.name << ": in " << found->what << ", a step of " << found->step << " at frame "
+                            << found->at << " (" << found->at / part.Beat() << " beats), "
+                            << found->step / found->allowed << " times what may sound there, in " << part.Describe();
     }
 }

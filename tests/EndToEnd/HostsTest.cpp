@@ -1,7 +1,9 @@
+#include "DSP/Fractavo/Gesture/Parameters.h"
 #include "Support/Common/BuildPaths.h"
 #include "Support/Common/HeapCallCounter.h"
 #include "Support/Common/Sandbox.h"
 #include "Support/Host/Performance.h"
+#include "Support/Model/GridBank.h"
 #include "Support/X11/X11Rig.h"
 #include "cli/AudioFile.h"
 #include "demo/DrumLoop.h"
@@ -18,7 +20,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <random>
 
 using namespace Testing;
 
@@ -75,9 +79,10 @@ public:
         uint32_t timelineStart = 0; ///< The host's own frame where the audio played starts.
         float bar = 0;
         float beatsPerBar = 0, beatUnit = 0; ///< sent unless 0
+        float speed = 1;
     };
 
-    Lv2Host()
+    explicit Lv2Host(double sampleRate = kSampleRate)
     {
         const auto node = [](LilvNode* pNode) { return std::shared_ptr<LilvNode>(pNode, lilv_node_free); };
         lilv_world_load_bundle(m_pWorld.get(),
@@ -88,7 +93,7 @@ public:
 
         const LV2_Feature mapFeature{LV2_URID__map, &m_map};
         const LV2_Feature* features[] = {&mapFeature, nullptr};
-        m_pInstance.reset(lilv_plugin_instantiate(pPlugin, kSampleRate, features), lilv_instance_free);
+        m_pInstance.reset(lilv_plugin_instantiate(pPlugin, sampleRate, features), lilv_instance_free);
         lv2_atom_forge_init(&m_forge, &m_map);
     }
 
@@ -115,20 +120,22 @@ public:
         return State().restore(m_pInstance->lv2_handle, retrieve, &property, 0, nullptr);
     }
 
-    /// Each output shares its buffer with the other side's input, which is the hardest way to alias.
-    Stereo Play(Stereo audio, std::span<const Position> positions, std::span<const Host::MidiEvent> notes)
+    /// Each output shares its buffer with the other side's input, which is the hardest way to alias. The blocks are
+    /// `block` frames long, from frame `from` of the audio on; the frames before it are left as they are.
+    Stereo Play(Stereo audio, std::span<const Position> positions, std::span<const Host::MidiEvent> notes,
+                uint32_t block = kBlock, uint32_t from = 0)
     {
         lilv_instance_activate(m_pInstance.get());
-        for (uint32_t start = 0; start < audio[0].size(); start += kBlock)
+        for (uint32_t start = from; start < audio[0].size(); start += block)
         {
-            ForgeEvents(start, positions, notes);
+            ForgeEvents(start, positions, notes, block);
             void* ports[] = {m_events.data(),  &audio[0][start], &audio[1][start],
                              &audio[1][start], &audio[0][start], PrepareNotify()};
             for (uint32_t port = 0; port < std::size(ports); ++port)
                 lilv_instance_connect_port(m_pInstance.get(), port, ports[port]);
 
             const HeapCallCounter heapCalls;
-            lilv_instance_run(m_pInstance.get(), std::min<uint32_t>(kBlock, audio[0].size() - start));
+            lilv_instance_run(m_pInstance.get(), std::min<uint32_t>(block, audio[0].size() - start));
             EXPECT_EQ(heapCalls.Count(), 0u);
         }
         lilv_instance_deactivate(m_pInstance.get());
@@ -229,18 +236,19 @@ private:
             lilv_instance_get_extension_data(m_pInstance.get(), LV2_STATE__interface));
     }
 
-    void ForgeEvents(uint32_t start, std::span<const Position> positions, std::span<const Host::MidiEvent> notes)
+    void ForgeEvents(uint32_t start, std::span<const Position> positions, std::span<const Host::MidiEvent> notes,
+                     uint32_t block = kBlock)
     {
         LV2_Atom_Forge_Frame sequence, object;
         lv2_atom_forge_set_buffer(&m_forge, reinterpret_cast<uint8_t*>(m_events.data()), sizeof m_events);
         lv2_atom_forge_sequence_head(&m_forge, &sequence, 0);
         for (const Position& position : positions)
         {
-            if (position.frame - start >= kBlock)
+            if (position.frame - start >= block)
                 continue;
             lv2_atom_forge_frame_time(&m_forge, position.frame - start);
             lv2_atom_forge_object(&m_forge, &object, 0, Map(LV2_TIME__Position));
-            const std::pair<const char*, float> values[] = {{LV2_TIME__speed, 1},
+            const std::pair<const char*, float> values[] = {{LV2_TIME__speed, position.speed},
                                                             {LV2_TIME__bar, position.bar},
                                                             {LV2_TIME__barBeat, position.barBeat},
                                                             {LV2_TIME__beatsPerMinute, position.tempo},
@@ -259,7 +267,7 @@ private:
         }
         for (const Host::MidiEvent& note : notes)
         {
-            if (note.offset - start >= kBlock)
+            if (note.offset - start >= block)
                 continue;
             const uint8_t message[] = {note.status, note.data1, note.data2};
             lv2_atom_forge_frame_time(&m_forge, note.offset - start);
@@ -508,6 +516,212 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesInMetresWhoseBeatIsNotAQuarter)
                                .beatUnit = static_cast<float>(beatUnit)});
         }
         EXPECT_TRUE(Lv2Host().Play(dc, rounded, notes) == exact);
+    }
+}
+
+namespace
+{
+
+/// How a host counts the beat in its positions.
+enum class BeatCount
+{
+    /// As the LV2 time vocabulary has it: the part of a beat gone by is a fraction of the metre's beat, and the tempo
+    /// counts the metre's beats.
+    InTheMetresBeats,
+    /// As Ardour does: the part of a beat gone by is counted in quarter notes, 1920 ticks to the quarter, and the
+    /// tempo in a note value of the session's own, which the host does not send.
+    PartInQuarters,
+};
+
+struct Metre
+{
+    uint32_t beats, unit;
+
+    double Quarters() const { return beats * 4.0 / unit; }
+    std::string Name() const { return std::to_string(beats) + "/" + std::to_string(unit); }
+};
+
+/// A session at 120 quarter notes a minute whose metre may change at the start of a bar, as a host that sends a
+/// position with every block tells it.
+struct Timeline
+{
+    static constexpr double kTempo = 120.0, kTicksPerQuarter = 1920.0;
+
+    double sampleRate;
+    BeatCount count;
+    uint32_t tempoUnit; ///< the note value that the tempo counts, where the host chooses it
+    Metre metre;
+    uint32_t changeBar = 0; ///< the bar from which `later` holds, if above 0
+    Metre later = metre;
+
+    double FramesPerQuarter() const { return sampleRate * 60.0 / kTempo; }
+    const Metre& MetreOfBar(uint32_t bar) const { return changeBar > 0 && bar >= changeBar ? later : metre; }
+
+    /// The lines of a grid `spacing` quarters apart, counted from each bar line, before `end` quarters; in frames.
+    std::vector<double> Lines(double spacing, double end) const
+    {
+        std::vector<double> lines;
+        double barStart = 0.0;
+        for (uint32_t bar = 0; barStart < end; barStart += MetreOfBar(bar++).Quarters())
+        {
+            for (double line = 0.0; line < MetreOfBar(bar).Quarters() - 1e-9; line += spacing)
+                lines.push_back((barStart + line) * FramesPerQuarter());
+        }
+        return lines;
+    }
+
+    /// What the host sends at `frame`: its beat is rounded to a tick.
+    Lv2Host::Position At(uint32_t frame) const
+    {
+        const double quarters = std::round(frame / FramesPerQuarter() * kTicksPerQuarter) / kTicksPerQuarter;
+        uint32_t bar = 0;
+        double barStart = 0.0;
+        for (; barStart + MetreOfBar(bar).Quarters() <= quarters; ++bar)
+            barStart += MetreOfBar(bar).Quarters();
+        const Metre& current = MetreOfBar(bar);
+        const double beat = 4.0 / current.unit, inBar = quarters - barStart;
+        const double wholeBeats = std::floor(inBar / beat), part = inBar - wholeBeats * beat;
+        double barBeat = wholeBeats + (count == BeatCount::PartInQuarters ? part : part / beat);
+        // Counted in quarters, the part of a beat longer than a quarter runs on into the next bar before its line.
+        if (barBeat >= current.beats)
+        {
+            barBeat -= current.beats;
+            ++bar;
+        }
+        const uint32_t tempoUnit = count == BeatCount::PartInQuarters ? this->tempoUnit : current.unit;
+        return {.frame = frame,
+                .tempo = static_cast<float>(kTempo * tempoUnit / 4.0),
+                .barBeat = static_cast<float>(barBeat),
+                .bar = static_cast<float>(bar),
+                .beatsPerBar = static_cast<float>(current.beats),
+                .beatUnit = static_cast<float>(current.unit)};
+    }
+
+    std::string Describe() const
+    {
+        return std::to_string(static_cast<int>(sampleRate)) + " Hz, " + metre.Name() +
+               (changeBar > 0 ? " then from bar " + std::to_string(changeBar + 1) + " " + later.Name() : "") +
+               (count == BeatCount::PartInQuarters
+                    ? ", the part of a beat in quarters and the tempo in 1/" + std::to_string(tempoUnit) + " notes"
+                    : ", the part of a beat in the metre's beats, as is the tempo");
+    }
+};
+
+uint32_t Seed()
+{
+    if (const char* seed = std::getenv("FRACTAVO_SEED"))
+        return static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
+    return std::random_device()();
+}
+
+} // namespace
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre)
+{
+    namespace Grid = DSP::Fractavo::Grid;
+    // Each host sends a position with every block, as Ardour does. Each session plays eighth or sixteenth lines from
+    // the first bar on, and past a change of metre where there is one; the notes lie on either of the two frames
+    // nearest to their lines, and the roll starts at the song's start or anywhere up to the session's middle. Those are
+    // drawn: FRACTAVO_SEED plays a seed that failed again.
+    const uint32_t seed = Seed();
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (FRACTAVO_SEED=" + std::to_string(seed) + " plays it again)");
+    std::mt19937 random(seed);
+    constexpr Metre kMetres[] = {{2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 8}, {7, 8}, {9, 8}, {12, 8}, {2, 2}};
+    constexpr struct
+    {
+        Metre metre;
+        uint32_t bar;
+        Metre later;
+    } kChanges[] = {{{3, 4}, 1, {6, 8}}, {{12, 8}, 1, {5, 4}}, {{5, 4}, 1, {9, 8}}, {{6, 8}, 1, {5, 4}},
+                    {{7, 8}, 2, {3, 4}}, {{4, 4}, 1, {7, 8}},  {{9, 8}, 2, {2, 4}}, {{3, 4}, 1, {2, 2}}};
+    std::vector<Timeline> timelines;
+    for (const BeatCount count : {BeatCount::PartInQuarters, BeatCount::InTheMetresBeats})
+        for (const double rate : {44100.0, 48000.0})
+            for (const uint32_t tempoUnit : {4u, 8u})
+            {
+                for (const Metre& metre : kMetres)
+                    timelines.push_back({rate, count, tempoUnit, metre});
+                for (const auto& [metre, bar, later] : kChanges)
+                    timelines.push_back({rate, count, tempoUnit, metre, bar, later});
+            }
+
+    Host::Instance source(BuiltCore(), {});
+    ASSERT_TRUE(LoadModelState(source, GridBankState()));
+    const std::vector<uint8_t> bytes = source.SaveState().value();
+    const std::string state(bytes.begin(), bytes.end());
+    for (const Timeline& timeline : timelines)
+    {
+        // The vocabulary's host tells the tempo in the metre's beats alone.
+        if (timeline.count == BeatCount::InTheMetresBeats && timeline.tempoUnit != 4)
+            continue;
+        for (const uint32_t block : {256u, 1024u})
+        {
+            constexpr std::pair<uint32_t, double> kGrids[] = {
+                {Grid::Eighth, 0.5}, {Grid::Sixteenth, 0.25}, {Grid::ThirtySecond, 0.125}};
+            const auto [grid, spacing] = kGrids[random() % std::size(kGrids)];
+            const double end = timeline.changeBar > 0
+                                   ? timeline.changeBar * timeline.metre.Quarters() + 1.5 * timeline.later.Quarters()
+                                   : 2.0 * timeline.metre.Quarters();
+            const std::vector<double> lines = timeline.Lines(spacing, end);
+            const auto key = static_cast<uint8_t>(kGridBankFirstNote + grid);
+            std::vector<size_t> played;
+            std::vector<uint32_t> notes;
+            std::vector<Host::MidiEvent> events;
+            // Where the metre's beat is not a quarter, a host of either kind sends the same positions for different
+            // music in the song's first beat, or its first bar where the beat is longer: there Ardour's way is taken.
+            const double beat = 4.0 / timeline.metre.unit;
+            const double alike = timeline.count == BeatCount::PartInQuarters || beat == 1.0 ? 0.0
+                                 : beat < 1.0                                               ? beat
+                                                                                            : timeline.metre.Quarters();
+            // The roll starts at the song's start, anywhere up to the middle, or a few frames past one of the first
+            // metre's beats, where the part of a beat that the host sends is small whichever way it counts it.
+            size_t first = 2;
+            while (lines[first] < alike * timeline.FramesPerQuarter())
+                ++first;
+            const auto middle = static_cast<uint32_t>(lines[lines.size() / 2]);
+            const double beatFrames = 4.0 / timeline.metre.unit * timeline.FramesPerQuarter();
+            uint32_t rollFrom = 0;
+            if (const auto start = random() % 3; start == 1)
+                rollFrom = std::uniform_int_distribution<uint32_t>(0, middle)(random);
+            else if (start == 2)
+                rollFrom = static_cast<uint32_t>(std::ceil(std::floor(middle / beatFrames) * beatFrames)) +
+                           static_cast<uint32_t>(random() % 100);
+            while (lines[first] < rollFrom + 2)
+                ++first;
+            for (size_t line = first; line + 1 < lines.size();
+                 line += std::uniform_int_distribution<size_t>(2, 4)(random))
+            {
+                const auto note =
+                    static_cast<uint32_t>(random() % 2 ? std::ceil(lines[line]) : std::floor(lines[line]));
+                played.push_back(line);
+                notes.push_back(note);
+                std::ranges::copy(HeldNote(key, note, static_cast<uint32_t>((lines[line] + lines[line + 1]) / 2)),
+                                  std::back_inserter(events));
+            }
+            const auto length = static_cast<uint32_t>(lines.back()) + 1;
+            std::vector<Lv2Host::Position> positions;
+            for (uint32_t frame = rollFrom; frame < length; frame += block)
+                positions.push_back(timeline.At(frame));
+            Stereo audio;
+            for (std::vector<float>& channel : audio)
+            {
+                channel.resize(length);
+                for (uint32_t frame = 0; frame < length; ++frame)
+                    channel[frame] = Ramp(frame);
+            }
+
+            SCOPED_TRACE(timeline.Describe() + ", blocks of " + std::to_string(block) + ", rolled from " +
+                         std::to_string(rollFrom) + ", lines " + std::to_string(spacing) + " quarters apart");
+            Lv2Host host(timeline.sampleRate);
+            ASSERT_EQ(host.Restore(state), LV2_STATE_SUCCESS);
+            const Stereo output = host.Play(audio, positions, events, block, rollFrom);
+            for (size_t index = 0; index < notes.size(); ++index)
+            {
+                const double line = lines[played[index]], began = Began(output[0], notes[index]);
+                EXPECT_LT(std::abs(began - line), 1.0) << "the note at " << notes[index] << " on the line at " << line
+                                                       << " began " << began - line << " frames after it";
+            }
+        }
     }
 }
 

@@ -11,7 +11,7 @@
 #include "Support/Common/Sandbox.h"
 #include "Support/Engine/GestureBuilder.h"
 #include "Support/Host/Performance.h"
-#include "Support/Model/EveryEffectBank.h"
+#include "Support/Model/GridBank.h"
 #include "cli/AudioFile.h"
 #include "demo/MidiWriter.h"
 
@@ -30,7 +30,7 @@ namespace Grid = DSP::Fractavo::Grid;
 namespace
 {
 
-constexpr uint8_t kFirstNote = 60; ///< one gesture for each grid, from this note up
+constexpr uint8_t kFirstNote = kGridBankFirstNote;
 
 /// In quarter notes, by grid.
 constexpr double kGridQuarters[Grid::Count] = {4.0, 2.0, 1.0, 0.5, 1.0 / 3.0, 0.25, 1.0 / 6.0, 0.125, 0.0625};
@@ -149,39 +149,6 @@ Session Draw(std::mt19937& random)
     if (random() % 2)
         session.rollFrom = std::uniform_int_distribution<uint32_t>(0, session.notes.front() - 2)(random);
     return session;
-}
-
-/// One stutter gesture for each grid, on the notes from kFirstNote up. Each plays 3 dB down, so that it is heard even
-/// where its first slice is the live input itself, as on a bar line.
-std::vector<uint8_t> GridBankState()
-{
-    using namespace DSP::Fractavo;
-    std::vector<GestureRecord> bank(128, GestureBuilder::Empty().Record());
-    for (uint32_t grid = 0; grid < Grid::Count; ++grid)
-    {
-        bank[kFirstNote + grid] = GestureBuilder::Stutter()
-                                      .Choice(GestureParam::Grid, grid)
-                                      .On(StutterElement::AmpEnvelope)
-                                      .Float(StutterElement::AmpEnvelope, AmpEnvelopeParam::Start, -3.0f)
-                                      .Float(StutterElement::AmpEnvelope, AmpEnvelopeParam::End, -3.0f);
-    }
-    return ModelStateOf(bank, kFirstNote);
-}
-
-/// Exact in single precision up to 2^24 frames, so that every output sample names the input sample that it came from.
-float Ramp(uint32_t frame)
-{
-    return static_cast<float>(frame) / (1 << 20);
-}
-
-/// The frame on which the gesture that a note at `note` started began: its fade-in is silent on that frame, and heard
-/// from the next on. The input must sound alone until then.
-double Began(const std::vector<float>& output, uint32_t note)
-{
-    uint32_t heard = note - 1;
-    while (heard < output.size() && output[heard] == Ramp(heard))
-        ++heard;
-    return static_cast<double>(heard) - 1.0;
 }
 
 /// The frame after the last one that differs from the input, of those from `from` on before `before`.

@@ -116,6 +116,24 @@ Digests RenderDefaultBank(const BlockSizes& sizes)
     return digests;
 }
 
+/// At this tempo a bar lasts no whole number of samples, and the repeats read the recording between its samples, at a
+/// pace a little off one sample per sample.
+Digests RenderAtAnUnevenTempo(const BlockSizes& sizes)
+{
+    constexpr double kUnevenTempo = 123.0;
+    const Stereo loop = Loop(2);
+    Digests digests;
+    for (const uint8_t note : {58, 61})
+    {
+        Host::Instance instance = FreshInstance();
+        instance.Start();
+        const Stereo output =
+            Perform(instance, loop, HeldNote(note, kBeat + 100, 5 * kBeat + 100), sizes, kUnevenTempo);
+        digests["default gesture " + std::to_string(note) + " at 123 BPM"] = DigestOf(output);
+    }
+    return digests;
+}
+
 Digests RenderEveryEffect(const BlockSizes& sizes)
 {
     Host::Instance instance = FreshInstance();
@@ -186,7 +204,7 @@ TEST_P(SameOutput, RendersSoundAsTheyDid)
 {
     const Digests stored = ReadStored();
     Digests refreshed;
-    for (const Render render : {RenderDefaultBank, RenderEveryEffect, RenderDemo})
+    for (const Render render : {RenderDefaultBank, RenderAtAnUnevenTempo, RenderEveryEffect, RenderDemo})
     {
         for (const auto& [what, digest] : InBlocksOf128(render))
         {
@@ -223,6 +241,11 @@ protected:
 TEST_P(SameOutputInOtherCuts, DefaultGestures)
 {
     Check(RenderDefaultBank);
+}
+
+TEST_P(SameOutputInOtherCuts, DefaultGesturesAtAnUnevenTempo)
+{
+    Check(RenderAtAnUnevenTempo);
 }
 
 TEST_P(SameOutputInOtherCuts, EveryEffect)

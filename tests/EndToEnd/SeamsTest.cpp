@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -288,4 +289,57 @@ TEST(Seams, AGestureThatBeginsOnABarLinePlaysTheBarAsItIsNowAtEveryRate)
             EXPECT_LE(error, kMostError) << rate << " Hz, " << tempo << " BPM, quarter " << line;
         }
     }
+}
+
+// A generator's noise pulses with the gate of the stutter gesture that plays with it: Ghost Notes opens its gate at
+// once where each repeat begins, and lets go of the noise where it stops. The repeats fade in there, and the noise must
+// too. Taken apart from the repeats, where it comes back from silence, its first milliseconds stay well below the few
+// that follow, once the declick is over; cut in at once, they would be as loud. A millisecond of noise varies in level,
+// so each is summed over every return.
+TEST(Seams, ANoiseThatPulsesWithAGatedGestureComesBackInADeclick)
+{
+    constexpr uint8_t kGhostNotes = 71, kJetRiser = 73;
+    constexpr double kTempo = 137.0;
+    constexpr double kMostOnsetDb = -6.0; // against the milliseconds after the declick
+    constexpr float kSilent = 1e-6f;
+    constexpr uint32_t kSilentFor = 16;
+    const uint32_t ms = static_cast<uint32_t>(kRate / 1000);
+    const Stereo input = Bass(kTempo, AtQuarter(kTempo, 16.0));
+    const uint32_t noiseFrom = AtQuarter(kTempo, 6.0), gestureStop = AtQuarter(kTempo, 8.5);
+    const std::vector<Host::MidiEvent> gesture = HeldNote(kGhostNotes, AtQuarter(kTempo, 4.0), AtQuarter(kTempo, 8.3));
+    const std::vector<Host::MidiEvent> noise = HeldNote(kJetRiser, noiseFrom, AtQuarter(kTempo, 12.0));
+    std::vector<Host::MidiEvent> both = gesture;
+    both.insert(both.end(), noise.begin(), noise.end());
+
+    const Stereo gestureAlone = Perform(input, gesture, kTempo);
+    const Stereo together = Perform(input, both, kTempo);
+
+    int onsets = 0;
+    std::vector<float> firsts, thens;
+    for (size_t channel = 0; channel < input.size(); ++channel)
+    {
+        std::vector<float> pulsing(input[channel].size());
+        std::ranges::transform(together[channel], gestureAlone[channel], pulsing.begin(), std::minus{});
+        uint32_t silentFor = 0;
+        for (uint32_t i = noiseFrom; i < gestureStop + 10 * ms; ++i)
+        {
+            if (std::abs(pulsing[i]) < kSilent)
+            {
+                ++silentFor;
+                continue;
+            }
+            if (silentFor >= kSilentFor)
+            {
+                ++onsets;
+                firsts.insert(firsts.end(), pulsing.begin() + i, pulsing.begin() + i + ms);
+                thens.insert(thens.end(), pulsing.begin() + i + 4 * ms, pulsing.begin() + i + 5 * ms);
+            }
+            silentFor = 0;
+        }
+    }
+    if (Printing())
+        std::printf("Jet Riser under Ghost Notes: %d times back from silence, its first millisecond at %.1f dB\n",
+                    onsets, RmsDb(firsts) - RmsDb(thens));
+    EXPECT_GT(onsets, 4);
+    EXPECT_LE(RmsDb(firsts) - RmsDb(thens), kMostOnsetDb);
 }

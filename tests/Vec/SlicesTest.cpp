@@ -194,4 +194,28 @@ TEST(ReadSlice, VectorAndScalarFormsAgreeBitForBit)
     }
 }
 
+// A read that a host's block cuts in two goes on along its own line: each part gives, bit for bit, what the whole read
+// gives there, wherever the cut falls.
+TEST(ReadSlice, ReadInPartsGivesWhatItGivesWhole)
+{
+    constexpr int kReads = 2000;
+    std::mt19937 random(29);
+    const Floats pool = RandomSamples(random, 1u << 18);
+    for (int n = 0; n < kReads; ++n)
+    {
+        const RandomRead read = MakeRandomRead(random);
+        const auto offset = std::uniform_int_distribution<std::size_t>(0, pool.size() - read.length)(random);
+        const Floats recording(pool.begin() + offset, pool.begin() + offset + read.length);
+        const std::uint32_t cut = std::uniform_int_distribution<std::uint32_t>(0, read.count)(random);
+
+        const Floats whole = Read(ReadSlice_32f, recording, read.count, read.step, read.start);
+        Floats parts(read.count);
+        ReadSliceFrom_32f({.count = cut, .first = 0}, recording.data(), read.length, parts.data(), read.step,
+                          read.start);
+        ReadSliceFrom_32f({.count = read.count - cut, .first = cut}, recording.data(), read.length, parts.data() + cut,
+                          read.step, read.start);
+        ASSERT_EQ(BitsOf(parts), BitsOf(whole)) << read.Describe() << ", cut after " << cut;
+    }
+}
+
 } // namespace

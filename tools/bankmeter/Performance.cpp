@@ -143,8 +143,8 @@ Stereo HiHats(std::size_t frames, double sampleRate, double tempo)
         const double decay = open ? 0.15 : 0.02; // seconds
         // Differenced white noise rises by 6 dB an octave, so that the hats' weight lies in their top octaves.
         double last = 0;
-        AddHit(audio, static_cast<std::size_t>(std::lround(static_cast<double>(step) * eighth)), 6 * decay,
-               sampleRate, {1.0, 0.8}, [&](double seconds) {
+        AddHit(audio, static_cast<std::size_t>(std::lround(static_cast<double>(step) * eighth)), 6 * decay, sampleRate,
+               {1.0, 0.8}, [&](double seconds) {
                    const double x = white(generator), y = x - last;
                    last = x;
                    return y * std::exp(-seconds / decay);

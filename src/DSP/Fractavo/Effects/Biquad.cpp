@@ -144,7 +144,7 @@ FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t star
 
 void Biquad::Glide(float* buffer, std::uint32_t frames, std::uint32_t done)
 {
-    const CoefficientGlide glide = m_glide;
+    const CoefficientGlide& glide = m_glide; // MoveOn leaves the glide alone
     MoveOn(done + frames);
     if (m_memory == Memory{} && IsSilent({buffer, frames}))
         return;

@@ -261,6 +261,8 @@ void XA_FV_Noise::RenderSound(float* buffer, std::uint32_t frames, std::uint32_t
         m_lofi.Process(buffer, frames, channel);
     if (m_gate.IsActive() && m_noiseHost.IsGesturing(channel) && m_noiseHost.GetMicroValue())
         m_gate.Process(buffer, frames, channel, m_noiseHost.GetMicroAmpStateField());
+    else
+        m_gate.Release(buffer, frames, channel);
 
     m_voices[channel].FadeOut(buffer, frames);
 }

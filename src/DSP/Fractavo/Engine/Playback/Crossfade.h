@@ -17,21 +17,28 @@ inline std::uint32_t DeclickLength(float sampleRate)
 
 /// The share of the gesture, against the live input, in one channel's output.
 /// It rises in a line after a start, and falls in a line towards the next start or stop. Where that start or stop moves
-/// later while the share falls, the share rises again from where it stood, as steeply as it falls: it never jumps up.
+/// later while the share falls, the share rises again from where it stood, as steeply as it falls: it never jumps up,
+/// not even to a fade-in that the fall turned down.
 class Crossfade
 {
 public:
-    explicit Crossfade(std::uint32_t length) : m_length(length), m_sinceStart(length) {}
+    explicit Crossfade(std::uint32_t length)
+        : m_length(length),
+          m_slope(length > 1 ? 1.0f / (static_cast<float>(length) - 1.0f) : 1.0f),
+          m_sinceStart(length)
+    {}
 
     void BeginFadeIn()
     {
         m_sinceStart = 0;
         m_ceiling = m_segmentCeiling = 0.0f;
+        m_bTurnedDown = false;
     }
     void EndFadeIn()
     {
         m_sinceStart = m_length;
         m_ceiling = m_segmentCeiling = 1.0f;
+        m_bTurnedDown = false;
     }
 
     /// In samples from now; invalid when no start or stop is pending.
@@ -63,8 +70,9 @@ public:
         const bool fadingOut = m_untilEvent.IsValid() && left >= 0.0f && left < length;
         const float fadeOut = m_length > 1 ? left / (length - 1.0f) : 1.0f;
 
-        // A start or stop that falls due while the gesture still fades in turns the fade-in down where they meet.
-        if (m_sinceStart + offset < m_length)
+        // A start or stop that falls due while the gesture still fades in turns the fade-in down where they meet. From
+        // there on the share keeps below its ceiling, as after a fade-in.
+        if (m_sinceStart + offset < m_length && !m_bTurnedDown)
             return fadingOut ? std::min(FadeInAt(offset), fadeOut) : FadeInAt(offset);
         return std::min(fadingOut ? fadeOut : resting, CeilingAt(offset, done));
     }
@@ -74,33 +82,47 @@ public:
     {
         if (frames == 0)
             return;
-        const float last = GainAt(frames - 1, resting, done);
+        const bool rests = Rests(resting, done);
+        const float last = rests ? resting : GainAt(frames - 1, resting, done);
         if (done == 0)
             m_segmentCeiling = m_ceiling;
-        m_ceiling = last;
+        m_ceiling = std::min(1.0f, last + m_slope);
+        if (rests)
+            return; // nothing counts down
         if (m_sinceStart < m_length)
+        {
+            m_bTurnedDown = m_bTurnedDown || last < FadeInAt(frames - 1);
             m_sinceStart += frames;
+        }
 
         const float left = m_untilEvent.Value() - static_cast<float>(frames);
         m_untilEvent = m_untilEvent.IsValid() && left >= 0.0f ? checked_float(left) : checked_float();
-        m_ceiling = std::min(1.0f, m_ceiling + Slope());
     }
 
 private:
-    float Slope() const { return m_length > 1 ? 1.0f / (static_cast<float>(m_length) - 1.0f) : 1.0f; }
+    // Where nothing fades in or out and the ceiling holds nothing down, the share is `resting` all through, which
+    // most calls find without GainAt. A share of 0 rests under any ceiling, since none lies below 0.
+    bool Rests(float resting, std::uint32_t done) const
+    {
+        return m_sinceStart >= m_length && !m_untilEvent.IsValid() &&
+               (resting == 0.0f || (done == 0 ? m_ceiling : m_segmentCeiling) == 1.0f);
+    }
+
     // The ceiling rises from where it stood when the segment began, so that a segment that comes in several calls
     // rises as it would in one.
     float CeilingAt(std::uint32_t offset, std::uint32_t done) const
     {
         const float from = done == 0 ? m_ceiling : m_segmentCeiling;
-        return std::min(1.0f, from + static_cast<float>(done + offset) * Slope());
+        return std::min(1.0f, from + static_cast<float>(done + offset) * m_slope);
     }
 
     std::uint32_t m_length;
+    float m_slope; ///< of the fade in a line over m_length samples
     std::uint32_t m_sinceStart;
     checked_float m_untilEvent;
     float m_ceiling = 1.0f;        ///< the most that the share may be at the next sample
     float m_segmentCeiling = 1.0f; ///< m_ceiling as it stood where the current segment began
+    bool m_bTurnedDown = false;    ///< a fade-out has met the fade-in
 };
 
 } // namespace DSP::Fractavo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -30,23 +29,7 @@ public:
           m_peakDecay(std::exp(-1.0 / (kPeakHoldSeconds * sampleRate)))
     {}
 
-    void Process(float* buffer, std::uint32_t frames)
-    {
-        for (std::uint32_t i = 0; i < frames; ++i)
-        {
-            const double x = buffer[i];
-            m_peak = std::max(std::abs(x), m_peak * m_peakDecay);
-            m_offset += m_follow * (x - m_offset);
-            const double y = std::clamp(x - m_offset, -m_peak, m_peak);
-            m_offset = x - y;
-            // What is left of a sound long gone stays out of the slow arithmetic of tiny numbers.
-            if (std::abs(m_offset) < kFlush)
-                m_offset = 0.0;
-            if (m_peak < kFlush)
-                m_peak = 0.0;
-            buffer[i] = static_cast<float>(y);
-        }
-    }
+    void Process(float* buffer, std::uint32_t frames);
 
     /// Before a stream that starts from silence, as every gesture's first repeat does.
     void Reset() { m_offset = m_peak = 0.0; }

@@ -88,14 +88,23 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
         return;
     }
 
-    const std::int64_t start = StartOf(read);
+    const std::int64_t length = m_length;
+    const std::int64_t begun = StartOf(read);
+    const std::int64_t done = read.direction == Direction::Forward ? read.done : -std::int64_t{read.done};
+    const std::int64_t start = done == 0 ? begun : ((begun + done) % length + length) % length;
     const Track& track = m_tracks[channel];
     const std::size_t copied = CopyReplaced(track, start, read, destination);
 
-    // What the last write did not overlap is interpolated along the recording as it now stands.
+    // What the last write did not overlap is interpolated along the recording as it now stands: where nothing was
+    // copied, along the read's own line from where it began, so that its places do not depend on how calls cut it.
     const std::span<float> rest = destination.subspan(copied);
-    Vec::ReadSlice_32f(static_cast<std::uint32_t>(rest.size()), track.samples.data(), m_length, rest.data(), step,
-                       static_cast<double>(start + static_cast<std::int64_t>(copied)));
+    const auto count = static_cast<std::uint32_t>(rest.size());
+    if (copied == 0)
+        Vec::ReadSliceFrom_32f({.count = count, .first = read.done}, track.samples.data(), m_length, rest.data(), step,
+                               static_cast<double>(begun));
+    else
+        Vec::ReadSlice_32f(count, track.samples.data(), m_length, rest.data(), step,
+                           static_cast<double>(start + static_cast<std::int64_t>(copied)));
 }
 
 std::int64_t XA_FV_Buffer::StartOf(const SliceRead& read) const

@@ -16,12 +16,14 @@ enum class Direction
 };
 
 /// Where, in samples, and which way to read. `period` is the exact length that the buffer holds in whole samples.
+/// A read that comes in several calls keeps its `position`, where it began, and counts what it has `done`.
 struct SliceRead
 {
     double position = 0.0;
     double period = 0.0;
     Direction direction = Direction::Forward;
-    std::uint32_t intoLastWrite = 0; ///< samples of the last write that came before the read's first, in time
+    std::uint32_t intoLastWrite = 0; ///< samples of the last write that came before this call's first, in time
+    std::uint32_t done = 0;          ///< samples of the read that earlier calls took
 };
 
 /// Whether a read may come after a write, before the next write: only such a read asks for what the write replaced.

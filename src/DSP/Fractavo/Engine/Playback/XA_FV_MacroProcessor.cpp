@@ -26,13 +26,20 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
       m_noise(owner, *this)
 {}
 
-// Every segment of every channel is captured.
+// Every segment of every channel is captured. A segment that comes in several calls is written on from where the last
+// call left off, as in one: where a bar lasts no whole number of samples, the place worked out anew could round a
+// sample apart from there, and the recording would then depend on where the host cuts its blocks.
 inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition,
                                           ReadFollows read)
 {
-    const double intoBar = m_intoBar[channel].Of(std::abs(songPosition), m_barLength);
-    m_buffers.Write(input, Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar), channel,
-                    read);
+    std::uint32_t position = m_nextWrite[channel];
+    if (m_gestureProcessor.GetSegmentPlace(channel).Begins())
+    {
+        const double intoBar = m_intoBar[channel].Of(std::abs(songPosition), m_barLength);
+        position = Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar);
+    }
+    m_buffers.Write(input, position, channel, read);
+    m_nextWrite[channel] = position + static_cast<std::uint32_t>(input.size());
 }
 
 void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
@@ -186,17 +193,6 @@ void XA_FV_MacroProcessor::SetTransport(bool playing, double tempo)
         for (std::uint32_t channel = 0; channel < kMaxChannels; ++channel)
             m_noise.ClearChannel(channel);
     }
-}
-
-// The samples that the engine renders before it applies the start or stop: those before its due time. The chunk is cut
-// there for every channel, so that no channel renders a sample past the event with what the event loads for the next
-// gesture before the first channel has applied it.
-checked_uint XA_FV_MacroProcessor::GetFadeOutSamples(std::uint32_t channel) const
-{
-    const checked_float fadeOut = m_gestureProcessor.GetFadeOut(channel);
-    if (!fadeOut.IsValid())
-        return {};
-    return Truncate<std::uint32_t>(fadeOut.Value());
 }
 
 GestureEvent* XA_FV_MacroProcessor::ScheduleEvent(const GestureEvent& event)

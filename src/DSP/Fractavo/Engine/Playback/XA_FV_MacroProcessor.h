@@ -37,8 +37,14 @@ public:
     /// Lets everything that follows a gesture's progress know where in its segment each call lies.
     void FollowSegments(std::span<const SegmentPlace> places);
 
-    /// The whole samples before the channel's pending start or stop.
-    checked_uint GetFadeOutSamples(std::uint32_t channel) const;
+    /// The whole samples before the channel's pending start or stop. The engine cuts the chunk there for every channel,
+    /// so that no channel renders a sample past the event with what the event loads for the next gesture before the
+    /// first channel has applied it. Asked a few times for every piece, so it is inline.
+    checked_uint GetFadeOutSamples(std::uint32_t channel) const
+    {
+        const checked_float fadeOut = m_gestureProcessor.GetFadeOut(channel);
+        return fadeOut.IsValid() ? checked_uint(Truncate<std::uint32_t>(fadeOut.Value())) : checked_uint();
+    }
 
     // Asked by the noise layer (NoiseHost) and the gesture and micro processors (GestureHost); the engine answers the
     // first four.
@@ -107,6 +113,7 @@ private:
     XA_FV_Dry m_dry;
     XA_FV_Noise m_noise;
     std::array<SteppedRemainder, kMaxChannels> m_intoBar;
+    std::array<std::uint32_t, kMaxChannels> m_nextWrite{}; ///< where each channel's last write ended, in the bar
 
     bool m_bPlaying = false;
     double m_barLength = 0.0; ///< samples

@@ -66,15 +66,19 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     // write point that it took where it began, as it would had it come whole.
     const double runDone =
         offset == 0 ? std::min<double>(m_gesture.GetSegmentPlace(channel).done, repeat.elapsed) : 0.0;
+    const double period = BufferPeriod(channel);
     if (state.slice.direction == Direction::Forward && runDone == 0.0)
-        StayOnItsSideOfTheWritePoint(state, channel, offset);
+        StayOnItsSideOfTheWritePoint(state, channel, offset, period);
     const double runStart = std::trunc(ReadPosition(state, repeat.elapsed - runDone));
     const double position = state.slice.direction == Direction::Forward ? runStart + runDone : runStart - runDone;
+    const auto wholeDone = static_cast<std::uint32_t>(runDone);
+    const bool goesOn = runDone == static_cast<double>(wholeDone);
     m_buffers.ReadInterpolated({output, frames},
-                               {.position = position,
-                                .period = BufferPeriod(channel),
+                               {.position = goesOn ? runStart : position,
+                                .period = period,
                                 .direction = state.slice.direction,
-                                .intoLastWrite = offset},
+                                .intoLastWrite = offset,
+                                .done = goesOn ? wholeDone : 0},
                                channel);
 
     const auto played = Truncate<std::uint32_t>(repeat.elapsed);
@@ -82,7 +86,7 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     if (state.slice.direction == Direction::Backward)
         FadeAtWritePoint({output, frames}, position, channel, offset);
     if (state.outgoing.left > 0)
-        AddOutgoing(output, frames, channel, offset);
+        AddOutgoing(output, frames, channel, offset, goesOn ? wholeDone : 0);
     if (state.gestureCounter.IsValid())
         state.gestureCounter = state.gestureCounter.Value() + frames;
 
@@ -107,11 +111,11 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
 //
 // As the read and the write are rounded, and as the write slips a sample once a bar, such a read could then cross to
 // the other side halfway and change bars there. It is nudged back to the side it began on instead, a sample or two.
-void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset)
+void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset,
+                                                        double period)
 {
-    const SliceRead read = {.position = std::trunc(ReadPosition(state, state.repeat->elapsed)),
-                            .period = BufferPeriod(channel),
-                            .intoLastWrite = offset};
+    const SliceRead read = {
+        .position = std::trunc(ReadPosition(state, state.repeat->elapsed)), .period = period, .intoLastWrite = offset};
     const std::int64_t ahead = m_buffers.GetChannelBuffer(channel).AheadOfWrite(read, channel);
     if (state.side == WriteSide::Unknown)
     {
@@ -192,21 +196,27 @@ void XA_FV_MicroProcessor::FadeOutUnderTheNext(std::uint32_t channel)
                       .left = static_cast<std::uint32_t>(m_fadeIn.size())};
 }
 
-void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset)
+// `runDone` samples of the run that it plays under came in earlier calls: it began under that run's start, since it
+// begins with a segment, and it is read on from there as the run is.
+void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
+                                       std::uint32_t runDone)
 {
     // It ends where its own fade-out ends, if that comes first.
     Outgoing& outgoing = m_channels[channel].outgoing;
     const auto toItsEnd = static_cast<std::uint32_t>(std::max(0.0, outgoing.length - outgoing.elapsed));
     const std::uint32_t count = std::min<std::uint32_t>({frames, outgoing.left, toItsEnd, kMaxChunkFrames});
-    const double intoSlice =
-        outgoing.slice.direction == Direction::Forward ? outgoing.elapsed : outgoing.length - outgoing.elapsed;
-    const double position = std::trunc(outgoing.slice.start + intoSlice - 1.0);
+    const auto placeAt = [&](double elapsed) {
+        const double intoSlice = outgoing.slice.direction == Direction::Forward ? elapsed : outgoing.length - elapsed;
+        return std::trunc(outgoing.slice.start + intoSlice - 1.0);
+    };
+    const double position = placeAt(outgoing.elapsed);
     const std::span<float> run(m_outgoing.data(), count);
     m_buffers.ReadInterpolated(run,
-                               {.position = position,
+                               {.position = runDone > 0 ? placeAt(outgoing.elapsed - runDone) : position,
                                 .period = BufferPeriod(channel),
                                 .direction = outgoing.slice.direction,
-                                .intoLastWrite = offset},
+                                .intoLastWrite = offset,
+                                .done = runDone},
                                channel);
     FadeEdges(run, Truncate<std::uint32_t>(outgoing.elapsed), Truncate<std::uint32_t>(outgoing.length));
     if (outgoing.slice.direction == Direction::Backward)

@@ -129,11 +129,12 @@ private:
     double ToSamples(const NoteValue& value) const;
     double BufferPeriod(std::uint32_t channel);
     double ReadPosition(const Channel& state, double elapsed) const;
-    void StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset);
+    void StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset, double period);
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const;
     void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset) const;
     void RememberForMeter(std::uint32_t channel);
-    void AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset);
+    void AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
+                     std::uint32_t runDone);
 
     GestureHost& m_owner;
     MicroHost& m_gesture;

@@ -13,6 +13,7 @@ using namespace DSP::Fractavo;
 using namespace Testing;
 
 constexpr std::size_t kFade = 5292;
+constexpr std::size_t kDeclick = 132;
 constexpr std::size_t kEighth = 11025;
 constexpr std::size_t kBar = 88200;
 constexpr std::size_t kSoundFrames = 20000;
@@ -231,7 +232,8 @@ TEST_F(Noise, PulsesOnlyWithAStutterGestureThatIsGated)
         {
             stuttering = isStuttering;
             gating = isGating;
-            EXPECT_NEAR(Play(1)[0], stuttering && gating ? 0.25 : 1, 1e-6);
+            // Where the gate opens or shuts at once, the noise glides there in a declick of 3 ms.
+            EXPECT_NEAR(Play(kDeclick).back(), stuttering && gating ? 0.25 : 1, 1e-6);
         }
     }
 }

@@ -87,6 +87,28 @@ TEST(Crossfade, AStopDueWhileItFadesInTurnsItDownWhereTheyMeet)
     EXPECT_EQ(gains[75 + kLength], 0.0f);
 }
 
+// Started on a line and let go at once: the stop, a crossfade later, turns the fade-in down. Another key pressed then
+// takes the stop's place with a start on a later line, and the share rises again from where it stood.
+TEST(Crossfade, AFadeInTurnedDownByAStopThatMovesLaterRisesAgainFromWhereItStood)
+{
+    const auto play = [](std::uint32_t call) {
+        Crossfade crossfade(kLength);
+        crossfade.BeginFadeIn();
+        crossfade.SetFadeOut(static_cast<float>(kLength));
+        std::vector<float> gains = Play(crossfade, 99, 32, call);
+        crossfade.SetFadeOut(5000.0f);
+        for (const float gain : Play(crossfade, 200, 32, call))
+            gains.push_back(gain);
+        return gains;
+    };
+    const std::vector<float> gains = play(UINT32_MAX);
+    ExpectNoJump(gains, 0.0f);
+    EXPECT_LT(gains[98], 0.5f);
+    EXPECT_EQ(gains.back(), 1.0f);
+    for (const std::uint32_t call : {1u, 7u, 31u})
+        EXPECT_EQ(play(call), gains) << "in calls of " << call;
+}
+
 TEST(Crossfade, AFadeInAndAFadeOutTowardsAMoreDistantEventAreLines)
 {
     Crossfade crossfade(kLength);
