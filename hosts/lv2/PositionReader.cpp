@@ -126,8 +126,10 @@ std::optional<double> PositionReader::ThroughChange(const Anchor& before, double
     };
 
     // The change came at this frame, or on a beat since the last position, as hosts place them: the nearest of
-    // those that the host's beat agrees with. Without one, the host's beat is all there is to go by.
-    constexpr int kMostBeats = 16;
+    // those that the host's beat agrees with. Without one, the host's beat is all there is to go by. A host that sends
+    // positions only where something changed may have sent its last one when the roll started, many minutes before;
+    // the bound only keeps a position beyond any song from holding up the block.
+    constexpr int kMostBeats = 1 << 16;
     std::optional<double> through;
     double nearest = RoundingQuarters();
     const auto consider = [&](double candidate) {

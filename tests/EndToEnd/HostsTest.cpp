@@ -468,6 +468,52 @@ TEST(Lv2, AfterATempoChangeTheGridIsAsExactAsBefore)
     }
 }
 
+TEST(Lv2, AfterATempoChangeLongIntoTheRollTheGridIsAsExactAsBefore)
+{
+    // This host sends a position only where the roll starts and where the tempo changed: at the start of the first
+    // block after the change, which came on a beat inside the block before, many beats into the roll. Its beat is
+    // rounded to ticks, 1920 to the beat. It plays as a host that told the change exactly where it came.
+    constexpr uint8_t kEighthRoll = 48;
+    constexpr double kTicksPerBeat = 1920;
+    Stereo ramp;
+    for (std::vector<float>& channel : ramp)
+    {
+        channel.resize(kBeat * 44);
+        for (uint32_t frame = 0; frame < channel.size(); ++frame)
+            channel[frame] = Ramp(frame);
+    }
+    for (const double changeBeat : {12.0, 33.0})
+        for (const float tempo : {93.0f, 174.0f})
+        {
+            SCOPED_TRACE("from 120 to " + std::to_string(tempo) + " BPM on beat " + std::to_string(changeBeat));
+            const double changeFrame = changeBeat * kBeat, framesPerBeat = kBeat * 120.0 / tempo;
+            std::vector<Host::MidiEvent> notes;
+            for (double beat = changeBeat + 0.5; beat < changeBeat + 8; beat += 1.5)
+            {
+                const auto line = static_cast<uint32_t>(std::ceil(changeFrame + (beat - changeBeat) * framesPerBeat));
+                std::ranges::copy(HeldNote(kEighthRoll, line, line + 4000), std::back_inserter(notes));
+            }
+            const auto positionAt = [&](uint32_t frame, float tempo, double beat) {
+                const double bar = std::floor(beat / 4);
+                return Lv2Host::Position{.frame = frame,
+                                         .tempo = tempo,
+                                         .barBeat = static_cast<float>(beat - 4 * bar),
+                                         .bar = static_cast<float>(bar),
+                                         .beatsPerBar = 4,
+                                         .beatUnit = 4};
+            };
+            const auto told = static_cast<uint32_t>(std::ceil(changeFrame / kBlock) * kBlock);
+            const double toldBeat = changeBeat + (told - changeFrame) / framesPerBeat;
+            const Lv2Host::Position exact[] = {positionAt(0, 120, 0),
+                                               positionAt(static_cast<uint32_t>(changeFrame), tempo, changeBeat)};
+            const Lv2Host::Position rounded[] = {
+                positionAt(0, 120, 0), positionAt(told, tempo, std::round(toldBeat * kTicksPerBeat) / kTicksPerBeat)};
+            const Stereo played = Lv2Host().Play(ramp, exact, notes);
+            EXPECT_TRUE(played != ramp);
+            EXPECT_TRUE(Lv2Host().Play(ramp, rounded, notes) == played);
+        }
+}
+
 TEST(Lv2, AHostWhoseFramesCountFromElsewhereRollsOnWithoutAClick)
 {
     // Its frames say nothing of the beat, which it rounds to 1/1920 as above: the roll must not be moved by the
