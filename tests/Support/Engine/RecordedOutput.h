@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -41,6 +43,19 @@ std::uint32_t EndOfGesture(const Rig& rig)
     while (time > 0 && rig.Output()[time - 1] == rig.input(time - 1))
         --time;
     return time;
+}
+
+/// What a tap from 13000 to 37000 over a ramp plays, a bar being 48000 frames and its 1/8 lines 6000 apart: the live
+/// input up to the first line after the press, then the bar's first 6000 frames from each line, and the input again
+/// from the line after the release.
+template <class Rig>
+void ExpectTheStartOfTheBarFromLineToLine(const Rig& rig)
+{
+    EXPECT_EQ(rig.Heard(23999), 23999.0f);
+    for (const std::uint32_t start : {24000, 30000, 36000, 42000})
+        EXPECT_EQ(rig.Heard(start + 1000), 999.0f) << "the repeat from " << start;
+    EXPECT_EQ(EndOfGesture(rig), 48000u);
+    EXPECT_EQ(rig.Heard(48000), 48000.0f);
 }
 
 } // namespace Testing

@@ -88,11 +88,7 @@ TEST(Repeats, ReplayTheStartOfTheBarFromGridLineToGridLine)
     TapFrom13000To37000(rig);
     rig.RunTo(50000);
 
-    EXPECT_EQ(rig.Heard(23999), 23999.0f);
-    for (const std::uint32_t start : {24000, 30000, 36000, 42000})
-        EXPECT_EQ(rig.Heard(start + 1000), 999.0f);
-    EXPECT_EQ(EndOfGesture(rig), 48000u);
-    EXPECT_EQ(rig.Heard(48000), 48000.0f);
+    Testing::ExpectTheStartOfTheBarFromLineToLine(rig);
     EXPECT_EQ(rig.Output(1), rig.Output(0));
 }
 
