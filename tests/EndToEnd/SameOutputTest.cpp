@@ -117,13 +117,14 @@ Digests RenderDefaultBank(const BlockSizes& sizes)
 }
 
 /// At this tempo a bar lasts no whole number of samples, and the repeats read the recording between its samples, at a
-/// pace a little off one sample per sample.
+/// pace a little off one sample per sample. The lines of the grid fall between samples too, and off the engine's steps
+/// of 32: the plain roll fades out towards such a line at its release, and the generator starts on one, with echoes.
 Digests RenderAtAnUnevenTempo(const BlockSizes& sizes)
 {
     constexpr double kUnevenTempo = 123.0;
     const Stereo loop = Loop(2);
     Digests digests;
-    for (const uint8_t note : {58, 61})
+    for (const uint8_t note : {48, 58, 61, 75})
     {
         Host::Instance instance = FreshInstance();
         instance.Start();

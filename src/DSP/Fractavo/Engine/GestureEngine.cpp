@@ -19,6 +19,15 @@ constexpr GestureParamAddress kGestureDelaySwitch = {ElementType::Stutter, Stutt
 constexpr GestureParamAddress kNoiseDelaySwitch = {ElementType::Generator, GeneratorElement::Delay, Type::Bool,
                                                    DelayParam::Active};
 
+// A segment that the end of the host's last block cut short goes on with the countdown to the pending start or stop
+// that it began with, counted down in whole samples: taken anew in each call, the countdown to a line between two
+// samples would round to single precision differently wherever the host cuts. Only another start or stop, or a move of
+// the transport, sets it a sample or more apart, and that is taken up at once.
+bool SameCountdown(checked_float carried, checked_float fresh)
+{
+    return carried.IsValid() == fresh.IsValid() && std::abs(carried.Value() - fresh.Value()) < 1.0f;
+}
+
 } // namespace
 
 GestureEngine::GestureEngine(Fractavo& owner)
@@ -205,6 +214,19 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
     Render(piece, piece.frames);
 }
 
+checked_uint GestureEngine::FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const
+{
+    FRACTAVO_EXPECT(channel < m_channels.size());
+    const Channel& state = m_channels[channel];
+    // Just after the transport starts, what is due in a piece happens at its start.
+    if (!m_bPlaying || state.justStarted || state.events.IsEmpty())
+        return {};
+    const checked_value<double> due = state.events.GeneratorStartCountdown(state.songPosition, m_tempo);
+    if (!due.IsValid() || !(due.Value() >= 1.0 && due.Value() < static_cast<double>(frames)))
+        return {};
+    return Truncate<std::uint32_t>(due.Value());
+}
+
 // Where the segment that begins here will end, unless a message comes first: where `next`, the first event due within
 // its reach, falls due, or where the channel's fade-out ends, as ProcessChunk will cut it; else as far as it may reach.
 void GestureEngine::BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next)
@@ -241,8 +263,11 @@ void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart 
 
     GestureEvent* next = search(start);
     const GestureEvent* pending = channel.events.PendingStartStop();
-    m_pMacroProcessor->GetGestureProcessor().SetFadeOut(
-        piece.channel, channel.events.StopCountdown(channel.songPosition, m_tempo), pending ? pending->late : 0.0);
+    XA_FV_GestureProcessor& gesture = m_pMacroProcessor->GetGestureProcessor();
+    const checked_float countdown = channel.events.StopCountdown(channel.songPosition, m_tempo);
+    const checked_float carried = gesture.GetFadeOut(piece.channel);
+    const bool carriesOn = start == SegmentStart::Earlier && SameCountdown(carried, countdown);
+    gesture.SetFadeOut(piece.channel, carriesOn ? carried : countdown, pending ? pending->late : 0.0);
     if (start == SegmentStart::Here)
         BeginSegment(piece.channel, reachLeft(), next);
 

@@ -68,6 +68,11 @@ public:
     void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
                       SegmentStart start = SegmentStart::Here, std::uint32_t reach = kMaxChunkFrames);
 
+    /// The whole frames before the channel's pending generator start, if it falls within the next `frames` and past the
+    /// first of them. The start loads settings that every channel plays with, so the caller cuts every channel's piece
+    /// there: none may play a sample before it with what it loads.
+    checked_uint FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const;
+
     double GetSongPosition(std::uint32_t channel) const
     {
         FRACTAVO_EXPECT(channel < m_channels.size());

@@ -97,6 +97,14 @@ const GestureEvent* EventQueue::PendingStartStop() const
     return place.inUse ? &place.event : nullptr;
 }
 
+checked_value<double> EventQueue::GeneratorStartCountdown(double songPosition, double tempo) const
+{
+    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::NoiseStartStop)];
+    if (!place.inUse || place.event.cancelled || place.event.action != GestureEvent::Action::Start)
+        return {};
+    return DueTime(place.event, songPosition, tempo);
+}
+
 double EventQueue::DueTime(const GestureEvent& event, double songPosition, double tempo) const
 {
     if (event.timing != GestureEvent::Timing::OnGrid)

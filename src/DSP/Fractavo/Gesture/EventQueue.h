@@ -34,6 +34,9 @@ public:
     /// The gesture's pending start or stop; null when none is pending.
     const GestureEvent* PendingStartStop() const;
 
+    /// The time until the generator's pending start; invalid when none is pending.
+    checked_value<double> GeneratorStartCountdown(double songPosition, double tempo) const;
+
     /// The length of the host's bar in quarter notes, whose lines the grid keeps: 4 unless the host says otherwise.
     void SetBarQuarters(double quarters) { m_barQuarters = quarters; }
 
