@@ -196,26 +196,21 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
     }
 }
 
-// A generator's start loads what both channels play with, so both play up to it before the left one takes it up, and
-// the right one plays none of the samples before its own start with the settings and the echoes that it loads.
+// A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
+// between two messages are cut into pieces where the left channel's fade-out ends. A generator's start loads what both
+// channels play with, so both play up to it before the left one takes it up, and the right one plays none of the
+// samples before its own start with the settings and the echoes that it loads.
 void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start)
 {
     const checked_uint toStart = m_pEngine->FramesUntilGeneratorStart(kLeft, between.end - between.first);
-    if (toStart.IsValid())
+    if (toStart.IsValid()) [[unlikely]]
     {
-        ProcessBetweenStarts(
-            channels, {.first = between.first, .end = between.first + toStart.Value(), .gridEnd = between.gridEnd},
-            start);
-        between.first += toStart.Value();
+        const std::uint32_t at = between.first + toStart.Value();
+        ProcessBetweenMessages(channels, {.first = between.first, .end = at, .gridEnd = between.gridEnd}, start);
+        between.first = at;
         start = SegmentStart::Here;
     }
-    ProcessBetweenStarts(channels, between, start);
-}
 
-// A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
-// between two messages are cut into pieces where the left channel's fade-out ends.
-void Fractavo::ProcessBetweenStarts(float** channels, Chunk between, SegmentStart start)
-{
     const checked_uint fadeOut = m_pEngine->GetMacroProcessor().GetFadeOutSamples(kLeft);
     const std::uint32_t toGrid = between.gridEnd - between.first;
     if (fadeOut.IsValid() && fadeOut.Value() < between.end - between.first)

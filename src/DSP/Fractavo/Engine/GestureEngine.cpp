@@ -23,9 +23,10 @@ constexpr GestureParamAddress kNoiseDelaySwitch = {ElementType::Generator, Gener
 // that it began with, counted down in whole samples: taken anew in each call, the countdown to a line between two
 // samples would round to single precision differently wherever the host cuts. Only another start or stop, or a move of
 // the transport, sets it a sample or more apart, and that is taken up at once.
-bool SameCountdown(checked_float carried, checked_float fresh)
+checked_float CarriedOn(checked_float carried, checked_float fresh)
 {
-    return carried.IsValid() == fresh.IsValid() && std::abs(carried.Value() - fresh.Value()) < 1.0f;
+    const bool same = carried.IsValid() == fresh.IsValid() && std::abs(carried.Value() - fresh.Value()) < 1.0f;
+    return same ? carried : fresh;
 }
 
 } // namespace
@@ -214,12 +215,11 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
     Render(piece, piece.frames);
 }
 
-checked_uint GestureEngine::FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const
+checked_uint GestureEngine::GeneratorStartWithin(std::uint32_t channel, std::uint32_t frames) const
 {
-    FRACTAVO_EXPECT(channel < m_channels.size());
     const Channel& state = m_channels[channel];
     // Just after the transport starts, what is due in a piece happens at its start.
-    if (!m_bPlaying || state.justStarted || state.events.IsEmpty())
+    if (!m_bPlaying || state.justStarted)
         return {};
     const checked_value<double> due = state.events.GeneratorStartCountdown(state.songPosition, m_tempo);
     if (!due.IsValid() || !(due.Value() >= 1.0 && due.Value() < static_cast<double>(frames)))
@@ -265,9 +265,10 @@ void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart 
     const GestureEvent* pending = channel.events.PendingStartStop();
     XA_FV_GestureProcessor& gesture = m_pMacroProcessor->GetGestureProcessor();
     const checked_float countdown = channel.events.StopCountdown(channel.songPosition, m_tempo);
-    const checked_float carried = gesture.GetFadeOut(piece.channel);
-    const bool carriesOn = start == SegmentStart::Earlier && SameCountdown(carried, countdown);
-    gesture.SetFadeOut(piece.channel, carriesOn ? carried : countdown, pending ? pending->late : 0.0);
+    gesture.SetFadeOut(piece.channel,
+                       start == SegmentStart::Here ? countdown
+                                                   : CarriedOn(gesture.GetFadeOut(piece.channel), countdown),
+                       pending ? pending->late : 0.0);
     if (start == SegmentStart::Here)
         BeginSegment(piece.channel, reachLeft(), next);
 

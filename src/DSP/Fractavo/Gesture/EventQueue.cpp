@@ -99,10 +99,9 @@ const GestureEvent* EventQueue::PendingStartStop() const
 
 checked_value<double> EventQueue::GeneratorStartCountdown(double songPosition, double tempo) const
 {
-    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::NoiseStartStop)];
-    if (!place.inUse || place.event.cancelled || place.event.action != GestureEvent::Action::Start)
+    if (!HasGeneratorStart())
         return {};
-    return DueTime(place.event, songPosition, tempo);
+    return DueTime(m_places[static_cast<std::size_t>(GestureEvent::Type::NoiseStartStop)].event, songPosition, tempo);
 }
 
 double EventQueue::DueTime(const GestureEvent& event, double songPosition, double tempo) const
