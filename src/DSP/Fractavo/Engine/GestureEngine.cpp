@@ -279,7 +279,9 @@ void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart 
         if (!justStarted || fired[type])
             Render(piece, Truncate<std::uint32_t>(event->timeUntilDue));
         fired[type] = true;
+        m_applyingChannel = piece.channel;
         m_pMacroProcessor->ApplyEvent(*event);
+        m_applyingChannel = {};
         next = search(SegmentStart::Here);
         BeginSegment(piece.channel, reachLeft(), next);
     }
@@ -340,7 +342,8 @@ void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
         return;
     if (slot != m_loadedSlot || m_bLoadedSlotStale)
     {
-        LoadSlot(slot);
+        if (!LoadedForAnotherChannelHere(slot))
+            LoadSlot(slot);
         return;
     }
 
@@ -349,6 +352,27 @@ void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
     m_pMacroProcessor->GetGestureProcessor().SetManualProgress({});
     if (Slot(slot).type == KeyType::Generator && resetNoise == ResetNoise::Yes)
         m_pMacroProcessor->GetNoise().Reset();
+}
+
+GestureEngine::KindLoad* GestureEngine::KindLoadOf(std::uint32_t slot)
+{
+    const KeyType type = Slot(slot).type;
+    if (type != KeyType::Stutter && type != KeyType::Generator)
+        return nullptr;
+    return &m_kindLoads[type == KeyType::Stutter ? 0 : 1];
+}
+
+// Where a stutter gesture and a generator start on the same sample, the first channel loads both slots, and the second
+// finds the other kind's slot loaded when it comes to each. The elements of each kind still hold what the first channel
+// loaded into them there, for its own start of the same gesture; loading it again would reset the echoes and filters
+// that the first channel has already played on from that sample, as far as the host's block or the engine's chunk went.
+bool GestureEngine::LoadedForAnotherChannelHere(std::uint32_t slot)
+{
+    const KindLoad* load = KindLoadOf(slot);
+    if (!load || !load->valid || !m_applyingChannel.IsValid() || m_bLoadedSlotStale)
+        return false;
+    const std::uint32_t channel = m_applyingChannel.Value();
+    return load->slot == slot && load->channel != channel && load->songPosition == m_channels[channel].songPosition;
 }
 
 bool GestureEngine::NextStartClearsEchoes(std::uint32_t channel) const
@@ -374,6 +398,14 @@ void GestureEngine::LoadSlot(std::uint32_t slot)
     m_loadedSlot = slot;
     m_bLoadedSlotStale = false;
     m_pendingParams.DropAdmitted();
+    for (KindLoad& load : m_kindLoads)
+        load.valid &= Slot(slot).type != KeyType::Empty;
+    if (KindLoad* load = KindLoadOf(slot))
+    {
+        *load = {.valid = m_applyingChannel.IsValid(), .slot = slot, .channel = m_applyingChannel.Value()};
+        if (load->valid)
+            load->songPosition = m_channels[load->channel].songPosition;
+    }
 
     switch (Slot(slot).type)
     {

@@ -160,6 +160,9 @@ private:
     const GestureRecord& Slot(std::uint32_t slot) const;
     GestureRecord& EditSlot(std::uint32_t slot);
     void LoadSlot(std::uint32_t slot);
+    struct KindLoad;
+    KindLoad* KindLoadOf(std::uint32_t slot);
+    bool LoadedForAnotherChannelHere(std::uint32_t slot);
     void RefreshLengthList();
     void StoreParam(const GestureParamChange& change);
     void PassNote(std::uint32_t note, bool on);
@@ -185,6 +188,18 @@ private:
     PendingParamRing m_pendingParams;
     std::uint32_t m_loadedSlot = 0;
     bool m_bLoadedSlotStale = false;
+
+    /// The last load of a stutter slot, or of a generator slot, by a channel's start: each kind has elements of its
+    /// own.
+    struct KindLoad
+    {
+        bool valid = false;
+        std::uint32_t slot = 0;
+        std::uint32_t channel = 0;
+        double songPosition = 0.0;
+    };
+    std::array<KindLoad, 2> m_kindLoads;
+    checked_uint m_applyingChannel; ///< whose event the macro processor applies
 
     /// Each key as it was last struck. Its slot may have been replaced by the time it is released.
     std::array<Key, kSlotCount> m_struckKeys;
