@@ -202,13 +202,13 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
 // samples before its own start with the settings and the echoes that it loads.
 void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start)
 {
-    const checked_uint toStart = m_pEngine->FramesUntilGeneratorStart(kLeft, between.end - between.first);
-    if (toStart.IsValid()) [[unlikely]]
+    if (m_pEngine->IsGeneratorStartPending(kLeft)) [[unlikely]]
     {
-        const std::uint32_t at = between.first + toStart.Value();
-        ProcessBetweenMessages(channels, {.first = between.first, .end = at, .gridEnd = between.gridEnd}, start);
-        between.first = at;
-        start = SegmentStart::Here;
+        if (const std::uint32_t played = ProcessUpToGeneratorStart(channels, between, start); played > 0)
+        {
+            between.first += played;
+            start = SegmentStart::Here;
+        }
     }
 
     const checked_uint fadeOut = m_pEngine->GetMacroProcessor().GetFadeOutSamples(kLeft);
@@ -223,6 +223,17 @@ void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentSt
     }
     const std::uint32_t reach = fadeOut.IsValid() && fadeOut.Value() > 0 ? std::min(fadeOut.Value(), toGrid) : toGrid;
     ProcessPiece(channels, between.first, between.end - between.first, start, reach);
+}
+
+// Apart, so that the usual way through ProcessBetweenMessages keeps its registers. Answers the frames played.
+[[gnu::noinline]] std::uint32_t Fractavo::ProcessUpToGeneratorStart(float** channels, Chunk between, SegmentStart start)
+{
+    const checked_uint toStart = m_pEngine->FramesUntilGeneratorStart(kLeft, between.end - between.first);
+    if (!toStart.IsValid())
+        return 0;
+    ProcessBetweenMessages(
+        channels, {.first = between.first, .end = between.first + toStart.Value(), .gridEnd = between.gridEnd}, start);
+    return toStart.Value();
 }
 
 void Fractavo::ApplyEvent(const MIDIMessage& message)

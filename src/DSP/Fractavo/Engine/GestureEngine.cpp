@@ -215,8 +215,9 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
     Render(piece, piece.frames);
 }
 
-checked_uint GestureEngine::GeneratorStartWithin(std::uint32_t channel, std::uint32_t frames) const
+checked_uint GestureEngine::FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const
 {
+    FRACTAVO_EXPECT(channel < m_channels.size());
     const Channel& state = m_channels[channel];
     // Just after the transport starts, what is due in a piece happens at its start.
     if (!m_bPlaying || state.justStarted)

@@ -71,10 +71,12 @@ public:
     /// The whole frames before the channel's pending generator start, if it falls within the next `frames` and past the
     /// first of them. The start loads settings that every channel plays with, so the caller cuts every channel's piece
     /// there: none may play a sample before it with what it loads.
-    checked_uint FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const
+    checked_uint FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const;
+    /// Asked for every piece, so it is inline.
+    bool IsGeneratorStartPending(std::uint32_t channel) const
     {
         FRACTAVO_EXPECT(channel < m_channels.size());
-        return m_channels[channel].events.HasGeneratorStart() ? GeneratorStartWithin(channel, frames) : checked_uint();
+        return m_channels[channel].events.HasGeneratorStart();
     }
 
     double GetSongPosition(std::uint32_t channel) const
@@ -150,7 +152,6 @@ private:
         std::uint32_t releaseMode = 0;
     };
 
-    checked_uint GeneratorStartWithin(std::uint32_t channel, std::uint32_t frames) const;
     void ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach);
     void BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next);
     void Render(Piece& piece, std::uint32_t frames);
