@@ -11,7 +11,7 @@ constexpr double kFarthestPosition = 0x1p53;
 /// Parts of a sample to which a host's position is kept. Finer than any host means it, and coarse enough that the last
 /// bits of a host's arithmetic cannot move a position that lies on a sample off it, and with it the sample at which a
 /// gesture starts or the place in the bar at which the input is recorded.
-constexpr double kPositionSteps = 0x1p16;
+constexpr double kPositionSteps = 0x1p24;
 
 template <class T>
 checked_value<T> ValidIf(bool valid, T value)

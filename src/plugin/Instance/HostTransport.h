@@ -16,9 +16,9 @@ public:
     void GetTransportTimeSignature(checked_uint* pNumerator, checked_uint* pDenominator) const;
     /// At the first frame of the chunk that is being processed, to the nearest sample.
     checked_value<int64_t> GetTransportSamplePosition() const;
-    /// The same, with the part of a sample that the host gave, to 1/65536. After a change of tempo a host's position
-    /// seldom falls on a sample, and the grid must see it where it is: half a sample more would put a note that the
-    /// host placed on the sample just after a line past it.
+    /// The same, with the part of a sample that the host gave, to 2^-24 of a sample. After a change of tempo a host's
+    /// position seldom falls on a sample, and the grid must see it where it is: half a sample more would put a note
+    /// that the host placed on the sample just after a line past it.
     checked_value<double> GetTransportExactSamplePosition() const;
     checked_value<double> GetTransportPosition() const;
     checked_value<double> GetTransportValue1() const { return GetValue(0); }
