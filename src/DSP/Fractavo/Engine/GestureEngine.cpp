@@ -78,7 +78,7 @@ void GestureEngine::NoteOn(std::uint32_t note)
 
     m_struckKeys[note] = KeyOf(note);
     if (Slot(note).type == KeyType::Empty)
-        TriggerSlot(note, ResetNoise::No);
+        TriggerSlot(note);
     else
         PassNote(note, true);
 }
@@ -308,7 +308,7 @@ double GestureEngine::LeastNotice(const GestureEvent& event) const
                       : event.leastNotice;
 }
 
-void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
+void GestureEngine::TriggerSlot(std::uint32_t slot)
 {
     if (slot >= kSlotCount)
         return;
@@ -321,8 +321,6 @@ void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
     // The first repeat must already hear the switches that were waiting for one.
     ApplyQueuedGestureParams();
     m_pMacroProcessor->GetGestureProcessor().SetManualProgress({});
-    if (Slot(slot).type == KeyType::Generator && resetNoise == ResetNoise::Yes)
-        m_pMacroProcessor->GetNoise().Reset();
 }
 
 bool GestureEngine::NextStartClearsEchoes(std::uint32_t channel) const
@@ -356,7 +354,6 @@ void GestureEngine::LoadSlot(std::uint32_t slot)
         break;
     case KeyType::Generator:
         m_pElements->ApplyGeneratorSettings(Slot(slot));
-        m_pMacroProcessor->GetNoise().Reset();
         break;
     case KeyType::Empty:
         m_pElements->ApplyStutterSettings(m_neutralGesture, m_tempo);
