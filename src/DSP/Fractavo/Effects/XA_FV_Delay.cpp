@@ -148,11 +148,16 @@ void XA_FV_Delay::OnReset()
 
 void XA_FV_Delay::ResetChannel(std::uint32_t channel)
 {
+    UpdateTimes(channel);
+    LineOf(channel).Reset();
+}
+
+void XA_FV_Delay::UpdateTimes(std::uint32_t channel)
+{
     const auto [start, end] = channel == 0 ? std::pair{DelayParam::LeftTimeStart, DelayParam::LeftTimeEnd}
                                            : std::pair{DelayParam::RightTimeStart, DelayParam::RightTimeEnd};
     OnTimeChanged(start, m_times[start]);
     OnTimeChanged(end, m_times[end]);
-    LineOf(channel).Reset();
 }
 
 void XA_FV_Delay::OnTimeChanged(std::uint32_t index, std::uint32_t time)

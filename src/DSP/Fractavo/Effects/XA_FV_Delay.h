@@ -37,6 +37,10 @@ public:
     /// As Reset, for the line of one channel alone.
     void ResetChannel(std::uint32_t channel);
 
+    /// Works the times of one channel's line out again at the tempo of now, as a reset does, and leaves its echoes
+    /// alone: they glide to the new time.
+    void UpdateTimes(std::uint32_t channel);
+
     /// The echoes of one channel, `factor` times as loud.
     void ScaleMemory(std::uint32_t channel, float factor) { LineOf(channel).ScaleMemory(factor); }
 

@@ -353,7 +353,7 @@ void GestureEngine::LoadSlot(std::uint32_t slot)
         m_pElements->ApplyStutterSettings(Slot(slot), m_tempo);
         break;
     case KeyType::Generator:
-        m_pElements->ApplyGeneratorSettings(Slot(slot));
+        m_pElements->ApplyGeneratorSettings(Slot(slot), GeneratorEchoes::LeftToTheStart);
         break;
     case KeyType::Empty:
         m_pElements->ApplyStutterSettings(m_neutralGesture, m_tempo);
@@ -402,7 +402,7 @@ void GestureEngine::SetGestureParam(const GestureParamChange& change)
     if (address == kGestureDelaySwitch)
         m_pElements->ApplyStutterSettings(Slot(slot), m_tempo);
     else if (address == kNoiseDelaySwitch)
-        m_pElements->ApplyGeneratorSettings(Slot(slot));
+        m_pElements->ApplyGeneratorSettings(Slot(slot), GeneratorEchoes::Cleared);
 }
 
 void GestureEngine::StoreParam(const GestureParamChange& change)

@@ -237,9 +237,14 @@ void XA_FV_Noise::CarryOverEffects(std::uint32_t channel, const Outgoing& outgoi
         m_lofi.ResetChannel(channel);
 
     if (ratio > 0.0f && outgoing.effects.delay && m_delay.IsActive() && (outgoing.sounding || m_delay.Rings(channel)))
+    {
         m_delay.ScaleMemory(channel, ratio);
+        m_delay.UpdateTimes(channel);
+    }
     else
+    {
         m_delay.ResetChannel(channel);
+    }
 }
 
 float XA_FV_Noise::StartLevel() const
