@@ -88,7 +88,7 @@ void GestureEngine::NoteOn(std::uint32_t note)
 
     m_struckKeys[note] = KeyOf(note);
     if (Slot(note).type == KeyType::Empty)
-        TriggerSlot(note, ResetNoise::No);
+        TriggerSlot(note);
     else
         PassNote(note, true);
 }
@@ -337,7 +337,7 @@ double GestureEngine::LeastNotice(const GestureEvent& event) const
                       : event.leastNotice;
 }
 
-void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
+void GestureEngine::TriggerSlot(std::uint32_t slot)
 {
     if (slot >= kSlotCount)
         return;
@@ -351,8 +351,6 @@ void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
     // The first repeat must already hear the switches that were waiting for one.
     ApplyQueuedGestureParams();
     m_pMacroProcessor->GetGestureProcessor().SetManualProgress({});
-    if (Slot(slot).type == KeyType::Generator && resetNoise == ResetNoise::Yes)
-        m_pMacroProcessor->GetNoise().Reset();
 }
 
 GestureEngine::KindLoad* GestureEngine::KindLoadOf(std::uint32_t slot)
@@ -414,8 +412,7 @@ void GestureEngine::LoadSlot(std::uint32_t slot)
         m_pElements->ApplyStutterSettings(Slot(slot), m_tempo);
         break;
     case KeyType::Generator:
-        m_pElements->ApplyGeneratorSettings(Slot(slot));
-        m_pMacroProcessor->GetNoise().Reset();
+        m_pElements->ApplyGeneratorSettings(Slot(slot), GeneratorEchoes::LeftToTheStart);
         break;
     case KeyType::Empty:
         m_pElements->ApplyStutterSettings(m_neutralGesture, m_tempo);
@@ -464,7 +461,7 @@ void GestureEngine::SetGestureParam(const GestureParamChange& change)
     if (address == kGestureDelaySwitch)
         m_pElements->ApplyStutterSettings(Slot(slot), m_tempo);
     else if (address == kNoiseDelaySwitch)
-        m_pElements->ApplyGeneratorSettings(Slot(slot));
+        m_pElements->ApplyGeneratorSettings(Slot(slot), GeneratorEchoes::Cleared);
 }
 
 void GestureEngine::StoreParam(const GestureParamChange& change)

@@ -89,7 +89,7 @@ public:
     GestureEvent* ScheduleEvent(const GestureEvent& event);
 
     /// Makes sure that the elements hold the slot's settings.
-    void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise);
+    void TriggerSlot(std::uint32_t slot);
 
     /// Whether the start that the channel waits for loads a gesture that clears the gesture delay's echoes.
     bool NextStartClearsEchoes(std::uint32_t channel) const;
