@@ -36,10 +36,8 @@ void Biquad::Reset()
 
 void Biquad::ScaleMemory(double factor)
 {
-    m_memory = {.x1 = m_memory.x1 * factor,
-                .x2 = m_memory.x2 * factor,
-                .y1 = m_memory.y1 * factor,
-                .y2 = m_memory.y2 * factor};
+    m_memory = {
+        .x1 = m_memory.x1 * factor, .x2 = m_memory.x2 * factor, .y1 = m_memory.y1 * factor, .y2 = m_memory.y2 * factor};
 }
 
 Biquad::Coefficients Biquad::Design(const Settings& settings) const

@@ -193,12 +193,11 @@ void XA_FV_Noise::Start(std::uint32_t slot, std::uint32_t channel)
 
     // A sound that still plays goes on from where it is, in the table that it plays, while the new one fades in.
     const std::uint32_t playedTable = m_choices[NoiseParam::Table];
-    const Outgoing outgoing = {.sounding = !m_voices[channel].IsIdle(),
-                               .level = std::min(m_heldLevels[channel], 1.0f),
-                               .releaseGain = m_voices[channel].ReleaseGain(),
-                               .effects = {.bandpass = m_bandpass.IsActive(),
-                                           .lofi = m_lofi.IsActive(),
-                                           .delay = m_delay.IsActive()}};
+    const Outgoing outgoing = {
+        .sounding = !m_voices[channel].IsIdle(),
+        .level = std::min(m_heldLevels[channel], 1.0f),
+        .releaseGain = m_voices[channel].ReleaseGain(),
+        .effects = {.bandpass = m_bandpass.IsActive(), .lofi = m_lofi.IsActive(), .delay = m_delay.IsActive()}};
     m_handedOverLevels[channel] = outgoing.level;
 
     // This loads the slot's settings, on which the length depends.

@@ -218,8 +218,8 @@ TEST_F(Noise, AStartWhileItSoundsCarriesOnFromItsLevel)
 }
 
 // What the band-pass and the delay remember of the sound goes on under the new one: cleared, the filter would start
-// again from a step of the constant sound, and the echoes would drop out at once. Until the new sound has risen halfway,
-// the output follows the old one, which holds still here, to within the slow rise of the sum.
+// again from a step of the constant sound, and the echoes would drop out at once. Until the new sound has risen
+// halfway, the output follows the old one, which holds still here, to within the slow rise of the sum.
 TEST_F(Noise, StruckAgainItsFilterAndEchoesRingOn)
 {
     const struct
