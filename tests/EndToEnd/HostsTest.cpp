@@ -786,7 +786,8 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
         {
             Timeline timeline = told;
             // Hosts send the tempo in single precision. A change of metre is played at 120 quarters a minute only: at
-            // other tempos, its starts are not yet all on their lines.
+            // other tempos, a roll that starts after a change to 2/2, told as the time vocabulary tells it, is not yet
+            // read the right way.
             const double drawnTempo = static_cast<float>(std::uniform_real_distribution<double>(60.0, 180.0)(random));
             if (timeline.changeBar == 0)
                 timeline.tempo = drawnTempo;
