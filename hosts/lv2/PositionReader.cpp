@@ -354,8 +354,8 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
     }
     // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.
     ApplyBarAndBeat(quarters, steady, transport);
-    m_anchor = Anchor{
-        .frame = frame, .quarters = -transport.FramesUntilQuarter(0.0) / framesPerQuarter, .rounding = rounding};
+    m_anchor =
+        Anchor{.frame = frame, .quarters = -transport.FramesUntilQuarter(0.0) / framesPerQuarter, .rounding = rounding};
 }
 
 void PositionReader::HostTicks::Observe(double quarters)

@@ -438,9 +438,9 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostCutsTheBeatDownToCoarseTicks
 TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhenTheHostCutsTheBeatDownToCoarseTicksInMetresOfEighths)
 {
     // As above, 384 ticks to the quarter, in metres whose beat is an eighth, counted either way: as the LV2 time
-    // vocabulary counts it (the part of a beat in beats, the tempo in eighths), or as Ardour does (the part of a beat in
-    // quarters, the tempo in a note value of its own). Each note starts on the frame after its line, as where the host
-    // sends its beat exactly; a roll from elsewhere than the song's start plays as such a host's.
+    // vocabulary counts it (the part of a beat in beats, the tempo in eighths), or as Ardour does (the part of a beat
+    // in quarters, the tempo in a note value of its own). Each note starts on the frame after its line, as where the
+    // host sends its beat exactly; a roll from elsewhere than the song's start plays as such a host's.
     constexpr uint8_t kEighthRoll = 48;
     constexpr double kTicksPerQuarter = 384;
     constexpr struct
@@ -749,8 +749,8 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
     // Each host sends a position with every block, as Ardour and MusE do, its beat rounded to 1/1920 quarters or cut
     // down to 1/384. Each session plays eighth or sixteenth lines from the first bar on, and past a change of metre
     // where there is one; the notes lie on either of the two frames nearest to their lines, and the roll starts at the
-    // song's start or anywhere up to the session's middle. Those, the tempo and the ticks are drawn: FRACTAVO_SEED plays
-    // a seed that failed again.
+    // song's start or anywhere up to the session's middle. Those, the tempo and the ticks are drawn: FRACTAVO_SEED
+    // plays a seed that failed again.
     const uint32_t seed = Seed();
     SCOPED_TRACE("seed " + std::to_string(seed) + " (FRACTAVO_SEED=" + std::to_string(seed) + " plays it again)");
     std::mt19937 random(seed);
