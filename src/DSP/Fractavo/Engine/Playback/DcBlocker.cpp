@@ -21,7 +21,6 @@ FRACTAVO_WIDER_VECTORS void DcBlocker::Process(float* buffer, std::uint32_t fram
         peak = std::max(std::abs(x), peak * m_peakDecay);
         offset += m_follow * (x - offset);
         const double y = std::clamp(x - offset, -peak, peak);
-        offset = x - y;
         // What is left of a sound long gone stays out of the slow arithmetic of tiny numbers.
         if (std::abs(offset) < kFlush)
             offset = 0.0;

@@ -17,7 +17,10 @@ namespace DSP::Fractavo
 ///
 /// Where the repeats jump from an offset on one side to the other, taking out the offset it has followed would lift the
 /// jump to twice the height of the stream. The blocker never lets its output stand farther from zero than the stream
-/// itself has lately been; there it follows the stream's new level at once instead. Audio thread; one per channel.
+/// itself has lately been: it clips the few samples that would, and its offset goes on following the stream alone.
+/// Were the offset moved to keep those samples in bounds, it would move only ever towards the side where the stream
+/// peaks, and a lopsided wave, which peaks on one side only, would get back the offset that it lost. Audio thread; one
+/// per channel.
 class DcBlocker
 {
 public:

@@ -65,6 +65,35 @@ TEST(DcBlocker, LiftsNoJumpAboveTheStreamsOwnHeight)
     EXPECT_LT(std::abs(stream.back()), 0.01f) << "and so is the new one";
 }
 
+// One slice of a low wave played over and over stands to one side of zero, and reaches the stream's height on the
+// other side once the offset is out: the clipped samples there must not pull the offset back in.
+TEST(DcBlocker, TakesOutTheOffsetOfARepeatedSliceThatReachesItsHeightOnOneSide)
+{
+    struct Slice
+    {
+        double hz;
+        std::size_t frames;
+    };
+    for (const auto [hz, frames] : {Slice{41.0, 872}, Slice{55.0, 436}, Slice{73.0, 436}, Slice{73.0, 872}})
+    {
+        constexpr double kRate = 48000.0;
+        constexpr float kHeight = 0.7f;
+        std::vector<float> stream(2 * static_cast<std::size_t>(kRate));
+        for (std::size_t i = 0; i < stream.size(); ++i)
+            stream[i] = static_cast<float>(kHeight * std::cos(2 * std::numbers::pi * hz * double(i % frames) / kRate));
+        DcBlocker blocker(kRate);
+        blocker.Process(stream.data(), static_cast<std::uint32_t>(stream.size()));
+
+        const auto settled = stream.begin() + static_cast<std::ptrdiff_t>(kRate / 2);
+        double sum = 0;
+        for (auto it = settled; it != stream.end(); ++it)
+            sum += *it;
+        EXPECT_LT(std::abs(sum / double(stream.end() - settled)), 0.025) << hz << " Hz, " << frames << " frames";
+        EXPECT_LE(*std::ranges::max_element(stream), kHeight) << hz << " Hz, " << frames << " frames";
+        EXPECT_GE(*std::ranges::min_element(stream), -kHeight) << hz << " Hz, " << frames << " frames";
+    }
+}
+
 TEST(DcBlocker, StartsAfreshFromSilenceAfterAReset)
 {
     DcBlocker blocker(48000.0);
