@@ -11,11 +11,12 @@ namespace DSP::Fractavo
 namespace
 {
 
-// A zero is always a positive one (a sound that has died away may leave a negative one), so that a sample's offset,
-// which adds the group's later samples at a weight of zero, reads the same whether they have come yet or not.
-float PositiveZero(float value)
+// What is left of a sound long gone stays out of the slow arithmetic of tiny numbers. The offset is never a negative
+// zero either (nor so small that decaying it could give one), so that a sample's offset, which adds the group's later
+// samples at a weight of zero, reads the same whether they have come yet or not.
+float Flushed(float value)
 {
-    return value + 0.0f;
+    return std::abs(value) < 1e-30f ? 0.0f : value;
 }
 
 } // namespace
@@ -67,24 +68,30 @@ inline void DcBlocker::MoveOn(State& state, const Group& in, float offset) const
         height[i] = std::max(height[i], height[i + 4]);
     for (std::uint32_t i = 0; i < 2; ++i)
         height[i] = std::max(height[i], height[i + 2]);
-    state.offset = PositiveZero(offset);
+    state.offset = Flushed(offset);
     state.peak = std::max({state.peak * m_peakDecay, height[0], height[1]});
 }
 
-// A group that a call begins or ends in its middle. The samples still to come count at a weight of zero, so that
-// they change nothing here.
+// A group that a call begins or ends in its middle, one sample at a time. Each sample's offset is the sum that Block
+// forms for it, term by term in the same order, less the terms of the group's later samples, which add nothing.
 std::uint32_t DcBlocker::RunPart(float* samples, std::uint32_t frames)
 {
     const std::uint32_t take = std::min(kGroup - m_into, frames);
-    std::copy_n(samples, take, m_pending.begin() + m_into);
-    std::fill(m_pending.begin() + m_into + take, m_pending.end(), 0.0f);
-    Group offsets, out;
-    Block(m_pending, m_state, offsets, out.data());
-    std::copy_n(out.begin() + m_into, take, samples);
+    float offset = 0.0f;
+    for (std::uint32_t k = 0; k < take; ++k)
+    {
+        const std::uint32_t lane = m_into + k;
+        m_pending[lane] = samples[k];
+        offset = m_decay[lane] * m_state.offset;
+        for (std::uint32_t j = 0; j <= lane; ++j)
+            offset += m_weights[j][lane] * m_pending[j];
+        const float bound = std::max(std::abs(m_pending[lane]), m_state.peak);
+        samples[k] = std::clamp(m_pending[lane] - offset, -bound, bound);
+    }
     m_into += take;
     if (m_into == kGroup)
     {
-        MoveOn(m_state, m_pending, offsets.back());
+        MoveOn(m_state, m_pending, offset);
         m_into = 0;
     }
     return take;
