@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Engine/Fractavo.h"
 #include "Util/System/Contract.h"
+#include "Vec/Arithmetic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,18 +134,13 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
     const bool noisy = m_noise.Process(noise.data(), frames, channel);
     if (echo && !noisy)
     {
-        // A silent delay's echo is a zero, and adding two zeros comes to the same bits as adding one.
-        const float each = *echo;
-        if (each == 0.0f)
-        {
-            for (std::uint32_t i = 0; i < frames; ++i)
-                output[i] = direct[i] + 0.0f;
-        }
+        // A silent delay's echo is a zero, and adding two zeros comes to the same bits as adding one. Any other echo
+        // leaves no negative zero for the silent noise to turn. Mostly the path runs in place.
+        const float each = *echo == 0.0f ? 0.0f : *echo;
+        if (output == direct)
+            Vec::AddC_32f_I(frames, output, each);
         else
-        {
-            for (std::uint32_t i = 0; i < frames; ++i)
-                output[i] = direct[i] + each + 0.0f;
-        }
+            Vec::AddC_32f(frames, direct, output, each);
         return;
     }
 
