@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Engine/Fractavo.h"
 #include "Util/System/Contract.h"
 #include "Vec/Arithmetic.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,12 @@ namespace
 {
 
 constexpr std::uint32_t kBarBuffer = 0;
+
+FRACTAVO_WIDER_VECTORS void AddThree(std::uint32_t frames, const float* a, const float* b, const float* c, float* sum)
+{
+    for (std::uint32_t i = 0; i < frames; ++i)
+        sum[i] = a[i] + b[i] + c[i];
+}
 
 } // namespace
 
@@ -148,8 +155,7 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
         std::fill_n(delayed.begin(), frames, *echo);
     if (!noisy)
         std::fill_n(noise.begin(), frames, 0.0f);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        output[i] = direct[i] + delayed[i] + noise[i];
+    AddThree(frames, direct, delayed.data(), noise.data(), output);
 }
 
 // A gesture that uses the delay clears its lines when it starts; the echoes of the one before fade out first, as it
