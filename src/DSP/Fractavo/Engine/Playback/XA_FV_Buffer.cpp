@@ -5,6 +5,7 @@
 #include "Vec/Slices.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace DSP::Fractavo
@@ -109,7 +110,17 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
 
 std::int64_t XA_FV_Buffer::StartOf(const SliceRead& read) const
 {
-    return Round(static_cast<std::int32_t>(m_length) * WrapPhase(read.position / read.period));
+    const auto positionBits = std::bit_cast<std::uint64_t>(read.position);
+    const auto periodBits = std::bit_cast<std::uint64_t>(read.period);
+    KnownStart& known = m_knownStart;
+    if (!known.bKnown || positionBits != known.positionBits || periodBits != known.periodBits ||
+        m_length != known.length)
+        known = {.bKnown = true,
+                 .positionBits = positionBits,
+                 .periodBits = periodBits,
+                 .length = m_length,
+                 .start = Round(static_cast<std::int32_t>(m_length) * WrapPhase(read.position / read.period))};
+    return known.start;
 }
 
 std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t channel) const

@@ -81,6 +81,17 @@ private:
 
     std::int64_t StartOf(const SliceRead& read) const;
 
+    /// The start that StartOf gave last, and the bits of the place and length that it comes from: a repeat mostly asks
+    /// for the same read twice, where it begins and as it reads.
+    struct KnownStart
+    {
+        bool bKnown = false;
+        std::uint64_t positionBits = 0;
+        std::uint64_t periodBits = 0;
+        std::uint32_t length = 0;
+        std::int64_t start = 0;
+    };
+
     /// Returns how many samples it copied.
     std::size_t CopyReplaced(const Track& track, std::int64_t start, const SliceRead& read,
                              std::span<float> destination) const;
@@ -89,6 +100,7 @@ private:
     std::uint32_t m_length;
     NoteValue m_noteValue;
     std::vector<Track> m_tracks;
+    mutable KnownStart m_knownStart; ///< the audio thread's, as every read is
 };
 
 } // namespace DSP::Fractavo
