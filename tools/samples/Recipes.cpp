@@ -236,15 +236,11 @@ Signal BigCrash(Synth& s)
     return crash + kThump * s.Noise(Band(50, 140)) * Held(s, 0.22);
 }
 
-// Nearly a gong. Its strike falls away by itself while the layer's fade opens, to a ring that dies slowly, so that
-// the hit lands within 40 ms at every tempo: a fall swept over the gesture's length is slower at a slow tempo and
-// leaves the crest louder there.
+// Nearly a gong.
 Signal DeepCrash(Synth& s)
 {
-    constexpr double kStrikeSeconds = 0.04, kRingShare = 0.18, kRingSeconds = 1.0;
-    const Signal plate = s.Noise(
-        s.Metal({.lowHz = 100, .highHz = 3200, .count = 110, .widthHz = 2.5, .bed = 0.03}) * Tilt(-1.5));
-    return plate * ((1 - kRingShare) * s.Decay(kStrikeSeconds) + kRingShare * s.Decay(kRingSeconds));
+    return Strike(s, s.Metal({.lowHz = 100, .highHz = 3200, .count = 110, .widthHz = 2.5, .bed = 0.03}) * Tilt(-1.5),
+                  1.2, 0.3);
 }
 
 // White noise through a falling filter.
