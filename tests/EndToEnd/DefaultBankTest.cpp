@@ -117,23 +117,6 @@ class EveryGesture : public testing::TestWithParam<int>
 {
 };
 
-/// Notes whose true peak over one material is held to a limit of their own, and why.
-const std::map<std::pair<int, BankMeter::Input>, double> kPeakAllowances = {
-    // A low hit over a sung vowel at -6 dBFS: where its crest meets the vowel's it stands 4.1 dB above it at 48 kHz and
-    // 80 BPM. Its crest comes where the fade-in has opened, and the level that falls under the fade-in has to fall fast
-    // enough for the hit to land within 40 ms (below): lowered or reshaped until it kept within 3 dB, it lands later
-    // or sits more than 3 LU below the other generators. The fall cannot go into the sound instead, where it would be
-    // alike at every tempo: played lower, what the fade hides would come out. Its present figure is kept so that it
-    // cannot grow.
-    {{81, BankMeter::Input::Vowel}, 4.2},
-};
-
-double PeakAllowanceFor(int key, BankMeter::Input material)
-{
-    const auto found = kPeakAllowances.find({key, material});
-    return found != kPeakAllowances.end() ? found->second : kPeakHeadroom;
-}
-
 // Over noise, two basses, a sung vowel, hi-hats, a struck chord and a click a bar, at the rates and tempos where the
 // bank came closest to its bounds: an echo or a comb that adds up in phase with a held vowel, a filter thrown back to
 // the start of its sweep at the fastest tempo, a release at the slowest, where the echoes are longest, and a hit whose
@@ -157,7 +140,7 @@ TEST_P(EveryGesture, StaysWithinThePeakAndTheMeanOfItsInputAtEveryRate)
     for (std::size_t index = 0; index < BankMeter::kBoundMaterials.size(); ++index)
     {
         const BankMeter::Input material = BankMeter::kBoundMaterials[index];
-        EXPECT_LE(bounds.truePeak[index], PeakAllowanceFor(GetParam(), material))
+        EXPECT_LE(bounds.truePeak[index], kPeakHeadroom)
             << "over the " << BankMeter::NameOf(material) << "; the highest peak came over the " << bounds.highest;
     }
     EXPECT_LE(std::abs(bounds.bassMean), kOffset) << "over the " << bounds.farthest;
@@ -208,7 +191,7 @@ TEST(DefaultBank, GeneratorsAreAlikeInLoudness)
 
 // The layer fades every start in, linearly over 120 ms, and a hit is not written louder there to make up for it (played
 // lower, that lift would come out). The hits' gestures let their level fall away while the fade opens, so that they
-// come within 3 dB of their loudest 10 ms in a third of it; they take 29 to 34 ms now.
+// come within 3 dB of their loudest 10 ms in a third of it; they take 21 to 31 ms now.
 TEST(DefaultBank, HitsReachTheirLevelBeforeTheFadeHasOpened)
 {
     constexpr double kLandsWithinMs = 40;
