@@ -87,7 +87,7 @@ struct Bounds
     /// The output's mean less the input's over either bass, the farthest from it: taken while the note is held and
     /// over what follows the release apart, since an offset of one sign there and the other after hides in the whole.
     double bassMean = 0;
-    std::string highest; ///< where the highest of the true peaks was met
+    std::string highest;  ///< where the highest of the true peaks was met
     std::string farthest; ///< where the mean strayed farthest
 };
 
