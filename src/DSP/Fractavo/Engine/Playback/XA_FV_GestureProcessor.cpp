@@ -299,7 +299,7 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
     m_sweepProgress.Cancel(channel);
     state.gesturing = true;
     state.backward = false;
-    m_bStuck = false;
+    state.stuck = false;
 
     // From here on the parameters are those of the gesture that starts. Each channel starts its own effects afresh:
     // the channel that started first has played on by the time the next one starts, as far as the host's block or
@@ -425,7 +425,7 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
     const checked_float ended = GetProgress(channel, 0);
     m_channels[channel].endedAt = ended;
     if (m_choices[GestureParam::ReleaseMode] == ReleaseMode::Stick)
-        m_bStuck = true;
+        m_channels[channel].stuck = true;
     ScheduleLengthEnd(channel);
 
     if (IsOn(GestureParam::Palindrome))
@@ -558,7 +558,8 @@ checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
 // `offset` in samples from the start of the call, where the length's elapsed time stands.
 checked_float XA_FV_GestureProcessor::ProgressAfter(std::uint32_t channel, double offset) const
 {
-    if (m_bStuck)
+    // Each channel sticks where its own length ends: the other may not have played so far yet.
+    if (m_channels[channel].stuck)
         return 1.0f;
     if (m_manualProgress.IsValid())
         return m_manualProgress;

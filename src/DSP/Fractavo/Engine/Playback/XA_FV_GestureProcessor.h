@@ -146,6 +146,7 @@ private:
         bool caughtUp = false; ///< the gesture started late, in the middle of its first repeat
         checked_float endedAt; ///< the progress at which the last cycle ended
         checked_float heldAt;  ///< in place of the progress, while a release on the line fades the gesture out
+        bool stuck = false;    ///< at full progress from the end of its length, until the next start
         LengthWalk walk;
         CarryRounder stepRounder;
         RepeatTimer repeatTimer;
@@ -208,7 +209,6 @@ private:
     std::uint32_t m_masterChannel = kLeft; ///< draws the random lengths for both
     std::uint32_t m_currentNote = 0;
     bool m_bNoteHeld = false;
-    bool m_bStuck = false; ///< at full progress, until the next start
     bool m_bBlockDc = true;
     checked_float m_manualProgress;
 

@@ -78,7 +78,8 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
                                 .period = period,
                                 .direction = state.slice.direction,
                                 .intoLastWrite = offset,
-                                .done = goesOn ? wholeDone : 0},
+                                .done = goesOn ? wholeDone : 0,
+                                .segmentLeft = SegmentLeft(channel)},
                                channel);
 
     const auto played = Truncate<std::uint32_t>(repeat.elapsed);
@@ -216,7 +217,8 @@ void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std:
                                 .period = BufferPeriod(channel),
                                 .direction = outgoing.slice.direction,
                                 .intoLastWrite = offset,
-                                .done = runDone},
+                                .done = runDone,
+                                .segmentLeft = SegmentLeft(channel)},
                                channel);
     FadeEdges(run, Truncate<std::uint32_t>(outgoing.elapsed), Truncate<std::uint32_t>(outgoing.length));
     if (outgoing.slice.direction == Direction::Backward)
@@ -298,6 +300,13 @@ void XA_FV_MicroProcessor::TakeTriggeredPositions(std::vector<checked_TriggeredP
 double XA_FV_MicroProcessor::ToSamples(const NoteValue& value) const
 {
     return NoteValueToSamples(value, m_gesture.GetTempo(), m_sampleRate);
+}
+
+// From this call's first sample to where its segment ends, unless a message cuts it short.
+std::uint32_t XA_FV_MicroProcessor::SegmentLeft(std::uint32_t channel) const
+{
+    const SegmentPlace place = m_gesture.GetSegmentPlace(channel);
+    return place.length > place.done ? place.length - place.done : 0;
 }
 
 // Asked for in every segment, it changes only with the tempo or the buffer's note value.

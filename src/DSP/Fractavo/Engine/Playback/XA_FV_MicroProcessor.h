@@ -127,6 +127,7 @@ private:
     };
 
     double ToSamples(const NoteValue& value) const;
+    std::uint32_t SegmentLeft(std::uint32_t channel) const;
     double BufferPeriod(std::uint32_t channel);
     double ReadPosition(const Channel& state, double elapsed) const;
     void StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset, double period);
