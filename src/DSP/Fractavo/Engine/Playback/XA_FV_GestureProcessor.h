@@ -158,7 +158,7 @@ private:
     void OnPalindromeChanged(std::uint32_t index, bool palindrome);
 
     void RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel);
-    void FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel) const;
+    void FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel);
     void RunEffects(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
     void OnKeyDown(std::uint32_t note, const KeySettings& key);
@@ -211,6 +211,7 @@ private:
     bool m_bStuck = false; ///< at full progress, until the next start
     bool m_bBlockDc = true;
     checked_float m_manualProgress;
+    std::array<bool, kMaxChunkFrames> m_fades{}; ///< the frames of the segment where the repeats or the input fade
 
     XA_FV_LengthList m_lengths;
     XA_FV_MicroProcessor m_microProcessor;
