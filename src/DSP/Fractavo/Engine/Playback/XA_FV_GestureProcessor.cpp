@@ -104,6 +104,7 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
     if (!FRACTAVO_HOLDS(frames <= kMaxChunkFrames) || frames == 0)
         return;
     std::fill_n(m_fades.begin(), frames, false);
+    std::fill_n(m_carriesCrossfade.begin(), frames, false);
     const bool repeats = IsOn(GestureParam::ZevizevActive);
     if (repeats)
     {
@@ -118,15 +119,17 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
 
 // The effects start from rest where a gesture starts. A repeat rises from silence into them; the live input, where
 // there are no repeats, or a first repeat that a late start joins in its middle, would strike them as a step, and a
-// filter would ring with it.
+// filter would ring with it. What the effects make of it then carries the crossfade already: faded again in the mix,
+// it would rise as the square of the crossfade, dipping halfway and twice as steep at the end.
 void XA_FV_GestureProcessor::FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
     const Crossfade& crossfade = m_channels[channel].crossfade;
     for (std::uint32_t i = 0; i < frames && crossfade.IsFadingIn(); ++i)
     {
-        const float gain = crossfade.FadeInAt(i);
-        buffer[i] *= gain;
-        m_fades[i] = gain < 1.0f;
+        if (crossfade.FadeInAt(i) >= 1.0f)
+            continue;
+        buffer[i] *= CrossfadeGain(channel, i);
+        m_fades[i] = m_carriesCrossfade[i] = true;
     }
 }
 
