@@ -91,8 +91,7 @@ public:
 
 private:
     /// To the nearest frame, and no further than one block ahead. A time half way between two frames goes to the
-    /// earlier: the core rounds a position half way between two frames up, and a note half a frame past a line must
-    /// not reach it a whole frame past.
+    /// earlier.
     uint32_t FramesUntil(double time) const
     {
         const double frames = std::ceil(m_transport.FramesUntilQuarter(time) - 0.5);

@@ -55,13 +55,12 @@ void Transform::SyncHostTransport()
     // tempo has lost its way.
     constexpr double kSlowestTempo = 1.0, kFastestTempo = 1000.0;
     const auto tempo = plugin.GetTransportTempo();
-    const auto position = plugin.GetTransportSamplePosition();
+    const auto position = plugin.GetTransportExactSamplePosition();
     if (!tempo.IsValid() || !(tempo.Value() >= kSlowestTempo && tempo.Value() <= kFastestTempo) || !position.IsValid())
         return;
 
     const bool playing = plugin.GetTransportState() == FRACTAVO_TRANSPORT_PLAYING;
-    m_set.GetModel()->GetTopElement()->SetHostTransport(playing, static_cast<double>(position.Value()), tempo.Value(),
-                                                        BarQuarters());
+    m_set.GetModel()->GetTopElement()->SetHostTransport(playing, position.Value(), tempo.Value(), BarQuarters());
 }
 
 // Without a time signature, or with one that no host would set, the bar has four beats.

@@ -2,10 +2,10 @@
 // through the built core as hosts play it.
 //
 // A host puts a quantised note on one of the two samples nearest to its line, and which one is its own choice. The
-// sessions of the first test are drawn at random: sample rate, tempo, metre (and a change of metre), grid, the side to
-// which each note is rounded, where the transport starts to roll, and the cuts between blocks. Set FRACTAVO_SEED to
-// play the sessions of a seed that failed again. The others render MIDI files with the command-line host, which puts
-// each tick on the frame nearest to it.
+// sessions of the first test are drawn at random: sample rate, tempo (and a change of tempo on a beat), metre (and a
+// change of metre), grid, the side to which each note is rounded, where the transport starts to roll, and the cuts
+// between blocks. Set FRACTAVO_SEED to play the sessions of a seed that failed again. The last ones render MIDI files
+// with the command-line host, which puts each tick on the frame nearest to it.
 
 #include "Support/Common/BuildPaths.h"
 #include "Support/Common/Sandbox.h"
@@ -57,6 +57,8 @@ struct Session
 {
     float sampleRate = 0.0f;
     double tempo = 0.0;
+    double laterTempo = 0.0;              ///< from `tempoChangeQuarter` on
+    double tempoChangeQuarter = INFINITY; ///< on a beat, in quarters from the song's start
     Metre metre;
     Metre laterMetre; ///< from `changeAtBar` on
     uint32_t changeAtBar = kNoChange;
@@ -67,11 +69,31 @@ struct Session
     std::vector<uint32_t> notes;    ///< the frame of each note, one of the two nearest to its line
     std::vector<uint32_t> releases; ///< half way to the next line, on which the gesture then stops
 
-    double FramesPerQuarter() const { return sampleRate * 60.0 / tempo; }
+    double FramesPerQuarter(double bpm) const { return sampleRate * 60.0 / bpm; }
     const Metre& MetreOfBar(uint32_t bar) const { return bar < changeAtBar ? metre : laterMetre; }
-    double ChangeFrame() const
+
+    /// Frames from the song's start, through the change of tempo.
+    double FrameOf(double quarters) const
     {
-        return changeAtBar == kNoChange ? INFINITY : changeAtBar * metre.Quarters() * FramesPerQuarter();
+        if (quarters <= tempoChangeQuarter)
+            return quarters * FramesPerQuarter(tempo);
+        return tempoChangeQuarter * FramesPerQuarter(tempo) +
+               (quarters - tempoChangeQuarter) * FramesPerQuarter(laterTempo);
+    }
+    double TempoChangeFrame() const { return FrameOf(tempoChangeQuarter); }
+    double MetreChangeFrame() const
+    {
+        return changeAtBar == kNoChange ? INFINITY : FrameOf(changeAtBar * metre.Quarters());
+    }
+    double TempoAt(uint32_t frame) const { return frame < TempoChangeFrame() ? tempo : laterTempo; }
+
+    /// What the host tells of the frame: as if the tempo that holds there had held from the song's start.
+    double PositionOf(uint32_t frame) const
+    {
+        const double change = TempoChangeFrame();
+        if (frame < change)
+            return frame;
+        return tempoChangeQuarter * FramesPerQuarter(laterTempo) + (frame - change);
     }
 
     std::string Describe() const
@@ -79,7 +101,11 @@ struct Session
         const auto name = [](const Metre& metre) {
             return std::to_string(metre.beats) + "/" + std::to_string(metre.unit);
         };
-        return std::to_string(static_cast<int>(sampleRate)) + " Hz, " + std::to_string(tempo) + " BPM, " + name(metre) +
+        return std::to_string(static_cast<int>(sampleRate)) + " Hz, " + std::to_string(tempo) + " BPM" +
+               (std::isinf(tempoChangeQuarter) ? ""
+                                               : " then from quarter " + std::to_string(tempoChangeQuarter) + " " +
+                                                     std::to_string(laterTempo) + " BPM") +
+               ", " + name(metre) +
                (changeAtBar == kNoChange
                     ? ""
                     : " then from bar " + std::to_string(changeAtBar + 1) + " " + name(laterMetre)) +
@@ -98,18 +124,32 @@ bool DividesTheBar(uint32_t grid, const Metre& metre)
 /// quarters runs from each bar line, and one of four quarters has a line on each bar line.
 std::vector<double> LinesOf(const Session& session, double end, size_t count)
 {
-    const double framesPerQuarter = session.FramesPerQuarter();
     const double spacing = kGridQuarters[session.grid];
     std::vector<double> lines;
     double barStart = 0.0;
-    for (uint32_t bar = 0; barStart * framesPerQuarter < end || lines.size() < count; ++bar)
+    for (uint32_t bar = 0; session.FrameOf(barStart) < end || lines.size() < count; ++bar)
     {
         const double barLength = session.MetreOfBar(bar).Quarters();
         for (uint32_t line = 0; line == 0 || (spacing < 4.0 && line * spacing < barLength - 1e-9); ++line)
-            lines.push_back((barStart + line * spacing) * framesPerQuarter);
+            lines.push_back(session.FrameOf(barStart + line * spacing));
         barStart += barLength;
     }
     return lines;
+}
+
+/// The beats of the first `bars` bars, in quarters from the song's start.
+std::vector<double> BeatsOf(const Session& session, uint32_t bars)
+{
+    std::vector<double> beats;
+    double barStart = 0.0;
+    for (uint32_t bar = 0; bar < bars; ++bar)
+    {
+        const Metre& metre = session.MetreOfBar(bar);
+        for (uint32_t beat = 0; beat < metre.beats; ++beat)
+            beats.push_back(barStart + beat * 4.0 / metre.unit);
+        barStart += metre.Quarters();
+    }
+    return beats;
 }
 
 Session Draw(std::mt19937& random)
@@ -131,6 +171,15 @@ Session Draw(std::mt19937& random)
         session.changeAtBar = std::uniform_int_distribution<uint32_t>(1, 3)(random);
     else
         session.laterMetre = session.metre;
+
+    // Most sessions change their tempo on a beat, which may fall before the first note, between two, or while one
+    // plays.
+    if (random() % 4)
+    {
+        const std::vector<double> beats = BeatsOf(session, 6);
+        session.tempoChangeQuarter = beats[std::uniform_int_distribution<size_t>(1, beats.size() - 1)(random)];
+        session.laterTempo = std::uniform_real_distribution(40.0, 300.0)(random);
+    }
 
     // Notes fall on every third to sixth line, and the last has three lines after it.
     session.lines = LinesOf(session, 2.0 * kLongestSession, 8);
@@ -160,15 +209,16 @@ double Ended(const std::vector<float>& output, uint32_t from, uint32_t before)
     return end;
 }
 
-/// Rolls from `rollFrom`, with the metre that holds at each block's first frame.
-Stereo Play(const Session& session, std::mt19937& random)
+/// Rolls from `rollFrom`, with the metre and tempo that hold at each block's first frame, in blocks of `block` frames
+/// or, for 0, of lengths drawn at random.
+Stereo Play(const Session& session, std::mt19937& random, uint32_t block = 0)
 {
     Host::Instance instance(BuiltCore(), {.sampleRate = session.sampleRate});
     EXPECT_TRUE(LoadModelState(instance, GridBankState()));
     instance.Start();
 
     const auto length = static_cast<uint32_t>(session.lines[session.played.back() + 3]);
-    const double changeFrame = session.ChangeFrame();
+    const double metreChange = session.MetreChangeFrame(), tempoChange = session.TempoChangeFrame();
     Stereo audio;
     for (auto& channel : audio)
     {
@@ -180,11 +230,16 @@ Stereo Play(const Session& session, std::mt19937& random)
     std::uniform_int_distribution<uint32_t> blockSize(1, kLongestBlock);
     for (uint32_t start = session.rollFrom, frames = 0; start < length; start += frames)
     {
-        const uint32_t drawn = random() % 4 ? blockSize(random) : static_cast<uint32_t>(random() % 8 + 1);
+        const uint32_t drawn = block          ? block
+                               : random() % 4 ? blockSize(random)
+                                              : static_cast<uint32_t>(random() % 8 + 1);
         frames = std::min(drawn, length - start);
-        const Metre& metre = start < changeFrame ? session.metre : session.laterMetre;
-        if (start < changeFrame && changeFrame < length)
-            frames = std::min(frames, static_cast<uint32_t>(std::ceil(changeFrame)) - start);
+        const Metre& metre = start < metreChange ? session.metre : session.laterMetre;
+        for (const double change : {metreChange, tempoChange})
+        {
+            if (start < change && change < length)
+                frames = std::min(frames, static_cast<uint32_t>(std::ceil(change)) - start);
+        }
 
         const uint8_t key = kFirstNote + session.grid;
         for (size_t index = 0; index < session.notes.size(); ++index)
@@ -195,11 +250,11 @@ Stereo Play(const Session& session, std::mt19937& random)
             if (release >= start && release - start < frames)
                 instance.SendMidi({.offset = release - start, .status = 0x80, .data1 = key, .data2 = 0});
         }
-        const FractavoTimeInfo time{.tempo = session.tempo,
+        const FractavoTimeInfo time{.tempo = session.TempoAt(start),
                                     .state = FRACTAVO_TRANSPORT_PLAYING,
                                     .timeSignatureNumerator = metre.beats,
                                     .timeSignatureDenominator = metre.unit,
-                                    .samplePosition = static_cast<double>(start),
+                                    .samplePosition = session.PositionOf(start),
                                     .hasSamplePosition = true};
         std::array channels{audio[0].data() + start, audio[1].data() + start};
         instance.Process(channels, frames, time);
@@ -237,6 +292,40 @@ TEST(OnTheLine, EveryGestureOfARandomSessionStartsAndStopsOnItsLines)
                 ASSERT_LT(std::abs(ended - stop), 1.0) << "channel " << channel << ", the note at " << note
                                                        << " ends at " << ended << " for its stop at " << stop;
             }
+        }
+    }
+}
+
+TEST(OnTheLine, NotesAfterAChangeOfTempoOnABeatStartOnTheirLines)
+{
+    // From 120 BPM on beat 20, at 44.1 kHz in blocks of 1024: after the change the host's position lies a fraction of
+    // a frame from a frame, and so does every line.
+    for (const double laterTempo : {146.0, 174.0, 93.0})
+    {
+        Session session{.sampleRate = 44100.0f,
+                        .tempo = 120.0,
+                        .laterTempo = laterTempo,
+                        .tempoChangeQuarter = 20.0,
+                        .metre = {4, 4},
+                        .laterMetre = {4, 4},
+                        .grid = Grid::Sixteenth};
+        session.lines = LinesOf(session, 0.0, 200);
+        for (size_t line = 81; line + 3 < session.lines.size(); line += 5)
+        {
+            const double at = session.lines[line];
+            session.played.push_back(line);
+            session.notes.push_back(static_cast<uint32_t>(line % 2 ? std::ceil(at) : std::floor(at)));
+            session.releases.push_back(session.notes.back() +
+                                       static_cast<uint32_t>((session.lines[line + 1] - at) / 2.0));
+        }
+        SCOPED_TRACE(session.Describe());
+        std::mt19937 notDrawnFrom;
+        const Stereo output = Play(session, notDrawnFrom, 1024);
+        for (size_t index = 0; index < session.notes.size(); ++index)
+        {
+            const double line = session.lines[session.played[index]];
+            EXPECT_LT(std::abs(Began(output[0], session.notes[index]) - line), 1.0)
+                << "the note at " << session.notes[index] << " on the line at " << line;
         }
     }
 }
@@ -368,12 +457,16 @@ TEST(OnTheLine, TheCommandLineHostKeepsEveryNoteWhereTheTempoMapPutsItThroughIts
     std::vector<TempoChange> twelve = {{0.0, 1000000}};
     for (const uint32_t tick : {26, 302, 539, 554, 1602, 2521, 4346, 5101, 5257, 5465, 5988, 6188})
         twelve.push_back({tick / 480.0, twelve.back().microsecondsPerQuarter == 1000000 ? 250000u : 1000000u});
-    // From 120 to 60 BPM on a sixteenth line half way between two frames: every later position lies half a frame past
-    // a frame, which the core rounds up; a tick half way between two frames must then go to the earlier one.
+    // From 120 to 60 BPM on a sixteenth line half way between two frames: every later position and line lies half a
+    // frame past a frame.
     const std::vector<TempoChange> halfway = {{0.0, 500000}, {0.25, 1000000}};
-    const std::vector<double> notes = {0.25, 0.75, 1.25, 3.5, 5.5, 9.25, 10.75, 11.5, 12.5, 13.0};
+    // From 120 BPM on beat 20 to tempos whose frames per quarter are not whole: every later position lies a fraction of
+    // a frame from a frame.
+    const std::vector<TempoChange> to146 = {{0.0, 500000}, {20.0, 410959}}, to174 = {{0.0, 500000}, {20.0, 344828}};
+    const std::vector<double> notes = {0.25, 0.75,  1.25, 3.5,   5.5,  9.25,  10.75, 11.5,  12.5, 13.0, 20.0,
+                                       21.5, 22.75, 24.0, 25.25, 26.5, 27.75, 29.0,  31.25, 33.5, 35.75};
     WriteGridBankState();
-    for (const std::vector<TempoChange>& tempos : {twelve, halfway})
+    for (const std::vector<TempoChange>& tempos : {twelve, halfway, to146, to174})
     {
         SCOPED_TRACE(std::to_string(tempos.size() - 1) + " tempo changes");
         WriteFile(Sandbox::PathOf("notes.mid"), MidiFileWithTempos(tempos, notes, kFirstNote + Grid::Sixteenth));

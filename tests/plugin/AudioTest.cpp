@@ -18,6 +18,8 @@ TEST_F(Blocks, EachChunkOfALongBlockGetsItsOwnPositionAndEvents)
     FractavoMidiRecord midi{5, events, offsets};
     Call(FRACTAVO_OP_MIDI, kAudio, &midi);
 
+    std::vector<double> exact;
+    journal.duringProcess = [&] { exact.push_back(plugin->GetTransportExactSamplePosition().Value()); };
     FractavoTimeInfo time{.state = FRACTAVO_TRANSPORT_PLAYING, .samplePosition = -1000.5, .hasSamplePosition = true};
     Process(20000, &time);
     time.state = FRACTAVO_TRANSPORT_STOPPED;
@@ -26,7 +28,9 @@ TEST_F(Blocks, EachChunkOfALongBlockGetsItsOwnPositionAndEvents)
     const std::vector<Journal::Chunk> expected = {
         {8192, -1001, {8191, 5}}, {8192, 7191, {0}}, {3616, 15383, {3615}}, {8192, -1001, {}}, {8, -1001, {}}};
     EXPECT_EQ(journal.chunks, expected);
+    EXPECT_EQ(exact, (std::vector{-1000.5, 7191.5, 15383.5, -1000.5, -1000.5}));
     EXPECT_FALSE(plugin->GetTransportSamplePosition().IsValid());
+    EXPECT_FALSE(plugin->GetTransportExactSamplePosition().IsValid());
 }
 
 TEST_F(Blocks, SenselessTransportValuesCountAsAbsent)
@@ -37,6 +41,7 @@ TEST_F(Blocks, SenselessTransportValuesCountAsAbsent)
         EXPECT_FALSE(numerator.IsValid());
         EXPECT_FALSE(plugin->GetTransportTempo().IsValid());
         EXPECT_FALSE(plugin->GetTransportSamplePosition().IsValid());
+        EXPECT_FALSE(plugin->GetTransportExactSamplePosition().IsValid());
         EXPECT_EQ(plugin->GetTransportState(), FRACTAVO_TRANSPORT_STOPPED);
     };
     const FractavoTimeInfo time{

@@ -8,6 +8,11 @@ namespace
 /// Beyond this a double no longer counts single samples.
 constexpr double kFarthestPosition = 0x1p53;
 
+/// Parts of a sample to which a host's position is kept. Finer than any host means it, and coarse enough that the last
+/// bits of a host's arithmetic cannot move a position that lies on a sample off it, and with it the sample at which a
+/// gesture starts or the place in the bar at which the input is recorded.
+constexpr double kPositionSteps = 0x1p24;
+
 template <class T>
 checked_value<T> ValidIf(bool valid, T value)
 {
@@ -41,12 +46,28 @@ void HostTransport::GetTransportTimeSignature(checked_uint* pNumerator, checked_
     *pDenominator = ValidIf(valid, m_pInfo->timeSignatureDenominator);
 }
 
+bool HostTransport::HasSamplePosition() const
+{
+    return m_pInfo->hasSamplePosition && std::abs(m_pInfo->samplePosition) < kFarthestPosition;
+}
+
+uint32_t HostTransport::PlayedBeforeChunk() const
+{
+    return m_pInfo->state == FRACTAVO_TRANSPORT_PLAYING ? m_chunkStart : 0;
+}
+
 checked_value<int64_t> HostTransport::GetTransportSamplePosition() const
 {
-    if (!m_pInfo->hasSamplePosition || !(std::abs(m_pInfo->samplePosition) < kFarthestPosition))
+    if (!HasSamplePosition())
         return {};
-    const uint32_t played = m_pInfo->state == FRACTAVO_TRANSPORT_PLAYING ? m_chunkStart : 0;
-    return std::lround(m_pInfo->samplePosition) + played;
+    return std::lround(m_pInfo->samplePosition) + PlayedBeforeChunk();
+}
+
+checked_value<double> HostTransport::GetTransportExactSamplePosition() const
+{
+    if (!HasSamplePosition())
+        return {};
+    return std::round(m_pInfo->samplePosition * kPositionSteps) / kPositionSteps + PlayedBeforeChunk();
 }
 
 checked_value<double> HostTransport::GetTransportPosition() const

@@ -16,6 +16,10 @@ public:
     void GetTransportTimeSignature(checked_uint* pNumerator, checked_uint* pDenominator) const;
     /// At the first frame of the chunk that is being processed, to the nearest sample.
     checked_value<int64_t> GetTransportSamplePosition() const;
+    /// The same, with the part of a sample that the host gave, to 2^-24 of a sample. After a change of tempo a host's
+    /// position seldom falls on a sample, and the grid must see it where it is: half a sample more would put a note
+    /// that the host placed on the sample just after a line past it.
+    checked_value<double> GetTransportExactSamplePosition() const;
     checked_value<double> GetTransportPosition() const;
     checked_value<double> GetTransportValue1() const { return GetValue(0); }
     checked_value<double> GetTransportValue2() const { return GetValue(1); }
@@ -39,6 +43,9 @@ private:
     static constexpr FractavoTimeInfo kNoInfo{};
 
     checked_value<double> GetValue(size_t index) const;
+    bool HasSamplePosition() const;
+    /// Frames of the block before the chunk, which a stopped transport has not moved on by.
+    uint32_t PlayedBeforeChunk() const;
 
     const FractavoTimeInfo* m_pInfo = &kNoInfo;
     uint32_t m_chunkStart = 0;

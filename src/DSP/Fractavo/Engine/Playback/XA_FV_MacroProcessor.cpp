@@ -29,14 +29,18 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
 // Every segment of every channel is captured. A segment that comes in several calls is written on from where the last
 // call left off, as in one: where a bar lasts no whole number of samples, the place worked out anew could round a
 // sample apart from there, and the recording would then depend on where the host cuts its blocks.
+//
+// A host's position may lie between two samples. The place is worked out from the nearest one, which keeps a position
+// that the last bits of the host's arithmetic put a hair before a bar line on that line.
 inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition,
                                           ReadFollows read)
 {
     std::uint32_t position = m_nextWrite[channel];
     if (m_gestureProcessor.GetSegmentPlace(channel).Begins())
     {
-        const double intoBar = m_intoBar[channel].Of(std::abs(songPosition), m_barLength);
-        position = Truncate<std::uint32_t>(songPosition < 0.0 ? m_barLength - intoBar : intoBar);
+        const double nearest = std::floor(songPosition + 0.5);
+        const double intoBar = m_intoBar[channel].Of(std::abs(nearest), m_barLength);
+        position = Truncate<std::uint32_t>(nearest < 0.0 ? m_barLength - intoBar : intoBar);
     }
     m_buffers.Write(input, position, channel, read);
     m_nextWrite[channel] = position + static_cast<std::uint32_t>(input.size());
