@@ -16,6 +16,9 @@ namespace
 /// A bar and beat beyond these lie beyond any song, and are left out.
 constexpr double kFarthestBar = 1e9, kLargestMetre = 64.0;
 
+/// The ticks of a host whose beats have not yet told them may be as coarse as this, in quarters.
+constexpr double kUntoldTickQuarters = 1.0 / 384.0;
+
 /// Bars hold whole sixteenth notes, so bars in other metres before the present one shift it by whole sixteenths.
 constexpr double kBarStepQuarters = 0.25;
 
@@ -214,11 +217,18 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
             QuartersAt(reading, sent.bar, sent.barBeat, rolled.value_or(sent.expected.value_or(fromStart)));
         if (!quarters[index] || !frame)
             continue;
-        offSongStart[index] = std::abs(*quarters[index] - fromStart) / FrameRoundingQuarters();
-        offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / FrameRoundingQuarters();
+        m_hostTicks[index].Observe(*quarters[index]);
+        // Until the beats have told the host's ticks, they may be as coarse as those of the hosts that cut the beat,
+        // and a beat cut down by one is no reason to change the music's pace.
+        const bool keepsPace = tempoOf(reading) == tempoOf(m_reading);
+        const double rounding = m_hostTicks[index].Told() || !keepsPace
+                                    ? FrameRoundingQuarters(index)
+                                    : std::max(FrameRoundingQuarters(index), kUntoldTickQuarters);
+        offSongStart[index] = std::abs(*quarters[index] - fromStart) / rounding;
+        offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / rounding;
         // Both ends of a roll are rounded.
         if (rolled)
-            offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * FrameRoundingQuarters());
+            offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * rounding);
     }
     const auto within = [](const std::array<double, kReadingCount>& off, double limit) {
         std::array<bool, kReadingCount> agrees{};
@@ -228,7 +238,7 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
     const auto any = [](const std::array<bool, kReadingCount>& agrees) {
         return std::ranges::find(agrees, true) != agrees.end();
     };
-    const auto present = static_cast<size_t>(std::ranges::find(kReadings, m_reading) - std::begin(kReadings));
+    const size_t present = PresentReading();
     const bool rollAgrees = any(within(offRollStart, 1.0));
     if (frame && m_rollStart.valid && !rollAgrees)
         m_rollStart = {}; // a jump: the roll starts again here
@@ -303,10 +313,29 @@ void PositionReader::ApplyBarAndBeat(double quarters, bool steady, Transport& tr
 
 void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool steady, Transport& transport)
 {
-    const double mapped = m_anchor.quarters + (frame - m_anchor.frame) / transport.FramesPerQuarter();
+    const double framesPerQuarter = transport.FramesPerQuarter();
+    const double mapped = m_anchor.quarters + (frame - m_anchor.frame) / framesPerQuarter;
     const double difference = quarters - mapped;
-    m_hostTicks.Observe(quarters);
-    if (std::abs(difference - m_anchor.Correction()) <= FrameRoundingQuarters())
+    const double rounding = FrameRoundingQuarters();
+    // A tempo that held since the song's start through changes of metre maps the frames exactly, as if the present
+    // metre had held, a whole number of bar steps away.
+    const double fromStart = frame / framesPerQuarter;
+    const double barSteps = std::round((quarters - fromStart) / kBarStepQuarters) * kBarStepQuarters;
+    // An estimate begun before the host's ticks were known may have found that mapping wanting only because the host's
+    // beat lay a tick behind it. Once they are known, the estimate gives way to it where every beat since agrees.
+    if (!m_anchor.exact && rounding > m_anchor.rounding)
+    {
+        m_anchor.rounding = rounding;
+        const double estimateOff = m_anchor.quarters - m_anchor.frame / framesPerQuarter - barSteps;
+        if (std::abs(difference + estimateOff) <= rounding && m_anchor.least + estimateOff >= -rounding &&
+            m_anchor.greatest + estimateOff <= rounding)
+        {
+            m_anchor = {.frame = 0.0, .quarters = barSteps, .exact = true};
+            transport.LocateToQuarter(barSteps + fromStart);
+            return;
+        }
+    }
+    if (std::abs(difference - m_anchor.Correction()) <= rounding)
     {
         m_anchor.Observe(difference);
         // An estimate that is still narrowing moves by fractions of a sample; moving the music by them while it
@@ -317,26 +346,21 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
             ApplyBarAndBeat(mapped + m_anchor.Correction(), steady, transport);
         return;
     }
-    // A tempo that held since the song's start through changes of metre maps the frames exactly, as if the present
-    // metre had held, a whole number of bar steps away.
-    const double fromStart = frame / transport.FramesPerQuarter();
-    if (OffBarSteps(quarters - fromStart) <= FrameRoundingQuarters())
+    if (std::abs(quarters - fromStart - barSteps) <= rounding)
     {
-        m_anchor = {.frame = 0.0,
-                    .quarters = std::round((quarters - fromStart) / kBarStepQuarters) * kBarStepQuarters,
-                    .exact = true};
-        transport.LocateToQuarter(m_anchor.quarters + fromStart);
+        m_anchor = {.frame = 0.0, .quarters = barSteps, .exact = true};
+        transport.LocateToQuarter(barSteps + fromStart);
         return;
     }
     // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.
     ApplyBarAndBeat(quarters, steady, transport);
-    m_anchor = Anchor{.frame = frame, .quarters = -transport.FramesUntilQuarter(0.0) / transport.FramesPerQuarter()};
+    m_anchor =
+        Anchor{.frame = frame, .quarters = -transport.FramesUntilQuarter(0.0) / framesPerQuarter, .rounding = rounding};
 }
 
 void PositionReader::HostTicks::Observe(double quarters)
 {
-    // The host's beat comes as a single float, which lies this far from the tick that it stands for.
-    constexpr double kFloatTicks = 0.01;
+    ++m_beats;
     for (size_t count = 0; count < kTicksPerQuarter.size(); ++count)
     {
         const double ticks = quarters * kTicksPerQuarter[count];
@@ -347,9 +371,15 @@ void PositionReader::HostTicks::Observe(double quarters)
 
 double PositionReader::HostTicks::Quarters() const
 {
-    if (m_fitting == kAllCounts || m_fitting == 0)
+    if (m_fitting == 0)
         return 0.0;
-    return 1.0 / kTicksPerQuarter[std::countr_zero(m_fitting)];
+    // Beats that have all lain on the coarsest ticks, one after the other, come from a host that cuts its beat
+    // coarsely: one or two may do so by chance.
+    constexpr uint32_t kBeatsThatTell = 3;
+    if (m_fitting == kAllCounts)
+        return m_beats >= kBeatsThatTell ? (1.0 + kFloatTicks) * kUntoldTickQuarters : 0.0;
+    // A beat cut down to the tick before it lies up to a whole tick behind, and its float a little further.
+    return (1.0 + kFloatTicks) / kTicksPerQuarter[std::countr_zero(m_fitting)];
 }
 
 void PositionReader::Anchor::Observe(double difference)

@@ -102,36 +102,52 @@ private:
     bool ChooseReading(const Sent& sent, Transport& transport);
     /// How far the host's beat may lie from the exact one, in quarters.
     double RoundingQuarters() const { return kHostRoundingBeats * QuartersPerBeat(); }
-    /// How far the host's beat may lie from the one that the frame sent with it gives, in quarters.
-    double FrameRoundingQuarters() const { return std::max(RoundingQuarters(), m_hostTicks.Quarters()); }
+    /// How far the host's beat may lie from the one that the frame sent with it gives, in quarters, under a reading.
+    double FrameRoundingQuarters(size_t reading) const
+    {
+        return std::max(RoundingQuarters(), m_hostTicks[reading].Quarters());
+    }
+    double FrameRoundingQuarters() const { return FrameRoundingQuarters(PresentReading()); }
+    size_t PresentReading() const
+    {
+        return static_cast<size_t>(std::ranges::find(kReadings, m_reading) - std::begin(kReadings));
+    }
 
     /// The ticks that the host counts its beat in, as the beats that it sends show them: the coarsest of the counts
     /// of ticks to the quarter note that hosts offer on which every beat has lain. A host may cut the beat that it
     /// sends with a frame down to the tick before it, a whole tick behind the frame's, and its ticks may be coarser
-    /// than the rounding.
+    /// than the rounding. Each reading learns them from its own beats, from the first position on, so that the tick
+    /// is known when the positions come to tell the readings apart: a beat read the wrong way lies on other ticks.
     class HostTicks
     {
     public:
         void Observe(double quarters);
-        /// The length of a tick in quarters, or 0 while no beat has told one count of ticks from the others.
+        /// How far a beat may lie from its frame's for a host with these ticks, in quarters: a little over a tick, or
+        /// 0 while the beats have told nothing of them.
         double Quarters() const;
+        /// Whether any beat has told one count of ticks from the others.
+        bool Told() const { return m_fitting != kAllCounts; }
 
     private:
         static constexpr std::array<double, 11> kTicksPerQuarter{48, 96, 120, 192, 240, 384, 480, 768, 960, 1536, 1920};
         static constexpr uint32_t kAllCounts = (1u << kTicksPerQuarter.size()) - 1;
+        /// The host's beat comes as a single float, which lies this far from the tick that it stands for.
+        static constexpr double kFloatTicks = 0.01;
         /// A bit for each count of ticks, set while every beat has lain on its ticks.
         uint32_t m_fitting = kAllCounts;
+        uint32_t m_beats = 0; ///< observed so far
     };
 
     /// Where the host's frames meet the music at the present tempo: at `frame`, `quarters` have gone by, plus the
     /// middle of the least and greatest differences that the host's beats have shown since. Once `exact`, no
-    /// difference moves it.
+    /// difference moves it. An estimate keeps the rounding under which the exact mappings were found wanting.
     struct Anchor
     {
         double frame = 0.0;
         double quarters = 0.0;
         bool exact = false;
         double least = 0.0, greatest = 0.0;
+        double rounding = 0.0;
 
         double Correction() const { return exact ? 0.0 : (least + greatest) / 2.0; }
         void Observe(double difference);
@@ -173,7 +189,7 @@ private:
     RollStart m_rollStart;
     Seen m_last;
     Anchor m_anchor = SessionStart();
-    HostTicks m_hostTicks;
+    std::array<HostTicks, kReadingCount> m_hostTicks;
 };
 
 } // namespace Host::LV2

@@ -117,20 +117,28 @@ Digests RenderDefaultBank(const BlockSizes& sizes)
 }
 
 /// At this tempo a bar lasts no whole number of samples, and the repeats read the recording between its samples, at a
-/// pace a little off one sample per sample.
+/// pace a little off one sample per sample. The lines of the grid fall between samples too, and off the engine's steps
+/// of 32: the plain roll fades out towards such a line at its release, and the generator starts on one, with echoes,
+/// also together with a repeating gesture that uses a delay of its own.
 Digests RenderAtAnUnevenTempo(const BlockSizes& sizes)
 {
     constexpr double kUnevenTempo = 123.0;
     const Stereo loop = Loop(2);
-    Digests digests;
-    for (const uint8_t note : {58, 61})
-    {
+    const auto render = [&](std::span<const Host::MidiEvent> events) {
         Host::Instance instance = FreshInstance();
         instance.Start();
-        const Stereo output =
-            Perform(instance, loop, HeldNote(note, kBeat + 100, 5 * kBeat + 100), sizes, kUnevenTempo);
-        digests["default gesture " + std::to_string(note) + " at 123 BPM"] = DigestOf(output);
-    }
+        return DigestOf(Perform(instance, loop, events, sizes, kUnevenTempo));
+    };
+    Digests digests;
+    for (const uint8_t note : {48, 58, 61, 75})
+        digests["default gesture " + std::to_string(note) + " at 123 BPM"] =
+            render(HeldNote(note, kBeat + 100, 5 * kBeat + 100));
+
+    constexpr uint8_t kGenerator = 82, kRepeats = 60;
+    std::vector<Host::MidiEvent> together = HeldNote(kGenerator, kBeat + 100, 5 * kBeat + 100);
+    std::ranges::copy(HeldNote(kRepeats, kBeat + 200, 5 * kBeat + 200), std::back_inserter(together));
+    std::ranges::sort(together, {}, &Host::MidiEvent::offset);
+    digests["default gestures 82 and 60 from one line at 123 BPM"] = render(together);
     return digests;
 }
 

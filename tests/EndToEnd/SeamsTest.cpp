@@ -262,6 +262,31 @@ TEST(Seams, AGeneratorStruckAgainWhileItSoundsCarriesOnFromItsLevel)
     }
 }
 
+// Echo Splash rings when Crystal Stairs, which has a delay of its own, takes over: the echoes ring on into the new
+// delay rather than being cleared with its lines. Cleared, the left channel fell by 22 dB in a few milliseconds.
+TEST(Seams, EchoesOfAGeneratorRingOnIntoTheNext)
+{
+    constexpr double kTempo = 137.0;
+    constexpr double kMostDropDb = 10.0;
+    constexpr uint8_t kEchoSplash = 82, kCrystalStairs = 75;
+    const uint32_t ms = static_cast<uint32_t>(kRate / 1000), window = 10 * ms;
+    const uint32_t line = AtQuarter(kTempo, 6.0);
+    std::vector<Host::MidiEvent> events = HeldNote(kEchoSplash, AtQuarter(kTempo, 4.0), line);
+    const std::vector<Host::MidiEvent> next = HeldNote(kCrystalStairs, line, AtQuarter(kTempo, 8.0));
+    events.insert(events.end(), next.begin(), next.end());
+    const Stereo output = Perform(Silence(kTempo, AtQuarter(kTempo, 9.0)), events, kTempo);
+
+    for (const std::vector<float>& channel : output)
+    {
+        const std::span<const float> sound(channel);
+        const double before = RmsDb(sound.subspan(line - window, window));
+        double lowest = before;
+        for (uint32_t at = line; at + window <= line + 30 * ms; at += ms)
+            lowest = std::min(lowest, RmsDb(sound.subspan(at, window)));
+        EXPECT_LE(before - lowest, kMostDropDb);
+    }
+}
+
 // Stumble begins its length anew on every bar line, from the bar's first sample, which is being written at that moment:
 // it plays the input as it is now. Where a bar does not last a whole number of samples the two are rounded a few
 // samples apart, and the repeat played the bar before at some lines and rates and the bar being played at others. Each

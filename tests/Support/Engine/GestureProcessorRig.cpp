@@ -41,7 +41,7 @@ public:
         return queue.Insert(scheduled);
     }
 
-    void TriggerSlot(std::uint32_t slot, ResetNoise) override { m_rig.LoadSlot(slot); }
+    void TriggerSlot(std::uint32_t slot) override { m_rig.LoadSlot(slot); }
     XA_FV_Dry& GetDry() override { return *m_dry; }
 
     // No edit waits here for a repeat.

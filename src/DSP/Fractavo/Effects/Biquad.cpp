@@ -34,6 +34,12 @@ void Biquad::Reset()
     m_bRecompute = true;
 }
 
+void Biquad::ScaleMemory(double factor)
+{
+    m_memory = {
+        .x1 = m_memory.x1 * factor, .x2 = m_memory.x2 * factor, .y1 = m_memory.y1 * factor, .y2 = m_memory.y2 * factor};
+}
+
 Biquad::Coefficients Biquad::Design(const Settings& settings) const
 {
     const double omega = std::clamp(settings.cutoff, 0.0, m_maxCutoff) * m_radiansPerHz;

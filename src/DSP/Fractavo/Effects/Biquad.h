@@ -53,6 +53,9 @@ public:
     /// The next segment starts from silence, and from its own settings instead of stale ones.
     void Reset();
 
+    /// Its memory, as if all it has filtered had been `factor` times as loud.
+    void ScaleMemory(double factor);
+
     /// Whether its memory is empty, so that silence passes through it unchanged.
     bool Rests() const { return m_memory == Memory{}; }
 

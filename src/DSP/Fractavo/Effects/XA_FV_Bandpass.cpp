@@ -58,6 +58,18 @@ void XA_FV_Bandpass::OnReset()
         channel.biquad.Reset();
 }
 
+void XA_FV_Bandpass::ResetChannel(std::uint32_t channel)
+{
+    if (channel < m_channels.size())
+        m_channels[channel].biquad.Reset();
+}
+
+void XA_FV_Bandpass::ScaleMemory(std::uint32_t channel, double factor)
+{
+    if (channel < m_channels.size())
+        m_channels[channel].biquad.ScaleMemory(factor);
+}
+
 double XA_FV_Bandpass::GetCutoff(std::uint32_t channel, std::uint32_t offset)
 {
     if (const checked_float progress = m_progress.GetProgress(channel, offset); progress.IsValid())

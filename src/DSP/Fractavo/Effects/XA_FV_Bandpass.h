@@ -27,6 +27,12 @@ public:
     /// The same as Process over so many frames of silence, while the channel Rests.
     void PassSilence(std::uint32_t frames, std::uint32_t channel);
 
+    /// As Reset, for one channel alone.
+    void ResetChannel(std::uint32_t channel);
+
+    /// The channel's memory, as if all it has filtered had been `factor` times as loud.
+    void ScaleMemory(std::uint32_t channel, double factor);
+
 private:
     struct Side
     {

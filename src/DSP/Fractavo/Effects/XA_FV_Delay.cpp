@@ -1,5 +1,7 @@
 #include "DSP/Fractavo/Effects/XA_FV_Delay.h"
 
+#include <utility>
+
 namespace DSP::Fractavo
 {
 
@@ -142,6 +144,20 @@ void XA_FV_Delay::OnReset()
         OnTimeChanged(index, m_times[index]);
     m_left.Reset();
     m_right.Reset();
+}
+
+void XA_FV_Delay::ResetChannel(std::uint32_t channel)
+{
+    UpdateTimes(channel);
+    LineOf(channel).Reset();
+}
+
+void XA_FV_Delay::UpdateTimes(std::uint32_t channel)
+{
+    const auto [start, end] = channel == 0 ? std::pair{DelayParam::LeftTimeStart, DelayParam::LeftTimeEnd}
+                                           : std::pair{DelayParam::RightTimeStart, DelayParam::RightTimeEnd};
+    OnTimeChanged(start, m_times[start]);
+    OnTimeChanged(end, m_times[end]);
 }
 
 void XA_FV_Delay::OnTimeChanged(std::uint32_t index, std::uint32_t time)

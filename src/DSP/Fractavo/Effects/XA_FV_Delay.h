@@ -32,6 +32,17 @@ public:
 
     /// Whether echoes are still in either line.
     bool Rings() const { return m_left.Rings() || m_right.Rings(); }
+    bool Rings(std::uint32_t channel) const { return LineOf(channel).Rings(); }
+
+    /// As Reset, for the line of one channel alone.
+    void ResetChannel(std::uint32_t channel);
+
+    /// Works the times of one channel's line out again at the tempo of now, as a reset does, and leaves its echoes
+    /// alone: they glide to the new time.
+    void UpdateTimes(std::uint32_t channel);
+
+    /// The echoes of one channel, `factor` times as loud.
+    void ScaleMemory(std::uint32_t channel, float factor) { LineOf(channel).ScaleMemory(factor); }
 
     /// The filter of the echoes. It is not among this element's children.
     XA_FV_Bandpass& GetBandpass() { return m_bandpass; }
@@ -42,6 +53,8 @@ public:
 
 private:
     void OnReset() override;
+    GoodDelay::Delay& LineOf(std::uint32_t channel) { return channel == 0 ? m_left : m_right; }
+    const GoodDelay::Delay& LineOf(std::uint32_t channel) const { return channel == 0 ? m_left : m_right; }
     void OnTimeChanged(std::uint32_t index, std::uint32_t time);
     void OnSweepChanged(std::uint32_t index, float value);
     void AddTimeParams();

@@ -69,6 +69,12 @@ void XA_FV_Lofi::ResetChannel(std::uint32_t channel)
         m_holds[channel] = {.capturePending = m_holds[channel].capturePending};
 }
 
+void XA_FV_Lofi::ScaleMemory(std::uint32_t channel, float factor)
+{
+    if (channel < m_holds.size())
+        m_holds[channel].sample *= factor;
+}
+
 // Switched on in mid-gesture, the effect would otherwise begin by holding a sample from long ago.
 void XA_FV_Lofi::OnActiveChanged(std::uint32_t, bool active)
 {

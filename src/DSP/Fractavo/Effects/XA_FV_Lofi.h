@@ -23,6 +23,9 @@ public:
     /// As Reset, for one channel alone: the others play on undisturbed.
     void ResetChannel(std::uint32_t channel);
 
+    /// The channel's held sample, as if what it held had been `factor` times as loud.
+    void ScaleMemory(std::uint32_t channel, float factor);
+
 protected:
     /// What tells one layer's lo-fi from the other's.
     struct Variant

@@ -197,9 +197,20 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
 }
 
 // A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
-// between two messages are cut into pieces where the left channel's fade-out ends.
+// between two messages are cut into pieces where the left channel's fade-out ends. A generator's start loads what both
+// channels play with, so both play up to it before the left one takes it up, and the right one plays none of the
+// samples before its own start with the settings and the echoes that it loads.
 void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start)
 {
+    if (m_pEngine->IsGeneratorStartPending(kLeft)) [[unlikely]]
+    {
+        if (const std::uint32_t played = ProcessUpToGeneratorStart(channels, between, start); played > 0)
+        {
+            between.first += played;
+            start = SegmentStart::Here;
+        }
+    }
+
     const checked_uint fadeOut = m_pEngine->GetMacroProcessor().GetFadeOutSamples(kLeft);
     const std::uint32_t toGrid = between.gridEnd - between.first;
     if (fadeOut.IsValid() && fadeOut.Value() < between.end - between.first)
@@ -212,6 +223,17 @@ void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentSt
     }
     const std::uint32_t reach = fadeOut.IsValid() && fadeOut.Value() > 0 ? std::min(fadeOut.Value(), toGrid) : toGrid;
     ProcessPiece(channels, between.first, between.end - between.first, start, reach);
+}
+
+// Apart, so that the usual way through ProcessBetweenMessages keeps its registers. Answers the frames played.
+[[gnu::noinline]] std::uint32_t Fractavo::ProcessUpToGeneratorStart(float** channels, Chunk between, SegmentStart start)
+{
+    const checked_uint toStart = m_pEngine->FramesUntilGeneratorStart(kLeft, between.end - between.first);
+    if (!toStart.IsValid())
+        return 0;
+    ProcessBetweenMessages(
+        channels, {.first = between.first, .end = between.first + toStart.Value(), .gridEnd = between.gridEnd}, start);
+    return toStart.Value();
 }
 
 void Fractavo::ApplyEvent(const MIDIMessage& message)

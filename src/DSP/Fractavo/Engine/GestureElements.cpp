@@ -118,9 +118,9 @@ void GestureElements::ApplyStutterSettings(const GestureSettings& gesture, float
     ApplyLanes(gesture, ElementType::Stutter, {StutterElement::Delay, StutterElement::Bandpass});
 }
 
-void GestureElements::ApplyGeneratorSettings(const GestureSettings& gesture) const
+void GestureElements::ApplyGeneratorSettings(const GestureSettings& gesture, GeneratorEchoes echoes) const
 {
-    ApplyLanes(gesture, ElementType::Generator, {GeneratorElement::Delay});
+    ApplyLanes(gesture, ElementType::Generator, {.delay = GeneratorElement::Delay, .echoes = echoes});
 }
 
 void GestureElements::ApplyLanes(const GestureSettings& gesture, ElementType type, EchoElements echoes) const
@@ -136,10 +136,10 @@ void GestureElements::ApplyLanes(const GestureSettings& gesture, ElementType typ
             ApplyLane(*element, *gesture.GetLane(type, index));
     }
 
-    if (usesDelay)
-        delay.Reset();
-    else
+    if (!usesDelay)
         delay.SetBoolParam(ParamSide::Audio, DelayParam::Active, false);
+    else if (echoes.echoes == GeneratorEchoes::Cleared)
+        delay.Reset();
 }
 
 void GestureElements::SilenceNoiseDelay() const

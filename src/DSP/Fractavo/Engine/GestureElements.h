@@ -14,6 +14,14 @@ namespace DSP::Fractavo
 
 class XA_FV_MacroProcessor;
 
+/// Whether a generator's settings, once loaded, clear its delay's lines, or leave them to the start of its sound,
+/// which clears only what holds no echo that still rings.
+enum class GeneratorEchoes
+{
+    Cleared,
+    LeftToTheStart
+};
+
 /// The 17 elements whose parameters a gesture stores, in the order of its lanes. Loads gestures into them.
 ///
 /// Gestures come from files, so every value is limited to its parameter's range, and lanes may have any length.
@@ -31,7 +39,7 @@ public:
     // Audio thread.
     void SetParam(const GestureParamAddress& address, float value) const;
     void ApplyStutterSettings(const GestureSettings& gesture, float tempo) const;
-    void ApplyGeneratorSettings(const GestureSettings& gesture) const;
+    void ApplyGeneratorSettings(const GestureSettings& gesture, GeneratorEchoes echoes) const;
     void SilenceNoiseDelay() const;
 
 private:
@@ -40,6 +48,7 @@ private:
     {
         std::uint32_t delay;
         std::optional<std::uint32_t> bandpass;
+        GeneratorEchoes echoes = GeneratorEchoes::Cleared;
     };
 
     void ApplyLanes(const GestureSettings& gesture, ElementType type, EchoElements echoes) const;

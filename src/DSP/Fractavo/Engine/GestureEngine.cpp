@@ -19,6 +19,16 @@ constexpr GestureParamAddress kGestureDelaySwitch = {ElementType::Stutter, Stutt
 constexpr GestureParamAddress kNoiseDelaySwitch = {ElementType::Generator, GeneratorElement::Delay, Type::Bool,
                                                    DelayParam::Active};
 
+// A segment that the end of the host's last block cut short goes on with the countdown to the pending start or stop
+// that it began with, counted down in whole samples: taken anew in each call, the countdown to a line between two
+// samples would round to single precision differently wherever the host cuts. Only another start or stop, or a move of
+// the transport, sets it a sample or more apart, and that is taken up at once.
+checked_float CarriedOn(checked_float carried, checked_float fresh)
+{
+    const bool same = carried.IsValid() == fresh.IsValid() && std::abs(carried.Value() - fresh.Value()) < 1.0f;
+    return same ? carried : fresh;
+}
+
 } // namespace
 
 GestureEngine::GestureEngine(Fractavo& owner)
@@ -78,7 +88,7 @@ void GestureEngine::NoteOn(std::uint32_t note)
 
     m_struckKeys[note] = KeyOf(note);
     if (Slot(note).type == KeyType::Empty)
-        TriggerSlot(note, ResetNoise::No);
+        TriggerSlot(note);
     else
         PassNote(note, true);
 }
@@ -205,6 +215,19 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
     Render(piece, piece.frames);
 }
 
+checked_uint GestureEngine::FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const
+{
+    FRACTAVO_EXPECT(channel < m_channels.size());
+    const Channel& state = m_channels[channel];
+    // Just after the transport starts, what is due in a piece happens at its start.
+    if (!m_bPlaying || state.justStarted)
+        return {};
+    const checked_value<double> due = state.events.GeneratorStartCountdown(state.songPosition, m_tempo);
+    if (!due.IsValid() || !(due.Value() >= 1.0 && due.Value() < static_cast<double>(frames)))
+        return {};
+    return Truncate<std::uint32_t>(due.Value());
+}
+
 // Where the segment that begins here will end, unless a message comes first: where `next`, the first event due within
 // its reach, falls due, or where the channel's fade-out ends, as ProcessChunk will cut it; else as far as it may reach.
 void GestureEngine::BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next)
@@ -241,8 +264,12 @@ void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart 
 
     GestureEvent* next = search(start);
     const GestureEvent* pending = channel.events.PendingStartStop();
-    m_pMacroProcessor->GetGestureProcessor().SetFadeOut(
-        piece.channel, channel.events.StopCountdown(channel.songPosition, m_tempo), pending ? pending->late : 0.0);
+    XA_FV_GestureProcessor& gesture = m_pMacroProcessor->GetGestureProcessor();
+    const checked_float countdown = channel.events.StopCountdown(channel.songPosition, m_tempo);
+    gesture.SetFadeOut(piece.channel,
+                       start == SegmentStart::Here ? countdown
+                                                   : CarriedOn(gesture.GetFadeOut(piece.channel), countdown),
+                       pending ? pending->late : 0.0);
     if (start == SegmentStart::Here)
         BeginSegment(piece.channel, reachLeft(), next);
 
@@ -253,7 +280,9 @@ void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart 
         if (!justStarted || fired[type])
             Render(piece, Truncate<std::uint32_t>(event->timeUntilDue));
         fired[type] = true;
+        m_applyingChannel = piece.channel;
         m_pMacroProcessor->ApplyEvent(*event);
+        m_applyingChannel = {};
         next = search(SegmentStart::Here);
         BeginSegment(piece.channel, reachLeft(), next);
     }
@@ -308,21 +337,41 @@ double GestureEngine::LeastNotice(const GestureEvent& event) const
                       : event.leastNotice;
 }
 
-void GestureEngine::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
+void GestureEngine::TriggerSlot(std::uint32_t slot)
 {
     if (slot >= kSlotCount)
         return;
     if (slot != m_loadedSlot || m_bLoadedSlotStale)
     {
-        LoadSlot(slot);
+        if (!LoadedForAnotherChannelHere(slot))
+            LoadSlot(slot);
         return;
     }
 
     // The first repeat must already hear the switches that were waiting for one.
     ApplyQueuedGestureParams();
     m_pMacroProcessor->GetGestureProcessor().SetManualProgress({});
-    if (Slot(slot).type == KeyType::Generator && resetNoise == ResetNoise::Yes)
-        m_pMacroProcessor->GetNoise().Reset();
+}
+
+GestureEngine::KindLoad* GestureEngine::KindLoadOf(std::uint32_t slot)
+{
+    const KeyType type = Slot(slot).type;
+    if (type != KeyType::Stutter && type != KeyType::Generator)
+        return nullptr;
+    return &m_kindLoads[type == KeyType::Stutter ? 0 : 1];
+}
+
+// Where a stutter gesture and a generator start on the same sample, the first channel loads both slots, and the second
+// finds the other kind's slot loaded when it comes to each. The elements of each kind still hold what the first channel
+// loaded into them there, for its own start of the same gesture; loading it again would reset the echoes and filters
+// that the first channel has already played on from that sample, as far as the host's block or the engine's chunk went.
+bool GestureEngine::LoadedForAnotherChannelHere(std::uint32_t slot)
+{
+    const KindLoad* load = KindLoadOf(slot);
+    if (!load || !load->valid || !m_applyingChannel.IsValid() || m_bLoadedSlotStale)
+        return false;
+    const std::uint32_t channel = m_applyingChannel.Value();
+    return load->slot == slot && load->channel != channel && load->songPosition == m_channels[channel].songPosition;
 }
 
 bool GestureEngine::NextStartClearsEchoes(std::uint32_t channel) const
@@ -348,6 +397,14 @@ void GestureEngine::LoadSlot(std::uint32_t slot)
     m_loadedSlot = slot;
     m_bLoadedSlotStale = false;
     m_pendingParams.DropAdmitted();
+    for (KindLoad& load : m_kindLoads)
+        load.valid &= Slot(slot).type != KeyType::Empty;
+    if (KindLoad* load = KindLoadOf(slot))
+    {
+        *load = {.valid = m_applyingChannel.IsValid(), .slot = slot, .channel = m_applyingChannel.Value()};
+        if (load->valid)
+            load->songPosition = m_channels[load->channel].songPosition;
+    }
 
     switch (Slot(slot).type)
     {
@@ -355,8 +412,7 @@ void GestureEngine::LoadSlot(std::uint32_t slot)
         m_pElements->ApplyStutterSettings(Slot(slot), m_tempo);
         break;
     case KeyType::Generator:
-        m_pElements->ApplyGeneratorSettings(Slot(slot));
-        m_pMacroProcessor->GetNoise().Reset();
+        m_pElements->ApplyGeneratorSettings(Slot(slot), GeneratorEchoes::LeftToTheStart);
         break;
     case KeyType::Empty:
         m_pElements->ApplyStutterSettings(m_neutralGesture, m_tempo);
@@ -405,7 +461,7 @@ void GestureEngine::SetGestureParam(const GestureParamChange& change)
     if (address == kGestureDelaySwitch)
         m_pElements->ApplyStutterSettings(Slot(slot), m_tempo);
     else if (address == kNoiseDelaySwitch)
-        m_pElements->ApplyGeneratorSettings(Slot(slot));
+        m_pElements->ApplyGeneratorSettings(Slot(slot), GeneratorEchoes::Cleared);
 }
 
 void GestureEngine::StoreParam(const GestureParamChange& change)

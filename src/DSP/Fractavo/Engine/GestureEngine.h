@@ -68,6 +68,17 @@ public:
     void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
                       SegmentStart start = SegmentStart::Here, std::uint32_t reach = kMaxChunkFrames);
 
+    /// The whole frames before the channel's pending generator start, if it falls within the next `frames` and past the
+    /// first of them. The start loads settings that every channel plays with, so the caller cuts every channel's piece
+    /// there: none may play a sample before it with what it loads.
+    checked_uint FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const;
+    /// Asked for every piece, so it is inline.
+    bool IsGeneratorStartPending(std::uint32_t channel) const
+    {
+        FRACTAVO_EXPECT(channel < m_channels.size());
+        return m_channels[channel].events.HasGeneratorStart();
+    }
+
     double GetSongPosition(std::uint32_t channel) const
     {
         FRACTAVO_EXPECT(channel < m_channels.size());
@@ -78,7 +89,7 @@ public:
     GestureEvent* ScheduleEvent(const GestureEvent& event);
 
     /// Makes sure that the elements hold the slot's settings.
-    void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise);
+    void TriggerSlot(std::uint32_t slot);
 
     /// Whether the start that the channel waits for loads a gesture that clears the gesture delay's echoes.
     bool NextStartClearsEchoes(std::uint32_t channel) const;
@@ -150,6 +161,9 @@ private:
     const GestureRecord& Slot(std::uint32_t slot) const;
     GestureRecord& EditSlot(std::uint32_t slot);
     void LoadSlot(std::uint32_t slot);
+    struct KindLoad;
+    KindLoad* KindLoadOf(std::uint32_t slot);
+    bool LoadedForAnotherChannelHere(std::uint32_t slot);
     void RefreshLengthList();
     void StoreParam(const GestureParamChange& change);
     void PassNote(std::uint32_t note, bool on);
@@ -175,6 +189,18 @@ private:
     PendingParamRing m_pendingParams;
     std::uint32_t m_loadedSlot = 0;
     bool m_bLoadedSlotStale = false;
+
+    /// The last load of a stutter slot, or of a generator slot, by a channel's start: each kind has elements of its
+    /// own.
+    struct KindLoad
+    {
+        bool valid = false;
+        std::uint32_t slot = 0;
+        std::uint32_t channel = 0;
+        double songPosition = 0.0;
+    };
+    std::array<KindLoad, 2> m_kindLoads;
+    checked_uint m_applyingChannel; ///< whose event the macro processor applies
 
     /// Each key as it was last struck. Its slot may have been replaced by the time it is released.
     std::array<Key, kSlotCount> m_struckKeys;

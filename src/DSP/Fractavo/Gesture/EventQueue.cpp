@@ -97,6 +97,13 @@ const GestureEvent* EventQueue::PendingStartStop() const
     return place.inUse ? &place.event : nullptr;
 }
 
+checked_value<double> EventQueue::GeneratorStartCountdown(double songPosition, double tempo) const
+{
+    if (!HasGeneratorStart())
+        return {};
+    return DueTime(m_places[static_cast<std::size_t>(GestureEvent::Type::NoiseStartStop)].event, songPosition, tempo);
+}
+
 double EventQueue::DueTime(const GestureEvent& event, double songPosition, double tempo) const
 {
     if (event.timing != GestureEvent::Timing::OnGrid)

@@ -34,6 +34,16 @@ public:
     /// The gesture's pending start or stop; null when none is pending.
     const GestureEvent* PendingStartStop() const;
 
+    /// Whether a start of the generator is pending. Asked for every piece, so it is inline.
+    bool HasGeneratorStart() const
+    {
+        const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::NoiseStartStop)];
+        return place.inUse && !place.event.cancelled && place.event.action == GestureEvent::Action::Start;
+    }
+
+    /// The time until the generator's pending start; invalid when none is pending.
+    checked_value<double> GeneratorStartCountdown(double songPosition, double tempo) const;
+
     /// The length of the host's bar in quarter notes, whose lines the grid keeps: 4 unless the host says otherwise.
     void SetBarQuarters(double quarters) { m_barQuarters = quarters; }
 

@@ -162,7 +162,13 @@ void Delay::OnReset()
     m_currentMs = std::min(m_targetMs, m_maxDelayMs);
     m_line.Clear();
     m_line.SetDelay(ToSamples(m_currentMs));
-    m_bandpass.Reset();
+    m_bandpass.ResetChannel(m_channel);
+}
+
+void Delay::ScaleMemory(float factor)
+{
+    m_line.Scale(factor);
+    m_bandpass.ScaleMemory(m_channel, factor);
 }
 
 void Delay::OnDelayChanged(std::uint32_t, float)

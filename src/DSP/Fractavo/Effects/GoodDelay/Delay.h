@@ -30,6 +30,9 @@ public:
     /// Whether echoes are still in the line.
     bool Rings() const { return !m_line.HoldsOnlySilence(); }
 
+    /// The echoes in the line and in its band-pass, `factor` times as loud.
+    void ScaleMemory(float factor);
+
 private:
     void OnReset() override;
     void OnDelayChanged(std::uint32_t index, float value);

@@ -52,6 +52,14 @@ void Line::Clear()
     m_writePosition = 0;
 }
 
+void Line::Scale(float factor)
+{
+    if (HoldsOnlySilence())
+        return;
+    for (float& sample : m_samples)
+        sample = Limit(sample * factor);
+}
+
 void Line::SetDelay(float delay)
 {
     m_readPosition = ReadPositionFor(delay, m_writePosition);

@@ -20,6 +20,9 @@ public:
     /// Empties the line and puts the write head at its start. SetDelay must follow.
     void Clear();
 
+    /// Every sample it holds, `factor` times as loud, and no louder than a written one may be.
+    void Scale(float factor);
+
     /// The read head trails by this delay and one sample more.
     void SetDelay(float delay);
 

@@ -7,13 +7,6 @@
 namespace DSP::Fractavo
 {
 
-/// Whether triggering a generator slot that is loaded already clears the noise layer's effects.
-enum class ResetNoise
-{
-    No,
-    Yes
-};
-
 /// What the noise layer needs of the engine. Audio thread.
 class NoiseHost
 {
@@ -23,8 +16,8 @@ public:
     /// Returns the queued copy, which stays valid and counts down.
     virtual GestureEvent* ScheduleEvent(const GestureEvent& event) = 0;
 
-    /// Loads the slot's settings into the elements.
-    virtual void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) = 0;
+    /// Loads the slot's settings into the elements. What the noise layer's effects remember is the layer's own affair.
+    virtual void TriggerSlot(std::uint32_t slot) = 0;
 
     /// In samples: where the channel stands while one of its events is being applied.
     virtual double GetSongPosition(std::uint32_t channel) const = 0;

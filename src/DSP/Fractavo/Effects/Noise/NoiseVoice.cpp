@@ -85,7 +85,7 @@ void NoiseVoice::FadeHandedOver(float* buffer, std::uint32_t frames) const
 float NoiseVoice::Level() const
 {
     const float in = m_fadedIn < m_fadeLength ? FadeGain(m_fadedIn) : 1.0f;
-    return m_bReleasing ? in * FadeGain(m_leftToFadeOut) : in;
+    return in * ReleaseGain();
 }
 
 float NoiseVoice::FadeGain(std::uint32_t steps) const

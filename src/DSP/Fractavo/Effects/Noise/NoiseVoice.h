@@ -35,6 +35,9 @@ public:
     bool IsReleasing() const { return m_bReleasing; }
     bool IsIdle() const { return !m_bPlaying && !m_bReleasing; }
 
+    /// What the fade-out leaves of the sound at its next sample: 1 unless it is releasing.
+    float ReleaseGain() const { return m_bReleasing ? FadeGain(m_leftToFadeOut) : 1.0f; }
+
     /// During the fade-out it stays where the release found it. Asking changes nothing.
     checked_float GetProgress(std::uint32_t offset) const { return GetProgressAt(offset); }
     /// `offset` in samples from now, negative for the past.

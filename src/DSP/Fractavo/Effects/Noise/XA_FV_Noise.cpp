@@ -193,21 +193,62 @@ void XA_FV_Noise::Start(std::uint32_t slot, std::uint32_t channel)
 
     // A sound that still plays goes on from where it is, in the table that it plays, while the new one fades in.
     const std::uint32_t playedTable = m_choices[NoiseParam::Table];
-    const bool sounding = !m_voices[channel].IsIdle();
-    m_handedOverLevels[channel] = std::min(m_heldLevels[channel], 1.0f);
+    const Outgoing outgoing = {
+        .sounding = !m_voices[channel].IsIdle(),
+        .level = std::min(m_heldLevels[channel], 1.0f),
+        .releaseGain = m_voices[channel].ReleaseGain(),
+        .effects = {.bandpass = m_bandpass.IsActive(), .lofi = m_lofi.IsActive(), .delay = m_delay.IsActive()}};
+    m_handedOverLevels[channel] = outgoing.level;
 
     // This loads the slot's settings, on which the length depends.
-    m_noiseHost.TriggerSlot(slot, channel == 0 ? ResetNoise::Yes : ResetNoise::No);
+    m_noiseHost.TriggerSlot(slot);
 
     const double length = LengthFrom(m_noiseHost.GetSongPosition(channel));
-    if (sounding)
+    if (outgoing.sounding)
         m_sounds.RestartFrom(channel, playedTable);
     else
         m_sounds.ResetPositions(channel);
+    CarryOverEffects(channel, outgoing);
     m_voices[channel].Start(m_noiseHost.ScheduleEvent({.type = GestureEvent::Type::NoiseEnd,
                                                        .timing = GestureEvent::Timing::InSamples,
                                                        .timeUntilDue = length,
                                                        .channel = channel}));
+}
+
+// The new level applies to all that the effects put out, after them. So what they remember of the sound before, and
+// the echoes that still ring, are scaled to go on at the level that they had, while the new sound rises under them;
+// cleared, they would drop out at once. Whatever holds nothing that still sounds begins from silence, each channel at
+// its own start.
+void XA_FV_Noise::CarryOverEffects(std::uint32_t channel, const Outgoing& outgoing)
+{
+    const float startLevel = StartLevel();
+    const float ratio = startLevel > 0.0f ? outgoing.level / startLevel : 0.0f;
+    const bool carries = outgoing.sounding && ratio > 0.0f;
+
+    // These come before the fade-out, which the sound that goes on under the new one no longer takes after them.
+    if (carries && outgoing.effects.bandpass && m_bandpass.IsActive())
+        m_bandpass.ScaleMemory(channel, ratio * outgoing.releaseGain);
+    else
+        m_bandpass.ResetChannel(channel);
+    if (carries && outgoing.effects.lofi && m_lofi.IsActive())
+        m_lofi.ScaleMemory(channel, ratio * outgoing.releaseGain);
+    else
+        m_lofi.ResetChannel(channel);
+
+    if (ratio > 0.0f && outgoing.effects.delay && m_delay.IsActive() && (outgoing.sounding || m_delay.Rings(channel)))
+    {
+        m_delay.ScaleMemory(channel, ratio);
+        m_delay.UpdateTimes(channel);
+    }
+    else
+    {
+        m_delay.ResetChannel(channel);
+    }
+}
+
+float XA_FV_Noise::StartLevel() const
+{
+    return std::min(static_cast<float>(DbToLinear(m_level.LinearAt(0.0f))), 1.0f);
 }
 
 // An end beat that has passed, or is about to, is taken in a later bar.

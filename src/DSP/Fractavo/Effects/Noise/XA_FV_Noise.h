@@ -59,8 +59,27 @@ private:
     void OnReset() override;
     void AddChoiceParams();
 
+    /// Which of the effects that remember what they played were in use before a start.
+    struct EffectsInUse
+    {
+        bool bandpass = false;
+        bool lofi = false;
+        bool delay = false;
+    };
+
+    /// The sound that went before a start, as it was then.
+    struct Outgoing
+    {
+        bool sounding = false; ///< it still played, or faded out
+        float level = 0.0f;    ///< its level, which its echoes ring at too
+        float releaseGain = 1.0f;
+        EffectsInUse effects;
+    };
+
     void ScheduleStartStop(GestureEvent::Action action, GestureEvent::Timing timing);
     void Start(std::uint32_t slot, std::uint32_t channel);
+    void CarryOverEffects(std::uint32_t channel, const Outgoing& outgoing);
+    float StartLevel() const;
     double LengthFrom(double songPosition) const;
 
     bool IsPitchActive() const { return IsOn(NoiseParam::PitchActive); }

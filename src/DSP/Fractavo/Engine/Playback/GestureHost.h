@@ -24,7 +24,7 @@ public:
     virtual GestureEvent* ScheduleEvent(const GestureEvent& event) = 0;
 
     /// Loads the slot's settings into the elements, the gesture processor's own parameters among them.
-    virtual void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) = 0;
+    virtual void TriggerSlot(std::uint32_t slot) = 0;
 
     /// The owner's dry element: the gesture's "Dry Active" switches it, and each start begins it afresh.
     virtual XA_FV_Dry& GetDry() = 0;

@@ -314,7 +314,7 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
     // From here on the parameters are those of the gesture that starts. Each channel starts its own effects afresh:
     // the channel that started first has played on by the time the next one starts, as far as the host's block or
     // the engine's chunk went, and must not be cut short at wherever that was.
-    m_owner.TriggerSlot(slot, ResetNoise::No);
+    m_owner.TriggerSlot(slot);
     m_lowpass.ResetChannel(channel);
     m_highpass.ResetChannel(channel);
     m_ampEnvelope.ResetChannel(channel);

@@ -217,9 +217,9 @@ GestureEvent* XA_FV_MacroProcessor::ScheduleEvent(const GestureEvent& event)
     return m_engine.ScheduleEvent(event);
 }
 
-void XA_FV_MacroProcessor::TriggerSlot(std::uint32_t slot, ResetNoise resetNoise)
+void XA_FV_MacroProcessor::TriggerSlot(std::uint32_t slot)
 {
-    m_engine.TriggerSlot(slot, resetNoise);
+    m_engine.TriggerSlot(slot);
 }
 
 void XA_FV_MacroProcessor::ApplyQueuedGestureParams()

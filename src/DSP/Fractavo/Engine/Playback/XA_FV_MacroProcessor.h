@@ -49,7 +49,7 @@ public:
     // Asked by the noise layer (NoiseHost) and the gesture and micro processors (GestureHost); the engine answers the
     // first four.
     GestureEvent* ScheduleEvent(const GestureEvent& event) override;
-    void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override;
+    void TriggerSlot(std::uint32_t slot) override;
     double GetSongPosition(std::uint32_t channel) const override;
     void ApplyQueuedGestureParams() override;
     bool IsGesturing(std::uint32_t channel) const override { return m_gestureProcessor.IsGesturing(channel); }

@@ -36,12 +36,7 @@ struct Noise : testing::Test, NoiseHost
     }
 
     GestureEvent* ScheduleEvent(const GestureEvent& event) override { return queue.Insert(event); }
-    void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override
-    {
-        triggered = slot;
-        if (resetNoise == ResetNoise::Yes)
-            noise.Reset();
-    }
+    void TriggerSlot(std::uint32_t slot) override { triggered = slot; }
     double GetSongPosition(std::uint32_t) const override { return position; }
     bool IsGesturing(std::uint32_t) const override { return stuttering; }
     bool GetMicroValue() const override { return gating; }
@@ -219,6 +214,40 @@ TEST_F(Noise, AStartWhileItSoundsCarriesOnFromItsLevel)
         EXPECT_GE(*std::ranges::min_element(after), std::min<double>(before, level) - 1e-3) << c.when;
 
         noise.ClearChannel(0);
+    }
+}
+
+// What the band-pass and the delay remember of the sound goes on under the new one: cleared, the filter would start
+// again from a step of the constant sound, and the echoes would drop out at once. Until the new sound has risen
+// halfway, the output follows the old one, which holds still here, to within the slow rise of the sum.
+TEST_F(Noise, StruckAgainItsFilterAndEchoesRingOn)
+{
+    const struct
+    {
+        const char* effect;
+        DSP::Element& element;
+    } cases[] = {{"band-pass", noise.GetBandpass()}, {"delay", noise.GetDelay()}};
+    SetSweep(noise.GetBandpass(), BandpassParam::LeftCutoffStart, 1000, 1000);
+    SetSweep(noise.GetDelay(), DelayParam::LeftBalanceStart, 0.5f, 0.5f);
+    for (const auto& c : cases)
+    {
+        SetActive(c.element);
+        position = 0;
+        StartNow();
+        // Struck between two echoes, the next of which comes an eighth after the last.
+        Play(3 * kEighth + 100);
+        const float before = Play(1)[0];
+        StartNow();
+        const Samples after = Play(kFade / 2);
+        EXPECT_NEAR(after[0], before, 1e-3) << c.effect;
+        float steepest = 0.0f;
+        for (std::size_t i = 1; i < after.size(); ++i)
+            steepest = std::max(steepest, std::abs(after[i] - after[i - 1]));
+        EXPECT_LT(steepest, 1e-3) << c.effect;
+
+        SetActive(c.element, false);
+        noise.ClearChannel(0);
+        noise.Reset();
     }
 }
 

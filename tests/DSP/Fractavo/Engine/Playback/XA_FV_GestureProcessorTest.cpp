@@ -286,9 +286,9 @@ public:
         return &queued;
     }
 
-    void TriggerSlot(std::uint32_t slot, ResetNoise resetNoise) override
+    void TriggerSlot(std::uint32_t slot) override
     {
-        triggered.emplace_back(slot, resetNoise);
+        triggered.push_back(slot);
         if (onTrigger)
             onTrigger();
     }
@@ -298,7 +298,7 @@ public:
     void ApplyQueuedGestureParams() override { ++paramsApplied; }
 
     std::deque<GestureEvent> events; ///< which keeps each where it is, as the engine's queues do
-    std::vector<std::pair<std::uint32_t, ResetNoise>> triggered;
+    std::vector<std::uint32_t> triggered;
     std::function<void()> onTrigger;
     std::uint32_t paramsApplied = 0;
 
@@ -363,7 +363,7 @@ TEST(GestureHost, AStartLoadsItsSlotBeforeItTimesTheGesture)
     lone.processor.ApplyEvent(start);
 
     EXPECT_TRUE(start.cancelled) << "a handled start leaves the queue";
-    EXPECT_EQ(lone.host.triggered, (std::vector<std::pair<std::uint32_t, ResetNoise>>{{kNote, ResetNoise::No}}));
+    EXPECT_EQ(lone.host.triggered, std::vector<std::uint32_t>{kNote});
     EXPECT_EQ(lone.host.paramsApplied, 1u) << "the first repeat takes up the edits that waited for one";
     const auto length = std::ranges::find(lone.host.events, GestureEvent::Type::LengthEnd, &GestureEvent::type);
     ASSERT_NE(length, lone.host.events.end());

@@ -49,7 +49,7 @@ public:
         ADD_FAILURE() << "the micro processor schedules no gesture event";
         return nullptr;
     }
-    void TriggerSlot(std::uint32_t, ResetNoise) override { ADD_FAILURE() << "the micro processor loads no slot"; }
+    void TriggerSlot(std::uint32_t) override { ADD_FAILURE() << "the micro processor loads no slot"; }
     XA_FV_Dry& GetDry() override { return m_dry; }
     void ApplyQueuedGestureParams() override { ++paramsApplied; }
 
