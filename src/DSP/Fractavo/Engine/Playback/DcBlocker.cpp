@@ -3,34 +3,120 @@
 #include "Vec/WiderVectors.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace DSP::Fractavo
 {
+namespace
+{
 
-// Each sample depends on the one before, so nothing here runs in vectors; the wider build still gains, since its
-// instructions take three operands and need no copies between them. The state stays in registers over the loop, and
-// the loop is unrolled, so that its own count takes little of the few instructions that each sample needs.
+// What is left of a sound long gone stays out of the slow arithmetic of tiny numbers. The offset is never a negative
+// zero either (nor so small that decaying it could give one), so that a sample's offset, which adds the group's later
+// samples at a weight of zero, reads the same whether they have come yet or not.
+float Flushed(float value)
+{
+    return std::abs(value) < 1e-30f ? 0.0f : value;
+}
+
+} // namespace
+
+DcBlocker::DcBlocker(double sampleRate)
+    : m_peakDecay(static_cast<float>(std::exp(-double{kGroup} / (kPeakHoldSeconds * sampleRate))))
+{
+    // The one-pole o[n] = p o[n-1] + (1 - p) x[n], unrolled over a group.
+    const double pole = std::exp(-2.0 * std::numbers::pi * kCornerHz / sampleRate);
+    for (std::uint32_t i = 0; i < kGroup; ++i)
+    {
+        m_decay[i] = static_cast<float>(std::pow(pole, i + 1));
+        for (std::uint32_t j = 0; j <= i; ++j)
+            m_weights[j][i] = static_cast<float>((1.0 - pole) * std::pow(pole, i - j));
+    }
+}
+
+void DcBlocker::Reset()
+{
+    m_state = {};
+    m_into = 0;
+}
+
+// The offset at each sample of the group and the output. Only the offset and the height known before the group are
+// read, and each sample's offset depends on the group's samples up to it alone.
+inline void DcBlocker::Block(const Group& in, State state, Group& offsets, float* out) const
+{
+    for (std::uint32_t i = 0; i < kGroup; ++i)
+        offsets[i] = m_decay[i] * state.offset;
+#pragma GCC unroll 8
+    for (std::uint32_t j = 0; j < kGroup; ++j)
+        for (std::uint32_t i = 0; i < kGroup; ++i)
+            offsets[i] += m_weights[j][i] * in[j];
+    for (std::uint32_t i = 0; i < kGroup; ++i)
+    {
+        const float bound = std::max(std::abs(in[i]), state.peak);
+        out[i] = std::clamp(in[i] - offsets[i], -bound, bound);
+    }
+}
+
+// Past the whole group `in`, whose last sample has the offset `offset`.
+inline void DcBlocker::MoveOn(State& state, const Group& in, float offset) const
+{
+    // The group's height: each half of the heights against the other, so that the halves go side by side.
+    Group height;
+    for (std::uint32_t i = 0; i < kGroup; ++i)
+        height[i] = std::abs(in[i]);
+    for (std::uint32_t i = 0; i < 4; ++i)
+        height[i] = std::max(height[i], height[i + 4]);
+    for (std::uint32_t i = 0; i < 2; ++i)
+        height[i] = std::max(height[i], height[i + 2]);
+    state.offset = Flushed(offset);
+    state.peak = std::max({state.peak * m_peakDecay, height[0], height[1]});
+}
+
+// A group that a call begins or ends in its middle, one sample at a time. Each sample's offset is the sum that Block
+// forms for it, term by term in the same order, less the terms of the group's later samples, which add nothing.
+std::uint32_t DcBlocker::RunPart(float* samples, std::uint32_t frames)
+{
+    const std::uint32_t take = std::min(kGroup - m_into, frames);
+    float offset = 0.0f;
+    for (std::uint32_t k = 0; k < take; ++k)
+    {
+        const std::uint32_t lane = m_into + k;
+        m_pending[lane] = samples[k];
+        offset = m_decay[lane] * m_state.offset;
+        for (std::uint32_t j = 0; j <= lane; ++j)
+            offset += m_weights[j][lane] * m_pending[j];
+        const float bound = std::max(std::abs(m_pending[lane]), m_state.peak);
+        samples[k] = std::clamp(m_pending[lane] - offset, -bound, bound);
+    }
+    m_into += take;
+    if (m_into == kGroup)
+    {
+        MoveOn(m_state, m_pending, offset);
+        m_into = 0;
+    }
+    return take;
+}
+
 FRACTAVO_WIDER_VECTORS void DcBlocker::Process(float* buffer, std::uint32_t frames)
 {
-    double offset = m_offset;
-    double peak = m_peak;
-#pragma GCC unroll 4
-    for (std::uint32_t i = 0; i < frames; ++i)
+    if (m_into > 0 && frames > 0)
     {
-        const double x = buffer[i];
-        peak = std::max(std::abs(x), peak * m_peakDecay);
-        offset += m_follow * (x - offset);
-        const double y = std::clamp(x - offset, -peak, peak);
-        offset = x - y;
-        // What is left of a sound long gone stays out of the slow arithmetic of tiny numbers.
-        if (std::abs(offset) < kFlush)
-            offset = 0.0;
-        if (peak < kFlush)
-            peak = 0.0;
-        buffer[i] = static_cast<float>(y);
+        const std::uint32_t taken = RunPart(buffer, frames);
+        buffer += taken;
+        frames -= taken;
     }
-    m_offset = offset;
-    m_peak = peak;
+    State state = m_state;
+    for (; frames >= kGroup; buffer += kGroup, frames -= kGroup)
+    {
+        Group in, offsets;
+        for (std::uint32_t i = 0; i < kGroup; ++i)
+            in[i] = buffer[i];
+        Block(in, state, offsets, buffer);
+        MoveOn(state, in, offsets.back());
+    }
+    m_state = state;
+    if (frames > 0)
+        RunPart(buffer, frames);
 }
 
 } // namespace DSP::Fractavo

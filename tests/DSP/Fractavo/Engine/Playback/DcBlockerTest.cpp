@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace DSP::Fractavo
@@ -63,6 +65,62 @@ TEST(DcBlocker, LiftsNoJumpAboveTheStreamsOwnHeight)
     EXPECT_LT(std::abs(stream[23999]), 0.01f) << "the offset is gone";
     EXPECT_LE(*std::ranges::max_element(stream), 0.7f);
     EXPECT_LT(std::abs(stream.back()), 0.01f) << "and so is the new one";
+}
+
+// One slice of a low wave played over and over stands to one side of zero, and reaches the stream's height on the
+// other side once the offset is out: the clipped samples there must not pull the offset back in.
+TEST(DcBlocker, TakesOutTheOffsetOfARepeatedSliceThatReachesItsHeightOnOneSide)
+{
+    struct Slice
+    {
+        double hz;
+        std::size_t frames;
+    };
+    for (const auto [hz, frames] : {Slice{41.0, 872}, Slice{55.0, 436}, Slice{73.0, 436}, Slice{73.0, 872}})
+    {
+        constexpr double kRate = 48000.0;
+        constexpr float kHeight = 0.7f;
+        std::vector<float> stream(2 * static_cast<std::size_t>(kRate));
+        for (std::size_t i = 0; i < stream.size(); ++i)
+            stream[i] = static_cast<float>(kHeight * std::cos(2 * std::numbers::pi * hz * double(i % frames) / kRate));
+        DcBlocker blocker(kRate);
+        blocker.Process(stream.data(), static_cast<std::uint32_t>(stream.size()));
+
+        const auto settled = stream.begin() + static_cast<std::ptrdiff_t>(kRate / 2);
+        double sum = 0;
+        for (auto it = settled; it != stream.end(); ++it)
+            sum += *it;
+        EXPECT_LT(std::abs(sum / double(stream.end() - settled)), 0.025) << hz << " Hz, " << frames << " frames";
+        EXPECT_LE(*std::ranges::max_element(stream), kHeight) << hz << " Hz, " << frames << " frames";
+        EXPECT_GE(*std::ranges::min_element(stream), -kHeight) << hz << " Hz, " << frames << " frames";
+    }
+}
+
+// The blocker works on groups of samples that it counts from its reset: a call that ends inside one must leave the
+// rest of the stream as it would have been.
+TEST(DcBlocker, GivesTheSameOutputHoweverTheStreamIsCutIntoCalls)
+{
+    std::mt19937 random(7);
+    std::normal_distribution<float> noise(0.0f, 0.3f);
+    std::vector<float> stream(48000);
+    for (std::size_t i = 0; i < stream.size(); ++i)
+        stream[i] = i / 3000 % 3 == 0 ? 0.0f : noise(random) + (i / 5000 % 2 ? 0.6f : -0.6f);
+    std::vector<float> whole = stream;
+    DcBlocker(48000.0).Process(whole.data(), static_cast<std::uint32_t>(whole.size()));
+
+    for (const std::uint32_t longest : {1u, 7u, 9u, 40u})
+    {
+        std::vector<float> cut = stream;
+        DcBlocker blocker(48000.0);
+        std::uniform_int_distribution<std::uint32_t> length(0, longest);
+        for (std::size_t at = 0; at < cut.size();)
+        {
+            const auto frames = static_cast<std::uint32_t>(std::min<std::size_t>(length(random), cut.size() - at));
+            blocker.Process(cut.data() + at, frames);
+            at += frames;
+        }
+        EXPECT_EQ(0, std::memcmp(cut.data(), whole.data(), cut.size() * sizeof(float))) << "calls of up to " << longest;
+    }
 }
 
 TEST(DcBlocker, StartsAfreshFromSilenceAfterAReset)
