@@ -101,8 +101,10 @@ void XA_FV_GestureProcessor::OnPalindromeChanged(std::uint32_t, bool palindrome)
 
 void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
-    if (frames == 0)
+    if (!FRACTAVO_HOLDS(frames <= kMaxChunkFrames) || frames == 0)
         return;
+    std::fill_n(m_fades.begin(), frames, false);
+    std::fill_n(m_carriesCrossfade.begin(), frames, false);
     const bool repeats = IsOn(GestureParam::ZevizevActive);
     if (repeats)
     {
@@ -117,12 +119,18 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
 
 // The effects start from rest where a gesture starts. A repeat rises from silence into them; the live input, where
 // there are no repeats, or a first repeat that a late start joins in its middle, would strike them as a step, and a
-// filter would ring with it.
-void XA_FV_GestureProcessor::FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel) const
+// filter would ring with it. What the effects make of it then carries the crossfade already: faded again in the mix,
+// it would rise as the square of the crossfade, dipping halfway and twice as steep at the end.
+void XA_FV_GestureProcessor::FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
     const Crossfade& crossfade = m_channels[channel].crossfade;
     for (std::uint32_t i = 0; i < frames && crossfade.IsFadingIn(); ++i)
-        buffer[i] *= crossfade.FadeInAt(i);
+    {
+        if (crossfade.FadeInAt(i) >= 1.0f)
+            continue;
+        buffer[i] *= CrossfadeGain(channel, i);
+        m_fades[i] = m_carriesCrossfade[i] = true;
+    }
 }
 
 void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel)
@@ -132,7 +140,7 @@ void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, 
     const auto render = [&](std::uint32_t run) {
         if (run == 0)
             return;
-        m_microProcessor.Process(buffer, run, channel, offset);
+        m_microProcessor.Process(buffer, run, channel, offset, std::span(m_fades).subspan(offset, run));
         offset += run;
         timer.Advance(run);
         buffer += run;
@@ -159,7 +167,9 @@ void XA_FV_GestureProcessor::RunEffects(float* buffer, std::uint32_t frames, std
         if (effect.IsActive())
             effect.Process(buffer, frames, channel);
     };
-    run(m_lofi);
+    // Where the repeats or the input fade, the lo-fi follows them: its hold would make steps of the fade.
+    if (m_lofi.IsActive())
+        m_lofi.Process(buffer, frames, channel, std::span(m_fades).first(frames));
     run(m_crusher);
     run(m_ampEnvelope);
     run(m_lowpass);

@@ -100,13 +100,17 @@ XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* in
     std::copy_n(input, frames, direct.begin());
     m_gestureProcessor.Process(direct.data(), frames, channel);
 
+    // Where the gesture's output carries its crossfade already, only what is added to it here still takes the gain.
     const bool fading = m_gestureProcessor.IsCrossfading(channel, frames);
+    const auto gestureGain = [&](std::uint32_t i) {
+        return m_gestureProcessor.CarriesCrossfade(i) ? 1.0f : m_gestureProcessor.CrossfadeGain(channel, i);
+    };
     if (m_delay.IsActive())
     {
         if (fading)
         {
             for (std::uint32_t i = 0; i < frames; ++i)
-                delayed[i] = direct[i] * m_gestureProcessor.CrossfadeGain(channel, i);
+                delayed[i] = direct[i] * gestureGain(i);
         }
         else
         {
@@ -115,12 +119,21 @@ XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* in
         direct.fill(0.0f);
     }
     if (m_gestureProcessor.IsDryActive())
-        m_dry.Process(direct.data(), input, frames, channel);
+    {
+        Segment dry;
+        std::copy_n(input, frames, dry.begin());
+        for (std::uint32_t i = 0; fading && i < frames; ++i)
+        {
+            if (m_gestureProcessor.CarriesCrossfade(i))
+                dry[i] *= m_gestureProcessor.CrossfadeGain(channel, i);
+        }
+        m_dry.Process(direct.data(), dry.data(), frames, channel);
+    }
 
     for (std::uint32_t i = 0; fading && i < frames; ++i)
     {
         const float gain = m_gestureProcessor.CrossfadeGain(channel, i);
-        direct[i] = gain * direct[i] + (1.0f - gain) * input[i];
+        direct[i] = gestureGain(i) * direct[i] + (1.0f - gain) * input[i];
     }
     return m_delay.IsActive() ? DelayFeed::Segment : DelayFeed::Silence;
 }
