@@ -71,7 +71,7 @@ Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t 
     ApplyParams();
 
     m_wetGain = m_targetWetGain = m_mix.start * kPerCent;
-    m_feedbackGain = m_feedback.start * kPerCent;
+    m_feedbackGain = m_targetFeedbackGain = m_feedback.start * kPerCent;
     OnReset();
 }
 
@@ -149,6 +149,7 @@ std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
 
     m_bandpass.PassSilence(frames, m_channel);
     m_wetGain = m_targetWetGain; // nothing rings that could jump
+    m_feedbackGain = m_targetFeedbackGain;
     return (1.0f - m_wetGain) * 0.0f + 0.0f * m_wetGain;
 }
 
@@ -235,9 +236,12 @@ void Delay::UpdateGains()
 
     m_targetWetGain = static_cast<float>(m_mix.LinearAt(progress.Value())) * kPerCent;
     // Nor has a cleared line any echoes that could jump: the balance is taken at once.
+    m_targetFeedbackGain = static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent;
     if (std::exchange(m_bBalanceFromRest, false))
+    {
         m_wetGain = m_targetWetGain;
-    m_feedbackGain = static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent;
+        m_feedbackGain = m_targetFeedbackGain;
+    }
 }
 
 // Fills the first of `frames` delays with the delay in samples of each next sample until the time arrives or they are
@@ -293,11 +297,36 @@ FRACTAVO_WIDER_VECTORS std::size_t Delay::Glide(std::span<float> delays)
     return GlideFrames(delays.data(), delays.size());
 }
 
+// The feedback follows the progress too, and a gesture that starts again takes it back in one jump: every sample
+// written then would step by the jump times the echo it feeds back, and that step would be heard again wherever the
+// read head passes it. Where it moves further than one step of a declick, it glides there a sample at a time, and
+// answers how many samples of the input that took.
+std::size_t Delay::GlideFeedback(std::span<const float> input)
+{
+    std::size_t done = 0;
+    for (; done < input.size() && std::abs(m_targetFeedbackGain - m_feedbackGain) > m_mostWetStep; ++done)
+    {
+        m_feedbackGain += std::clamp(m_targetFeedbackGain - m_feedbackGain, -m_mostWetStep, m_mostWetStep);
+        const std::span<const float> sample = input.subspan(done, 1);
+        if (m_currentMs != m_targetMs)
+        {
+            float delay = 0.0f;
+            Glide({&delay, 1});
+            m_line.Glide(sample, {&delay, 1}, m_wet.data() + done, m_feedbackGain);
+        }
+        else
+            m_line.Run(sample, m_wet.data() + done, m_feedbackGain);
+    }
+    if (done < input.size())
+        m_feedbackGain = m_targetFeedbackGain;
+    return done;
+}
+
 // While the time glides, the delays of a stretch of samples are worked out first, and the line then reads them all.
 void Delay::RunLine(std::span<const float> input)
 {
     std::array<float, Line::kGlideFrames> delays;
-    std::size_t done = 0;
+    std::size_t done = GlideFeedback(input);
     while (done < input.size() && m_currentMs != m_targetMs)
     {
         const std::size_t count = Glide(std::span(delays).first(std::min(delays.size(), input.size() - done)));

@@ -44,6 +44,7 @@ private:
     std::size_t Glide(std::span<float> delays);
     std::size_t GlideFrames(float* delays, std::size_t frames);
     void RunLine(std::span<const float> input);
+    std::size_t GlideFeedback(std::span<const float> input);
     void Echo(std::span<float> buffer);
     void GlideBalance(std::span<float> buffer);
 
@@ -68,6 +69,7 @@ private:
     float m_wetGain;
     float m_targetWetGain;
     float m_feedbackGain;
+    float m_targetFeedbackGain;
 
     Line m_line;
     std::vector<float> m_wet;
