@@ -33,7 +33,7 @@ T InverseAbove(T x, T level)
 
 } // namespace
 
-void AddC_32f_I(std::uint32_t count, float* srcDst, float c)
+FRACTAVO_WIDER_VECTORS void AddC_32f_I(std::uint32_t count, float* srcDst, float c)
 {
     Map(count, srcDst, srcDst, [c](float x) { return x + c; });
 }
@@ -48,7 +48,7 @@ void AddC_32u_I(std::uint32_t count, std::uint32_t* srcDst, std::uint32_t c)
     Map(count, srcDst, srcDst, [c](std::uint32_t x) { return x + c; });
 }
 
-void AddC_32f(std::uint32_t count, const float* src, float* dst, float c)
+FRACTAVO_WIDER_VECTORS void AddC_32f(std::uint32_t count, const float* src, float* dst, float c)
 {
     Map(count, src, dst, [c](float x) { return x + c; });
 }

@@ -46,7 +46,8 @@ bool Same(const Stereo& played, const Stereo& expected)
 /// roll a sixteenth long a sixteenth past the line, by turns. An audio track with Fractavo plays the live input, and
 /// takes the notes on a MIDI input of its own. Its output is captured live on a third track, in a roll that starts
 /// where the host was asked to locate, and exported from the start; in a full run, twice more: after a preset changed
-/// the state; and after a save, close and reopen.
+/// the state; and after a save, close and reopen. Each step done is written to a file of its own as it ends: the host
+/// keeps what the script prints in a buffer, which a crash loses.
 constexpr const char* kSessionScript = R"lua(
 local folder, buffer, firstLine, lineStep, noteCount, note, rollFrom = arg[1], tonumber(arg[2]), tonumber(arg[3]),
     tonumber(arg[4]), tonumber(arg[5]), tonumber(arg[6]), tonumber(arg[7])
@@ -54,6 +55,11 @@ local rate, metres, tempoUnit, full = tonumber(arg[8]), arg[9], tonumber(arg[10]
 local ticksPerQuarter, length, sixteenthNote = 1920, tonumber(arg[12]) * rate, tonumber(arg[13])
 local ticksPerEighth = ticksPerQuarter / 2
 local function check(ok, what) if not ok then error("could not " .. what) end end
+local function done(step)
+    local progress = io.open(folder .. "/progress.txt", "a")
+    progress:write(step, "\n")
+    progress:close()
+end
 local function nogroup() return PBD.GroupControlDisposition.NoGroup end
 
 local backend = AudioEngine:set_backend("None (Dummy)", "", "")
@@ -107,7 +113,7 @@ local capture = s:new_audio_track(2, 2, nil, 1, "Capture", ARDOUR.PresentationIn
 capture:input():disconnect_all(nil)
 capture:output():disconnect_all(nil)
 for channel = 0, 1 do capture:input():audio(channel):connect(fx:output():audio(channel):name()) end
-print("TRACKS")
+done("tracks")
 
 local function export(name)
     local exporter = s:simple_export()
@@ -115,6 +121,7 @@ local function export(name)
     exporter:set_name(name)
     exporter:set_range(0, length)
     check(exporter:set_preset(os.getenv("FRACTAVO_EXPORT_PRESET")) and exporter:run_export(), "export " .. name)
+    done("exported " .. name)
 end
 
 local function await(condition, what)
@@ -152,13 +159,14 @@ local function capture_live()
         for channel = 0, 1 do takes:write(taken:source(channel):to_filesource():path(), "\n") end
     end
     takes:close()
+    done("captured")
 end
 
 capture_live()
 export("default")
 if not full then
     close_session()
-    print("DONE")
+    done("closed")
     return
 end
 local fractavo = plugin:to_insert():plugin(0)
@@ -168,28 +176,44 @@ check(fractavo:load_preset(preset), "load the preset")
 export("changed")
 s:save_state("", false, false, false, false, false)
 close_session()
+done("closed")
 
 s = load_session(folder .. "/session", "session")
 check(s, "reopen the session")
 export("reopened")
 close_session()
-print("DONE")
+done("closed")
 )lua";
 
 /// The host's mask of the FPU features that it may use, which leaves out AVX-512 (its bit is 0x80).
 constexpr const char* kWithoutAvx512 = "ARDOUR_FPU_FLAGS=127";
 
-/// How often a run is tried that the host ends with a fault of its own while the script adds its tracks.
+/// How often a run is tried that the host ends with a fault of its own.
 constexpr int kTries = 3;
 
-/// Whether the shell reports that the host died of a segmentation fault or an abort before the script had its tracks,
-/// which the script says with a line "TRACKS". A fault later, in the roll, the exports or the reopening, is not the
-/// host's race.
-bool FaultedAddingTracks(int status, const std::string& log)
+/// The steps that the script notes as it finishes them, in a run and in a full run.
+constexpr const char* kSteps = "tracks\ncaptured\nexported default\nclosed\n";
+constexpr const char* kFullSteps =
+    "tracks\ncaptured\nexported default\nexported changed\nclosed\nexported reopened\nclosed\n";
+
+/// Whether a try ended in a fault of the host's own, which says nothing of the plug-in, after the steps in `progress`.
+/// The shell reports a host that died of a signal as 128 plus the signal. Two faults are known to be the host's, each
+/// seen in its backtrace:
+/// - its thread that connects ports and sums latencies reads a track's ports while the script's thread adds another
+///   track, and now and then faults there (a few runs in a hundred): a segmentation fault before the script has all
+///   its tracks;
+/// - its disk writer, finishing the take at the roll's stop, reads a start of the capture that it has not set, and the
+///   host aborts on its own uncaught exception of an empty optional value, of a library that the plug-in does not use
+///   (about once in 700 sessions): before the take is listed.
+/// Any other fault, or one of these at another step, fails the test.
+bool HostFaulted(int status, const std::string& progress, const std::string& log)
 {
-    const bool died =
-        WIFEXITED(status) && (WEXITSTATUS(status) == 128 + SIGSEGV || WEXITSTATUS(status) == 128 + SIGABRT);
-    return died && log.find("\nTRACKS\n") == std::string::npos;
+    if (!WIFEXITED(status))
+        return false;
+    if (WEXITSTATUS(status) == 128 + SIGSEGV)
+        return progress.empty();
+    return WEXITSTATUS(status) == 128 + SIGABRT && (progress.empty() || progress == "tracks\n") &&
+           log.find("boost::wrapexcept<boost::bad_optional_access>") != std::string::npos;
 }
 
 /// An export preset of the host's: its own format of 32-bit float WAV at the session's rate.
@@ -416,27 +440,29 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
             arguments += " " + std::to_string(argument);
         // The host's AVX-512 routines corrupt its heap during an export about every other run, with or without
         // Fractavo on the track (valgrind, which lacks AVX-512, never sees it). Its own FPU mask turns them off.
-        // It has a race of its own besides: its thread that connects ports and sums latencies reads a track's ports
-        // while the script's thread adds another track, and now and then it faults there (a few runs in a hundred,
-        // on a processor without AVX-512). Once in about 700 sessions it also ends there on an exception of its own,
-        // an empty optional value that it reads. Such a run is tried again from an empty folder, and each fault is
-        // written to the test's output; a fault in every try, or any other failure, fails the test.
+        // It has faults of its own besides (`HostFaulted`): a run that ends in one is tried again from an empty
+        // folder, and each fault is written to the test's output; a fault in every try, or any other failure, fails
+        // the test.
         const std::string command = "cd '" + Sandbox::Home() + "' && " + kWithoutAvx512 +
                                     " FRACTAVO_EXPORT_PRESET=" + kExportPresetId + " LV2_PATH='" + presets +
                                     "' timeout 300 ardour7-lua session.lua '" + folder + "'" + arguments + " > '" +
                                     folder + ".log' 2>&1";
         int status = 0;
-        std::string log;
+        std::string log, progress;
         for (int attempt = 1; attempt <= kTries; ++attempt)
         {
             std::filesystem::remove_all(folder);
             status = std::system(command.c_str());
             log = ReadFile(folder + ".log");
-            if (!FaultedAddingTracks(status, log))
+            progress = ReadFile(folder + "/progress.txt");
+            if (!HostFaulted(status, progress, log))
                 break;
-            std::cout << "The host crashed on try " << attempt << " of " << kTries << ":\n" << log << std::endl;
+            std::cout << "The host crashed on try " << attempt << " of " << kTries << " after the steps {\n"
+                      << progress << "}:\n"
+                      << log << std::endl;
         }
-        ASSERT_TRUE(status == 0 && log.find("\nDONE\n") != std::string::npos) << log;
+        ASSERT_EQ(status, 0) << log;
+        ASSERT_EQ(progress, run.full ? kFullSteps : kSteps) << log;
 
         Stereo played;
         std::istringstream takes(ReadFile(folder + "/takes.txt"));

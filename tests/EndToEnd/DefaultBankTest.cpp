@@ -1,6 +1,6 @@
 // The default bank as a mixing engineer hears it, measured by the bank meter through the built core: each note held two
 // bars at 48 kHz and 120 BPM over the demo's drum loop and a held chord, and at several rates and tempos over pink
-// noise, a bass line, a sung vowel, hi-hats, a struck chord and a click a bar.
+// noise, two basses, a sung vowel, hi-hats, a struck chord and a click a bar.
 
 #include "Support/Common/Sanitized.h"
 #include "Support/Host/Performance.h"
@@ -52,9 +52,9 @@ const std::map<int, Allowance> kAllowances = {
     // Letting go of the key does not end these: Dice latches and Long Build sticks at its top.
     {54, {.released = kNoLimit}},
     {61, {.released = kNoLimit}},
-    // A telephone's band, 300 Hz to 3.4 kHz, holds little of the drum loop and less of the chord, whose root and third
-    // lie below it: it keeps the bank's loudness over the pink noise (below), and its present figures here.
-    {70, {.playing = 17.0, .released = 15.5}},
+    // A telephone's band holds little of the drum loop and less of the chord, whose root lies below it: it keeps the
+    // bank's loudness over the pink noise (below), and its present figures here.
+    {70, {.playing = 10.0, .released = 12.0}},
 };
 
 Allowance AllowanceFor(int key)
@@ -117,26 +117,12 @@ class EveryGesture : public testing::TestWithParam<int>
 {
 };
 
-/// Notes whose true peak over one material is held to a limit of their own, and why.
-const std::map<std::pair<int, BankMeter::Input>, double> kPeakAllowances = {
-    // A low hit over a sung vowel at -6 dBFS: where its crest meets the vowel's it stands 4.1 dB above it at 48 kHz and
-    // 80 BPM. Its crest comes where the fade-in has opened, and the level that falls under the fade-in has to fall fast
-    // enough for the hit to land within 40 ms (below): lowered or reshaped until it kept within 3 dB, it lands later
-    // or sits more than 3 LU below the other generators. Its present figure is kept so that it cannot grow.
-    {{81, BankMeter::Input::Vowel}, 4.2},
-};
-
-double PeakAllowanceFor(int key, BankMeter::Input material)
-{
-    const auto found = kPeakAllowances.find({key, material});
-    return found != kPeakAllowances.end() ? found->second : kPeakHeadroom;
-}
-
-// Over noise, a bass line, a sung vowel, hi-hats, a struck chord and a click a bar, at the rates and tempos where the
+// Over noise, two basses, a sung vowel, hi-hats, a struck chord and a click a bar, at the rates and tempos where the
 // bank came closest to its bounds: an echo or a comb that adds up in phase with a held vowel, a filter thrown back to
 // the start of its sweep at the fastest tempo, a release at the slowest, where the echoes are longest, and a hit whose
 // samples are resampled to 48 kHz. A short repeat of a low sound is nearly a constant: the repeats put no offset on the
-// bus, and taking it out lifts no peak.
+// bus, while the note is held or after it, and taking it out lifts no peak. The low bass's lopsided cycle leaves a
+// slice of it far off centre.
 TEST_P(EveryGesture, StaysWithinThePeakAndTheMeanOfItsInputAtEveryRate)
 {
 #if FRACTAVO_SANITIZED
@@ -145,18 +131,19 @@ TEST_P(EveryGesture, StaysWithinThePeakAndTheMeanOfItsInputAtEveryRate)
     constexpr std::array kRates = {48000.0};
     constexpr std::array kTempos = {174.0};
 #else
+    // The tempo between the two extremes is where a slice of the low bass stood farthest off centre.
     constexpr std::array kRates = {44100.0, 48000.0};
-    constexpr std::array kTempos = {80.0, 174.0};
+    constexpr std::array kTempos = {80.0, 120.0, 174.0};
 #endif
     const BankMeter::Bounds bounds =
         BankMeter::MeasureBounds(BuiltCore(), static_cast<uint8_t>(GetParam()), {.rates = kRates, .tempos = kTempos});
     for (std::size_t index = 0; index < BankMeter::kBoundMaterials.size(); ++index)
     {
         const BankMeter::Input material = BankMeter::kBoundMaterials[index];
-        EXPECT_LE(bounds.truePeak[index], PeakAllowanceFor(GetParam(), material))
+        EXPECT_LE(bounds.truePeak[index], kPeakHeadroom)
             << "over the " << BankMeter::NameOf(material) << "; the highest peak came over the " << bounds.highest;
     }
-    EXPECT_LE(std::abs(bounds.bassMean), kOffset) << "over the bass line";
+    EXPECT_LE(std::abs(bounds.bassMean), kOffset) << "over the " << bounds.farthest;
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultBank, EveryGesture,
@@ -204,7 +191,7 @@ TEST(DefaultBank, GeneratorsAreAlikeInLoudness)
 
 // The layer fades every start in, linearly over 120 ms, and a hit is not written louder there to make up for it (played
 // lower, that lift would come out). The hits' gestures let their level fall away while the fade opens, so that they
-// come within 3 dB of their loudest 10 ms in a third of it; they take 29 to 34 ms now.
+// come within 3 dB of their loudest 10 ms in a third of it; they take 21 to 31 ms now.
 TEST(DefaultBank, HitsReachTheirLevelBeforeTheFadeHasOpened)
 {
     constexpr double kLandsWithinMs = 40;

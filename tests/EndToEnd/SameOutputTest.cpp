@@ -10,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <random>
 
 using namespace Testing;
@@ -268,5 +272,116 @@ TEST_P(SameOutputInOtherCuts, Demo)
 
 INSTANTIATE_TEST_SUITE_P(Cuts, SameOutputInOtherCuts, testing::ValuesIn(kCuts),
                          [](const auto& info) { return std::string(info.param.testName); });
+
+/// A short session drawn from a seed: its rate, tempo, a loop in that tempo or in another, and one to four notes of the
+/// default bank, each begun after the last ended or while it still sounds.
+struct Session
+{
+    float rate;
+    double tempo;
+    Stereo input;
+    std::vector<Host::MidiEvent> events;
+    uint32_t longestCut;
+};
+
+Session DrawSession(uint32_t seed)
+{
+    std::mt19937 draw(seed);
+    const auto between = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(draw); };
+    const auto real = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(draw); };
+
+    Session session;
+    session.rate = std::array{44100.f, 48000.f, 96000.f}[between(0, 2)];
+    session.tempo = between(0, 1) == 1 ? std::round(real(60, 200)) : std::round(real(60, 200) * 100) / 100;
+    const auto length = static_cast<uint32_t>(session.rate * 6);
+    const double loopTempo = between(0, 1) == 1 ? session.tempo : Demo::kDemoTempo;
+    session.input = Demo::MakeDrumLoop(session.rate, loopTempo, 4);
+    for (std::vector<float>& channel : session.input)
+        channel.resize(length);
+
+    const int notes = between(1, 4);
+    auto next = static_cast<uint32_t>(between(0, static_cast<int>(session.rate)));
+    for (int n = 0; n < notes && next < length - 1; ++n)
+    {
+        const auto note = static_cast<uint8_t>(between(kFirstNote, kLastNote));
+        const uint32_t on = next;
+        const uint32_t off = std::min(length - 1, on + between(100, static_cast<int>(session.rate * 2)));
+        std::ranges::copy(HeldNote(note, on, off), std::back_inserter(session.events));
+        const bool overlapping = between(0, 1) == 0;
+        next = overlapping ? on + between(1, static_cast<int>(off - on)) : off + between(0, 2000);
+    }
+    std::ranges::stable_sort(session.events, {}, &Host::MidiEvent::offset);
+    session.longestCut = between(0, 1) == 1 ? 300 : kLongestCut;
+    return session;
+}
+
+std::string NotesOf(const Session& session)
+{
+    std::string notes;
+    for (const Host::MidiEvent& event : session.events)
+        notes +=
+            (event.status == 0x90 ? " +" : " -") + std::to_string(event.data1) + " at " + std::to_string(event.offset);
+    return notes;
+}
+
+Stereo Play(const Session& session, const BlockSizes& sizes)
+{
+    constexpr unsigned kSeedAtStart = 1;
+    std::srand(kSeedAtStart);
+    Host::Instance instance(BuiltCore(), {.sampleRate = session.rate});
+    instance.Start();
+    return Perform(instance, session.input, session.events, sizes, session.tempo, 0, session.rate);
+}
+
+/// Plays the session cut at random, from 1 frame to its longest cut, and in blocks of 128; the seed draws both.
+void ExpectTheSameInCuts(uint32_t seed)
+{
+    const Session session = DrawSession(seed);
+    auto draw = std::make_shared<std::mt19937>();
+    const BlockSizes cuts = [draw, seed, longest = session.longestCut](uint32_t block) {
+        if (block == 0)
+            draw->seed(seed * 7 + 1); // apart from the session's own draws
+        return std::uniform_int_distribution<uint32_t>(1, longest)(*draw);
+    };
+    const Stereo cut = Play(session, cuts);
+    const Stereo stored = Play(session, kStored.sizes);
+    for (size_t channel = 0; channel < cut.size(); ++channel)
+    {
+        const auto [here, there] = std::ranges::mismatch(cut[channel], stored[channel]);
+        if (here != cut[channel].end())
+        {
+            ADD_FAILURE() << "the session of FRACTAVO_SESSION_SEED=" << seed << " differs in channel " << channel
+                          << " from frame " << (here - cut[channel].begin()) << " by " << (*here - *there) << " ("
+                          << session.rate << " Hz, " << session.tempo << " BPM, cuts up to " << session.longestCut
+                          << " frames:" << NotesOf(session) << ")";
+            return;
+        }
+    }
+}
+
+/// Sessions of several notes at other rates and tempi, cut at random, sound bit for bit as in blocks of 128: three
+/// that once did not, two where a repeat read ahead of the write point and one where a gesture sticks at the end of its
+/// length, and others drawn afresh in each run. FRACTAVO_SESSION_SEED plays one again, and with FRACTAVO_SESSIONS as
+/// many from there on.
+TEST(SameOutputInSessions, SoundAsInBlocksOf128)
+{
+    const char* given = std::getenv("FRACTAVO_SESSION_SEED");
+    if (given)
+    {
+        const auto first = static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
+        const char* many = std::getenv("FRACTAVO_SESSIONS");
+        const uint32_t count = many ? static_cast<uint32_t>(std::strtoul(many, nullptr, 10)) : 1;
+        for (uint32_t seed = first; seed != first + count; ++seed)
+            ExpectTheSameInCuts(seed);
+        return;
+    }
+
+    for (const uint32_t seed : {182u, 448u, 740u})
+        ExpectTheSameInCuts(seed);
+    constexpr uint32_t kDrawn = 12;
+    const uint32_t first = std::random_device{}();
+    for (uint32_t seed = first; seed != first + kDrawn; ++seed)
+        ExpectTheSameInCuts(seed);
+}
 
 } // namespace

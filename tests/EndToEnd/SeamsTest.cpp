@@ -82,6 +82,22 @@ Stereo Bass(double tempo, uint32_t frames)
     return Normalised(std::move(bass), 0.708f);
 }
 
+/// Sine notes from 41 to 73 Hz, a half bar each, at -3 dBFS: lower and purer than the line above, so that a fade falls
+/// faster than the tone itself moves.
+Stereo LowLine(double tempo, uint32_t frames)
+{
+    constexpr double kNotes[] = {41.2, 55.0, 61.7, 73.4};
+    std::vector<float> line(frames);
+    double phase = 0.0;
+    const double halfBar = 2.0 * QuarterOf(tempo);
+    for (uint32_t i = 0; i < frames; ++i)
+    {
+        phase += 2.0 * std::numbers::pi * kNotes[static_cast<size_t>(i / halfBar) % std::size(kNotes)] / kRate;
+        line[i] = static_cast<float>(std::sin(phase));
+    }
+    return Normalised(std::move(line), 0.708f);
+}
+
 Stereo Silence(double, uint32_t frames)
 {
     return {std::vector<float>(frames), std::vector<float>(frames)};
@@ -367,4 +383,58 @@ TEST(Seams, ANoiseThatPulsesWithAGatedGestureComesBackInADeclick)
                     onsets, RmsDb(firsts) - RmsDb(thens));
     EXPECT_GT(onsets, 4);
     EXPECT_LE(RmsDb(firsts) - RmsDb(thens), kMostOnsetDb);
+}
+
+// Bit Rot holds each sample of its lowered rate for a few samples. Held over a fade, the hold would turn the fade's
+// slope into steps as long as the hold: over a low tone, which moves more slowly than a fade falls, steeper than any of
+// its own sound. Where its repeats fade, at their lines, whether it is held or gives way to the next key in legato, its
+// steps stay those of its sound between the lines.
+TEST(Seams, BitRotStepsNoSteeperWhereItsRepeatsFadeThanBetween)
+{
+    constexpr uint8_t kBitRot = 67;
+    constexpr double kTempo = 174.0;
+    constexpr double kMostOverItsOwn = 1.25; // where it fades, against its steepest between the lines
+    const Stereo input = LowLine(kTempo, AtQuarter(kTempo, 16.0));
+    const auto near = static_cast<uint32_t>(0.030 * kRate);
+    const auto at = [&](double quarter) { return AtQuarter(kTempo, quarter); };
+    const auto atTheLine = [&](const Stereo& output, double line) {
+        return SteepestStep(output, at(line) - near, at(line) + near);
+    };
+    const auto betweenLines = [&](const Stereo& output, double from) {
+        return SteepestStep(output, at(from) + near, at(from + 0.5) - near);
+    };
+
+    const Stereo held = Perform(input, HeldNote(kBitRot, at(8.0), at(12.0)), kTempo);
+    for (double line = 8.5; line < 12.0; line += 0.5)
+    {
+        const float own = std::max(betweenLines(held, line - 0.5), betweenLines(held, line));
+        if (Printing())
+            std::printf("Bit Rot held, at quarter %.1f: %.2f of its own\n", line, atTheLine(held, line) / own);
+        EXPECT_LE(atTheLine(held, line), kMostOverItsOwn * own) << "held, at quarter " << line;
+    }
+
+    // Its own, at each eighth where it is pressed: pressed alone there.
+    std::vector<float> own;
+    for (double eighth = 8.0; eighth < 12.0; eighth += 1.0)
+        own.push_back(betweenLines(Perform(input, HeldNote(kBitRot, at(eighth), at(eighth + 0.55)), kTempo), eighth));
+    for (const uint8_t next : {66, 68})
+    {
+        std::vector<Host::MidiEvent> events;
+        for (double eighth = 8.0; eighth < 12.0; eighth += 0.5)
+        {
+            const uint8_t note = std::fmod(eighth, 1.0) == 0.0 ? kBitRot : next;
+            const std::vector<Host::MidiEvent> stroke = HeldNote(note, at(eighth), at(eighth + 0.55));
+            events.insert(events.end(), stroke.begin(), stroke.end());
+        }
+        const Stereo legato = Perform(input, events, kTempo);
+        for (size_t pressed = 0; pressed < own.size(); ++pressed)
+        {
+            const double line = 8.5 + static_cast<double>(pressed);
+            if (Printing())
+                std::printf("Bit Rot into %u, at quarter %.1f: %.2f of its own\n", next, line,
+                            atTheLine(legato, line) / own[pressed]);
+            EXPECT_LE(atTheLine(legato, line), kMostOverItsOwn * own[pressed])
+                << "into " << int{next} << ", at quarter " << line;
+        }
+    }
 }

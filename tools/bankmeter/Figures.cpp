@@ -62,13 +62,13 @@ std::size_t GestureEnd(const Stereo& heard, const Stereo& input, std::size_t rel
     return latest;
 }
 
-double Mean(const Stereo& audio)
+double Mean(const Stereo& audio, Span span)
 {
     double sum = 0;
     for (const auto& channel : audio)
-        for (const float sample : channel)
-            sum += sample;
-    return sum / static_cast<double>(audio.size() * audio[0].size());
+        for (std::size_t i = span.from; i < std::min(span.to, channel.size()); ++i)
+            sum += channel[i];
+    return sum / static_cast<double>(audio.size() * (span.to - span.from));
 }
 
 double MeanSquareDb(const Stereo& audio, Span span)
@@ -236,6 +236,8 @@ const char* NameOf(Input input)
         return "pink noise";
     case Input::BassLine:
         return "bass line";
+    case Input::LowBass:
+        return "low bass";
     case Input::Vowel:
         return "vowel";
     case Input::HiHats:
@@ -285,19 +287,27 @@ Bounds MeasureBounds(const Host::Core& core, std::uint8_t key, Conditions condit
             const Stereo heard = Play(core, input, note, holding.rate, holding.tempo);
             const double peak = TruePeak(heard, holding.rate) - made->truePeak;
             bounds.truePeak[material] = std::max(bounds.truePeak[material], peak);
+            const auto where = [&](const char* stretch) {
+                std::array<char, 96> text{};
+                std::snprintf(text.data(), text.size(), "%s, %.1f kHz, %.0f BPM, %d bars%s", NameOf(kind),
+                              holding.rate / 1000, holding.tempo, holding.bars, stretch);
+                return std::string(text.data());
+            };
             if (peak > highest)
             {
                 highest = peak;
-                std::array<char, 80> where{};
-                std::snprintf(where.data(), where.size(), "%s, %.1f kHz, %.0f BPM, %d bars", NameOf(kind),
-                              holding.rate / 1000, holding.tempo, holding.bars);
-                bounds.highest = where.data();
+                bounds.highest = where("");
             }
-            if (kind != Input::BassLine)
+            if (kind != Input::BassLine && kind != Input::LowBass)
                 continue;
-            const double apart = Mean(heard) - Mean(input);
-            if (std::abs(apart) > std::abs(bounds.bassMean))
-                bounds.bassMean = apart;
+            const Span held{note.on, note.off}, after{note.off, heard[0].size()};
+            for (const auto& [stretch, named] : {std::pair{held, ", held"}, std::pair{after, ", after"}})
+                if (const double apart = Mean(heard, stretch) - Mean(input, stretch);
+                    std::abs(apart) > std::abs(bounds.bassMean))
+                {
+                    bounds.bassMean = apart;
+                    bounds.farthest = where(named);
+                }
         }
     }
     return bounds;

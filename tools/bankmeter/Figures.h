@@ -65,8 +65,8 @@ inline constexpr std::array kSampleRates = {44100.0, 48000.0, 96000.0};
 
 inline constexpr std::array kTempos = {80.0, 120.0, 137.0, 174.0};
 
-/// The materials over which every gesture is held to the true peak of its input and, over the bass line, to its mean.
-inline constexpr std::array kBoundMaterials = {Input::PinkNoise, Input::BassLine, Input::Vowel,
+/// The materials over which every gesture is held to the true peak of its input and, over the two basses, to its mean.
+inline constexpr std::array kBoundMaterials = {Input::PinkNoise, Input::BassLine, Input::LowBass, Input::Vowel,
                                                Input::HiHats,    Input::Piano,    Input::Click};
 
 const char* NameOf(Input input);
@@ -84,8 +84,11 @@ struct Conditions
 struct Bounds
 {
     std::array<double, kBoundMaterials.size()> truePeak{}; ///< dB: the highest true peak against the input's
-    double bassMean = 0; ///< the output's mean over the bass line less the input's, the farthest from it
-    std::string highest; ///< where the highest of the true peaks was met
+    /// The output's mean less the input's over either bass, the farthest from it: taken while the note is held and
+    /// over what follows the release apart, since an offset of one sign there and the other after hides in the whole.
+    double bassMean = 0;
+    std::string highest;  ///< where the highest of the true peaks was met
+    std::string farthest; ///< where the mean strayed farthest
 };
 
 Bounds MeasureBounds(const Host::Core& core, std::uint8_t key, Conditions conditions = {});

@@ -141,7 +141,8 @@ int main(int argc, char** argv)
 
     std::printf("\nAt 44.1, 48 and 96 kHz and %.0f to %.0f BPM, each note held two bars from just after a bar line, and"
                 "\nfour from the line at %.0f BPM: the highest true peak against the input's, dB, over each material;"
-                "\nhow far the output's mean strays from the bass line's; where the highest peak was met.\n",
+                "\nhow far the output's mean strays from the input's over the two basses, while held or after the"
+                "\nrelease; where the highest peak was met, and where the mean strayed farthest.\n",
                 kTempos.front(), kTempos.back(), kTempos.back());
     std::printf("%-19s", "note");
     for (const Input material : kBoundMaterials)
@@ -154,7 +155,8 @@ int main(int argc, char** argv)
         std::printf("%3d %-15s", key, name != names.end() ? name->second.c_str() : "");
         for (const double peak : bounds.truePeak)
             std::printf(" %10.1f", peak);
-        std::printf(" %+8.4f  %s\n", bounds.bassMean, bounds.highest.c_str());
+        std::printf(" %+8.4f  %s; %s\n", bounds.bassMean, bounds.highest.c_str(),
+                    bounds.farthest.empty() ? "no offset" : bounds.farthest.c_str());
         std::fflush(stdout);
     }
     if (first <= kTelephone && last >= kTelephone)

@@ -86,6 +86,28 @@ Stereo BassLine(std::size_t frames, double sampleRate, double tempo)
     return audio;
 }
 
+/// A low bass whose cycle is lopsided, as a plucked or synthesised bass often is: its harmonics in cosine phase stack
+/// into a tall narrow crest over a long shallow trough. A slice of a few milliseconds of it sits well off centre.
+Stereo LowBass(std::size_t frames, double sampleRate, double tempo)
+{
+    constexpr std::array kNotes = {55.0, 41.2, 49.0, 43.65};
+    constexpr std::array kHarmonics = {1.0, 0.7, 0.45, 0.25};
+    Stereo audio{std::vector<float>(frames), std::vector<float>(frames)};
+    const double bar = FramesPerBar(sampleRate, tempo);
+    double phase = 0;
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const auto note = static_cast<std::size_t>(static_cast<double>(i) / bar) % kNotes.size();
+        phase += 2 * std::numbers::pi * kNotes[note] / sampleRate;
+        double sum = 0;
+        for (std::size_t k = 0; k < kHarmonics.size(); ++k)
+            sum += kHarmonics[k] * std::cos(static_cast<double>(k + 1) * phase);
+        audio[0][i] = audio[1][i] = static_cast<float>(sum);
+    }
+    ScalePeakTo(audio, -3.0);
+    return audio;
+}
+
 /// An open "ah" sung on 196 Hz with a vibrato of 5.5 Hz: eleven harmonics under formants at 600 Hz and 1 kHz.
 Stereo Vowel(std::size_t frames, double sampleRate)
 {
@@ -182,10 +204,10 @@ Stereo Piano(std::size_t frames, double sampleRate, double tempo)
     return audio;
 }
 
-/// A click on every bar line, as a metronome gives: a burst of 2 kHz that dies within a few milliseconds.
+/// A click on every bar line, as a metronome gives: a burst of 3 kHz that dies within a few milliseconds.
 Stereo Clicks(std::size_t frames, double sampleRate, double tempo)
 {
-    constexpr double kPitch = 2000.0, kDecay = 0.001;
+    constexpr double kPitch = 3000.0, kDecay = 0.001;
     Stereo audio{std::vector<float>(frames), std::vector<float>(frames)};
     const double bar = FramesPerBar(sampleRate, tempo);
     for (std::size_t line = 0; static_cast<double>(line) * bar < static_cast<double>(frames); ++line)
@@ -255,6 +277,9 @@ Stereo MakeInput(Input input, const HeldNote& note, double sampleRate, double te
         break;
     case Input::BassLine:
         audio = BassLine(frames, sampleRate, tempo);
+        break;
+    case Input::LowBass:
+        audio = LowBass(frames, sampleRate, tempo);
         break;
     case Input::Vowel:
         audio = Vowel(frames, sampleRate);

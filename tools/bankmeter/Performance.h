@@ -19,6 +19,7 @@ enum class Input
     Chord,     ///< A minor, held
     PinkNoise, ///< its peak sample at -1.0 dBFS
     BassLine,  ///< a note a beat from 41 to 73 Hz, peaking at -3 dBFS
+    LowBass,   ///< a note a bar from 41 to 55 Hz, each cycle a tall narrow crest and a long shallow trough, at -3 dBFS
     Vowel,     ///< a sung "ah" on 196 Hz with vibrato, peaking at -6 dBFS
     HiHats,    ///< closed hi-hats on the eighths and an open one on the last, peaking at -6 dBFS
     Piano,     ///< a chord struck on every bar, its partials dying away, peaking at -6 dBFS

@@ -1,5 +1,7 @@
 #include "DSP/Fractavo/Effects/XA_FV_Lofi.h"
 
+#include "Util/System/Contract.h"
+
 #include <utility>
 
 namespace DSP::Fractavo
@@ -27,8 +29,9 @@ XA_FV_Lofi::XA_FV_Lofi(const ElementImpl& parent, ProgressMaster& progress, cons
     ApplyParams();
 }
 
-void XA_FV_Lofi::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
+void XA_FV_Lofi::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::span<const bool> fades)
 {
+    FRACTAVO_EXPECT(fades.empty() || fades.size() == frames);
     if (frames == 0)
         return;
 
@@ -43,6 +46,10 @@ void XA_FV_Lofi::Process(float* buffer, std::uint32_t frames, std::uint32_t chan
         {
             hold.sample = buffer[i];
             hold.phase -= period;
+        }
+        else if (!fades.empty() && fades[i])
+        {
+            hold.sample = buffer[i];
         }
         buffer[i] = hold.sample;
         hold.phase += 1.0;

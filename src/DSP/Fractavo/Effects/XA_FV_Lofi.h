@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Effects/Effect.h"
 
+#include <span>
 #include <vector>
 
 namespace DSP::Fractavo
@@ -13,7 +14,11 @@ class XA_FV_Lofi : public Effect<XA_FV_Lofi>
 public:
     XA_FV_Lofi(const ElementImpl& parent, ProgressMaster& progress);
 
-    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel) { Process(buffer, frames, channel, {}); }
+
+    /// Lets its input through wherever `fades` is set, one flag a frame (or none): a hold would turn a fade's slope
+    /// into steps as large as the slope times the period, far steeper than those of the sound itself.
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::span<const bool> fades);
 
     /// As Reset, for one channel alone: the others play on undisturbed.
     void ResetChannel(std::uint32_t channel);

@@ -20,9 +20,9 @@ namespace DSP::Fractavo
 /// Were the offset moved to keep those samples in bounds, it would move only ever towards the side where the stream
 /// peaks, and a lopsided wave, which peaks on one side only, would get back the offset that it lost.
 ///
-/// The low-pass runs over groups of `kGroup` samples at once: each sample's offset is the one before the group, decayed,
-/// plus the weighted samples of the group up to it, so that the samples of a group are worked out side by side rather
-/// than each waiting for the one before. Groups are counted from the last reset, and a group that a call leaves
+/// The low-pass runs over groups of `kGroup` samples at once: each sample's offset is the one before the group,
+/// decayed, plus the weighted samples of the group up to it, so that the samples of a group are worked out side by side
+/// rather than each waiting for the one before. Groups are counted from the last reset, and a group that a call leaves
 /// unfinished goes on in the next, so the output is the same however the stream is cut into calls. Audio thread; one
 /// per channel.
 class DcBlocker

@@ -5,6 +5,7 @@
 #include "Vec/Slices.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace DSP::Fractavo
@@ -88,28 +89,37 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
         return;
     }
 
-    const std::int64_t length = m_length;
     const std::int64_t begun = StartOf(read);
-    const std::int64_t done = read.direction == Direction::Forward ? read.done : -std::int64_t{read.done};
-    const std::int64_t start = done == 0 ? begun : ((begun + done) % length + length) % length;
     const Track& track = m_tracks[channel];
-    const std::size_t copied = CopyReplaced(track, start, read, destination);
+    const Copied copied = CopyReplaced(track, begun, read, destination);
 
-    // What the last write did not overlap is interpolated along the recording as it now stands: where nothing was
-    // copied, along the read's own line from where it began, so that its places do not depend on how calls cut it.
-    const std::span<float> rest = destination.subspan(copied);
+    // What the writes did not overlap is interpolated along the recording as it now stands: where nothing was copied,
+    // along the read's own line from where it began, and after a copy along a line from where the copy ended, so that
+    // its places do not depend on how calls cut it.
+    const std::span<float> rest = destination.subspan(copied.here);
     const auto count = static_cast<std::uint32_t>(rest.size());
-    if (copied == 0)
+    if (copied.reach == 0)
         Vec::ReadSliceFrom_32f({.count = count, .first = read.done}, track.samples.data(), m_length, rest.data(), step,
                                static_cast<double>(begun));
     else
-        Vec::ReadSlice_32f(count, track.samples.data(), m_length, rest.data(), step,
-                           static_cast<double>(start + static_cast<std::int64_t>(copied)));
+        Vec::ReadSliceFrom_32f(
+            {.count = count, .first = static_cast<std::uint32_t>(read.done + copied.here - copied.reach)},
+            track.samples.data(), m_length, rest.data(), step, static_cast<double>(begun + copied.reach));
 }
 
 std::int64_t XA_FV_Buffer::StartOf(const SliceRead& read) const
 {
-    return Round(static_cast<std::int32_t>(m_length) * WrapPhase(read.position / read.period));
+    const auto positionBits = std::bit_cast<std::uint64_t>(read.position);
+    const auto periodBits = std::bit_cast<std::uint64_t>(read.period);
+    KnownStart& known = m_knownStart;
+    if (!known.bKnown || positionBits != known.positionBits || periodBits != known.periodBits ||
+        m_length != known.length)
+        known = {.bKnown = true,
+                 .positionBits = positionBits,
+                 .periodBits = periodBits,
+                 .length = m_length,
+                 .start = Round(static_cast<std::int32_t>(m_length) * WrapPhase(read.position / read.period))};
+    return known.start;
 }
 
 std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t channel) const
@@ -122,27 +132,37 @@ std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t cha
     return ahead >= length / 2 ? ahead - length : ahead;
 }
 
-// A forward read that begins ahead of the sample that the last write put down at the read's own moment plays what
-// that write replaced, as far as the write reached: when the input was where the read begins, the write had not come
-// so far. Positions are taken around the ring, so that a write that wraps past the end is met by a read beyond it.
-std::size_t XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t start, const SliceRead& read,
-                                       std::span<float> destination) const
+// A forward read that begins ahead of the sample that the writes put down at the read's own moment plays what those
+// writes replaced, as far as the writes of the segment reach: when the input was where the read begins, the write had
+// not come so far. Where a call ends inside the segment, the read's samples beyond the last write lie ahead of it, and
+// the recording there still holds what the next writes will replace. Positions are taken around the ring, so that a
+// write that wraps past the end is met by a read beyond it.
+XA_FV_Buffer::Copied XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t begun, const SliceRead& read,
+                                                std::span<float> destination) const
 {
     const std::int64_t length = m_length;
     const std::int64_t writeStart = track.writeStart % length;
     const std::int64_t writeEnd = track.writeEnd < writeStart ? track.writeEnd + length : track.writeEnd;
+    const std::int64_t segmentEnd = std::max(writeEnd, writeStart + read.segmentLeft);
+    const std::int64_t done = read.done;
+    std::int64_t start = ((begun + done) % length + length) % length;
     if (start < writeStart)
         start += length;
-    if (read.direction == Direction::Backward || start <= writeStart + read.intoLastWrite || start >= writeEnd ||
-        writeEnd - writeStart > kMaxWriteFrames)
-        return 0;
+    if (read.direction == Direction::Backward || start <= writeStart + read.intoLastWrite ||
+        start - done >= segmentEnd || segmentEnd - writeStart > kMaxWriteFrames)
+        return {};
     // A write that promised no read kept nothing; the read then hears the new samples rather than stale ones.
     if (!FRACTAVO_HOLDS(track.keptReplaced))
-        return 0;
+        return {};
 
-    const std::size_t count = std::min(static_cast<std::size_t>(writeEnd - start), destination.size());
-    std::copy_n(track.replaced.begin() + (start - writeStart), count, destination.begin());
-    return count;
+    const std::int64_t reach = segmentEnd - (start - done);
+    const auto here = static_cast<std::size_t>(std::clamp<std::int64_t>(reach - done, 0, std::ssize(destination)));
+    const auto replaced =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(writeEnd - start, 0, std::ssize(destination)));
+    std::copy_n(track.replaced.begin() + (start - writeStart), std::min(here, replaced), destination.begin());
+    for (std::size_t i = replaced; i < here; ++i)
+        destination[i] = track.samples.data()[(start + static_cast<std::int64_t>(i)) % length];
+    return {.reach = reach, .here = here};
 }
 
 } // namespace DSP::Fractavo

@@ -24,6 +24,9 @@ struct SliceRead
     Direction direction = Direction::Forward;
     std::uint32_t intoLastWrite = 0; ///< samples of the last write that came before this call's first, in time
     std::uint32_t done = 0;          ///< samples of the read that earlier calls took
+    /// Samples from the last write's first to the end of the segment that it writes in, which later calls may write.
+    /// A read ahead of the write point plays what the whole segment's writes replace, as it would in one call.
+    std::uint32_t segmentLeft = 0;
 };
 
 /// Whether a read may come after a write, before the next write: only such a read asks for what the write replaced.
@@ -81,14 +84,32 @@ private:
 
     std::int64_t StartOf(const SliceRead& read) const;
 
-    /// Returns how many samples it copied.
-    std::size_t CopyReplaced(const Track& track, std::int64_t start, const SliceRead& read,
-                             std::span<float> destination) const;
+    /// The start that StartOf gave last, and the bits of the place and length that it comes from: a repeat mostly asks
+    /// for the same read twice, where it begins and as it reads.
+    struct KnownStart
+    {
+        bool bKnown = false;
+        std::uint64_t positionBits = 0;
+        std::uint64_t periodBits = 0;
+        std::uint32_t length = 0;
+        std::int64_t start = 0;
+    };
+
+    /// Of the read's samples, counted from its first in any call: up to which the copy reaches, and how many of them
+    /// this call copied.
+    struct Copied
+    {
+        std::int64_t reach = 0;
+        std::size_t here = 0;
+    };
+    Copied CopyReplaced(const Track& track, std::int64_t begun, const SliceRead& read,
+                        std::span<float> destination) const;
 
     std::uint32_t m_maxLength;
     std::uint32_t m_length;
     NoteValue m_noteValue;
     std::vector<Track> m_tracks;
+    mutable KnownStart m_knownStart; ///< the audio thread's, as every read is
 };
 
 } // namespace DSP::Fractavo

@@ -101,8 +101,10 @@ void XA_FV_GestureProcessor::OnPalindromeChanged(std::uint32_t, bool palindrome)
 
 void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
-    if (frames == 0)
+    if (!FRACTAVO_HOLDS(frames <= kMaxChunkFrames) || frames == 0)
         return;
+    std::fill_n(m_fades.begin(), frames, false);
+    std::fill_n(m_carriesCrossfade.begin(), frames, false);
     const bool repeats = IsOn(GestureParam::ZevizevActive);
     if (repeats)
     {
@@ -117,12 +119,18 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
 
 // The effects start from rest where a gesture starts. A repeat rises from silence into them; the live input, where
 // there are no repeats, or a first repeat that a late start joins in its middle, would strike them as a step, and a
-// filter would ring with it.
-void XA_FV_GestureProcessor::FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel) const
+// filter would ring with it. What the effects make of it then carries the crossfade already: faded again in the mix,
+// it would rise as the square of the crossfade, dipping halfway and twice as steep at the end.
+void XA_FV_GestureProcessor::FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
     const Crossfade& crossfade = m_channels[channel].crossfade;
     for (std::uint32_t i = 0; i < frames && crossfade.IsFadingIn(); ++i)
-        buffer[i] *= crossfade.FadeInAt(i);
+    {
+        if (crossfade.FadeInAt(i) >= 1.0f)
+            continue;
+        buffer[i] *= CrossfadeGain(channel, i);
+        m_fades[i] = m_carriesCrossfade[i] = true;
+    }
 }
 
 void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel)
@@ -132,7 +140,7 @@ void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, 
     const auto render = [&](std::uint32_t run) {
         if (run == 0)
             return;
-        m_microProcessor.Process(buffer, run, channel, offset);
+        m_microProcessor.Process(buffer, run, channel, offset, std::span(m_fades).subspan(offset, run));
         offset += run;
         timer.Advance(run);
         buffer += run;
@@ -159,7 +167,9 @@ void XA_FV_GestureProcessor::RunEffects(float* buffer, std::uint32_t frames, std
         if (effect.IsActive())
             effect.Process(buffer, frames, channel);
     };
-    run(m_lofi);
+    // Where the repeats or the input fade, the lo-fi follows them: its hold would make steps of the fade.
+    if (m_lofi.IsActive())
+        m_lofi.Process(buffer, frames, channel, std::span(m_fades).first(frames));
     run(m_crusher);
     run(m_ampEnvelope);
     run(m_lowpass);
@@ -299,7 +309,7 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
     m_sweepProgress.Cancel(channel);
     state.gesturing = true;
     state.backward = false;
-    m_bStuck = false;
+    state.stuck = false;
 
     // From here on the parameters are those of the gesture that starts. Each channel starts its own effects afresh:
     // the channel that started first has played on by the time the next one starts, as far as the host's block or
@@ -425,7 +435,7 @@ void XA_FV_GestureProcessor::OnLengthEvent(GestureEvent& event)
     const checked_float ended = GetProgress(channel, 0);
     m_channels[channel].endedAt = ended;
     if (m_choices[GestureParam::ReleaseMode] == ReleaseMode::Stick)
-        m_bStuck = true;
+        m_channels[channel].stuck = true;
     ScheduleLengthEnd(channel);
 
     if (IsOn(GestureParam::Palindrome))
@@ -558,7 +568,8 @@ checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
 // `offset` in samples from the start of the call, where the length's elapsed time stands.
 checked_float XA_FV_GestureProcessor::ProgressAfter(std::uint32_t channel, double offset) const
 {
-    if (m_bStuck)
+    // Each channel sticks where its own length ends: the other may not have played so far yet.
+    if (m_channels[channel].stuck)
         return 1.0f;
     if (m_manualProgress.IsValid())
         return m_manualProgress;

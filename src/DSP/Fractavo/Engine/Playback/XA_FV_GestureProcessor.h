@@ -79,6 +79,13 @@ public:
         return m_channels[channel].crossfade.GainAt(offset, IsGesturing(channel) ? 1.0f : 0.0f,
                                                     GetSegmentPlace(channel).done);
     }
+    /// Whether the last call's output at `offset` carries its crossfade gain already, which the mix then leaves out:
+    /// the gesture faded its own path in there, before its effects.
+    bool CarriesCrossfade(std::uint32_t offset) const
+    {
+        FRACTAVO_EXPECT(offset < kMaxChunkFrames);
+        return m_carriesCrossfade[offset];
+    }
 
     /// A valid value takes the place of the progress until an invalid one releases it.
     void SetManualProgress(const checked_float& progress) { m_manualProgress = progress; }
@@ -146,6 +153,7 @@ private:
         bool caughtUp = false; ///< the gesture started late, in the middle of its first repeat
         checked_float endedAt; ///< the progress at which the last cycle ended
         checked_float heldAt;  ///< in place of the progress, while a release on the line fades the gesture out
+        bool stuck = false;    ///< at full progress from the end of its length, until the next start
         LengthWalk walk;
         CarryRounder stepRounder;
         RepeatTimer repeatTimer;
@@ -158,7 +166,7 @@ private:
     void OnPalindromeChanged(std::uint32_t index, bool palindrome);
 
     void RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel);
-    void FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel) const;
+    void FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel);
     void RunEffects(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
     void OnKeyDown(std::uint32_t note, const KeySettings& key);
@@ -208,9 +216,10 @@ private:
     std::uint32_t m_masterChannel = kLeft; ///< draws the random lengths for both
     std::uint32_t m_currentNote = 0;
     bool m_bNoteHeld = false;
-    bool m_bStuck = false; ///< at full progress, until the next start
     bool m_bBlockDc = true;
     checked_float m_manualProgress;
+    std::array<bool, kMaxChunkFrames> m_fades{}; ///< the frames of the segment where the repeats or the input fade
+    std::array<bool, kMaxChunkFrames> m_carriesCrossfade{};
 
     XA_FV_LengthList m_lengths;
     XA_FV_MicroProcessor m_microProcessor;

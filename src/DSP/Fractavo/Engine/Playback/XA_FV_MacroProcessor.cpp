@@ -2,6 +2,8 @@
 
 #include "DSP/Fractavo/Engine/Fractavo.h"
 #include "Util/System/Contract.h"
+#include "Vec/Arithmetic.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,12 @@ namespace
 {
 
 constexpr std::uint32_t kBarBuffer = 0;
+
+FRACTAVO_WIDER_VECTORS void AddThree(std::uint32_t frames, const float* a, const float* b, const float* c, float* sum)
+{
+    for (std::uint32_t i = 0; i < frames; ++i)
+        sum[i] = a[i] + b[i] + c[i];
+}
 
 } // namespace
 
@@ -92,13 +100,17 @@ XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* in
     std::copy_n(input, frames, direct.begin());
     m_gestureProcessor.Process(direct.data(), frames, channel);
 
+    // Where the gesture's output carries its crossfade already, only what is added to it here still takes the gain.
     const bool fading = m_gestureProcessor.IsCrossfading(channel, frames);
+    const auto gestureGain = [&](std::uint32_t i) {
+        return m_gestureProcessor.CarriesCrossfade(i) ? 1.0f : m_gestureProcessor.CrossfadeGain(channel, i);
+    };
     if (m_delay.IsActive())
     {
         if (fading)
         {
             for (std::uint32_t i = 0; i < frames; ++i)
-                delayed[i] = direct[i] * m_gestureProcessor.CrossfadeGain(channel, i);
+                delayed[i] = direct[i] * gestureGain(i);
         }
         else
         {
@@ -107,12 +119,21 @@ XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* in
         direct.fill(0.0f);
     }
     if (m_gestureProcessor.IsDryActive())
-        m_dry.Process(direct.data(), input, frames, channel);
+    {
+        Segment dry;
+        std::copy_n(input, frames, dry.begin());
+        for (std::uint32_t i = 0; fading && i < frames; ++i)
+        {
+            if (m_gestureProcessor.CarriesCrossfade(i))
+                dry[i] *= m_gestureProcessor.CrossfadeGain(channel, i);
+        }
+        m_dry.Process(direct.data(), dry.data(), frames, channel);
+    }
 
     for (std::uint32_t i = 0; fading && i < frames; ++i)
     {
         const float gain = m_gestureProcessor.CrossfadeGain(channel, i);
-        direct[i] = gain * direct[i] + (1.0f - gain) * input[i];
+        direct[i] = gestureGain(i) * direct[i] + (1.0f - gain) * input[i];
     }
     return m_delay.IsActive() ? DelayFeed::Segment : DelayFeed::Silence;
 }
@@ -133,18 +154,13 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
     const bool noisy = m_noise.Process(noise.data(), frames, channel);
     if (echo && !noisy)
     {
-        // A silent delay's echo is a zero, and adding two zeros comes to the same bits as adding one.
-        const float each = *echo;
-        if (each == 0.0f)
-        {
-            for (std::uint32_t i = 0; i < frames; ++i)
-                output[i] = direct[i] + 0.0f;
-        }
+        // A silent delay's echo is a zero, and adding two zeros comes to the same bits as adding one. Any other echo
+        // leaves no negative zero for the silent noise to turn. Mostly the path runs in place.
+        const float each = *echo == 0.0f ? 0.0f : *echo;
+        if (output == direct)
+            Vec::AddC_32f_I(frames, output, each);
         else
-        {
-            for (std::uint32_t i = 0; i < frames; ++i)
-                output[i] = direct[i] + each + 0.0f;
-        }
+            Vec::AddC_32f(frames, direct, output, each);
         return;
     }
 
@@ -152,8 +168,7 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
         std::fill_n(delayed.begin(), frames, *echo);
     if (!noisy)
         std::fill_n(noise.begin(), frames, 0.0f);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        output[i] = direct[i] + delayed[i] + noise[i];
+    AddThree(frames, direct, delayed.data(), noise.data(), output);
 }
 
 // A gesture that uses the delay clears its lines when it starts; the echoes of the one before fade out first, as it

@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_MicroProcessor.h"
 
 #include "DSP/Fractavo/Engine/Playback/Crossfade.h"
+#include "Util/System/Contract.h"
 
 #include <bit>
 #include <cstdlib>
@@ -36,6 +37,14 @@ constexpr std::int64_t kRoundedApart = 8;
 // Samples, in all, by which a repeat may be moved later to keep it on its side of the write point.
 constexpr std::int64_t kMostNudged = 2;
 
+// Flags the frames from `from` to `to` of the run as fading, where the caller asked for the flags.
+void Mark(std::span<bool> fades, std::size_t from, std::size_t to)
+{
+    if (!fades.empty())
+        std::fill(fades.begin() + static_cast<std::ptrdiff_t>(from), fades.begin() + static_cast<std::ptrdiff_t>(to),
+                  true);
+}
+
 } // namespace
 
 XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost& gesture, GestureHost& owner,
@@ -49,8 +58,10 @@ XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost&
       m_fadeIn(MakeFadeIn(DeclickLength(parent.GetSampleRate())))
 {}
 
-void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset)
+void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
+                                   std::span<bool> fades)
 {
+    FRACTAVO_EXPECT(fades.empty() || fades.size() == frames);
     Channel& state = m_channels[channel];
     if (!state.repeat)
         return;
@@ -78,15 +89,16 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
                                 .period = period,
                                 .direction = state.slice.direction,
                                 .intoLastWrite = offset,
-                                .done = goesOn ? wholeDone : 0},
+                                .done = goesOn ? wholeDone : 0,
+                                .segmentLeft = SegmentLeft(channel)},
                                channel);
 
     const auto played = Truncate<std::uint32_t>(repeat.elapsed);
-    FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length));
+    FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length), fades);
     if (state.slice.direction == Direction::Backward)
-        FadeAtWritePoint({output, frames}, position, channel, offset);
+        FadeAtWritePoint({output, frames}, position, channel, offset, fades);
     if (state.outgoing.left > 0)
-        AddOutgoing(output, frames, channel, offset, goesOn ? wholeDone : 0);
+        AddOutgoing(output, frames, channel, offset, goesOn ? wholeDone : 0, fades);
     if (state.gestureCounter.IsValid())
         state.gestureCounter = state.gestureCounter.Value() + frames;
 
@@ -138,25 +150,30 @@ void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uin
     }
 }
 
-void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const
+void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length,
+                                     std::span<bool> fades) const
 {
     const std::size_t fadeLength = m_fadeIn.size();
     const std::size_t end = played + run.size();
     for (std::size_t x = played; x < std::min(end, fadeLength); ++x)
         run[x - played] *= m_fadeIn[x];
+    Mark(fades, 0, std::min(end, fadeLength) - std::min<std::size_t>(played, fadeLength));
 
     // A repeat that is over before it has faded in is not faded out.
     if (length <= fadeLength)
         return;
     const std::size_t fadeOutStart = length - fadeLength;
-    for (std::size_t x = std::max<std::size_t>(played, fadeOutStart); x < std::min<std::size_t>(end, length); ++x)
+    const std::size_t from = std::max<std::size_t>(played, fadeOutStart), to = std::min<std::size_t>(end, length);
+    for (std::size_t x = from; x < to; ++x)
         run[x - played] *= 1.0f - m_fadeIn[x - fadeOutStart];
+    if (from < to)
+        Mark(fades, from - played, to - played);
 }
 
 // Behind the write point the buffer holds this bar's input, ahead of it the bar before's; where a backward read runs
 // from one into the other, the two seldom meet in level, so the read falls silent there and rises again.
 void XA_FV_MicroProcessor::FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel,
-                                            std::uint32_t offset) const
+                                            std::uint32_t offset, std::span<bool> fades) const
 {
     const XA_FV_Buffer& buffer = m_buffers.GetChannelBuffer(channel);
     const std::int64_t length = buffer.GetLength();
@@ -179,7 +196,10 @@ void XA_FV_MicroProcessor::FadeAtWritePoint(std::span<float> run, double positio
         const std::int64_t distance = apart - 2 * i;
         const std::int64_t beyond = distance > kMeetingTo ? distance - kMeetingTo : kMeetingFrom - distance;
         if (beyond < 2 * fade)
+        {
             run[static_cast<std::size_t>(i)] *= beyond > 0 ? m_fadeIn[static_cast<std::size_t>(beyond / 2)] : 0.0f;
+            Mark(fades, static_cast<std::size_t>(i), static_cast<std::size_t>(i) + 1);
+        }
     }
 }
 
@@ -199,7 +219,7 @@ void XA_FV_MicroProcessor::FadeOutUnderTheNext(std::uint32_t channel)
 // `runDone` samples of the run that it plays under came in earlier calls: it began under that run's start, since it
 // begins with a segment, and it is read on from there as the run is.
 void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
-                                       std::uint32_t runDone)
+                                       std::uint32_t runDone, std::span<bool> fades)
 {
     // It ends where its own fade-out ends, if that comes first.
     Outgoing& outgoing = m_channels[channel].outgoing;
@@ -216,11 +236,13 @@ void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std:
                                 .period = BufferPeriod(channel),
                                 .direction = outgoing.slice.direction,
                                 .intoLastWrite = offset,
-                                .done = runDone},
+                                .done = runDone,
+                                .segmentLeft = SegmentLeft(channel)},
                                channel);
-    FadeEdges(run, Truncate<std::uint32_t>(outgoing.elapsed), Truncate<std::uint32_t>(outgoing.length));
+    FadeEdges(run, Truncate<std::uint32_t>(outgoing.elapsed), Truncate<std::uint32_t>(outgoing.length), {});
     if (outgoing.slice.direction == Direction::Backward)
-        FadeAtWritePoint(run, position, channel, offset);
+        FadeAtWritePoint(run, position, channel, offset, {});
+    Mark(fades, 0, count);
 
     const std::size_t fadeLength = m_fadeIn.size();
     for (std::uint32_t i = 0; i < count; ++i)
@@ -298,6 +320,13 @@ void XA_FV_MicroProcessor::TakeTriggeredPositions(std::vector<checked_TriggeredP
 double XA_FV_MicroProcessor::ToSamples(const NoteValue& value) const
 {
     return NoteValueToSamples(value, m_gesture.GetTempo(), m_sampleRate);
+}
+
+// From this call's first sample to where its segment ends, unless a message cuts it short.
+std::uint32_t XA_FV_MicroProcessor::SegmentLeft(std::uint32_t channel) const
+{
+    const SegmentPlace place = m_gesture.GetSegmentPlace(channel);
+    return place.length > place.done ? place.length - place.done : 0;
 }
 
 // Asked for in every segment, it changes only with the tempo or the buffer's note value.

@@ -49,8 +49,10 @@ public:
                          const XA_FV_BufferList& buffers);
 
     /// Renders more of the current repeat, no further than its end. `offset` counts the samples of the segment that
-    /// the capture wrote before `output`'s first.
-    void Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset);
+    /// the capture wrote before `output`'s first. Where a repeat fades in or out, or under another, it sets the flag
+    /// of the frame in `fades`, when given one a frame.
+    void Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
+                 std::span<bool> fades = {});
 
     /// Fixes the length and the slice of the next repeat, and schedules its end.
     void NewRepeat(std::uint32_t channel);
@@ -127,14 +129,16 @@ private:
     };
 
     double ToSamples(const NoteValue& value) const;
+    std::uint32_t SegmentLeft(std::uint32_t channel) const;
     double BufferPeriod(std::uint32_t channel);
     double ReadPosition(const Channel& state, double elapsed) const;
     void StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset, double period);
-    void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length) const;
-    void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset) const;
+    void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length, std::span<bool> fades) const;
+    void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset,
+                          std::span<bool> fades) const;
     void RememberForMeter(std::uint32_t channel);
     void AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
-                     std::uint32_t runDone);
+                     std::uint32_t runDone, std::span<bool> fades);
 
     GestureHost& m_owner;
     MicroHost& m_gesture;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <span>
+
 namespace DSP::Fractavo
 {
 namespace
@@ -63,6 +66,45 @@ TEST_F(CaptureBuffer, AReadAheadOfTheWriteAtItsOwnMomentGetsWhatItReplacedAlsoPa
     EXPECT_EQ(ReadInto(7, 0, 3), (Samples{17, 10, 11}));
     EXPECT_EQ(ReadInto(7, 1, 3), (Samples{22, 23, 24}));
     EXPECT_EQ(ReadInto(6, 1, 3), (Samples{21, 22, 23}));
+}
+
+// A bar a little shorter than the buffer is read a little faster than one sample per sample. Where the host's block
+// ends inside a segment, the segment is written and read in two calls, and the read ahead of the write must hear what
+// it hears in one: the bar before, sample for sample, as far as the segment's writes reach, and beyond them the
+// recording along a line from there.
+TEST(CaptureBufferInCalls, AReadAheadOfTheWriteSoundsTheSameWhereACallEndsInsideTheSegment)
+{
+    const auto fresh = [] {
+        auto buffer = std::make_unique<XA_FV_Buffer>(1, 44100.0f);
+        buffer->SetLength(16);
+        Samples bar(16);
+        for (std::size_t i = 0; i < bar.size(); ++i)
+            bar[i] = static_cast<float>(i * i) / 7.0f;
+        buffer->Write(bar, 0, 0);
+        return buffer;
+    };
+    Samples input(8);
+    for (std::size_t i = 0; i < input.size(); ++i)
+        input[i] = -1.0f - static_cast<float>(i);
+    const auto reading = [](std::uint32_t done, std::uint32_t segmentLeft) {
+        return SliceRead{.position = 3.0, .period = 15.8, .done = done, .segmentLeft = segmentLeft};
+    };
+
+    auto whole = fresh();
+    Samples inOne(12);
+    whole->Write(input, 0, 0);
+    whole->ReadInterpolated(inOne, reading(0, 8), 0);
+
+    for (const std::uint32_t cut : {1u, 2u, 3u, 5u, 7u})
+    {
+        auto parts = fresh();
+        Samples inTwo(12);
+        parts->Write(std::span(input).first(cut), 0, 0);
+        parts->ReadInterpolated(std::span(inTwo).first(cut), reading(0, 8), 0);
+        parts->Write(std::span(input).subspan(cut), cut, 0);
+        parts->ReadInterpolated(std::span(inTwo).subspan(cut), reading(cut, 8 - cut), 0);
+        EXPECT_EQ(inTwo, inOne) << "cut after " << cut;
+    }
 }
 
 // Without a gesture nothing reads, so such a write keeps nothing; a read that came after it all the same must not hear

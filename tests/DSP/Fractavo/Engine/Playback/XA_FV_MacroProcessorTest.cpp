@@ -41,6 +41,36 @@ TEST(SignalPath, DryAddsTheInputToTheRepeats)
     EXPECT_NEAR(rig.Heard(31000), 999 + 3100, 0.01);
 }
 
+// Without repeats a gesture plays its effects over the live input, which it fades in before them, so that they start
+// from rest. The mix then fades only the input out, and the dry level in: faded in twice, the gesture would rise as
+// the square of the crossfade and dip by a quarter halfway.
+TEST(SignalPath, AGestureWithoutRepeatsRisesFromTheInputInOneCrossfade)
+{
+    constexpr float kLevel = 0.5f;
+    constexpr float kDry = 0.1f; // -20 dB
+    for (const bool dry : {false, true})
+    {
+        EngineRig rig;
+        rig.input = [](std::uint32_t) { return kLevel; };
+        rig.SetGesture(kNote, GestureBuilder::Stutter()
+                                  .Bool(GestureParam::ZevizevActive, false)
+                                  .Bool(GestureParam::DryActive, dry)
+                                  .Float(StutterElement::Dry, DryParam::Start, -20.0f)
+                                  .Float(StutterElement::Dry, DryParam::End, -20.0f));
+        rig.NoteOn(24000, kNote);
+        rig.RunTo(26000);
+
+        const float full = dry ? kLevel * (1.0f + kDry) : kLevel;
+        EXPECT_NEAR(rig.Output().at(25000), full, 1e-5f) << (dry ? "with the dry level" : "alone");
+        for (std::uint32_t time = 23990; time < 24400; ++time)
+        {
+            const float now = rig.Output().at(time), before = rig.Output().at(time - 1);
+            ASSERT_GE(now, before - 1e-6f) << (dry ? "with the dry level" : "alone") << ", at " << time;
+            ASSERT_LE(now, full + 1e-6f) << (dry ? "with the dry level" : "alone") << ", at " << time;
+        }
+    }
+}
+
 TEST(SignalPath, AnActiveDelayReplacesTheDirectPathAndItsTailOutlivesTheGesture)
 {
     EngineRig rig;
