@@ -189,6 +189,17 @@ double PositionReader::QuartersInLongBeats(double bar, double barBeat, double ex
     return nearest.value_or((bar * m_beatsPerBar + barBeat) * beat);
 }
 
+bool PositionReader::BarsBeforeCanLast(double quarters, double fromStart, double rounding) const
+{
+    // Counted as if the present metre had held, the bar that the beat lies in follows as many bars, in whatever metres
+    // they were: each of them lasted at least a bar step and at most the longest bar that a metre can hold.
+    constexpr double kLongestBarQuarters = kLargestMetre * 4.0;
+    const double barQuarters = m_beatsPerBar * QuartersPerBeat();
+    const double bars = std::floor((quarters + rounding) / barQuarters);
+    const double lasted = fromStart - (quarters - bars * barQuarters);
+    return lasted >= bars * kBarStepQuarters - rounding && lasted <= bars * kLongestBarQuarters + rounding;
+}
+
 bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
 {
     const double framesPerMinute = transport.FramesPerQuarter() * transport.Tempo();
@@ -225,7 +236,8 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
                                     ? FrameRoundingQuarters(index)
                                     : std::max(FrameRoundingQuarters(index), kUntoldTickQuarters);
         offSongStart[index] = std::abs(*quarters[index] - fromStart) / rounding;
-        offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / rounding;
+        if (BarsBeforeCanLast(*quarters[index], fromStart, rounding))
+            offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / rounding;
         // Both ends of a roll are rounded.
         if (rolled)
             offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * rounding);

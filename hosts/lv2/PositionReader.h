@@ -35,12 +35,14 @@ namespace Host::LV2
 /// Each way of reading is tried on each position: the one taken is the one under which the host's bar and beat agree
 /// with its frame, counted from the song's start or, where that fits none (a tempo or metre that changed inside the
 /// song, frames that count from elsewhere), from the first position of the present roll. The way taken stays while it
-/// agrees. Where the metre's beat is not a quarter, the two ways send the same fields for different music in the
-/// song's first beat, or its whole first bar where the beat is longer than a quarter: there the part counted in
-/// quarters at a tempo in quarters, Ardour's own way, is taken until the positions tell them apart. Where a change of
-/// metre leaves nothing else to go by, the way that keeps the tempo is taken, since a change of metre alone keeps the
-/// music's pace. Without a frame, a part longer than the beat lasts in quarters still tells that the host counts
-/// fractions of a beat.
+/// agrees. Where the metre's beat is not a quarter, the two ways send the same fields for different music in the song's
+/// first beat, or its whole first bar where the beat is longer than a quarter: there the part counted in quarters at a
+/// tempo in quarters, Ardour's own way, is taken until the positions tell them apart. So it is in a bar that a roll
+/// starts in past its first beat, after a change of metre that the roll did not play, where the bars before may have
+/// lasted as long as either way needs; a way under which they would have lasted no time, or less, is no way at all.
+/// Where a change of metre leaves nothing else to go by, the way that keeps the tempo is taken, since a change of metre
+/// alone keeps the music's pace. Without a frame, a part longer than the beat lasts in quarters still tells that the
+/// host counts fractions of a beat.
 class PositionReader
 {
 public:
@@ -100,6 +102,9 @@ private:
     /// Takes the reading under which the host's bar and beat agree with its frames, if the present one does not, and
     /// sets the transport's tempo by it. Tells whether that changed the reading.
     bool ChooseReading(const Sent& sent, Transport& transport);
+    /// Whether the bars before the one that `quarters` lies in, counted in the present metre, can have lasted until
+    /// the start of that bar, where `fromStart` quarters have gone by since the song's start at the present tempo.
+    bool BarsBeforeCanLast(double quarters, double fromStart, double rounding) const;
     /// How far the host's beat may lie from the exact one, in quarters.
     double RoundingQuarters() const { return kHostRoundingBeats * QuartersPerBeat(); }
     /// How far the host's beat may lie from the one that the frame sent with it gives, in quarters, under a reading.

@@ -785,12 +785,8 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
         for (const uint32_t block : {256u, 1024u})
         {
             Timeline timeline = told;
-            // Hosts send the tempo in single precision. A change of metre is played at 120 quarters a minute only: at
-            // other tempos, a roll that starts after a change to 2/2, told as the time vocabulary tells it, is not yet
-            // read the right way.
-            const double drawnTempo = static_cast<float>(std::uniform_real_distribution<double>(60.0, 180.0)(random));
-            if (timeline.changeBar == 0)
-                timeline.tempo = drawnTempo;
+            // Hosts send the tempo in single precision.
+            timeline.tempo = static_cast<float>(std::uniform_real_distribution<double>(60.0, 180.0)(random));
             timeline.ticks = random() % 2 ? Ticks{1920.0, false} : Ticks{384.0, true};
             constexpr std::pair<uint32_t, double> kGrids[] = {
                 {Grid::Eighth, 0.5}, {Grid::Sixteenth, 0.25}, {Grid::ThirtySecond, 0.125}};
@@ -827,6 +823,19 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
                            static_cast<uint32_t>(random() % 100);
             while (lines[first] < rollFrom + 2)
                 ++first;
+            // The two kinds of host also send the same positions for different music in the rest of a bar that a roll
+            // starts in past its first beat, after a change to a metre whose beat is longer than a quarter: the bars
+            // before, which the roll did not play, may have lasted as long as either way of counting needs.
+            const std::vector<double> barLines = timeline.Lines(INFINITY, end);
+            const auto barOfRoll = static_cast<uint32_t>(
+                std::ranges::upper_bound(barLines, static_cast<double>(rollFrom)) - barLines.begin() - 1);
+            if (timeline.count == BeatCount::InTheMetresBeats && timeline.changeBar > 0 &&
+                barOfRoll >= timeline.changeBar && timeline.later.unit < 4 && barOfRoll + 1 < barLines.size() &&
+                rollFrom >= barLines[barOfRoll] + 4.0 / timeline.later.unit * timeline.FramesPerQuarter())
+            {
+                while (first < lines.size() && lines[first] < barLines[barOfRoll + 1])
+                    ++first;
+            }
             for (size_t line = first; line + 1 < lines.size();
                  line += std::uniform_int_distribution<size_t>(2, 4)(random))
             {
