@@ -568,7 +568,10 @@ checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
 // `offset` in samples from the start of the call, where the length's elapsed time stands.
 checked_float XA_FV_GestureProcessor::ProgressAfter(std::uint32_t channel, double offset) const
 {
-    // Each channel sticks where its own length ends: the other may not have played so far yet.
+    // Each channel sticks where its own length ends: the other may not have played so far yet. A channel beyond the
+    // second never plays a gesture.
+    if (channel >= kMaxChannels)
+        return {};
     if (m_channels[channel].stuck)
         return 1.0f;
     if (m_manualProgress.IsValid())
