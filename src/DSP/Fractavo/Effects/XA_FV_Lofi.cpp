@@ -36,25 +36,32 @@ void XA_FV_Lofi::Process(float* buffer, std::uint32_t frames, std::uint32_t chan
         return;
 
     const double period = PeriodOf(channel);
-    Hold hold = m_holds[channel];
-    if (std::exchange(hold.capturePending, false))
-        hold.sample = buffer[0];
+    Hold held = m_holds[channel];
+    if (std::exchange(held.capturePending, false))
+        held.sample = buffer[0];
 
-    for (std::uint32_t i = 0; i < frames; ++i)
-    {
-        if (hold.phase > period)
+    // Without fades, a loop of its own spares every sample the look at its flag.
+    const auto hold = [&](auto takesInput) {
+        for (std::uint32_t i = 0; i < frames; ++i)
         {
-            hold.sample = buffer[i];
-            hold.phase -= period;
+            if (held.phase > period)
+            {
+                held.sample = buffer[i];
+                held.phase -= period;
+            }
+            else if (takesInput(i))
+            {
+                held.sample = buffer[i];
+            }
+            buffer[i] = held.sample;
+            held.phase += 1.0;
         }
-        else if (!fades.empty() && fades[i])
-        {
-            hold.sample = buffer[i];
-        }
-        buffer[i] = hold.sample;
-        hold.phase += 1.0;
-    }
-    m_holds[channel] = hold;
+    };
+    if (fades.empty())
+        hold([](std::uint32_t) { return false; });
+    else
+        hold([&](std::uint32_t i) { return fades[i]; });
+    m_holds[channel] = held;
 }
 
 void XA_FV_Lofi::OnReset()

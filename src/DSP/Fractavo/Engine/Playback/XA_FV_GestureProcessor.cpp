@@ -2,6 +2,8 @@
 
 #include "DSP/Fractavo/Gesture/NoteValueChoices.h"
 
+#include <cstring>
+
 namespace DSP::Fractavo
 {
 namespace
@@ -28,6 +30,20 @@ constexpr double kBelowCurve = -1.0;
 bool RunsOnAfterRelease(std::uint32_t releaseMode)
 {
     return releaseMode == ReleaseMode::Latch || releaseMode == ReleaseMode::Stick;
+}
+
+// Eight flags at a time: a search flag by flag would cost more than the fades it saves.
+bool AnySet(const std::array<bool, kMaxChunkFrames>& flags)
+{
+    static_assert(kMaxChunkFrames % sizeof(std::uint64_t) == 0);
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < flags.size(); i += sizeof(std::uint64_t))
+    {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, &flags[i], sizeof(eight));
+        any |= eight;
+    }
+    return any != 0;
 }
 
 } // namespace
@@ -103,12 +119,16 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
 {
     if (!FRACTAVO_HOLDS(frames <= kMaxChunkFrames) || frames == 0)
         return;
-    std::fill_n(m_fades.begin(), frames, false);
-    std::fill_n(m_carriesCrossfade.begin(), frames, false);
+    // Mostly nothing fades: the flags are cleared only after a call that set some.
+    if (std::exchange(m_bFadesMarked, false))
+        m_fades.fill(false);
+    if (std::exchange(m_bCarriesCrossfade, false))
+        m_carriesCrossfade.fill(false);
     const bool repeats = IsOn(GestureParam::ZevizevActive);
     if (repeats)
     {
         RenderRepeats(buffer, frames, channel);
+        m_bFadesMarked = AnySet(m_fades);
         if (m_bBlockDc)
             m_channels[channel].dcBlocker.Process(buffer, frames);
     }
@@ -130,6 +150,7 @@ void XA_FV_GestureProcessor::FadeInFromRest(float* buffer, std::uint32_t frames,
             continue;
         buffer[i] *= CrossfadeGain(channel, i);
         m_fades[i] = m_carriesCrossfade[i] = true;
+        m_bFadesMarked = m_bCarriesCrossfade = true;
     }
 }
 
@@ -169,7 +190,8 @@ void XA_FV_GestureProcessor::RunEffects(float* buffer, std::uint32_t frames, std
     };
     // Where the repeats or the input fade, the lo-fi follows them: its hold would make steps of the fade.
     if (m_lofi.IsActive())
-        m_lofi.Process(buffer, frames, channel, std::span(m_fades).first(frames));
+        m_lofi.Process(buffer, frames, channel,
+                       m_bFadesMarked ? std::span<const bool>(m_fades).first(frames) : std::span<const bool>());
     run(m_crusher);
     run(m_ampEnvelope);
     run(m_lowpass);

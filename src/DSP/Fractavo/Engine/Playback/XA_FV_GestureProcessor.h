@@ -220,6 +220,8 @@ private:
     checked_float m_manualProgress;
     std::array<bool, kMaxChunkFrames> m_fades{}; ///< the frames of the segment where the repeats or the input fade
     std::array<bool, kMaxChunkFrames> m_carriesCrossfade{};
+    bool m_bFadesMarked = false; ///< whether the last call set any of m_fades
+    bool m_bCarriesCrossfade = false;
 
     XA_FV_LengthList m_lengths;
     XA_FV_MicroProcessor m_microProcessor;
