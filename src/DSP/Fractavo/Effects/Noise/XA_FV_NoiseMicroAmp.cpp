@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Effects/Noise/XA_FV_NoiseMicroAmp.h"
 
 #include "Util/System/Contract.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,12 +35,41 @@ void XA_FV_NoiseMicroAmp::Process(float* buffer, std::uint32_t frames, std::uint
     if (!FRACTAVO_HOLDS(channel < kChannels))
         return;
     const auto amount = static_cast<float>(m_amount.LinearAt(m_progress.GetSegmentProgress(channel).Value()));
+    for (std::uint32_t start = 0; start < frames; start += kRunFrames)
+        GateRun(buffer + start, std::min(kRunFrames, frames - start), channel, gateGains + start, amount);
+}
+
+// The gains that the gate asks for come first, in a loop of their own; which way the amount turns them is chosen once,
+// since the compiler vectorises no loop that chooses between floats. Mostly the gain has caught up with them, and they
+// move by no more than a step from one sample to the next: each gain is then the one asked for, as the glide would
+// make it, and the run needs no glide.
+FRACTAVO_WIDER_VECTORS void XA_FV_NoiseMicroAmp::GateRun(float* buffer, std::uint32_t frames, std::uint32_t channel,
+                                                         const double* gateGains, float amount)
+{
+    // gains[0] is the gain now, and gains[i + 1] the one asked for at sample i.
+    std::array<double, kRunFrames + 1> gains;
+    gains[0] = m_gains[channel];
+    const auto follow = [&](auto openness) {
+        for (std::uint32_t i = 0; i < frames; ++i)
+            gains[i + 1] = 1.0 - (1.0 - openness(static_cast<float>(gateGains[i]))) * std::abs(amount);
+    };
+    if (amount < 0.0f)
+        follow([](float gate) { return 1.0f - gate; });
+    else
+        follow([](float gate) { return gate; });
+
+    std::uint32_t jumps = 0;
     for (std::uint32_t i = 0; i < frames; ++i)
+        jumps += std::abs(gains[i + 1] - gains[i]) <= m_mostStep ? 0 : 1;
+    if (jumps == 0)
     {
-        const auto gate = static_cast<float>(gateGains[i]);
-        const float open = amount < 0.0f ? 1.0f - gate : gate;
-        buffer[i] = static_cast<float>(buffer[i] * Glide(channel, 1.0 - (1.0 - open) * std::abs(amount)));
+        for (std::uint32_t i = 0; i < frames; ++i)
+            buffer[i] = static_cast<float>(buffer[i] * gains[i + 1]);
+        m_gains[channel] = gains[frames];
+        return;
     }
+    for (std::uint32_t i = 0; i < frames; ++i)
+        buffer[i] = static_cast<float>(buffer[i] * Glide(channel, gains[i + 1]));
 }
 
 void XA_FV_NoiseMicroAmp::Release(float* buffer, std::uint32_t frames, std::uint32_t channel)

@@ -23,7 +23,9 @@ public:
 
 private:
     static constexpr std::uint32_t kChannels = 2;
+    static constexpr std::uint32_t kRunFrames = 32;
 
+    void GateRun(float* buffer, std::uint32_t frames, std::uint32_t channel, const double* gateGains, float amount);
     double Glide(std::uint32_t channel, double target);
 
     ProgressMaster& m_progress;
