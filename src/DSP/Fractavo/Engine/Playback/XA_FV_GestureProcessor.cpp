@@ -577,18 +577,10 @@ double XA_FV_GestureProcessor::CurrentRepeatLength(std::uint32_t channel)
     return IsOn(GestureParam::StepActive) ? m_channels[channel].stutterLength : FreeStepLength(channel);
 }
 
-checked_float XA_FV_GestureProcessor::GetProgress(std::uint32_t channel, std::uint32_t offset)
-{
-    return ProgressAfter(channel, offset);
-}
-
-checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
-{
-    return ProgressAfter(channel, -static_cast<double>(GetSegmentPlace(channel).done));
-}
-
-// `offset` in samples from the start of the call, where the length's elapsed time stands.
-checked_float XA_FV_GestureProcessor::ProgressAfter(std::uint32_t channel, double offset) const
+// `offset` in samples from the start of the call, where the length's elapsed time stands. Built into both queries,
+// which the effects make several times a segment.
+[[gnu::always_inline]] inline checked_float XA_FV_GestureProcessor::ProgressAfter(std::uint32_t channel,
+                                                                                 double offset) const
 {
     // Each channel sticks where its own length ends: the other may not have played so far yet. A channel beyond the
     // second never plays a gesture.
@@ -606,6 +598,16 @@ checked_float XA_FV_GestureProcessor::ProgressAfter(std::uint32_t channel, doubl
     const GestureEvent& cycle = *m_channels[channel].lengthEvent;
     const float progress = std::min(static_cast<float>((offset + cycle.elapsed) / cycle.length), 1.0f);
     return IsReversed(channel) ? 1.0f - progress : progress;
+}
+
+checked_float XA_FV_GestureProcessor::GetProgress(std::uint32_t channel, std::uint32_t offset)
+{
+    return ProgressAfter(channel, offset);
+}
+
+checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
+{
+    return ProgressAfter(channel, -static_cast<double>(GetSegmentPlace(channel).done));
 }
 
 NoteValue XA_FV_GestureProcessor::GetGestureLength() const
