@@ -300,8 +300,17 @@ FRACTAVO_WIDER_VECTORS std::size_t Delay::Glide(std::span<float> delays)
 // The feedback follows the progress too, and a gesture that starts again takes it back in one jump: every sample
 // written then would step by the jump times the echo it feeds back, and that step would be heard again wherever the
 // read head passes it. Where it moves further than one step of a declick, it glides there a sample at a time, and
-// answers how many samples of the input that took.
-std::size_t Delay::GlideFeedback(std::span<const float> input)
+// answers how many samples of the input that took. Mostly it moves by less, and takes the new value at once.
+inline std::size_t Delay::GlideFeedback(std::span<const float> input)
+{
+    if (input.empty() || std::abs(m_targetFeedbackGain - m_feedbackGain) > m_mostWetStep)
+        return GlideFeedbackInSteps(input);
+    m_feedbackGain = m_targetFeedbackGain;
+    return 0;
+}
+
+// Apart, so that the usual way through RunLine keeps its registers.
+[[gnu::noinline]] std::size_t Delay::GlideFeedbackInSteps(std::span<const float> input)
 {
     std::size_t done = 0;
     for (; done < input.size() && std::abs(m_targetFeedbackGain - m_feedbackGain) > m_mostWetStep; ++done)

@@ -45,6 +45,7 @@ private:
     std::size_t GlideFrames(float* delays, std::size_t frames);
     void RunLine(std::span<const float> input);
     std::size_t GlideFeedback(std::span<const float> input);
+    std::size_t GlideFeedbackInSteps(std::span<const float> input);
     void Echo(std::span<float> buffer);
     void GlideBalance(std::span<float> buffer);
 
