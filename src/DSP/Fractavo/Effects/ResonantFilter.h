@@ -55,6 +55,7 @@ private:
     Sweep m_cutoff;
     Sweep m_q;
     mutable LogInterpolation m_qLogarithm; ///< of m_q kept away from zero; it keeps its logarithm between segments
+    mutable AlphaBend m_cutoffBend, m_qBend; ///< a filter's curves change with each segment, their alphas seldom
     mutable RecentSettings m_recent;
     Biquad::Designs m_designs;
     std::vector<Biquad> m_biquads;

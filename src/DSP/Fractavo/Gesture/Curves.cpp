@@ -74,6 +74,20 @@ double AlphaCurve(double progress, double alpha)
     return (1.0 - std::exp(progress * alpha)) * (1.0 / (1.0 - std::exp(alpha)));
 }
 
+double AlphaBend::At(double progress, double alpha)
+{
+    if (IsStraight(alpha))
+        return progress;
+    const auto alphaBits = std::bit_cast<std::uint64_t>(alpha);
+    if (!m_bKnown || alphaBits != m_alphaBits)
+    {
+        m_bKnown = true;
+        m_alphaBits = alphaBits;
+        m_scale = 1.0 / (1.0 - std::exp(alpha));
+    }
+    return (1.0 - std::exp(progress * alpha)) * m_scale;
+}
+
 double StartEndAlphaCurve(double progress, double start, double end, double alpha)
 {
     if (IsStraight(alpha))

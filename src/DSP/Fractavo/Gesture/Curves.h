@@ -52,6 +52,19 @@ private:
 
 /// Bends a progress from 0 to 1: a positive alpha changes late, a negative one early, and 0 is a straight line.
 double AlphaCurve(double progress, double alpha);
+
+/// AlphaCurve for an alpha that seldom changes, which keeps the part that depends on alpha alone until it does. Its
+/// results are AlphaCurve's, bit for bit.
+class AlphaBend
+{
+public:
+    double At(double progress, double alpha);
+
+private:
+    bool m_bKnown = false;
+    std::uint64_t m_alphaBits = 0;
+    double m_scale = 0.0;
+};
 double StartEndAlphaCurve(double progress, double start, double end, double alpha);
 
 /// The progress at which StartEndAlphaCurve reaches `value`. `end` must differ from `start`.

@@ -30,6 +30,18 @@ TEST(Curves, EveryAlphaJoinsTheEndsAndCanBeInverted)
     EXPECT_NEAR(AlphaCurve(0.5, 3.0), 0.182, 0.0005);
 }
 
+// One bend follows an alpha that changes, back and forth and across the straight line, and never answers with the
+// scale of an alpha before.
+TEST(Curves, ABendThatKeepsItsAlphaGivesTheCurvesOwnValues)
+{
+    AlphaBend bend;
+    for (const double alpha : {3.0, 3.0, -20.0, 0.0, 3.0, 1e-30, -0.5, 20.0, -20.0})
+    {
+        for (const double progress : {0.0, 0.25, 0.5, 0.999, 1.0})
+            EXPECT_EQ(bend.At(progress, alpha), AlphaCurve(progress, alpha)) << alpha << " at " << progress;
+    }
+}
+
 TEST(Curves, LevelsAndFrequenciesMoveInRatios)
 {
     EXPECT_NEAR(DbToLinear(-20.0), 0.1, 1e-7);
