@@ -33,17 +33,6 @@ void NoiseVoice::Clear()
     m_pEndEvent = nullptr;
 }
 
-checked_float NoiseVoice::GetProgressAt(double offset) const
-{
-    if (m_bReleasing)
-        return m_frozenProgress;
-    if (!m_pEndEvent || m_pEndEvent->length == 0.0)
-        return {};
-
-    const double elapsed = m_pEndEvent->length - m_pEndEvent->timeUntilDue;
-    return std::min(static_cast<float>((offset + elapsed) / m_pEndEvent->length), 1.0f);
-}
-
 void NoiseVoice::FadeIn(float* buffer, std::uint32_t frames)
 {
     const std::uint32_t faded = std::min(frames, m_fadeLength - m_fadedIn);

@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Gesture/GestureEvent.h"
 #include "Util/Object/checked_value.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace DSP::Fractavo
@@ -40,8 +41,17 @@ public:
 
     /// During the fade-out it stays where the release found it. Asking changes nothing.
     checked_float GetProgress(std::uint32_t offset) const { return GetProgressAt(offset); }
-    /// `offset` in samples from now, negative for the past.
-    checked_float GetProgressAt(double offset) const;
+    /// `offset` in samples from now, negative for the past. Asked several times a segment, so it is inline.
+    checked_float GetProgressAt(double offset) const
+    {
+        if (m_bReleasing)
+            return m_frozenProgress;
+        if (!m_pEndEvent || m_pEndEvent->length == 0.0)
+            return {};
+
+        const double elapsed = m_pEndEvent->length - m_pEndEvent->timeUntilDue;
+        return std::min(static_cast<float>((offset + elapsed) / m_pEndEvent->length), 1.0f);
+    }
 
     /// Each moves its fade on, and leaves the buffer alone outside it. The end of the fade-out ends the sound.
     void FadeIn(float* buffer, std::uint32_t frames);
