@@ -70,16 +70,16 @@ void XA_FV_Bandpass::ScaleMemory(std::uint32_t channel, double factor)
         m_channels[channel].biquad.ScaleMemory(factor);
 }
 
-double XA_FV_Bandpass::GetCutoff(std::uint32_t channel, std::uint32_t offset)
+double XA_FV_Bandpass::GetCutoff(std::uint32_t channel, checked_float progress)
 {
-    if (const checked_float progress = m_progress.GetProgress(channel, offset); progress.IsValid())
+    if (progress.IsValid())
         m_channels[channel].last.cutoff = SideOf(channel).cutoff.GeometricAt(progress.Value());
     return m_channels[channel].last.cutoff;
 }
 
-double XA_FV_Bandpass::GetQ(std::uint32_t channel, std::uint32_t offset)
+double XA_FV_Bandpass::GetQ(std::uint32_t channel, checked_float progress)
 {
-    if (const checked_float progress = m_progress.GetProgress(channel, offset); progress.IsValid())
+    if (progress.IsValid())
         m_channels[channel].last.q = SideOf(channel).q.LinearAt(progress.Value());
     return m_channels[channel].last.q;
 }

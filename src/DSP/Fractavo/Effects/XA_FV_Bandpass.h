@@ -50,12 +50,14 @@ private:
     const Side& SideOf(std::uint32_t channel) const { return channel == 0 ? m_left : m_right; }
     auto SettingsAt(std::uint32_t channel)
     {
+        // Both follow the progress at the same offset, which is asked for once.
         return [this, channel](std::uint32_t offset) {
-            return Biquad::Settings{.cutoff = GetCutoff(channel, offset), .q = GetQ(channel, offset)};
+            const checked_float progress = m_progress.GetProgress(channel, offset);
+            return Biquad::Settings{.cutoff = GetCutoff(channel, progress), .q = GetQ(channel, progress)};
         };
     }
-    double GetCutoff(std::uint32_t channel, std::uint32_t offset);
-    double GetQ(std::uint32_t channel, std::uint32_t offset);
+    double GetCutoff(std::uint32_t channel, checked_float progress);
+    double GetQ(std::uint32_t channel, checked_float progress);
 
     ProgressMaster& m_progress;
     Side m_left;
