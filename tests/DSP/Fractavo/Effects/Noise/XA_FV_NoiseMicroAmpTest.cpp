@@ -14,12 +14,12 @@ constexpr std::uint32_t kDeclick = 132; // samples at 44100 Hz
 constexpr std::uint32_t kSegment = 32;
 
 /// The gains that the gate gives a noise of 1, segment by segment, where the stutter gate gives `gateGains`.
-Samples Gate(XA_FV_NoiseMicroAmp& gate, const std::vector<double>& gateGains)
+Samples Gate(XA_FV_NoiseMicroAmp& gate, const std::vector<double>& gateGains, std::size_t segment = kSegment)
 {
     Samples noise(gateGains.size(), 1.0f);
-    for (std::size_t at = 0; at < noise.size(); at += kSegment)
+    for (std::size_t at = 0; at < noise.size(); at += segment)
     {
-        const auto frames = static_cast<std::uint32_t>(std::min<std::size_t>(kSegment, noise.size() - at));
+        const auto frames = static_cast<std::uint32_t>(std::min<std::size_t>(segment, noise.size() - at));
         gate.Process(noise.data() + at, frames, 0, gateGains.data() + at);
     }
     return noise;
@@ -71,6 +71,13 @@ TEST(NoiseMicroAmp, GlidesOverTheGatesJumpsInADeclick)
     EXPECT_EQ(gains[200 + kDeclick - 2], 1.0f);
     for (std::uint32_t i = 600; i < 800; ++i)
         EXPECT_EQ(gains[i], static_cast<float>(gateGains[i])) << "along the tail, at " << i;
+
+    // Calls of any length give the same gains, jumps and slopes alike.
+    for (const std::size_t segment : {1, 7, 97, 1000})
+    {
+        XA_FV_NoiseMicroAmp cut(rig.parent, rig.progress);
+        EXPECT_EQ(Gate(cut, gateGains, segment), gains) << "in calls of " << segment;
+    }
 
     // Let go of while shut, it opens in a declick.
     Samples noise(kDeclick + 8, 1.0f);
