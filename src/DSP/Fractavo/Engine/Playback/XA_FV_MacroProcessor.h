@@ -82,11 +82,13 @@ private:
 
     /// The progress that the gesture delay follows: none while it is switched off, so that echoes left by an earlier
     /// gesture ring out on their last settings under one that does not use the delay, as they do after a stop. Its
-    /// band-pass glides, as the gesture's own filters do, where the gesture begins anew.
+    /// band-pass glides, as the gesture's own filters do, where the gesture begins anew. `Progress` is the one it
+    /// asks, whose class it names so that the question goes straight there.
+    template <class Progress>
     class EchoProgress final : public ProgressMaster
     {
     public:
-        EchoProgress(ProgressMaster& gesture, const XA_FV_Delay& delay) : m_gesture(gesture), m_delay(delay) {}
+        EchoProgress(Progress& gesture, const XA_FV_Delay& delay) : m_gesture(gesture), m_delay(delay) {}
 
         checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override
         {
@@ -100,15 +102,15 @@ private:
         float GetTempo() const override { return m_gesture.GetTempo(); }
 
     private:
-        ProgressMaster& m_gesture;
+        Progress& m_gesture;
         const XA_FV_Delay& m_delay;
     };
 
     GestureEngine& m_engine;
     XA_FV_BufferList m_buffers;
     XA_FV_GestureProcessor m_gestureProcessor;
-    EchoProgress m_echoProgress;
-    EchoProgress m_echoFilterProgress;
+    EchoProgress<XA_FV_GestureProcessor> m_echoProgress;
+    EchoProgress<SweepProgress> m_echoFilterProgress;
     XA_FV_Delay m_delay;
     XA_FV_Dry m_dry;
     XA_FV_Noise m_noise;
