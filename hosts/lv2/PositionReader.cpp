@@ -22,10 +22,10 @@ constexpr double kUntoldTickQuarters = 1.0 / 384.0;
 /// Bars hold whole sixteenth notes, so bars in other metres before the present one shift it by whole sixteenths.
 constexpr double kBarStepQuarters = 0.25;
 
-/// How far `quarters` lies from a whole number of bar steps.
-double OffBarSteps(double quarters)
+/// The whole number of bar steps nearest to `quarters`, in quarters.
+double NearestBarSteps(double quarters)
 {
-    return std::abs(quarters - std::round(quarters / kBarStepQuarters) * kBarStepQuarters);
+    return std::round(quarters / kBarStepQuarters) * kBarStepQuarters;
 }
 
 } // namespace
@@ -109,7 +109,7 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
                 m_anchor = {.frame = *frame, .quarters = *through - shift, .exact = true};
         }
         if (frame)
-            ApplyFrameAndBeat(*frame, quarters, steady, transport);
+            ApplyFrameAndBeat(*frame, quarters, steady, UntoldBehind(*barBeat), transport);
         else
             ApplyBarAndBeat(quarters, steady, transport);
     }
@@ -230,17 +230,18 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
             continue;
         m_hostTicks[index].Observe(*quarters[index]);
         // Until the beats have told the host's ticks, they may be as coarse as those of the hosts that cut the beat,
-        // and a beat cut down by one is no reason to change the music's pace.
+        // so a beat may lie up to such a tick behind. A beat cut down by one is no reason to change the music's pace,
+        // which may count it on either side.
         const bool keepsPace = tempoOf(reading) == tempoOf(m_reading);
-        const double rounding = m_hostTicks[index].Told() || !keepsPace
-                                    ? FrameRoundingQuarters(index)
-                                    : std::max(FrameRoundingQuarters(index), kUntoldTickQuarters);
-        offSongStart[index] = std::abs(*quarters[index] - fromStart) / rounding;
-        if (BarsBeforeCanLast(*quarters[index], fromStart, rounding))
-            offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / rounding;
+        const CutRounding rounding =
+            CutRoundingOf(index, keepsPace ? UntoldTicks::EitherSide : UntoldBehind(sent.barBeat));
+        const double offset = *quarters[index] - fromStart;
+        offSongStart[index] = rounding.Steps(offset);
+        if (BarsBeforeCanLast(*quarters[index], fromStart, rounding.behind))
+            offBarsBefore[index] = rounding.Steps(offset - NearestBarSteps(offset));
         // Both ends of a roll are rounded.
         if (rolled)
-            offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * rounding);
+            offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * rounding.ahead);
     }
     const auto within = [](const std::array<double, kReadingCount>& off, double limit) {
         std::array<bool, kReadingCount> agrees{};
@@ -294,6 +295,15 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
     return true;
 }
 
+PositionReader::CutRounding PositionReader::CutRoundingOf(size_t reading, UntoldTicks untold) const
+{
+    const double rounding = FrameRoundingQuarters(reading);
+    const double cut = m_hostTicks[reading].Told() || untold == UntoldTicks::Neither
+                           ? rounding
+                           : std::max(rounding, kUntoldTickQuarters);
+    return {.behind = cut, .ahead = untold == UntoldTicks::EitherSide ? cut : rounding};
+}
+
 bool PositionReader::ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport)
 {
     // What lies outside these is no metre or tempo that music is played in, and is left out.
@@ -323,7 +333,8 @@ void PositionReader::ApplyBarAndBeat(double quarters, bool steady, Transport& tr
     transport.LocateToQuarter(quarters);
 }
 
-void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool steady, Transport& transport)
+void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool steady, UntoldTicks untold,
+                                       Transport& transport)
 {
     const double framesPerQuarter = transport.FramesPerQuarter();
     const double mapped = m_anchor.quarters + (frame - m_anchor.frame) / framesPerQuarter;
@@ -332,7 +343,7 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
     // A tempo that held since the song's start through changes of metre maps the frames exactly, as if the present
     // metre had held, a whole number of bar steps away.
     const double fromStart = frame / framesPerQuarter;
-    const double barSteps = std::round((quarters - fromStart) / kBarStepQuarters) * kBarStepQuarters;
+    const double barSteps = NearestBarSteps(quarters - fromStart);
     // An estimate begun before the host's ticks were known may have found that mapping wanting only because the host's
     // beat lay a tick behind it. Once they are known, the estimate gives way to it where every beat since agrees.
     if (!m_anchor.exact && rounding > m_anchor.rounding)
@@ -363,6 +374,35 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
         m_anchor = {.frame = 0.0, .quarters = barSteps, .exact = true};
         transport.LocateToQuarter(barSteps + fromStart);
         return;
+    }
+    // Until the beats have told the host's ticks, a beat up to a coarse tick behind the exact mapping may be one that
+    // the host cut down, or one whose frames count from a little elsewhere. The mapping is kept as if it were cut,
+    // since a roll from mid-song may play a note before the next position, and that beat is kept to go on from.
+    if (const CutRounding cut = CutRoundingOf(PresentReading(), untold); cut.behind > rounding)
+    {
+        const bool alongExact = m_anchor.exact && cut.Steps(difference) <= 1.0;
+        if (alongExact || cut.Steps(quarters - fromStart - barSteps) <= 1.0)
+        {
+            if (!alongExact)
+                m_anchor = {.frame = 0.0, .quarters = barSteps, .exact = true};
+            m_rollStart.keptAsCut = true;
+            transport.LocateToQuarter(m_anchor.quarters + (frame - m_anchor.frame) / framesPerQuarter);
+            return;
+        }
+    }
+    // A later position showed ticks finer than that: the host's frames count from elsewhere, and the music goes on
+    // from the host's beat where the roll started, as it would have without the host's ticks in doubt.
+    if (const auto& start = m_rollStart.quarters[PresentReading()]; m_rollStart.keptAsCut && start)
+    {
+        m_rollStart.keptAsCut = false;
+        const double fromRollStart = *start + (frame - m_rollStart.frame) / framesPerQuarter;
+        if (std::abs(quarters - fromRollStart) <= rounding)
+        {
+            m_anchor = {.frame = m_rollStart.frame, .quarters = *start, .rounding = rounding};
+            m_anchor.Observe(quarters - fromRollStart);
+            transport.LocateToQuarter(fromRollStart);
+            return;
+        }
     }
     // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.
     ApplyBarAndBeat(quarters, steady, transport);

@@ -24,7 +24,10 @@ namespace Host::LV2
 /// in the music, a host whose frames count from elsewhere) the mapping starts again from the host's rounded beat, and
 /// the host's later beats narrow it down: each one lies within the rounding of the exact beat, on either side, so the
 /// middle of all that they differ by converges on the exact offset. A steady roll is not moved by that narrowing
-/// while it lies within the rounding, since moving the music by a fraction of a sample would be heard.
+/// while it lies within the rounding, since moving the music by a fraction of a sample would be heard. Until the beats
+/// have told the host's ticks, a beat up to one of the coarsest ticks behind the frame's, off a bar line, is taken as
+/// one that the host cut down, and the mapping holds; where a later beat shows finer ticks, the host's frames count
+/// from elsewhere, and the music goes on from the beat at the start of the roll.
 ///
 /// Without a frame, the position carried on here stays while the transport rolls on at the same tempo and metre and the
 /// host's beat lies within the rounding of it; otherwise the transport moves to the host's beat.
@@ -61,7 +64,20 @@ private:
     /// Updates the tempo and metre from what the object holds, and tells whether either changed.
     bool ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport);
     void ApplyBarAndBeat(double quarters, bool steady, Transport& transport) const;
-    void ApplyFrameAndBeat(double frame, double quarters, bool steady, Transport& transport);
+    /// On which side of the frame's beat a beat may lie as far as the coarsest ticks, until the beats tell them.
+    enum class UntoldTicks
+    {
+        Neither,
+        Behind,     ///< as a host that cuts its beat down to them leaves it
+        EitherSide, ///< where that is no reason to take the reading
+    };
+    /// A host's beat on a bar line, where a roll starts after a locate to it, is taken to be exact: a host's frames
+    /// that lie a little later there count from elsewhere.
+    static UntoldTicks UntoldBehind(double barBeat)
+    {
+        return barBeat == 0.0 ? UntoldTicks::Neither : UntoldTicks::Behind;
+    }
+    void ApplyFrameAndBeat(double frame, double quarters, bool steady, UntoldTicks untold, Transport& transport);
 
     /// One way in which a host may count its beat and its tempo.
     struct Reading
@@ -113,6 +129,15 @@ private:
         return std::max(RoundingQuarters(), m_hostTicks[reading].Quarters());
     }
     double FrameRoundingQuarters() const { return FrameRoundingQuarters(PresentReading()); }
+    /// How far the host's beat may lie behind the one that its frame gives, and ahead of it, in quarters.
+    struct CutRounding
+    {
+        double behind = 0.0, ahead = 0.0;
+
+        /// How far `offset` lies from the frame's beat, in steps of the rounding on its side.
+        double Steps(double offset) const { return offset < 0.0 ? -offset / behind : offset / ahead; }
+    };
+    CutRounding CutRoundingOf(size_t reading, UntoldTicks untold) const;
     size_t PresentReading() const
     {
         return static_cast<size_t>(std::ranges::find(kReadings, m_reading) - std::begin(kReadings));
@@ -184,6 +209,9 @@ private:
         double frame = 0.0;
         std::array<std::optional<double>, kReadingCount> quarters;
         bool valid = false;
+        /// Whether the exact mapping was kept only because the host may cut its beat down to ticks that its beats had
+        /// not yet told, until a position tells whether it does.
+        bool keptAsCut = false;
     };
 
     Uris m_uris;

@@ -741,6 +741,54 @@ uint32_t Seed()
     return std::random_device()();
 }
 
+/// The grid bank, one gesture for each grid, as the plug-in's state.
+const std::string& GridBankPluginState()
+{
+    static const std::string state = [] {
+        Host::Instance source(BuiltCore(), {});
+        EXPECT_TRUE(LoadModelState(source, GridBankState()));
+        const std::vector<uint8_t> bytes = source.SaveState().value();
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    return state;
+}
+
+/// How a host rolls a session.
+struct Roll
+{
+    uint32_t block;
+    uint32_t rollFrom; ///< the frame from which it plays, a position with every block
+};
+
+/// Plays `events` as `timeline`'s host rolls, over a ramp, through the grid bank, and expects each note (at frame
+/// `notes[i]`) to begin within a frame of its line, `lines[played[i]]`.
+void ExpectNotesOnTheirLines(const Timeline& timeline, Roll roll, std::span<const double> lines,
+                             std::span<const size_t> played, std::span<const uint32_t> notes,
+                             std::span<const Host::MidiEvent> events)
+{
+    const auto length = static_cast<uint32_t>(lines.back()) + 1;
+    std::vector<Lv2Host::Position> positions;
+    for (uint32_t frame = roll.rollFrom; frame < length; frame += roll.block)
+        positions.push_back(timeline.At(frame));
+    Stereo audio;
+    for (std::vector<float>& channel : audio)
+    {
+        channel.resize(length);
+        for (uint32_t frame = 0; frame < length; ++frame)
+            channel[frame] = Ramp(frame);
+    }
+
+    Lv2Host host(timeline.sampleRate);
+    ASSERT_EQ(host.Restore(GridBankPluginState()), LV2_STATE_SUCCESS);
+    const Stereo output = host.Play(audio, positions, events, roll.block, roll.rollFrom);
+    for (size_t index = 0; index < notes.size(); ++index)
+    {
+        const double line = lines[played[index]], began = Began(output[0], notes[index]);
+        EXPECT_LT(std::abs(began - line), 1.0) << "the note at " << notes[index] << " on the line at " << line
+                                               << " began " << began - line << " frames after it";
+    }
+}
+
 } // namespace
 
 TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre)
@@ -773,10 +821,6 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
                     timelines.push_back({rate, count, tempoUnit, metre, bar, later});
             }
 
-    Host::Instance source(BuiltCore(), {});
-    ASSERT_TRUE(LoadModelState(source, GridBankState()));
-    const std::vector<uint8_t> bytes = source.SaveState().value();
-    const std::string state(bytes.begin(), bytes.end());
     for (const Timeline& told : timelines)
     {
         // The vocabulary's host tells the tempo in the metre's beats alone.
@@ -813,9 +857,7 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
             const auto middle = static_cast<uint32_t>(lines[lines.size() / 2]);
             const double beatFrames = 4.0 / timeline.metre.unit * timeline.FramesPerQuarter();
             uint32_t rollFrom = 0;
-            // A host that cuts its beat rolls from the song's start: rolled from elsewhere, its first beats may tell
-            // nothing of its ticks, and its first notes may then come up to a tick late.
-            const auto start = timeline.ticks.cut ? 0 : random() % 3;
+            const auto start = random() % 3;
             if (start == 1)
                 rollFrom = std::uniform_int_distribution<uint32_t>(0, middle)(random);
             else if (start == 2)
@@ -846,29 +888,106 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
                 std::ranges::copy(HeldNote(key, note, static_cast<uint32_t>((lines[line] + lines[line + 1]) / 2)),
                                   std::back_inserter(events));
             }
-            const auto length = static_cast<uint32_t>(lines.back()) + 1;
-            std::vector<Lv2Host::Position> positions;
-            for (uint32_t frame = rollFrom; frame < length; frame += block)
-                positions.push_back(timeline.At(frame));
-            Stereo audio;
-            for (std::vector<float>& channel : audio)
-            {
-                channel.resize(length);
-                for (uint32_t frame = 0; frame < length; ++frame)
-                    channel[frame] = Ramp(frame);
-            }
-
             SCOPED_TRACE(timeline.Describe() + ", blocks of " + std::to_string(block) + ", rolled from " +
                          std::to_string(rollFrom) + ", lines " + std::to_string(spacing) + " quarters apart");
-            Lv2Host host(timeline.sampleRate);
-            ASSERT_EQ(host.Restore(state), LV2_STATE_SUCCESS);
-            const Stereo output = host.Play(audio, positions, events, block, rollFrom);
-            for (size_t index = 0; index < notes.size(); ++index)
-            {
-                const double line = lines[played[index]], began = Began(output[0], notes[index]);
-                EXPECT_LT(std::abs(began - line), 1.0) << "the note at " << notes[index] << " on the line at " << line
-                                                       << " began " << began - line << " frames after it";
-            }
+            ExpectNotesOnTheirLines(timeline, {.block = block, .rollFrom = rollFrom}, lines, played, notes, events);
+        }
+    }
+}
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhereAHostThatCutsItsBeatRollsFromMidSong)
+{
+    namespace Grid = DSP::Fractavo::Grid;
+    // Each roll's first beat, cut down to 1/384 quarters, happens to lie on ticks that every host offers, up to a tick
+    // behind its frame, so it tells nothing of the host's ticks; a note comes before the next position.
+    constexpr struct
+    {
+        Timeline timeline;
+        uint32_t rollFrom;
+        uint32_t grid;
+        double spacing;
+    } kRolls[] = {
+        {{44100, BeatCount::InTheMetresBeats, 4, {7, 8}, 2, {3, 4}, 166.668243, {384, true}}, 62883, Grid::Eighth, 0.5},
+        {{44100, BeatCount::PartInQuarters, 8, {7, 8}, 0, {7, 8}, 142.839783, {384, true}},
+         59474,
+         Grid::Sixteenth,
+         0.25},
+        {{44100, BeatCount::PartInQuarters, 8, {4, 4}, 1, {7, 8}, 140.199799, {384, true}},
+         95980,
+         Grid::ThirtySecond,
+         0.125}};
+    constexpr uint32_t kBlock = 1024;
+    for (const auto& [told, rollFrom, grid, spacing] : kRolls)
+    {
+        Timeline timeline = told;
+        timeline.tempo = static_cast<float>(timeline.tempo);
+        SCOPED_TRACE(timeline.Describe() + ", rolled from " + std::to_string(rollFrom));
+        const std::vector<double> lines = timeline.Lines(spacing, rollFrom / timeline.FramesPerQuarter() + 3.0);
+        const auto key = static_cast<uint8_t>(kGridBankFirstNote + grid);
+        std::vector<size_t> played;
+        std::vector<uint32_t> notes;
+        std::vector<Host::MidiEvent> events;
+        for (auto line = static_cast<size_t>(std::ranges::upper_bound(lines, rollFrom + 2.0) - lines.begin());
+             line + 1 < lines.size(); line += 2)
+        {
+            const auto note =
+                static_cast<uint32_t>(played.size() % 2 ? std::floor(lines[line]) : std::ceil(lines[line]));
+            played.push_back(line);
+            notes.push_back(note);
+            std::ranges::copy(HeldNote(key, note, static_cast<uint32_t>((lines[line] + lines[line + 1]) / 2)),
+                              std::back_inserter(events));
+        }
+        ASSERT_LT(notes.front(), rollFrom + kBlock);
+        ExpectNotesOnTheirLines(timeline, {.block = kBlock, .rollFrom = rollFrom}, lines, played, notes, events);
+    }
+}
+
+TEST(Lv2, AHostWhoseFramesCountFromALittleElsewhereRollsFromMidSongOnItsBeat)
+{
+    namespace Grid = DSP::Fractavo::Grid;
+    // Rolled from a beat that is no bar line, the host's first beat lies 30 frames behind its frame, as a beat cut
+    // down to a coarse tick would; the next one, rounded to 1/1920, shows that it is not. The notes lie on the frames
+    // on either side of the eighth lines that the host's beats count.
+    constexpr double kTicksPerQuarter = 1920;
+    constexpr uint32_t kFrameOffset = 30, kEighth = kBeat / 2;
+    Stereo audio;
+    for (std::vector<float>& channel : audio)
+    {
+        channel.resize(kBeat * 8);
+        for (uint32_t frame = 0; frame < channel.size(); ++frame)
+            channel[frame] = Ramp(frame);
+    }
+    for (const uint32_t rollFrom : {kBeat, 6 * kBeat})
+    {
+        SCOPED_TRACE("rolled from " + std::to_string(rollFrom));
+        std::vector<Lv2Host::Position> positions;
+        for (uint32_t frame = rollFrom; frame < audio[0].size(); frame += kBlock)
+        {
+            const double quarters = std::round(frame / double(kBeat) * kTicksPerQuarter) / kTicksPerQuarter;
+            const double bar = std::floor(quarters / 4);
+            positions.push_back({.frame = frame,
+                                 .tempo = 120,
+                                 .barBeat = static_cast<float>(quarters - 4 * bar),
+                                 .timelineStart = kFrameOffset,
+                                 .bar = static_cast<float>(bar),
+                                 .beatsPerBar = 4,
+                                 .beatUnit = 4});
+        }
+        std::vector<uint32_t> notes;
+        std::vector<Host::MidiEvent> events;
+        for (uint32_t line = rollFrom / kEighth + 1; line * kEighth < audio[0].size(); line += 2)
+        {
+            notes.push_back(line * kEighth - line % 4 / 3);
+            std::ranges::copy(HeldNote(kGridBankFirstNote + Grid::Eighth, notes.back(), notes.back() + kEighth / 2),
+                              std::back_inserter(events));
+        }
+        Lv2Host host;
+        ASSERT_EQ(host.Restore(GridBankPluginState()), LV2_STATE_SUCCESS);
+        const Stereo output = host.Play(audio, positions, events, kBlock, rollFrom);
+        for (const uint32_t note : notes)
+        {
+            const double line = std::round(note / double(kEighth)) * kEighth;
+            EXPECT_LT(std::abs(Began(output[0], note) - line), 1.0) << "the note at " << note;
         }
     }
 }
