@@ -82,16 +82,27 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
             carried =
                 last.quarters + (*frame - last.frame) / framesPerQuarter - *bar * (barQuartersBefore - barQuarters);
         const bool steadyRoll = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
+        const double shift = *bar * (barQuartersBefore - barQuarters);
+        // A change of tempo on a beat that the roll passed through, read the present way, explains the host's beat.
+        // A change of metre alone may change the way: the two kinds of host send the same fields in some metres.
+        const bool metreKept = beatsPerBar == m_beatsPerBar && beatUnit == m_beatUnit;
+        bool explained = false;
+        if (const auto present =
+                carried && metreKept && before.exact ? QuartersAt(m_reading, *bar, *barBeat, *carried) : std::nullopt)
+            explained =
+                ThroughChange(before, framesPerQuarter, last.frame, *frame, *present + shift, transport).count > 0;
         if (ChooseReading({.frame = frame,
                            .bar = *bar,
                            .barBeat = *barBeat,
                            .steady = steadyRoll,
                            .expected = carried,
+                           .throughChange = explained,
                            .tempoBefore = tempoBefore},
                           transport))
         {
             tempoOrMetreChanged = true;
             m_anchor = SessionStart();
+            m_hostSpread = {};
         }
         const double expected = carried ? *carried
                                 : frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
@@ -101,12 +112,23 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
         if (frame)
             m_last = {.frame = *frame, .quarters = quarters, .valid = true};
         const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
-        const double shift = *bar * (barQuartersBefore - barQuarters);
-        if (frame && tempoOrMetreChanged && wasRolling && transport.IsRolling() && before.exact && last.valid)
+        if (!steady)
+            m_alternativeCount = 0;
+        if (tempoOrMetreChanged)
         {
-            if (const auto through =
-                    ThroughChange(before, framesPerQuarter, last.frame, *frame, quarters + shift, transport))
-                m_anchor = {.frame = *frame, .quarters = *through - shift, .exact = true};
+            if (frame && wasRolling && transport.IsRolling() && before.exact && last.valid)
+            {
+                const Changes changes =
+                    ThroughChange(before, framesPerQuarter, last.frame, *frame, quarters + shift, transport);
+                for (size_t index = 0; index < changes.count; ++index)
+                {
+                    const Anchor through{.frame = *frame, .quarters = changes.quarters[index] - shift, .exact = true};
+                    if (index == 0)
+                        m_anchor = through;
+                    else
+                        m_alternatives[m_alternativeCount++] = through;
+                }
+            }
         }
         if (frame)
             ApplyFrameAndBeat(*frame, quarters, steady, UntoldBehind(*barBeat), transport);
@@ -117,9 +139,9 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
         transport.LocateToFrame(*frame);
 }
 
-std::optional<double> PositionReader::ThroughChange(const Anchor& before, double framesPerQuarterBefore,
-                                                    double lastFrame, double frame, double quarters,
-                                                    const Transport& transport) const
+PositionReader::Changes PositionReader::ThroughChange(const Anchor& before, double framesPerQuarterBefore,
+                                                      double lastFrame, double frame, double quarters,
+                                                      const Transport& transport) const
 {
     const double lastQuarters = before.quarters + (lastFrame - before.frame) / framesPerQuarterBefore;
     const double carried = lastQuarters + (frame - lastFrame) / framesPerQuarterBefore;
@@ -128,19 +150,29 @@ std::optional<double> PositionReader::ThroughChange(const Anchor& before, double
         return changeQuarters + (frame - changeFrame) / transport.FramesPerQuarter();
     };
 
-    // The change came at this frame, or on a beat since the last position, as hosts place them: the nearest of
-    // those that the host's beat agrees with. Without one, the host's beat is all there is to go by. A host that sends
-    // positions only where something changed may have sent its last one when the roll started, many minutes before;
-    // the bound only keeps a position beyond any song from holding up the block.
+    // The change came at this frame, or on a beat since the last position, as hosts place them: those that the host's
+    // beat agrees with, as far as its beats have lain from the exact mapping before, nearest first. Without one, the
+    // host's beat is all there is to go by. A host that sends positions only where something changed may have sent its
+    // last one when the roll started, many minutes before; the bound only keeps a position beyond any song from holding
+    // up the block.
     constexpr int kMostBeats = 1 << 16;
-    std::optional<double> through;
-    double nearest = RoundingQuarters();
+    Changes through;
+    const double rounding = std::max(RoundingQuarters(), FrameRoundingQuarters()), tick = TickQuarters();
     const auto consider = [&](double candidate) {
-        if (const double off = std::abs(candidate - quarters); off <= nearest)
-        {
-            nearest = off;
-            through = candidate;
-        }
+        const double difference = quarters - candidate;
+        Anchor agreeing;
+        agreeing.Observe(difference);
+        if (std::abs(difference) > rounding || !agreeing.FitsHost(m_hostSpread, tick))
+            return;
+        const auto farther = [&](double other) { return std::abs(quarters - other) > std::abs(difference); };
+        const auto end = through.quarters.begin() + static_cast<std::ptrdiff_t>(through.count);
+        const auto at = std::find_if(through.quarters.begin(), end, farther);
+        if (at == through.quarters.end())
+            return;
+        std::move_backward(at, end - (through.count == Changes::kMost ? 1 : 0),
+                           end + (through.count == Changes::kMost ? 0 : 1));
+        *at = candidate;
+        through.count = std::min(through.count + 1, Changes::kMost);
     };
     consider(carried);
     const double beat = QuartersPerBeat();
@@ -148,6 +180,24 @@ std::optional<double> PositionReader::ThroughChange(const Anchor& before, double
     for (int k = 0; k < kMostBeats && onBeat < carried; ++k, onBeat += beat)
         consider(changedAt(onBeat));
     return through;
+}
+
+void PositionReader::TellChangesApart(double frame, double quarters, double framesPerQuarter)
+{
+    const double tick = TickQuarters();
+    const auto observe = [&](Anchor& anchor) {
+        anchor.Observe(quarters - (anchor.quarters + (frame - anchor.frame) / framesPerQuarter));
+        return anchor.FitsHost(m_hostSpread, tick);
+    };
+    const auto ruledOut = std::remove_if(m_alternatives.begin(), m_alternatives.begin() + m_alternativeCount,
+                                         [&](Anchor& anchor) { return !observe(anchor); });
+    m_alternativeCount = static_cast<size_t>(ruledOut - m_alternatives.begin());
+    if (!observe(m_anchor) && m_alternativeCount > 0)
+    {
+        m_anchor = m_alternatives[0];
+        std::move(m_alternatives.begin() + 1, m_alternatives.begin() + m_alternativeCount, m_alternatives.begin());
+        --m_alternativeCount;
+    }
 }
 
 std::optional<double> PositionReader::QuartersAt(const Reading& reading, double bar, double barBeat,
@@ -262,7 +312,8 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
     // off the song's start by a few of its rounding steps, where a note value half or twice as long as the right one
     // may lie within them.
     constexpr double kPlainlyOff = 2.0;
-    if (quarters[present] && (offSongStart[present] <= kPlainlyOff || offRollStart[present] <= 1.0))
+    if (quarters[present] &&
+        (sent.throughChange || offSongStart[present] <= kPlainlyOff || offRollStart[present] <= 1.0))
         return false;
     std::array<bool, kReadingCount> candidates = within(offSongStart, 1.0);
     if (!any(candidates))
@@ -337,6 +388,8 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
                                        Transport& transport)
 {
     const double framesPerQuarter = transport.FramesPerQuarter();
+    if (steady && m_alternativeCount > 0 && m_anchor.exact)
+        TellChangesApart(frame, quarters, framesPerQuarter);
     const double mapped = m_anchor.quarters + (frame - m_anchor.frame) / framesPerQuarter;
     const double difference = quarters - mapped;
     const double rounding = FrameRoundingQuarters();
@@ -361,6 +414,8 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
     if (std::abs(difference - m_anchor.Correction()) <= rounding)
     {
         m_anchor.Observe(difference);
+        if (m_anchor.exact && m_alternativeCount == 0)
+            m_hostSpread.Observe(difference);
         // An estimate that is still narrowing moves by fractions of a sample; moving the music by them while it
         // rolls would be heard, so a steady roll keeps its own position while it lies within the host's rounding.
         if (m_anchor.exact)

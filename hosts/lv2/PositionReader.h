@@ -29,6 +29,12 @@ namespace Host::LV2
 /// one that the host cut down, and the mapping holds; where a later beat shows finer ticks, the host's frames count
 /// from elsewhere, and the music goes on from the beat at the start of the roll.
 ///
+/// A roll through a change of tempo finds the exact mapping again from where the change came, at the frame of the
+/// position that tells it or on a beat before: every place that the host's beat agrees with is kept, and the later
+/// beats rule out those from which they lie farther than the host's beats lay from the exact mapping before the
+/// change, which never spread over more than one of its ticks. While one of them explains the host's beat, the way of
+/// counting stays.
+///
 /// Without a frame, the position carried on here stays while the transport rolls on at the same tempo and metre and the
 /// host's beat lies within the rounding of it; otherwise the transport moves to the host's beat.
 ///
@@ -113,7 +119,8 @@ private:
         bool steady = false; ///< rolling since the last position, at the same tempo and metre
         /// Where a roll through a change of metre was heading, in quarters counted in the new metre.
         std::optional<double> expected;
-        double tempoBefore = 0.0; ///< in quarter notes a minute, before this position
+        bool throughChange = false; ///< the present reading's beat agrees with a change on a beat that the roll passed
+        double tempoBefore = 0.0;   ///< in quarter notes a minute, before this position
     };
     /// Takes the reading under which the host's bar and beat agree with its frames, if the present one does not, and
     /// sets the transport's tempo by it. Tells whether that changed the reading.
@@ -181,14 +188,36 @@ private:
 
         double Correction() const { return exact ? 0.0 : (least + greatest) / 2.0; }
         void Observe(double difference);
+        /// Whether the host's beats, `host` around the exact mappings so far, can have lain as far from this one as
+        /// they did, with ticks of `tick` quarters: they never spread over more than a tick around an exact mapping.
+        bool FitsHost(const Anchor& host, double tick) const
+        {
+            return std::max(greatest, host.greatest) - std::min(least, host.least) <= tick;
+        }
     };
     /// The start of a session whose tempo and metre have not changed.
     static Anchor SessionStart() { return {.exact = true}; }
-    /// Where the music stands at `frame`, in quarters counted in the metre before, after the tempo or metre changed
+    /// Where the music may stand at `frame`, in quarters counted in the metre before, after the tempo or metre changed
     /// since the frame of the last position, where the exact mapping `before` held: the tempo changed at this frame or
-    /// on a beat in between, when the host's beat (`quarters`, counted the same way) agrees.
-    std::optional<double> ThroughChange(const Anchor& before, double framesPerQuarterBefore, double lastFrame,
-                                        double frame, double quarters, const Transport& transport) const;
+    /// on a beat in between. One place for each that the host's beat (`quarters`, counted the same way) agrees with,
+    /// nearest first; a single position may not tell a change at one frame from one on a beat a little before.
+    struct Changes
+    {
+        static constexpr size_t kMost = 4;
+        std::array<double, kMost> quarters{};
+        size_t count = 0;
+    };
+    Changes ThroughChange(const Anchor& before, double framesPerQuarterBefore, double lastFrame, double frame,
+                          double quarters, const Transport& transport) const;
+    /// Rules out the mappings that a change may have given under which the host's beat here lies farther from them
+    /// than its beats lie from an exact mapping, and takes another where the present one is ruled out.
+    void TellChangesApart(double frame, double quarters, double framesPerQuarter);
+    /// The ticks that the host's beats have shown, in quarters, or its rounding while they have shown none.
+    double TickQuarters() const
+    {
+        const double ticks = m_hostTicks[PresentReading()].Quarters();
+        return ticks > 0.0 ? ticks : RoundingQuarters();
+    }
 
     struct Uris
     {
@@ -222,6 +251,11 @@ private:
     RollStart m_rollStart;
     Seen m_last;
     Anchor m_anchor = SessionStart();
+    /// The mappings that a change since the start of the roll may also have given, until the host's beats tell.
+    std::array<Anchor, Changes::kMost> m_alternatives;
+    size_t m_alternativeCount = 0;
+    /// How far the host's beats have lain from the exact mappings, as the least and greatest differences of an anchor.
+    Anchor m_hostSpread;
     std::array<HostTicks, kReadingCount> m_hostTicks;
 };
 

@@ -677,8 +677,24 @@ struct Timeline
     Metre later = metre;
     double tempo = 120.0; ///< in quarter notes a minute
     Ticks ticks = {1920.0, false};
+    double tempoChange = 0.0; ///< the quarter from which `laterTempo` holds, if above 0
+    double laterTempo = tempo;
 
     double FramesPerQuarter() const { return sampleRate * 60.0 / tempo; }
+    double TempoAt(double frame) const { return tempoChange > 0 && frame >= FrameOf(tempoChange) ? laterTempo : tempo; }
+    double FrameOf(double quarters) const
+    {
+        if (tempoChange <= 0 || quarters <= tempoChange)
+            return quarters * FramesPerQuarter();
+        return tempoChange * FramesPerQuarter() + (quarters - tempoChange) * sampleRate * 60.0 / laterTempo;
+    }
+    double QuartersAt(double frame) const
+    {
+        const double changeFrame = FrameOf(tempoChange);
+        if (tempoChange <= 0 || frame <= changeFrame)
+            return frame / FramesPerQuarter();
+        return tempoChange + (frame - changeFrame) * laterTempo / (sampleRate * 60.0);
+    }
     const Metre& MetreOfBar(uint32_t bar) const { return changeBar > 0 && bar >= changeBar ? later : metre; }
 
     /// The lines of a grid `spacing` quarters apart, counted from each bar line, before `end` quarters; in frames.
@@ -689,7 +705,7 @@ struct Timeline
         for (uint32_t bar = 0; barStart < end; barStart += MetreOfBar(bar++).Quarters())
         {
             for (double line = 0.0; line < MetreOfBar(bar).Quarters() - 1e-9; line += spacing)
-                lines.push_back((barStart + line) * FramesPerQuarter());
+                lines.push_back(FrameOf(barStart + line));
         }
         return lines;
     }
@@ -697,7 +713,7 @@ struct Timeline
     /// What the host sends at `frame`: its beat is cut to a tick.
     Lv2Host::Position At(uint32_t frame) const
     {
-        const double quarters = ticks.Of(frame / FramesPerQuarter());
+        const double quarters = ticks.Of(QuartersAt(frame));
         uint32_t bar = 0;
         double barStart = 0.0;
         for (; barStart + MetreOfBar(bar).Quarters() <= quarters; ++bar)
@@ -714,7 +730,7 @@ struct Timeline
         }
         const uint32_t tempoUnit = count == BeatCount::PartInQuarters ? this->tempoUnit : current.unit;
         return {.frame = frame,
-                .tempo = static_cast<float>(tempo * tempoUnit / 4.0),
+                .tempo = static_cast<float>(TempoAt(frame) * tempoUnit / 4.0),
                 .barBeat = static_cast<float>(barBeat),
                 .bar = static_cast<float>(bar),
                 .beatsPerBar = static_cast<float>(current.beats),
@@ -730,7 +746,10 @@ struct Timeline
                     ? ", the part of a beat in quarters and the tempo in 1/" + std::to_string(tempoUnit) + " notes"
                     : ", the part of a beat in the metre's beats, as is the tempo") +
                ", the beat " + (ticks.cut ? "cut down" : "rounded") + " to 1/" +
-               std::to_string(static_cast<int>(ticks.perQuarter)) + " quarters";
+               std::to_string(static_cast<int>(ticks.perQuarter)) + " quarters" +
+               (tempoChange > 0 ? ", from quarter " + std::to_string(tempoChange) + " " + std::to_string(laterTempo) +
+                                      " quarters a minute"
+                                : "");
     }
 };
 
@@ -893,6 +912,44 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
             ExpectNotesOnTheirLines(timeline, {.block = block, .rollFrom = rollFrom}, lines, played, notes, events);
         }
     }
+}
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesAfterATempoChangeWhereTheHostCutsItsBeat)
+{
+    namespace Grid = DSP::Fractavo::Grid;
+    // The host cuts its beat down to 1/384 quarters and tells the change on a beat at the start of the next block,
+    // where its beat lies up to a tick behind the one that the change gives. The notes lie on the frames on either
+    // side of the eighth lines after it.
+    constexpr uint32_t kBlock = 1024;
+    for (const double laterTempo : {93.0, 146.0, 174.0})
+        for (const double sampleRate : {44100.0, 48000.0})
+        {
+            const Timeline timeline{.sampleRate = sampleRate,
+                                    .count = BeatCount::InTheMetresBeats,
+                                    .tempoUnit = 4,
+                                    .metre = {4, 4},
+                                    .ticks = {384.0, true},
+                                    .tempoChange = 12.0,
+                                    .laterTempo = laterTempo};
+            SCOPED_TRACE(timeline.Describe());
+            const std::vector<double> lines = timeline.Lines(0.5, 24.0);
+            const double told = std::ceil(timeline.FrameOf(timeline.tempoChange) / kBlock) * kBlock;
+            std::vector<size_t> played;
+            std::vector<uint32_t> notes;
+            std::vector<Host::MidiEvent> events;
+            for (auto line = static_cast<size_t>(std::ranges::upper_bound(lines, told + 2.0) - lines.begin());
+                 line + 1 < lines.size(); line += 3)
+            {
+                const auto note =
+                    static_cast<uint32_t>(played.size() % 2 ? std::floor(lines[line]) : std::ceil(lines[line]));
+                played.push_back(line);
+                notes.push_back(note);
+                std::ranges::copy(HeldNote(kGridBankFirstNote + Grid::Eighth, note,
+                                           static_cast<uint32_t>((lines[line] + lines[line + 1]) / 2)),
+                                  std::back_inserter(events));
+            }
+            ExpectNotesOnTheirLines(timeline, {.block = kBlock, .rollFrom = 0}, lines, played, notes, events);
+        }
 }
 
 TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhereAHostThatCutsItsBeatRollsFromMidSong)
