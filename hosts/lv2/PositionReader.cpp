@@ -338,9 +338,15 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
         candidates = keeping;
     if (candidates[present])
         return false;
-    const auto chosen = static_cast<size_t>(std::ranges::find(candidates, true) - candidates.begin());
+    auto chosen = static_cast<size_t>(std::ranges::find(candidates, true) - candidates.begin());
     if (chosen == kReadingCount)
         return false;
+    // Bar steps are all that tells them apart there, and the nearest to a whole number of them fits best.
+    for (size_t index = chosen + 1; weak && index < kReadingCount; ++index)
+    {
+        if (candidates[index] && offBarsBefore[index] < offBarsBefore[chosen])
+            chosen = index;
+    }
     m_reading = kReadings[chosen];
     transport.SetTempo(tempoOf(m_reading));
     return true;

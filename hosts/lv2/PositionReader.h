@@ -48,7 +48,10 @@ namespace Host::LV2
 /// first beat, or its whole first bar where the beat is longer than a quarter: there the part counted in quarters at a
 /// tempo in quarters, Ardour's own way, is taken until the positions tell them apart. So it is in a bar that a roll
 /// starts in past its first beat, after a change of metre that the roll did not play, where the bars before may have
-/// lasted as long as either way needs; a way under which they would have lasted no time, or less, is no way at all.
+/// lasted as long as either way needs, unless the host has shown its way before: a host keeps to one way, and the way
+/// that keeps the music's pace stays. A way under which the bars before would have lasted no time, or less, is no way
+/// at all; of the ways under which they can have lasted, the one that puts the beat nearest to a whole number of bar
+/// steps from the song's start is taken.
 /// Where a change of metre leaves nothing else to go by, the way that keeps the tempo is taken, since a change of metre
 /// alone keeps the music's pace. Without a frame, a part longer than the beat lasts in quarters still tells that the
 /// host counts fractions of a beat.

@@ -776,7 +776,8 @@ const std::string& GridBankPluginState()
 struct Roll
 {
     uint32_t block;
-    uint32_t rollFrom; ///< the frame from which it plays, a position with every block
+    uint32_t rollFrom;         ///< the frame from which it plays, a position with every block
+    uint32_t playedBefore = 0; ///< if above 0, the host played the session from its start to here before, and stopped
 };
 
 /// Plays `events` as `timeline`'s host rolls, over a ramp, through the grid bank, and expects each note (at frame
@@ -799,6 +800,18 @@ void ExpectNotesOnTheirLines(const Timeline& timeline, Roll roll, std::span<cons
 
     Lv2Host host(timeline.sampleRate);
     ASSERT_EQ(host.Restore(GridBankPluginState()), LV2_STATE_SUCCESS);
+    if (roll.playedBefore > 0)
+    {
+        std::vector<Lv2Host::Position> before;
+        for (uint32_t frame = 0; frame < roll.playedBefore; frame += roll.block)
+            before.push_back(timeline.At(frame));
+        before.push_back(timeline.At(roll.playedBefore));
+        before.back().speed = 0;
+        Stereo played = audio;
+        for (std::vector<float>& channel : played)
+            channel.resize(roll.playedBefore + 1);
+        host.Play(played, before, {}, roll.block);
+    }
     const Stereo output = host.Play(audio, positions, events, roll.block, roll.rollFrom);
     for (size_t index = 0; index < notes.size(); ++index)
     {
@@ -890,12 +903,20 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
             const std::vector<double> barLines = timeline.Lines(INFINITY, end);
             const auto barOfRoll = static_cast<uint32_t>(
                 std::ranges::upper_bound(barLines, static_cast<double>(rollFrom)) - barLines.begin() - 1);
+            uint32_t playedBefore = 0;
             if (timeline.count == BeatCount::InTheMetresBeats && timeline.changeBar > 0 &&
                 barOfRoll >= timeline.changeBar && timeline.later.unit < 4 && barOfRoll + 1 < barLines.size() &&
                 rollFrom >= barLines[barOfRoll] + 4.0 / timeline.later.unit * timeline.FramesPerQuarter())
             {
-                while (first < lines.size() && lines[first] < barLines[barOfRoll + 1])
-                    ++first;
+                // A host that played the song before has told which way it counts, and a host keeps to its way. One
+                // that first rolls here tells nothing until the next bar line, and the notes before it are left out.
+                if (random() % 2)
+                    playedBefore = static_cast<uint32_t>(lines.back());
+                else
+                {
+                    while (first < lines.size() && lines[first] < barLines[barOfRoll + 1])
+                        ++first;
+                }
             }
             for (size_t line = first; line + 1 < lines.size();
                  line += std::uniform_int_distribution<size_t>(2, 4)(random))
@@ -909,7 +930,8 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
             }
             SCOPED_TRACE(timeline.Describe() + ", blocks of " + std::to_string(block) + ", rolled from " +
                          std::to_string(rollFrom) + ", lines " + std::to_string(spacing) + " quarters apart");
-            ExpectNotesOnTheirLines(timeline, {.block = block, .rollFrom = rollFrom}, lines, played, notes, events);
+            ExpectNotesOnTheirLines(timeline, {.block = block, .rollFrom = rollFrom, .playedBefore = playedBefore},
+                                    lines, played, notes, events);
         }
     }
 }
