@@ -150,20 +150,25 @@ PositionReader::Changes PositionReader::ThroughChange(const Anchor& before, doub
         return changeQuarters + (frame - changeFrame) / transport.FramesPerQuarter();
     };
 
-    // The change came at this frame, or on a beat since the last position, as hosts place them: those that the host's
-    // beat agrees with, as far as its beats have lain from the exact mapping before, nearest first. Without one, the
-    // host's beat is all there is to go by. A host that sends positions only where something changed may have sent its
-    // last one when the roll started, many minutes before; the bound only keeps a position beyond any song from holding
-    // up the block.
+    // The change came on a beat since the last position, as hosts place them, or at this frame: those that the host's
+    // beat agrees with, as far as its beats have lain from the exact mapping before, the beats nearest first and this
+    // frame after them, since a host's ticks may be too coarse to tell a beat a little before it from this frame.
+    // Without one, the host's beat is all there is to go by. A host that sends positions only where something changed
+    // may have sent its last one when the roll started, many minutes before; the bound only keeps a position beyond any
+    // song from holding up the block.
     constexpr int kMostBeats = 1 << 16;
     Changes through;
     const double rounding = std::max(RoundingQuarters(), FrameRoundingQuarters()), tick = TickQuarters();
-    const auto consider = [&](double candidate) {
+    const auto agrees = [&](double candidate) {
         const double difference = quarters - candidate;
         Anchor agreeing;
         agreeing.Observe(difference);
-        if (std::abs(difference) > rounding || !agreeing.FitsHost(m_hostSpread, tick))
+        return std::abs(difference) <= rounding && agreeing.FitsHost(m_hostSpread, tick);
+    };
+    const auto consider = [&](double candidate) {
+        if (!agrees(candidate))
             return;
+        const double difference = quarters - candidate;
         const auto farther = [&](double other) { return std::abs(quarters - other) > std::abs(difference); };
         const auto end = through.quarters.begin() + static_cast<std::ptrdiff_t>(through.count);
         const auto at = std::find_if(through.quarters.begin(), end, farther);
@@ -174,11 +179,12 @@ PositionReader::Changes PositionReader::ThroughChange(const Anchor& before, doub
         *at = candidate;
         through.count = std::min(through.count + 1, Changes::kMost);
     };
-    consider(carried);
     const double beat = QuartersPerBeat();
     double onBeat = (std::floor(lastQuarters / beat) + 1.0) * beat;
     for (int k = 0; k < kMostBeats && onBeat < carried; ++k, onBeat += beat)
         consider(changedAt(onBeat));
+    if (through.count < Changes::kMost && agrees(carried))
+        through.quarters[through.count++] = carried;
     return through;
 }
 

@@ -936,6 +936,58 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
     }
 }
 
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesAfterATempoChangeHoweverTheHostCountsItsBeat)
+{
+    namespace Grid = DSP::Fractavo::Grid;
+    // Each host sends a position with every block, its beat rounded to 1/1920 quarters or cut down to 1/384, and
+    // tells a change of tempo on a beat at the start of the next block. The roll starts at the song's start and plays
+    // through the change. The notes lie on either frame nearest to their lines after the host told the change. The
+    // metre, the tempos, the beat of the change, the ticks and the blocks are drawn: FRACTAVO_SEED plays a seed that
+    // failed again.
+    const uint32_t seed = Seed();
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (FRACTAVO_SEED=" + std::to_string(seed) + " plays it again)");
+    std::mt19937 random(seed);
+    constexpr Metre kMetres[] = {{3, 4}, {4, 4}, {5, 4}, {6, 8}, {7, 8}, {12, 8}};
+    constexpr std::pair<uint32_t, double> kGrids[] = {
+        {Grid::Eighth, 0.5}, {Grid::Sixteenth, 0.25}, {Grid::ThirtySecond, 0.125}};
+    const auto tempo = [&] { return static_cast<float>(std::uniform_real_distribution<double>(60.0, 180.0)(random)); };
+    for (int session = 0; session < 48; ++session)
+    {
+        const BeatCount count = session % 2 ? BeatCount::PartInQuarters : BeatCount::InTheMetresBeats;
+        const Metre metre = kMetres[random() % std::size(kMetres)];
+        Timeline timeline{.sampleRate = random() % 2 ? 44100.0 : 48000.0,
+                          .count = count,
+                          .tempoUnit = count == BeatCount::PartInQuarters && random() % 2 ? 8u : 4u,
+                          .metre = metre,
+                          .tempo = tempo(),
+                          .ticks = random() % 2 ? Ticks{1920.0, false} : Ticks{384.0, true}};
+        const double beat = 4.0 / metre.unit;
+        timeline.tempoChange = (metre.beats + random() % (2 * metre.beats)) * beat;
+        timeline.laterTempo = tempo();
+        const uint32_t block = random() % 2 ? 256 : 1024;
+        const auto [grid, spacing] = kGrids[random() % std::size(kGrids)];
+        const std::vector<double> lines = timeline.Lines(spacing, timeline.tempoChange + 2.0 * metre.Quarters());
+        const double changeFrame = timeline.FrameOf(timeline.tempoChange);
+        const double told = std::ceil(changeFrame / block) * block;
+        const auto key = static_cast<uint8_t>(kGridBankFirstNote + grid);
+        std::vector<size_t> played;
+        std::vector<uint32_t> notes;
+        std::vector<Host::MidiEvent> events;
+        for (auto line = static_cast<size_t>(std::ranges::upper_bound(lines, told + 2.0) - lines.begin());
+             line + 1 < lines.size(); line += std::uniform_int_distribution<size_t>(2, 4)(random))
+        {
+            const auto note = static_cast<uint32_t>(random() % 2 ? std::ceil(lines[line]) : std::floor(lines[line]));
+            played.push_back(line);
+            notes.push_back(note);
+            std::ranges::copy(HeldNote(key, note, static_cast<uint32_t>((lines[line] + lines[line + 1]) / 2)),
+                              std::back_inserter(events));
+        }
+        SCOPED_TRACE(timeline.Describe() + ", blocks of " + std::to_string(block) + ", lines " +
+                     std::to_string(spacing) + " quarters apart");
+        ExpectNotesOnTheirLines(timeline, {.block = block, .rollFrom = 0}, lines, played, notes, events);
+    }
+}
+
 TEST(Lv2, NotesOnTheGridStartOnTheirLinesAfterATempoChangeWhereTheHostCutsItsBeat)
 {
     namespace Grid = DSP::Fractavo::Grid;
