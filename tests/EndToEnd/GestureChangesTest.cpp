@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <map>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -339,38 +338,68 @@ Stereo Perform(const Part& part, std::vector<Host::MidiEvent> events, const Ster
     return Testing::Perform(instance, input, events, part.block, part.tempo, 0, part.sampleRate);
 }
 
-/// How steep a key's gesture sounds, held alone from where the part presses it: where its sound is made of steps, its
-/// steepest step; otherwise the steepest slope that it keeps up for three steps, which short repeats heard as a tone
-/// may raise above the input's, and a click does not. For a generator, also how steep its noise is, apart from the
-/// input.
+/// How steep a key's gesture sounds, held alone from where the part presses it, eighth by eighth: where its sound is
+/// made of steps, its steepest step; otherwise the steepest slope that it keeps up for three steps, which short repeats
+/// heard as a tone may raise above the input's, and a click does not. A gesture sweeps its sound as it goes, so each
+/// eighth answers only for itself: Bit Rot's stairs late in its sweep say nothing of how steep it may be at its start.
+/// For a generator, also how steep its noise is, apart from the input, over all that it plays.
 struct Steepness
 {
-    float sound = 0.0f;
+    double eighth = 1.0;      // frames
+    std::vector<float> sound; // by eighth of the part, from its first
     float noise = 0.0f;
+
+    float SoundAt(uint32_t frame) const
+    {
+        return sound[std::min(static_cast<size_t>(frame / eighth), sound.size() - 1)];
+    }
 };
 
-Steepness OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
+/// The steepest slope that `audio` keeps up for three steps running, between `from` and `to`.
+float SteepestKeptUp(const Stereo& audio, uint32_t from, uint32_t to)
 {
-    const auto length = static_cast<uint32_t>(2.0 * part.Bar());
-    const auto near = static_cast<uint32_t>(kNearAnEvent * part.sampleRate);
-    const uint32_t from = key.from + near, to = std::min<uint32_t>(part.frames, key.from + length);
-    const Stereo held = Perform(part, HeldNote(key.note, key.from, to), {Until(input[0], to), Until(input[1], to)});
-    if (key.note >= kFirstGenerator)
-        return {.sound = SteepestStep(held, from, to), .noise = SteepestStep(Minus(held, input), key.from, to)};
-    if (IsMadeOfSteps(key.note))
-        return {.sound = SteepestStep(held, from, to)};
-
     float steepest = 0.0f;
-    for (const std::vector<float>& channel : held)
+    for (const std::vector<float>& channel : audio)
     {
-        for (uint32_t i = from; i + 1 < to; ++i)
+        for (uint32_t i = std::max(from, 2u); i + 1 < std::min<size_t>(to, channel.size()); ++i)
         {
             steepest = std::max(
                 steepest, std::min({std::abs(channel[i - 1] - channel[i - 2]), std::abs(channel[i] - channel[i - 1]),
                                     std::abs(channel[i + 1] - channel[i])}));
         }
     }
-    return {.sound = steepest};
+    return steepest;
+}
+
+Steepness OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
+{
+    const auto near = static_cast<uint32_t>(kNearAnEvent * part.sampleRate);
+    const uint32_t from = key.from + near, to = key.to;
+    const Stereo held = Perform(part, HeldNote(key.note, key.from, to), {Until(input[0], to), Until(input[1], to)});
+    Steepness own{.eighth = part.Beat() / 2.0};
+    own.sound.assign(static_cast<size_t>(to / own.eighth) + 1, 0.0f);
+    if (key.note >= kFirstGenerator)
+    {
+        std::ranges::fill(own.sound, SteepestStep(held, from, to));
+        own.noise = SteepestStep(Minus(held, input), key.from, to);
+        return own;
+    }
+
+    // Eighths count from the part's start; the one in which the key goes down is measured past its press, and where
+    // nothing of it is left there, the next one answers for it.
+    const auto first = static_cast<size_t>(key.from / own.eighth);
+    for (size_t eighth = own.sound.size(); eighth-- > first;)
+    {
+        const auto start = std::max(from, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth) * own.eighth)));
+        const auto end = std::min(to, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth + 1) * own.eighth)));
+        if (start + 2 >= end)
+        {
+            own.sound[eighth] = eighth + 1 < own.sound.size() ? own.sound[eighth + 1] : 0.0f;
+            continue;
+        }
+        own.sound[eighth] = IsMadeOfSteps(key.note) ? SteepestStep(held, start, end) : SteepestKeptUp(held, start, end);
+    }
+    return own;
 }
 
 struct Finding
@@ -422,24 +451,24 @@ std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo
     const float inputSteepest = SteepestStep(input, 0, part.frames);
     std::vector<float> allowed(part.frames, kMostSteepness * inputSteepest);
     std::vector<float> generated(part.frames, 0.0f), noise(part.frames, 0.0f), stepped(part.frames, 0.0f);
-    std::map<uint8_t, Steepness> own;
+    // Each press starts its sweep again, so each answers for its own.
     for (const Sounding& key : part.Keys())
     {
-        if (!own.contains(key.note))
-            own[key.note] = OwnSteepness(part, input, key);
+        const Steepness own = OwnSteepness(part, input, key);
         for (uint32_t i = key.from; i < key.to; ++i)
         {
             // A generator's noise is added to whatever the repeats make, and their steps add up.
+            const float sound = kMostSteepness * own.SoundAt(i);
             if (key.note >= kFirstGenerator)
             {
-                generated[i] += kMostSteepness * own[key.note].sound;
-                noise[i] += kMostSteepness * own[key.note].noise;
+                generated[i] += sound;
+                noise[i] += kMostSteepness * own.noise;
             }
             else
             {
-                allowed[i] = std::max(allowed[i], kMostSteepness * own[key.note].sound);
+                allowed[i] = std::max(allowed[i], sound);
                 if (IsMadeOfSteps(key.note))
-                    stepped[i] = std::max(stepped[i], kMostSteepness * own[key.note].sound);
+                    stepped[i] = std::max(stepped[i], sound);
             }
         }
     }
