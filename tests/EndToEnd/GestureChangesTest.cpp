@@ -1,8 +1,9 @@
 // Random parts that change gestures as a player does: presses, releases, legato, and presses again on the line where a
 // release waits, on lines that fall between two samples and off them, at three rates and many tempos, over a low bass,
-// a sung vowel and a chord. Whatever sounds, no step from one sample to the next may be more than twice as steep as the
-// input's steepest, or as the sound of a gesture that plays there, held alone: its steepest step where that sound is
-// made of steps, and otherwise the steepest slope that it keeps up.
+// a sung vowel, a chord and a low sine. Whatever sounds, no step from one sample to the next may be more than twice as
+// steep as the input's steepest (under a low sine, than a repeat's edge between two of its waves), or as the sound of a
+// gesture that plays there, held alone in the same eighth: its steepest step where that sound is made of steps, and
+// otherwise the steepest slope that it keeps up.
 //
 // Every sample is checked, so the edges at every event and at every repeat boundary are. A failure names its seed:
 // FRACTAVO_SEED=n plays that seed's parts again, FRACTAVO_PARTS=n plays more parts than the few that `make test` has
@@ -33,6 +34,7 @@ constexpr float kMostSteepness = 2.0f; // times the input's steepest step, or th
 constexpr double kNearAnEvent = 0.030; // seconds
 constexpr uint32_t kDefaultParts = 12;
 constexpr float kInaudibleStep = 1e-4f; // -80 dBFS
+constexpr float kDeclickSeconds = 0.003f;
 
 constexpr uint8_t kFirstRepeating = 48, kLastRepeating = 71;
 constexpr uint8_t kFirstGenerator = 72, kLastGenerator = 83;
@@ -77,12 +79,13 @@ enum class Material
     Bass,
     Vowel,
     Chord,
+    LowSine,
     Count
 };
 
 const char* NameOf(Material material)
 {
-    constexpr const char* kNames[] = {"bass", "vowel", "chord"};
+    constexpr const char* kNames[] = {"bass", "vowel", "chord", "low sine"};
     return kNames[static_cast<int>(material)];
 }
 
@@ -103,7 +106,8 @@ const std::array<double, 5> kVowelHarmonics = [] {
     return levels;
 }();
 
-/// A bass line of 41 to 73 Hz at -3 dBFS, a sung vowel on 196 Hz with vibrato at -6 dBFS, or a chord at -6 dBFS.
+/// A bass line of 41 to 73 Hz at -3 dBFS, a sung vowel on 196 Hz with vibrato at -6 dBFS, a chord at -6 dBFS, or the
+/// bass line's notes as pure sines at -3 dBFS, which move more slowly than any fade falls.
 Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
 {
     std::vector<float> left(frames), right(frames);
@@ -115,11 +119,14 @@ Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
         switch (material)
         {
         case Material::Bass:
+        case Material::LowSine:
         {
             constexpr double kLine[] = {41.2, 55.0, 61.74, 73.42};
             const auto halfBar = static_cast<size_t>(t * tempo / 120.0);
             phase += 2.0 * std::numbers::pi * kLine[halfBar % 4] / sampleRate;
-            l = r = 0.59 * (std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase));
+            l = r = material == Material::LowSine
+                        ? 0.708 * std::sin(phase)
+                        : 0.59 * (std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase));
             break;
         }
         case Material::Vowel:
@@ -445,11 +452,31 @@ std::optional<Finding> CheckNoiseApart(const Part& part, const Stereo& input, co
     return Steepest("the noise apart from the repeats", Minus(output, Perform(part, repeating, input)), allowed);
 }
 
+/// Under a wave that moves more slowly than a declick falls, a low sine, the declick itself is steeper than twice the
+/// wave: between two unrelated waves at the input's peak, one as high as the other is low, it falls by twice the peak
+/// over its length, and a repeat's edge, which rises as a logarithm, does so e - 1 times as steeply at its start as a
+/// line would. There the least that may sound is that edge on top of the wave's own slope. The other inputs move faster
+/// and keep to twice their steepest.
+float LeastBound(const Part& part, const Stereo& input, float inputSteepest)
+{
+    if (part.material != Material::LowSine)
+        return kMostSteepness * inputSteepest;
+    const auto declick = static_cast<float>(static_cast<uint32_t>(part.sampleRate * kDeclickSeconds));
+    float peak = 0.0f;
+    for (const std::vector<float>& channel : input)
+    {
+        for (const float sample : channel)
+            peak = std::max(peak, std::abs(sample));
+    }
+    return std::max(kMostSteepness * inputSteepest,
+                    inputSteepest + 2.0f * peak * (std::numbers::e_v<float> - 1.0f) / (declick - 1.0f));
+}
+
 /// The step that goes furthest above what may sound there, or none.
 std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo& output)
 {
     const float inputSteepest = SteepestStep(input, 0, part.frames);
-    std::vector<float> allowed(part.frames, kMostSteepness * inputSteepest);
+    std::vector<float> allowed(part.frames, LeastBound(part, input, inputSteepest));
     std::vector<float> generated(part.frames, 0.0f), noise(part.frames, 0.0f), stepped(part.frames, 0.0f);
     // Each press starts its sweep again, so each answers for its own.
     for (const Sounding& key : part.Keys())
@@ -602,6 +629,10 @@ std::vector<Case> Cases()
          {{81, 4.48, 5.84}, {81, 6.0, 6.35}},
          96000.0f},
         {"a generator followed by the next", 114.6, Material::Bass, {{81, 4.18, 5.39}, {82, 5.5, 7.25}}},
+        {"Dub Throw pressed again on the line where Lift Off, which would clear its echoes, was to start",
+         130.88,
+         Material::Bass,
+         {{68, 4.0, 6.45}, {60, 6.1, 6.9}, {68, 6.5, 8.0}}},
     };
     // Reverse tapped and let go just before the beat, and the next key hit on the beat.
     for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
