@@ -139,20 +139,21 @@ TEST_F(Delay, ASmallJumpOfTheBalanceOrTheFeedbackGlidesOverAWholeDeclick)
     {
         const char* what;
         std::uint32_t sweep;
+        float start, end;       // from progress 0.25 back to 0, the balance jumps by 0.025 and the feedback by 0.0375
         std::size_t heardAfter; // the balance is heard at once, the feedback when the line gives back what it wrote
         float inputAfter;       // silence lays the balance bare: the echo of the steady input times its gain
         float change;           // of the output, over the glide
     };
     // The feedback of 0.4375 kept a line of 1 / (1 - 0.4375) over the steady input.
-    const Jump jumps[] = {{"balance", DelayParam::LeftBalanceStart, 0, 0.0f, 0.025f},
-                          {"feedback", DelayParam::LeftFeedbackStart, kEighth, 1.0f, 0.0375f / (1.0f - 0.4375f)}};
+    const Jump jumps[] = {
+        {"balance", DelayParam::LeftBalanceStart, 0.2f, 0.3f, 0, 0.0f, 0.025f},
+        {"feedback", DelayParam::LeftFeedbackStart, 0.4f, 0.55f, kEighth, 1.0f, 0.0375f / (1.0f - 0.4375f)}};
     for (const Jump& jump : jumps)
     {
         delay.Reset();
         SetSweep(delay, DelayParam::LeftBalanceStart, 1, 1);
         SetSweep(delay, DelayParam::LeftFeedbackStart, 0, 0);
-        SetSweep(delay, jump.sweep, jump.sweep == DelayParam::LeftBalanceStart ? 0.2f : 0.4f,
-                 jump.sweep == DelayParam::LeftBalanceStart ? 0.3f : 0.55f);
+        SetSweep(delay, jump.sweep, jump.start, jump.end);
         progress.value = 0.25f;
         Through(delay, Samples(kBefore, 1.0f));
         progress.value = 0.0f;
