@@ -124,5 +124,19 @@ TEST(Crossfade, AFadeInAndAFadeOutTowardsAMoreDistantEventAreLines)
     EXPECT_EQ(fadeOut[300], 0.0f);
 }
 
+// The engine applies a start or stop that falls due between two samples at the first of them.
+TEST(Crossfade, AFadeOutComesDownToNothingOnTheSampleWhereItsEventTakesEffect)
+{
+    for (const float due : {300.0f, 300.25f, 300.9f})
+    {
+        Crossfade crossfade(kLength);
+        crossfade.SetFadeOut(due);
+        const std::vector<float> gains = Play(crossfade, 301);
+        ExpectNoJump(gains, 1.0f);
+        EXPECT_FLOAT_EQ(gains[299], kSlope) << due;
+        EXPECT_EQ(gains[300], 0.0f) << due;
+    }
+}
+
 } // namespace
 } // namespace DSP::Fractavo
