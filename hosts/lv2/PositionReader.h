@@ -73,6 +73,8 @@ private:
     /// Updates the tempo and metre from what the object holds, and tells whether either changed.
     bool ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport);
     void ApplyBarAndBeat(double quarters, bool steady, Transport& transport) const;
+    /// Moves the transport to where an estimate of the mapping puts `quarters`, unless a steady roll lies nearly there.
+    void FollowEstimate(double quarters, bool steady, bool fromBarLine, Transport& transport) const;
     /// On which side of the frame's beat a beat may lie as far as the coarsest ticks, until the beats tell them.
     enum class UntoldTicks
     {
@@ -188,6 +190,7 @@ private:
         bool exact = false;
         double least = 0.0, greatest = 0.0;
         double rounding = 0.0;
+        bool fromBarLine = false; ///< begun from a host's beat on a bar line, which is exact
 
         double Correction() const { return exact ? 0.0 : (least + greatest) / 2.0; }
         void Observe(double difference);
