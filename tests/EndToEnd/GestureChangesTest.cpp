@@ -1,8 +1,9 @@
 // Random parts that change gestures as a player does: presses, releases, legato, and presses again on the line where a
 // release waits, on lines that fall between two samples and off them, at three rates and many tempos, over a low bass,
-// a sung vowel and a chord. Whatever sounds, no step from one sample to the next may be more than twice as steep as the
-// input's steepest, or as the sound of a gesture that plays there, held alone: its steepest step where that sound is
-// made of steps, and otherwise the steepest slope that it keeps up.
+// a sung vowel, a chord and a low sine. Whatever sounds, no step from one sample to the next may be more than twice as
+// steep as the input's steepest (under a low sine, than a repeat's edge between two of its waves), or as the sound of a
+// gesture that plays there, held alone in the same eighth: its steepest step where that sound is made of steps, and
+// otherwise the steepest slope that it keeps up.
 //
 // Every sample is checked, so the edges at every event and at every repeat boundary are. A failure names its seed:
 // FRACTAVO_SEED=n plays that seed's parts again, FRACTAVO_PARTS=n plays more parts than the few that `make test` has
@@ -18,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <map>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -34,6 +34,7 @@ constexpr float kMostSteepness = 2.0f; // times the input's steepest step, or th
 constexpr double kNearAnEvent = 0.030; // seconds
 constexpr uint32_t kDefaultParts = 12;
 constexpr float kInaudibleStep = 1e-4f; // -80 dBFS
+constexpr float kDeclickSeconds = 0.003f;
 
 constexpr uint8_t kFirstRepeating = 48, kLastRepeating = 71;
 constexpr uint8_t kFirstGenerator = 72, kLastGenerator = 83;
@@ -78,12 +79,13 @@ enum class Material
     Bass,
     Vowel,
     Chord,
+    LowSine,
     Count
 };
 
 const char* NameOf(Material material)
 {
-    constexpr const char* kNames[] = {"bass", "vowel", "chord"};
+    constexpr const char* kNames[] = {"bass", "vowel", "chord", "low sine"};
     return kNames[static_cast<int>(material)];
 }
 
@@ -104,7 +106,8 @@ const std::array<double, 5> kVowelHarmonics = [] {
     return levels;
 }();
 
-/// A bass line of 41 to 73 Hz at -3 dBFS, a sung vowel on 196 Hz with vibrato at -6 dBFS, or a chord at -6 dBFS.
+/// A bass line of 41 to 73 Hz at -3 dBFS, a sung vowel on 196 Hz with vibrato at -6 dBFS, a chord at -6 dBFS, or the
+/// bass line's notes as pure sines at -3 dBFS, which move more slowly than any fade falls.
 Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
 {
     std::vector<float> left(frames), right(frames);
@@ -116,11 +119,14 @@ Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
         switch (material)
         {
         case Material::Bass:
+        case Material::LowSine:
         {
             constexpr double kLine[] = {41.2, 55.0, 61.74, 73.42};
             const auto halfBar = static_cast<size_t>(t * tempo / 120.0);
             phase += 2.0 * std::numbers::pi * kLine[halfBar % 4] / sampleRate;
-            l = r = 0.59 * (std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase));
+            l = r = material == Material::LowSine
+                        ? 0.708 * std::sin(phase)
+                        : 0.59 * (std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase));
             break;
         }
         case Material::Vowel:
@@ -339,38 +345,68 @@ Stereo Perform(const Part& part, std::vector<Host::MidiEvent> events, const Ster
     return Testing::Perform(instance, input, events, part.block, part.tempo, 0, part.sampleRate);
 }
 
-/// How steep a key's gesture sounds, held alone from where the part presses it: where its sound is made of steps, its
-/// steepest step; otherwise the steepest slope that it keeps up for three steps, which short repeats heard as a tone
-/// may raise above the input's, and a click does not. For a generator, also how steep its noise is, apart from the
-/// input.
+/// How steep a key's gesture sounds, held alone from where the part presses it, eighth by eighth: where its sound is
+/// made of steps, its steepest step; otherwise the steepest slope that it keeps up for three steps, which short repeats
+/// heard as a tone may raise above the input's, and a click does not. A gesture sweeps its sound as it goes, so each
+/// eighth answers only for itself: Bit Rot's stairs late in its sweep say nothing of how steep it may be at its start.
+/// For a generator, also how steep its noise is, apart from the input, over all that it plays.
 struct Steepness
 {
-    float sound = 0.0f;
+    double eighth = 1.0;      // frames
+    std::vector<float> sound; // by eighth of the part, from its first
     float noise = 0.0f;
+
+    float SoundAt(uint32_t frame) const
+    {
+        return sound[std::min(static_cast<size_t>(frame / eighth), sound.size() - 1)];
+    }
 };
 
-Steepness OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
+/// The steepest slope that `audio` keeps up for three steps running, between `from` and `to`.
+float SteepestKeptUp(const Stereo& audio, uint32_t from, uint32_t to)
 {
-    const auto length = static_cast<uint32_t>(2.0 * part.Bar());
-    const auto near = static_cast<uint32_t>(kNearAnEvent * part.sampleRate);
-    const uint32_t from = key.from + near, to = std::min<uint32_t>(part.frames, key.from + length);
-    const Stereo held = Perform(part, HeldNote(key.note, key.from, to), {Until(input[0], to), Until(input[1], to)});
-    if (key.note >= kFirstGenerator)
-        return {.sound = SteepestStep(held, from, to), .noise = SteepestStep(Minus(held, input), key.from, to)};
-    if (IsMadeOfSteps(key.note))
-        return {.sound = SteepestStep(held, from, to)};
-
     float steepest = 0.0f;
-    for (const std::vector<float>& channel : held)
+    for (const std::vector<float>& channel : audio)
     {
-        for (uint32_t i = from; i + 1 < to; ++i)
+        for (uint32_t i = std::max(from, 2u); i + 1 < std::min<size_t>(to, channel.size()); ++i)
         {
             steepest = std::max(
                 steepest, std::min({std::abs(channel[i - 1] - channel[i - 2]), std::abs(channel[i] - channel[i - 1]),
                                     std::abs(channel[i + 1] - channel[i])}));
         }
     }
-    return {.sound = steepest};
+    return steepest;
+}
+
+Steepness OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
+{
+    const auto near = static_cast<uint32_t>(kNearAnEvent * part.sampleRate);
+    const uint32_t from = key.from + near, to = key.to;
+    const Stereo held = Perform(part, HeldNote(key.note, key.from, to), {Until(input[0], to), Until(input[1], to)});
+    Steepness own{.eighth = part.Beat() / 2.0};
+    own.sound.assign(static_cast<size_t>(to / own.eighth) + 1, 0.0f);
+    if (key.note >= kFirstGenerator)
+    {
+        std::ranges::fill(own.sound, SteepestStep(held, from, to));
+        own.noise = SteepestStep(Minus(held, input), key.from, to);
+        return own;
+    }
+
+    // Eighths count from the part's start; the one in which the key goes down is measured past its press, and where
+    // nothing of it is left there, the next one answers for it.
+    const auto first = static_cast<size_t>(key.from / own.eighth);
+    for (size_t eighth = own.sound.size(); eighth-- > first;)
+    {
+        const auto start = std::max(from, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth) * own.eighth)));
+        const auto end = std::min(to, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth + 1) * own.eighth)));
+        if (start + 2 >= end)
+        {
+            own.sound[eighth] = eighth + 1 < own.sound.size() ? own.sound[eighth + 1] : 0.0f;
+            continue;
+        }
+        own.sound[eighth] = IsMadeOfSteps(key.note) ? SteepestStep(held, start, end) : SteepestKeptUp(held, start, end);
+    }
+    return own;
 }
 
 struct Finding
@@ -416,30 +452,50 @@ std::optional<Finding> CheckNoiseApart(const Part& part, const Stereo& input, co
     return Steepest("the noise apart from the repeats", Minus(output, Perform(part, repeating, input)), allowed);
 }
 
+/// Under a wave that moves more slowly than a declick falls, a low sine, the declick itself is steeper than twice the
+/// wave: between two unrelated waves at the input's peak, one as high as the other is low, it falls by twice the peak
+/// over its length, and a repeat's edge, which rises as a logarithm, does so e - 1 times as steeply at its start as a
+/// line would. There the least that may sound is that edge on top of the wave's own slope. The other inputs move faster
+/// and keep to twice their steepest.
+float LeastBound(const Part& part, const Stereo& input, float inputSteepest)
+{
+    if (part.material != Material::LowSine)
+        return kMostSteepness * inputSteepest;
+    const auto declick = static_cast<float>(static_cast<uint32_t>(part.sampleRate * kDeclickSeconds));
+    float peak = 0.0f;
+    for (const std::vector<float>& channel : input)
+    {
+        for (const float sample : channel)
+            peak = std::max(peak, std::abs(sample));
+    }
+    return std::max(kMostSteepness * inputSteepest,
+                    inputSteepest + 2.0f * peak * (std::numbers::e_v<float> - 1.0f) / (declick - 1.0f));
+}
+
 /// The step that goes furthest above what may sound there, or none.
 std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo& output)
 {
     const float inputSteepest = SteepestStep(input, 0, part.frames);
-    std::vector<float> allowed(part.frames, kMostSteepness * inputSteepest);
+    std::vector<float> allowed(part.frames, LeastBound(part, input, inputSteepest));
     std::vector<float> generated(part.frames, 0.0f), noise(part.frames, 0.0f), stepped(part.frames, 0.0f);
-    std::map<uint8_t, Steepness> own;
+    // Each press starts its sweep again, so each answers for its own.
     for (const Sounding& key : part.Keys())
     {
-        if (!own.contains(key.note))
-            own[key.note] = OwnSteepness(part, input, key);
+        const Steepness own = OwnSteepness(part, input, key);
         for (uint32_t i = key.from; i < key.to; ++i)
         {
             // A generator's noise is added to whatever the repeats make, and their steps add up.
+            const float sound = kMostSteepness * own.SoundAt(i);
             if (key.note >= kFirstGenerator)
             {
-                generated[i] += kMostSteepness * own[key.note].sound;
-                noise[i] += kMostSteepness * own[key.note].noise;
+                generated[i] += sound;
+                noise[i] += kMostSteepness * own.noise;
             }
             else
             {
-                allowed[i] = std::max(allowed[i], kMostSteepness * own[key.note].sound);
+                allowed[i] = std::max(allowed[i], sound);
                 if (IsMadeOfSteps(key.note))
-                    stepped[i] = std::max(stepped[i], kMostSteepness * own[key.note].sound);
+                    stepped[i] = std::max(stepped[i], sound);
             }
         }
     }
@@ -573,6 +629,10 @@ std::vector<Case> Cases()
          {{81, 4.48, 5.84}, {81, 6.0, 6.35}},
          96000.0f},
         {"a generator followed by the next", 114.6, Material::Bass, {{81, 4.18, 5.39}, {82, 5.5, 7.25}}},
+        {"Dub Throw pressed again on the line where Lift Off, which would clear its echoes, was to start",
+         130.88,
+         Material::Bass,
+         {{68, 4.0, 6.45}, {60, 6.1, 6.9}, {68, 6.5, 8.0}}},
     };
     // Reverse tapped and let go just before the beat, and the next key hit on the beat.
     for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)

@@ -128,6 +128,47 @@ TEST_F(Delay, AfterTheProgressJumpsTheTimeGlidesNoFasterThanTheManualLimit)
     EXPECT_EQ(EchoTime(), 11026u);
 }
 
+// A gesture that starts again takes its progress back in one jump, and the balance and the feedback jump a little with
+// it. Each glides there over a whole declick, as gently as the jump is small: a glide at the speed of a full crossfade
+// would add that crossfade's slope to the one that the start brings.
+TEST_F(Delay, ASmallJumpOfTheBalanceOrTheFeedbackGlidesOverAWholeDeclick)
+{
+    constexpr std::size_t kEighth = 11026, kBefore = 20 * kEighth; // long enough for the echoes to settle
+    const float declick = 0.003f * parent.GetSampleRate();
+    struct Jump
+    {
+        const char* what;
+        std::uint32_t sweep;
+        float start, end;       // from progress 0.25 back to 0, the balance jumps by 0.025 and the feedback by 0.0375
+        std::size_t heardAfter; // the balance is heard at once, the feedback when the line gives back what it wrote
+        float inputAfter;       // silence lays the balance bare: the echo of the steady input times its gain
+        float change;           // of the output, over the glide
+    };
+    // The feedback of 0.4375 kept a line of 1 / (1 - 0.4375) over the steady input.
+    const Jump jumps[] = {
+        {"balance", DelayParam::LeftBalanceStart, 0.2f, 0.3f, 0, 0.0f, 0.025f},
+        {"feedback", DelayParam::LeftFeedbackStart, 0.4f, 0.55f, kEighth, 1.0f, 0.0375f / (1.0f - 0.4375f)}};
+    for (const Jump& jump : jumps)
+    {
+        delay.Reset();
+        SetSweep(delay, DelayParam::LeftBalanceStart, 1, 1);
+        SetSweep(delay, DelayParam::LeftFeedbackStart, 0, 0);
+        SetSweep(delay, jump.sweep, jump.start, jump.end);
+        progress.value = 0.25f;
+        Through(delay, Samples(kBefore, 1.0f));
+        progress.value = 0.0f;
+        const Samples out = Through(delay, Samples(2 * kEighth, jump.inputAfter));
+
+        const std::size_t from = jump.heardAfter, to = from + 2 * static_cast<std::size_t>(declick);
+        float steepest = 0.0f;
+        for (std::size_t i = from + 1; i < to; ++i)
+            steepest = std::max(steepest, std::abs(out[i] - out[i - 1]));
+        // The first steps of the glide may come just before `from`.
+        EXPECT_NEAR(std::abs(out[to] - out[from]), jump.change, 2.0f * jump.change / declick) << jump.what;
+        EXPECT_LE(steepest, 1.01f * jump.change / declick) << jump.what;
+    }
+}
+
 TEST_F(Delay, TheBandpassFiltersWhatIsHeardButNotWhatIsFedBack)
 {
     SetActive(delay.GetBandpass());

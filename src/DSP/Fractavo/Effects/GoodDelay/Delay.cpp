@@ -24,7 +24,7 @@ constexpr std::uint32_t kInterpolationMargin = 2;
 // that starts again, or begins its length anew, with echoes in the line. Read faster, they would zip past in a segment.
 constexpr float kMaxManualGlideMsPerSecond = 1323.0f;
 
-// The balance's glide after a jump: from one end to the other in a declick.
+// The balance's and the feedback's glide after a jump.
 constexpr float kDeclickSeconds = 0.003f;
 
 // More than a sweep moves in one segment of a gesture longer than 15 ms.
@@ -40,10 +40,11 @@ Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t 
       m_progress(progress),
       m_maxDelayMs(maxDelayMs),
       m_msPerSample(kMsPerSecond / GetSampleRate()),
+      m_wetGain(GetSampleRate() * kDeclickSeconds, 0.0f),
+      m_feedbackGain(GetSampleRate() * kDeclickSeconds, 0.0f),
       m_line(Truncate<std::uint32_t>(std::round(ToSamples(maxDelayMs))) + kInterpolationMargin),
       m_wet(MaxBlockSize()),
-      m_wetGains(MaxBlockSize()),
-      m_mostWetStep(1.0f / (GetSampleRate() * kDeclickSeconds))
+      m_wetGains(MaxBlockSize())
 {
     using namespace DelayLineParam;
     SetNumParams(this, FloatCount, 0, 0);
@@ -70,8 +71,10 @@ Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t 
                      "%");
     ApplyParams();
 
-    m_wetGain = m_targetWetGain = m_mix.start * kPerCent;
-    m_feedbackGain = m_targetFeedbackGain = m_feedback.start * kPerCent;
+    m_wetGain.Aim(m_mix.start * kPerCent);
+    m_wetGain.Settle();
+    m_feedbackGain.Aim(m_feedback.start * kPerCent);
+    m_feedbackGain.Settle();
     OnReset();
 }
 
@@ -81,15 +84,14 @@ FRACTAVO_WIDER_VECTORS void Delay::Echo(std::span<float> buffer)
 {
     const auto frames = static_cast<std::uint32_t>(buffer.size());
     RunLine(buffer);
-    if (std::abs(m_targetWetGain - m_wetGain) > m_mostWetStep)
+    if (m_wetGain.Glides())
     {
         GlideBalance(buffer);
         return;
     }
-    m_wetGain = m_targetWetGain;
 
     // In locals, which the buffer cannot overlap, so that the loops need not read them again for every sample.
-    const float wetGain = m_wetGain, dryGain = 1.0f - wetGain;
+    const float wetGain = m_wetGain.Value(), dryGain = 1.0f - wetGain;
     float* wet = m_wet.data();
     if (!m_bandpass.Filters(m_channel))
     {
@@ -107,16 +109,13 @@ FRACTAVO_WIDER_VECTORS void Delay::Echo(std::span<float> buffer)
 }
 
 // The balance follows the progress, which a gesture that starts again takes back in one jump: the echoes that ring on
-// would jump in level with it. Where it moves further than one step of a declick, it glides there a step a sample.
+// would jump in level with it. There it glides.
 void Delay::GlideBalance(std::span<float> buffer)
 {
     const auto frames = static_cast<std::uint32_t>(buffer.size());
     float* gains = m_wetGains.data();
     for (std::uint32_t i = 0; i < frames; ++i)
-    {
-        m_wetGain += std::clamp(m_targetWetGain - m_wetGain, -m_mostWetStep, m_mostWetStep);
-        gains[i] = m_wetGain;
-    }
+        gains[i] = m_wetGain.Next();
 
     float* wet = m_wet.data();
     for (std::uint32_t i = 0; i < frames; ++i)
@@ -148,9 +147,9 @@ std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
     }
 
     m_bandpass.PassSilence(frames, m_channel);
-    m_wetGain = m_targetWetGain; // nothing rings that could jump
-    m_feedbackGain = m_targetFeedbackGain;
-    return (1.0f - m_wetGain) * 0.0f + 0.0f * m_wetGain;
+    m_wetGain.Settle(); // nothing rings that could jump
+    m_feedbackGain.Settle();
+    return (1.0f - m_wetGain.Value()) * 0.0f + 0.0f * m_wetGain.Value();
 }
 
 void Delay::OnReset()
@@ -234,13 +233,13 @@ void Delay::UpdateGains()
     if (!progress.IsValid())
         return;
 
-    m_targetWetGain = static_cast<float>(m_mix.LinearAt(progress.Value())) * kPerCent;
+    m_wetGain.Aim(static_cast<float>(m_mix.LinearAt(progress.Value())) * kPerCent);
+    m_feedbackGain.Aim(static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent);
     // Nor has a cleared line any echoes that could jump: the balance is taken at once.
-    m_targetFeedbackGain = static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent;
     if (std::exchange(m_bBalanceFromRest, false))
     {
-        m_wetGain = m_targetWetGain;
-        m_feedbackGain = m_targetFeedbackGain;
+        m_wetGain.Settle();
+        m_feedbackGain.Settle();
     }
 }
 
@@ -299,26 +298,24 @@ FRACTAVO_WIDER_VECTORS std::size_t Delay::Glide(std::span<float> delays)
 
 // The feedback follows the progress too, and a gesture that starts again takes it back in one jump: every sample
 // written then would step by the jump times the echo it feeds back, and that step would be heard again wherever the
-// read head passes it. Where it moves further than one step of a declick, it glides there a sample at a time, and
-// answers how many samples of the input that took.
+// read head passes it. Where it jumps, it glides there a sample at a time, and answers how many samples of the input
+// that took.
 std::size_t Delay::GlideFeedback(std::span<const float> input)
 {
     std::size_t done = 0;
-    for (; done < input.size() && std::abs(m_targetFeedbackGain - m_feedbackGain) > m_mostWetStep; ++done)
+    for (; done < input.size() && m_feedbackGain.Glides(); ++done)
     {
-        m_feedbackGain += std::clamp(m_targetFeedbackGain - m_feedbackGain, -m_mostWetStep, m_mostWetStep);
+        const float feedback = m_feedbackGain.Next();
         const std::span<const float> sample = input.subspan(done, 1);
         if (m_currentMs != m_targetMs)
         {
             float delay = 0.0f;
             Glide({&delay, 1});
-            m_line.Glide(sample, {&delay, 1}, m_wet.data() + done, m_feedbackGain);
+            m_line.Glide(sample, {&delay, 1}, m_wet.data() + done, feedback);
         }
         else
-            m_line.Run(sample, m_wet.data() + done, m_feedbackGain);
+            m_line.Run(sample, m_wet.data() + done, feedback);
     }
-    if (done < input.size())
-        m_feedbackGain = m_targetFeedbackGain;
     return done;
 }
 
@@ -330,11 +327,11 @@ void Delay::RunLine(std::span<const float> input)
     while (done < input.size() && m_currentMs != m_targetMs)
     {
         const std::size_t count = Glide(std::span(delays).first(std::min(delays.size(), input.size() - done)));
-        m_line.Glide(input.subspan(done, count), {delays.data(), count}, m_wet.data() + done, m_feedbackGain);
+        m_line.Glide(input.subspan(done, count), {delays.data(), count}, m_wet.data() + done, m_feedbackGain.Value());
         done += count;
     }
     if (done < input.size())
-        m_line.Run(input.subspan(done), m_wet.data() + done, m_feedbackGain);
+        m_line.Run(input.subspan(done), m_wet.data() + done, m_feedbackGain.Value());
 }
 
 } // namespace DSP::Fractavo::GoodDelay

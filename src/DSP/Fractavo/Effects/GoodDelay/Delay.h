@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Effects/Effect.h"
+#include "DSP/Fractavo/Effects/GoodDelay/DeclickGlide.h"
 #include "DSP/Fractavo/Effects/GoodDelay/Line.h"
 #include "DSP/Fractavo/Effects/XA_FV_Bandpass.h"
 
@@ -66,15 +67,12 @@ private:
     bool m_bProgressLost = false; ///< since the last block that had one: its gesture stopped
     bool m_bGlidingFromAJump = false;
     bool m_bBalanceFromRest = false; ///< since the last reset, until the balance is next taken
-    float m_wetGain;
-    float m_targetWetGain;
-    float m_feedbackGain;
-    float m_targetFeedbackGain;
+    DeclickGlide m_wetGain;
+    DeclickGlide m_feedbackGain;
 
     Line m_line;
     std::vector<float> m_wet;
     std::vector<float> m_wetGains;
-    float m_mostWetStep; ///< a sample's step of the balance's glide
 };
 
 } // namespace DSP::Fractavo::GoodDelay

@@ -4,6 +4,7 @@
 #include "Util/Object/checked_value.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace DSP::Fractavo
 {
@@ -65,8 +66,10 @@ public:
     /// samples of the segment that the call belongs to were played in earlier calls.
     float GainAt(std::uint32_t offset, float resting, std::uint32_t done = 0) const
     {
+        // The start or stop takes effect on the sample where its line falls, so the fade counts whole samples to
+        // that one: counted to the line itself, the fade's last step would grow by the line's part of a sample.
         const auto length = static_cast<float>(m_length);
-        const float left = m_untilEvent.Value() - static_cast<float>(offset);
+        const float left = std::floor(m_untilEvent.Value()) - static_cast<float>(offset);
         const bool fadingOut = m_untilEvent.IsValid() && left >= 0.0f && left < length;
         const float fadeOut = m_length > 1 ? left / (length - 1.0f) : 1.0f;
 

@@ -172,25 +172,40 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
 }
 
 // A gesture that uses the delay clears its lines when it starts; the echoes of the one before fade out first, as it
-// does. (Both channels come to the start before either goes past it.)
-void XA_FV_MacroProcessor::FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel) const
+// does. (Both channels come to the start before either goes past it.) Where another start or a stop takes the place of
+// that start, nothing clears them, and they come back no faster than they fell.
+void XA_FV_MacroProcessor::FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel)
 {
     const checked_float untilStart = m_gestureProcessor.GetFadeOut(channel);
     const auto fade = static_cast<float>(DeclickLength(m_gestureProcessor.GetSampleRate()));
-    if (!untilStart.IsValid() || untilStart.Value() >= fade + static_cast<float>(echoes.size()) ||
-        !m_engine.NextStartClearsEchoes(channel))
+    const bool clearing = untilStart.IsValid() && untilStart.Value() < fade + static_cast<float>(echoes.size()) &&
+                          m_engine.NextStartClearsEchoes(channel);
+    float& ceiling = m_echoCeilings[channel];
+    if (!clearing && ceiling >= 1.0f)
         return;
 
     for (std::size_t i = 0; i < echoes.size(); ++i)
-        echoes[i] *= std::clamp((untilStart.Value() - static_cast<float>(i)) / fade, 0.0f, 1.0f);
+    {
+        const float toStart =
+            clearing ? std::clamp((untilStart.Value() - static_cast<float>(i)) / fade, 0.0f, 1.0f) : 1.0f;
+        const float gain = std::min(toStart, ceiling);
+        echoes[i] *= gain;
+        ceiling = std::min(1.0f, gain + 1.0f / fade);
+    }
 }
 
 void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)
 {
     if (event.type == GestureEvent::Type::NoiseStartStop || event.type == GestureEvent::Type::NoiseEnd)
+    {
         m_noise.ApplyEvent(&event);
-    else
-        m_gestureProcessor.ApplyEvent(event);
+        return;
+    }
+    // The start clears the lines of every channel, and what they echo next owes nothing to the fade before it.
+    if (event.type == GestureEvent::Type::StartStop && event.action == GestureEvent::Action::Start &&
+        m_engine.StartClearsEchoes(event.slot))
+        m_echoCeilings.fill(1.0f);
+    m_gestureProcessor.ApplyEvent(event);
 }
 
 void XA_FV_MacroProcessor::SetTransport(bool playing, double tempo)
@@ -205,6 +220,7 @@ void XA_FV_MacroProcessor::SetTransport(bool playing, double tempo)
     if (playing)
     {
         m_delay.Reset();
+        m_echoCeilings.fill(1.0f);
         m_noise.Reset();
     }
     else

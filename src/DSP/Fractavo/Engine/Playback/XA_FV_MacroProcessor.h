@@ -78,7 +78,7 @@ private:
     /// Runs the delay over `delayed` and the noise layer, and adds both to the direct path.
     void AddTails(const float* direct, Segment& delayed, DelayFeed feed, float* output, std::uint32_t frames,
                   std::uint32_t channel);
-    void FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel) const;
+    void FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel);
 
     /// The progress that the gesture delay follows: none while it is switched off, so that echoes left by an earlier
     /// gesture ring out on their last settings under one that does not use the delay, as they do after a stop. Its
@@ -114,6 +114,12 @@ private:
     XA_FV_Noise m_noise;
     std::array<SteppedRemainder, kMaxChannels> m_intoBar;
     std::array<std::uint32_t, kMaxChannels> m_nextWrite{}; ///< where each channel's last write ended, in the bar
+    /// The most of each channel's echoes let through at its next sample, below 1 only after a fade for a clear
+    std::array<float, kMaxChannels> m_echoCeilings = [] {
+        std::array<float, kMaxChannels> ceilings{};
+        ceilings.fill(1.0f);
+        return ceilings;
+    }();
 
     bool m_bPlaying = false;
     double m_barLength = 0.0; ///< samples

@@ -124,5 +124,19 @@ TEST(Crossfade, AFadeInAndAFadeOutTowardsAMoreDistantEventAreLines)
     EXPECT_EQ(fadeOut[300], 0.0f);
 }
 
+// A line that falls between two samples takes effect on the sample before it, and the fade is over there.
+TEST(Crossfade, AFadeOutTowardsALineBetweenSamplesFallsInEvenStepsToTheSampleWhereItTakesEffect)
+{
+    for (const float part : {0.05f, 0.5f, 0.95f})
+    {
+        Crossfade crossfade(kLength);
+        crossfade.SetFadeOut(300.0f + part);
+        const std::vector<float> gains = Play(crossfade, 301);
+        ExpectNoJump(gains, kPlaying);
+        EXPECT_EQ(gains[299], kSlope) << "a line " << part << " past sample 300";
+        EXPECT_EQ(gains[300], 0.0f) << "a line " << part << " past sample 300";
+    }
+}
+
 } // namespace
 } // namespace DSP::Fractavo
