@@ -21,6 +21,14 @@ FRACTAVO_WIDER_VECTORS void AddThree(std::uint32_t frames, const float* a, const
         sum[i] = a[i] + b[i] + c[i];
 }
 
+// Where a position too far from the song's start to count in whole samples lies in the bar.
+[[gnu::noinline]] std::uint32_t FarIntoBar(double songPosition, double barLength)
+{
+    const double nearest = std::floor(songPosition + 0.5);
+    const double intoBar = std::fmod(std::abs(nearest), barLength);
+    return Truncate<std::uint32_t>(nearest < 0.0 ? barLength - intoBar : intoBar);
+}
+
 } // namespace
 
 XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engine)
@@ -46,9 +54,17 @@ inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uin
     std::uint32_t position = m_nextWrite[channel];
     if (m_gestureProcessor.GetSegmentPlace(channel).Begins())
     {
-        const double nearest = std::floor(songPosition + 0.5);
-        const double intoBar = m_intoBar[channel].Of(std::abs(nearest), m_barLength);
-        position = Truncate<std::uint32_t>(nearest < 0.0 ? m_barLength - intoBar : intoBar);
+        constexpr auto kFar = static_cast<double>(SteppedRemainder::kMaxWhole / 2);
+        if (std::abs(songPosition) < kFar) [[likely]]
+        {
+            const std::int64_t nearest = SteppedRemainder::Nearest(songPosition);
+            const double intoBar = m_intoBar[channel].Of(nearest < 0 ? -nearest : nearest, m_barLength);
+            position = Truncate<std::uint32_t>(nearest < 0 ? m_barLength - intoBar : intoBar);
+        }
+        else
+        {
+            position = FarIntoBar(songPosition, m_barLength);
+        }
     }
     m_buffers.Write(input, position, channel, read);
     m_nextWrite[channel] = position + static_cast<std::uint32_t>(input.size());
