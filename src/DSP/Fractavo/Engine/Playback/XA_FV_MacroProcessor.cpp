@@ -48,11 +48,11 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
 //
 // A host's position may lie between two samples. The place is worked out from the nearest one, which keeps a position
 // that the last bits of the host's arithmetic put a hair before a bar line on that line.
-inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition,
-                                          ReadFollows read)
+inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, bool segmentBegins,
+                                          double songPosition, ReadFollows read)
 {
     std::uint32_t position = m_nextWrite[channel];
-    if (m_gestureProcessor.GetSegmentPlace(channel).Begins())
+    if (segmentBegins)
     {
         constexpr auto kFar = static_cast<double>(SteppedRemainder::kMaxWhole / 2);
         if (std::abs(songPosition) < kFar) [[likely]]
@@ -77,7 +77,8 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
         return;
     // Only the repeats read the recording, and only in the segment that has just been written.
     const bool gesturing = IsGesturing(channel);
-    Capture({input, frames}, channel, songPosition, gesturing ? ReadFollows::Yes : ReadFollows::No);
+    const SegmentPlace place = m_gestureProcessor.GetSegmentPlace(channel);
+    Capture({input, frames}, channel, place.Begins(), songPosition, gesturing ? ReadFollows::Yes : ReadFollows::No);
 
     Segment delayed;
     if (gesturing)
@@ -90,7 +91,7 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
     {
         AddTails(input, delayed, DelayFeed::Silence, output, frames, channel);
     }
-    m_gestureProcessor.AdvanceCrossfade(channel, frames);
+    m_gestureProcessor.AdvanceCrossfade(channel, frames, place.done);
     m_gestureProcessor.GetSweepProgress().Advance(channel, frames);
 }
 

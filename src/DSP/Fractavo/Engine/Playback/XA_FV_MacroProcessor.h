@@ -71,7 +71,9 @@ private:
         Segment
     };
 
-    void Capture(std::span<const float> input, std::uint32_t channel, double songPosition, ReadFollows read);
+    /// `segmentBegins` where the call is the first of its segment.
+    void Capture(std::span<const float> input, std::uint32_t channel, bool segmentBegins, double songPosition,
+                 ReadFollows read);
     DelayFeed RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
                          Segment& delayed);
 
