@@ -78,9 +78,9 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     const double runDone =
         offset == 0 ? std::min<double>(m_gesture.GetSegmentPlace(channel).done, repeat.elapsed) : 0.0;
     const double period = BufferPeriod(channel);
-    if (state.slice.direction == Direction::Forward && runDone == 0.0)
-        StayOnItsSideOfTheWritePoint(state, channel, offset, period);
-    const double runStart = std::trunc(ReadPosition(state, repeat.elapsed - runDone));
+    const double runStart = state.slice.direction == Direction::Forward && runDone == 0.0
+                                ? StayOnItsSideOfTheWritePoint(state, channel, offset, period)
+                                : std::trunc(ReadPosition(state, repeat.elapsed - runDone));
     const double position = state.slice.direction == Direction::Forward ? runStart + runDone : runStart - runDone;
     const auto wholeDone = static_cast<std::uint32_t>(runDone);
     const bool goesOn = runDone == static_cast<double>(wholeDone);
@@ -123,18 +123,21 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
 //
 // As the read and the write are rounded, and as the write slips a sample once a bar, such a read could then cross to
 // the other side halfway and change bars there. It is nudged back to the side it began on instead, a sample or two.
-void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset,
-                                                        double period)
+//
+// Answers where the run then begins in the recording, as ReadPosition gives it, whole.
+double XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset,
+                                                          double period)
 {
-    const SliceRead read = {
-        .position = std::trunc(ReadPosition(state, state.repeat->elapsed)), .period = period, .intoLastWrite = offset};
+    const double begins = std::trunc(ReadPosition(state, state.repeat->elapsed));
+    const SliceRead read = {.position = begins, .period = period, .intoLastWrite = offset};
     const std::int64_t ahead = m_buffers.GetChannelBuffer(channel).AheadOfWrite(read, channel);
     if (state.side == WriteSide::Unknown)
     {
         state.side = ahead > kRoundedApart ? WriteSide::Ahead : WriteSide::Behind;
-        if (state.side == WriteSide::Behind && ahead > 0)
-            state.slice.start -= static_cast<double>(ahead);
-        return;
+        if (state.side != WriteSide::Behind || ahead <= 0)
+            return begins;
+        state.slice.start -= static_cast<double>(ahead);
+        return std::trunc(ReadPosition(state, state.repeat->elapsed));
     }
 
     std::int64_t nudge = 0;
@@ -143,11 +146,11 @@ void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uin
     else if (state.side == WriteSide::Ahead && ahead <= 0)
         nudge = 1 - ahead;
     // A read that crosses by more was never level with the write, and is left to cross.
-    if (nudge != 0 && state.nudged + std::abs(nudge) <= kMostNudged)
-    {
-        state.nudged += std::abs(nudge);
-        state.slice.start += static_cast<double>(nudge);
-    }
+    if (nudge == 0 || state.nudged + std::abs(nudge) > kMostNudged)
+        return begins;
+    state.nudged += std::abs(nudge);
+    state.slice.start += static_cast<double>(nudge);
+    return std::trunc(ReadPosition(state, state.repeat->elapsed));
 }
 
 void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length,

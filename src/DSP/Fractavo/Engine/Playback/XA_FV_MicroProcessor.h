@@ -132,7 +132,7 @@ private:
     std::uint32_t SegmentLeft(std::uint32_t channel) const;
     double BufferPeriod(std::uint32_t channel);
     double ReadPosition(const Channel& state, double elapsed) const;
-    void StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset, double period);
+    double StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset, double period);
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length, std::span<bool> fades) const;
     void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset,
                           std::span<bool> fades) const;
