@@ -15,6 +15,13 @@ namespace
 
 constexpr std::uint32_t kInitialLength = 44100;
 
+// `x` around a ring of `length` samples, into 0 to length - 1, with one division rather than two.
+std::int64_t AroundRing(std::int64_t x, std::int64_t length)
+{
+    const std::int64_t rest = x % length;
+    return rest < 0 ? rest + length : rest;
+}
+
 // Into 0 to 1, where a positive whole number of turns stays at 1.
 double WrapPhase(double phase)
 {
@@ -128,7 +135,7 @@ std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t cha
     if (length == 0)
         return 0;
     const std::int64_t written = m_tracks[channel].writeStart + read.intoLastWrite;
-    const std::int64_t ahead = ((StartOf(read) - written) % length + length) % length;
+    const std::int64_t ahead = AroundRing(StartOf(read) - written, length);
     return ahead >= length / 2 ? ahead - length : ahead;
 }
 
@@ -145,7 +152,7 @@ XA_FV_Buffer::Copied XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t
     const std::int64_t writeEnd = track.writeEnd < writeStart ? track.writeEnd + length : track.writeEnd;
     const std::int64_t segmentEnd = std::max(writeEnd, writeStart + read.segmentLeft);
     const std::int64_t done = read.done;
-    std::int64_t start = ((begun + done) % length + length) % length;
+    std::int64_t start = AroundRing(begun + done, length);
     if (start < writeStart)
         start += length;
     if (read.direction == Direction::Backward || start <= writeStart + read.intoLastWrite ||
