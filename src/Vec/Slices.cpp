@@ -100,6 +100,22 @@ FRACTAVO_WIDER_VECTORS void ReadInside(const Course& course, std::int32_t count,
         ReadStretch(course, done, count - done, dst + done);
 }
 
+// Fewer samples than a vector holds, as a host's short blocks bring, cost less one by one than the setting up of the
+// stretches' loops: the same places and the same interpolation, without the copies that the loops work on.
+constexpr std::int32_t kFew = 8;
+
+[[gnu::noinline]] void ReadFewInside(const Course& course, std::int32_t count, float* dst)
+{
+    for (std::int32_t i = 0; i < count; ++i)
+    {
+        const double place = course.PlaceOf(i);
+        const auto whole = static_cast<std::int32_t>(place);
+        const float left = course.recording[whole];
+        const float right = course.recording[whole + 1];
+        dst[i] = static_cast<float>(left + (place - whole) * (right - left));
+    }
+}
+
 void ReadOneByOne(const Course& course, std::int32_t from, std::int32_t count, float* dst)
 {
     for (std::int32_t i = from; i < count; ++i)
@@ -122,7 +138,12 @@ void ReadSliceFrom_32f(SlicePart part, const float* recording, std::uint32_t len
                         static_cast<std::int32_t>(part.first)};
     const auto n = static_cast<std::int32_t>(count);
     if (n > 0 && StaysInside(course, n))
-        ReadInside(course, n, dst);
+    {
+        if (n < kFew)
+            ReadFewInside(course, n, dst);
+        else
+            ReadInside(course, n, dst);
+    }
     else
         ReadOneByOne(course, 0, n, dst);
 }
