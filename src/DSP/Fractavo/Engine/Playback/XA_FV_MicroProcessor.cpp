@@ -58,6 +58,20 @@ XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost&
       m_fadeIn(MakeFadeIn(DeclickLength(parent.GetSampleRate())))
 {}
 
+// Asked for in every call, it changes only with the tempo or the buffer's note value: the rate stays.
+[[gnu::always_inline]] inline double XA_FV_MicroProcessor::BufferPeriod(std::uint32_t channel)
+{
+    const LengthSource source = {.value = m_buffers.GetChannelNoteValue(channel),
+                                 .tempoBits = std::bit_cast<std::uint64_t>(double{m_gesture.GetTempo()})};
+    if (!m_bPeriodKnown || source != m_periodSource) [[unlikely]]
+    {
+        m_bPeriodKnown = true;
+        m_periodSource = source;
+        m_period = ToSamples(source.value);
+    }
+    return m_period;
+}
+
 void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
                                    std::span<bool> fades)
 {
@@ -332,19 +346,5 @@ std::uint32_t XA_FV_MicroProcessor::SegmentLeft(std::uint32_t channel) const
     return place.length > place.done ? place.length - place.done : 0;
 }
 
-// Asked for in every segment, it changes only with the tempo or the buffer's note value.
-double XA_FV_MicroProcessor::BufferPeriod(std::uint32_t channel)
-{
-    const LengthSource source = {.value = m_buffers.GetChannelNoteValue(channel),
-                                 .tempoBits = std::bit_cast<std::uint64_t>(double{m_gesture.GetTempo()}),
-                                 .sampleRateBits = std::bit_cast<std::uint64_t>(double{m_sampleRate})};
-    if (!m_bPeriodKnown || source != m_periodSource)
-    {
-        m_bPeriodKnown = true;
-        m_periodSource = source;
-        m_period = ToSamples(source.value);
-    }
-    return m_period;
-}
 
 } // namespace DSP::Fractavo
