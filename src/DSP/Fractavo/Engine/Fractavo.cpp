@@ -168,8 +168,9 @@ void Fractavo::ProcessBlock(std::uint32_t frames, float** channels)
     m_pGlobalFilter->Process(frames, channels);
 }
 
-void Fractavo::ProcessChunk(float** channels, const Chunk& chunk, std::span<const MIDIMessage>& messages,
-                            SegmentStart start)
+// Every chunk passes through here, so it is part of ProcessBlock.
+[[gnu::always_inline]] inline void Fractavo::ProcessChunk(float** channels, const Chunk& chunk,
+                                                         std::span<const MIDIMessage>& messages, SegmentStart start)
 {
     std::uint32_t done = chunk.first;
     for (; !messages.empty() && messages.front().sampleOffset < chunk.end; messages = messages.subspan(1))
