@@ -346,5 +346,4 @@ std::uint32_t XA_FV_MicroProcessor::SegmentLeft(std::uint32_t channel) const
     return place.length > place.done ? place.length - place.done : 0;
 }
 
-
 } // namespace DSP::Fractavo

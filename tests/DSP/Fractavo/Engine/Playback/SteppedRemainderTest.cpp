@@ -63,11 +63,12 @@ TEST(SteppedRemainder, AgreesWithFmodForPeriodsThatDivideBadly)
 TEST(SteppedRemainder, NearestIsFloorOfAHalfMore)
 {
     std::mt19937_64 random(11);
-    std::vector<double> positions{0.0,  -0.0, 0.5,  -0.5, 1.5,  -1.5, 2.5,         -2.5,
-                                  0.49999999999999994, -0.49999999999999994, 1e15 + 0.5, -1e15 - 0.5};
+    std::vector<double> positions{
+        0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994, 1e15 + 0.5, -1e15 - 0.5};
     for (int i = 0; i < 10000; ++i)
-        positions.push_back(std::ldexp(static_cast<double>(random() % 100000) - 50000.0, -static_cast<int>(random() % 40)) +
-                            static_cast<double>(random() % 10000000) - 5000000.0);
+        positions.push_back(
+            std::ldexp(static_cast<double>(random() % 100000) - 50000.0, -static_cast<int>(random() % 40)) +
+            static_cast<double>(random() % 10000000) - 5000000.0);
     for (const double x : positions)
         ASSERT_EQ(static_cast<double>(SteppedRemainder::Nearest(x)), std::floor(x + 0.5)) << x;
 }
