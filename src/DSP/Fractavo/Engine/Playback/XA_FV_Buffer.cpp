@@ -70,19 +70,33 @@ void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, 
     const auto frames = static_cast<std::uint32_t>(source.size());
     const std::uint32_t stored = std::min(frames, kMaxWriteFrames);
 
-    std::uint32_t index = position % m_length;
+    const std::uint32_t index = position % m_length;
     track.keptReplaced = read == ReadFollows::Yes;
-    for (std::uint32_t done = 0; done < stored; index = 0)
-    {
-        const std::uint32_t run = std::min(stored - done, m_length - index);
-        float* const samples = track.samples.data() + index;
-        if (track.keptReplaced)
-            std::copy_n(samples, run, track.replaced.data() + done);
-        std::copy_n(source.data() + done, run, samples);
-        done += run;
-    }
+    // Mostly in one run, which goes straight; a write that passes the end goes on at the start.
+    const std::uint32_t untilEnd = m_length - index;
+    const std::uint32_t first = std::min(stored, untilEnd);
+    float* const samples = track.samples.data();
+    if (track.keptReplaced)
+        std::copy_n(samples + index, first, track.replaced.data());
+    std::copy_n(source.data(), first, samples + index);
+    if (stored > untilEnd) [[unlikely]]
+        WriteAround(track, source.subspan(first, stored - first), first);
     track.writeStart = position;
     track.writeEnd = (position + frames) % m_length;
+}
+
+// The rest of a write, from the start of the ring on, `done` samples into it.
+[[gnu::noinline]] void XA_FV_Buffer::WriteAround(Track& track, std::span<const float> rest, std::uint32_t done)
+{
+    for (std::uint32_t index = 0; !rest.empty(); index = 0)
+    {
+        const auto run = std::min(static_cast<std::uint32_t>(rest.size()), m_length);
+        if (track.keptReplaced)
+            std::copy_n(track.samples.data() + index, run, track.replaced.data() + done);
+        std::copy_n(rest.data(), run, track.samples.data() + index);
+        rest = rest.subspan(run);
+        done += run;
+    }
 }
 
 void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const
