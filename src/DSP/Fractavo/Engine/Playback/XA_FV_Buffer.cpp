@@ -158,8 +158,9 @@ std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t cha
 // not come so far. Where a call ends inside the segment, the read's samples beyond the last write lie ahead of it, and
 // the recording there still holds what the next writes will replace. Positions are taken around the ring, so that a
 // write that wraps past the end is met by a read beyond it.
-XA_FV_Buffer::Copied XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t begun, const SliceRead& read,
-                                                std::span<float> destination) const
+[[gnu::always_inline]] inline XA_FV_Buffer::Copied XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t begun,
+                                                                              const SliceRead& read,
+                                                                              std::span<float> destination) const
 {
     const std::int64_t length = m_length;
     const std::int64_t writeStart = track.writeStart % length;
