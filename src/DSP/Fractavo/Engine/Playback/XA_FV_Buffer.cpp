@@ -128,7 +128,7 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
             track.samples.data(), m_length, rest.data(), step, static_cast<double>(begun + copied.reach));
 }
 
-std::int64_t XA_FV_Buffer::StartOf(const SliceRead& read) const
+[[gnu::always_inline]] inline std::int64_t XA_FV_Buffer::StartOf(const SliceRead& read) const
 {
     const auto positionBits = std::bit_cast<std::uint64_t>(read.position);
     const auto periodBits = std::bit_cast<std::uint64_t>(read.period);
