@@ -139,8 +139,10 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
 // the other side halfway and change bars there. It is nudged back to the side it began on instead, a sample or two.
 //
 // Answers where the run then begins in the recording, as ReadPosition gives it, whole.
-double XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset,
-                                                          double period)
+[[gnu::always_inline]] inline double XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state,
+                                                                                        std::uint32_t channel,
+                                                                                        std::uint32_t offset,
+                                                                                        double period)
 {
     const double begins = std::trunc(ReadPosition(state, state.repeat->elapsed));
     const SliceRead read = {.position = begins, .period = period, .intoLastWrite = offset};
@@ -167,8 +169,8 @@ double XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::u
     return std::trunc(ReadPosition(state, state.repeat->elapsed));
 }
 
-void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length,
-                                     std::span<bool> fades) const
+[[gnu::always_inline]] inline void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played,
+                                                                   std::uint32_t length, std::span<bool> fades) const
 {
     const std::size_t fadeLength = m_fadeIn.size();
     const std::size_t end = played + run.size();
