@@ -22,10 +22,10 @@ constexpr double kUntoldTickQuarters = 1.0 / 384.0;
 /// Bars hold whole sixteenth notes, so bars in other metres before the present one shift it by whole sixteenths.
 constexpr double kBarStepQuarters = 0.25;
 
-/// How far `quarters` lies from a whole number of bar steps.
-double OffBarSteps(double quarters)
+/// The whole number of bar steps nearest to `quarters`, in quarters.
+double NearestBarSteps(double quarters)
 {
-    return std::abs(quarters - std::round(quarters / kBarStepQuarters) * kBarStepQuarters);
+    return std::round(quarters / kBarStepQuarters) * kBarStepQuarters;
 }
 
 } // namespace
@@ -82,16 +82,27 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
             carried =
                 last.quarters + (*frame - last.frame) / framesPerQuarter - *bar * (barQuartersBefore - barQuarters);
         const bool steadyRoll = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
+        const double shift = *bar * (barQuartersBefore - barQuarters);
+        // A change of tempo on a beat that the roll passed through, read the present way, explains the host's beat.
+        // A change of metre alone may change the way: the two kinds of host send the same fields in some metres.
+        const bool metreKept = beatsPerBar == m_beatsPerBar && beatUnit == m_beatUnit;
+        bool explained = false;
+        if (const auto present =
+                carried && metreKept && before.exact ? QuartersAt(m_reading, *bar, *barBeat, *carried) : std::nullopt)
+            explained =
+                ThroughChange(before, framesPerQuarter, last.frame, *frame, *present + shift, transport).count > 0;
         if (ChooseReading({.frame = frame,
                            .bar = *bar,
                            .barBeat = *barBeat,
                            .steady = steadyRoll,
                            .expected = carried,
+                           .throughChange = explained,
                            .tempoBefore = tempoBefore},
                           transport))
         {
             tempoOrMetreChanged = true;
             m_anchor = SessionStart();
+            m_hostSpread = {};
         }
         const double expected = carried ? *carried
                                 : frame ? m_anchor.quarters + (*frame - m_anchor.frame) / transport.FramesPerQuarter()
@@ -101,15 +112,26 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
         if (frame)
             m_last = {.frame = *frame, .quarters = quarters, .valid = true};
         const bool steady = wasRolling && transport.IsRolling() && !tempoOrMetreChanged;
-        const double shift = *bar * (barQuartersBefore - barQuarters);
-        if (frame && tempoOrMetreChanged && wasRolling && transport.IsRolling() && before.exact && last.valid)
+        if (!steady)
+            m_alternativeCount = 0;
+        if (tempoOrMetreChanged)
         {
-            if (const auto through =
-                    ThroughChange(before, framesPerQuarter, last.frame, *frame, quarters + shift, transport))
-                m_anchor = {.frame = *frame, .quarters = *through - shift, .exact = true};
+            if (frame && wasRolling && transport.IsRolling() && before.exact && last.valid)
+            {
+                const Changes changes =
+                    ThroughChange(before, framesPerQuarter, last.frame, *frame, quarters + shift, transport);
+                for (size_t index = 0; index < changes.count; ++index)
+                {
+                    const Anchor through{.frame = *frame, .quarters = changes.quarters[index] - shift, .exact = true};
+                    if (index == 0)
+                        m_anchor = through;
+                    else
+                        m_alternatives[m_alternativeCount++] = through;
+                }
+            }
         }
         if (frame)
-            ApplyFrameAndBeat(*frame, quarters, steady, transport);
+            ApplyFrameAndBeat(*frame, quarters, steady, UntoldBehind(*barBeat), transport);
         else
             ApplyBarAndBeat(quarters, steady, transport);
     }
@@ -117,9 +139,9 @@ void PositionReader::Apply(const LV2_Atom& position, Transport& transport)
         transport.LocateToFrame(*frame);
 }
 
-std::optional<double> PositionReader::ThroughChange(const Anchor& before, double framesPerQuarterBefore,
-                                                    double lastFrame, double frame, double quarters,
-                                                    const Transport& transport) const
+PositionReader::Changes PositionReader::ThroughChange(const Anchor& before, double framesPerQuarterBefore,
+                                                      double lastFrame, double frame, double quarters,
+                                                      const Transport& transport) const
 {
     const double lastQuarters = before.quarters + (lastFrame - before.frame) / framesPerQuarterBefore;
     const double carried = lastQuarters + (frame - lastFrame) / framesPerQuarterBefore;
@@ -128,26 +150,60 @@ std::optional<double> PositionReader::ThroughChange(const Anchor& before, double
         return changeQuarters + (frame - changeFrame) / transport.FramesPerQuarter();
     };
 
-    // The change came at this frame, or on a beat since the last position, as hosts place them: the nearest of
-    // those that the host's beat agrees with. Without one, the host's beat is all there is to go by. A host that sends
-    // positions only where something changed may have sent its last one when the roll started, many minutes before;
-    // the bound only keeps a position beyond any song from holding up the block.
+    // The change came on a beat since the last position, as hosts place them, or at this frame: those that the host's
+    // beat agrees with, as far as its beats have lain from the exact mapping before, the beats nearest first and this
+    // frame after them, since a host's ticks may be too coarse to tell a beat a little before it from this frame.
+    // Without one, the host's beat is all there is to go by. A host that sends positions only where something changed
+    // may have sent its last one when the roll started, many minutes before; the bound only keeps a position beyond any
+    // song from holding up the block.
     constexpr int kMostBeats = 1 << 16;
-    std::optional<double> through;
-    double nearest = RoundingQuarters();
-    const auto consider = [&](double candidate) {
-        if (const double off = std::abs(candidate - quarters); off <= nearest)
-        {
-            nearest = off;
-            through = candidate;
-        }
+    Changes through;
+    const double rounding = std::max(RoundingQuarters(), FrameRoundingQuarters()), tick = TickQuarters();
+    const auto agrees = [&](double candidate) {
+        const double difference = quarters - candidate;
+        Anchor agreeing;
+        agreeing.Observe(difference);
+        return std::abs(difference) <= rounding && agreeing.FitsHost(m_hostSpread, tick);
     };
-    consider(carried);
+    const auto consider = [&](double candidate) {
+        if (!agrees(candidate))
+            return;
+        const double difference = quarters - candidate;
+        const auto farther = [&](double other) { return std::abs(quarters - other) > std::abs(difference); };
+        const auto end = through.quarters.begin() + static_cast<std::ptrdiff_t>(through.count);
+        const auto at = std::find_if(through.quarters.begin(), end, farther);
+        if (at == through.quarters.end())
+            return;
+        std::move_backward(at, end - (through.count == Changes::kMost ? 1 : 0),
+                           end + (through.count == Changes::kMost ? 0 : 1));
+        *at = candidate;
+        through.count = std::min(through.count + 1, Changes::kMost);
+    };
     const double beat = QuartersPerBeat();
     double onBeat = (std::floor(lastQuarters / beat) + 1.0) * beat;
     for (int k = 0; k < kMostBeats && onBeat < carried; ++k, onBeat += beat)
         consider(changedAt(onBeat));
+    if (through.count < Changes::kMost && agrees(carried))
+        through.quarters[through.count++] = carried;
     return through;
+}
+
+void PositionReader::TellChangesApart(double frame, double quarters, double framesPerQuarter)
+{
+    const double tick = TickQuarters();
+    const auto observe = [&](Anchor& anchor) {
+        anchor.Observe(quarters - (anchor.quarters + (frame - anchor.frame) / framesPerQuarter));
+        return anchor.FitsHost(m_hostSpread, tick);
+    };
+    const auto ruledOut = std::remove_if(m_alternatives.begin(), m_alternatives.begin() + m_alternativeCount,
+                                         [&](Anchor& anchor) { return !observe(anchor); });
+    m_alternativeCount = static_cast<size_t>(ruledOut - m_alternatives.begin());
+    if (!observe(m_anchor) && m_alternativeCount > 0)
+    {
+        m_anchor = m_alternatives[0];
+        std::move(m_alternatives.begin() + 1, m_alternatives.begin() + m_alternativeCount, m_alternatives.begin());
+        --m_alternativeCount;
+    }
 }
 
 std::optional<double> PositionReader::QuartersAt(const Reading& reading, double bar, double barBeat,
@@ -230,17 +286,18 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
             continue;
         m_hostTicks[index].Observe(*quarters[index]);
         // Until the beats have told the host's ticks, they may be as coarse as those of the hosts that cut the beat,
-        // and a beat cut down by one is no reason to change the music's pace.
+        // so a beat may lie up to such a tick behind. A beat cut down by one is no reason to change the music's pace,
+        // which may count it on either side.
         const bool keepsPace = tempoOf(reading) == tempoOf(m_reading);
-        const double rounding = m_hostTicks[index].Told() || !keepsPace
-                                    ? FrameRoundingQuarters(index)
-                                    : std::max(FrameRoundingQuarters(index), kUntoldTickQuarters);
-        offSongStart[index] = std::abs(*quarters[index] - fromStart) / rounding;
-        if (BarsBeforeCanLast(*quarters[index], fromStart, rounding))
-            offBarsBefore[index] = OffBarSteps(*quarters[index] - fromStart) / rounding;
+        const CutRounding rounding =
+            CutRoundingOf(index, keepsPace ? UntoldTicks::EitherSide : UntoldBehind(sent.barBeat));
+        const double offset = *quarters[index] - fromStart;
+        offSongStart[index] = rounding.Steps(offset);
+        if (BarsBeforeCanLast(*quarters[index], fromStart, rounding.behind))
+            offBarsBefore[index] = rounding.Steps(offset - NearestBarSteps(offset));
         // Both ends of a roll are rounded.
         if (rolled)
-            offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * rounding);
+            offRollStart[index] = std::abs(*quarters[index] - *rolled) / (2.0 * rounding.ahead);
     }
     const auto within = [](const std::array<double, kReadingCount>& off, double limit) {
         std::array<bool, kReadingCount> agrees{};
@@ -261,7 +318,8 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
     // off the song's start by a few of its rounding steps, where a note value half or twice as long as the right one
     // may lie within them.
     constexpr double kPlainlyOff = 2.0;
-    if (quarters[present] && (offSongStart[present] <= kPlainlyOff || offRollStart[present] <= 1.0))
+    if (quarters[present] &&
+        (sent.throughChange || offSongStart[present] <= kPlainlyOff || offRollStart[present] <= 1.0))
         return false;
     std::array<bool, kReadingCount> candidates = within(offSongStart, 1.0);
     if (!any(candidates))
@@ -286,12 +344,27 @@ bool PositionReader::ChooseReading(const Sent& sent, Transport& transport)
         candidates = keeping;
     if (candidates[present])
         return false;
-    const auto chosen = static_cast<size_t>(std::ranges::find(candidates, true) - candidates.begin());
+    auto chosen = static_cast<size_t>(std::ranges::find(candidates, true) - candidates.begin());
     if (chosen == kReadingCount)
         return false;
+    // Bar steps are all that tells them apart there, and the nearest to a whole number of them fits best.
+    for (size_t index = chosen + 1; weak && index < kReadingCount; ++index)
+    {
+        if (candidates[index] && offBarsBefore[index] < offBarsBefore[chosen])
+            chosen = index;
+    }
     m_reading = kReadings[chosen];
     transport.SetTempo(tempoOf(m_reading));
     return true;
+}
+
+PositionReader::CutRounding PositionReader::CutRoundingOf(size_t reading, UntoldTicks untold) const
+{
+    const double rounding = FrameRoundingQuarters(reading);
+    const double cut = m_hostTicks[reading].Told() || untold == UntoldTicks::Neither
+                           ? rounding
+                           : std::max(rounding, kUntoldTickQuarters);
+    return {.behind = cut, .ahead = untold == UntoldTicks::EitherSide ? cut : rounding};
 }
 
 bool PositionReader::ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport)
@@ -323,16 +396,19 @@ void PositionReader::ApplyBarAndBeat(double quarters, bool steady, Transport& tr
     transport.LocateToQuarter(quarters);
 }
 
-void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool steady, Transport& transport)
+void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool steady, UntoldTicks untold,
+                                       Transport& transport)
 {
     const double framesPerQuarter = transport.FramesPerQuarter();
+    if (steady && m_alternativeCount > 0 && m_anchor.exact)
+        TellChangesApart(frame, quarters, framesPerQuarter);
     const double mapped = m_anchor.quarters + (frame - m_anchor.frame) / framesPerQuarter;
     const double difference = quarters - mapped;
     const double rounding = FrameRoundingQuarters();
     // A tempo that held since the song's start through changes of metre maps the frames exactly, as if the present
     // metre had held, a whole number of bar steps away.
     const double fromStart = frame / framesPerQuarter;
-    const double barSteps = std::round((quarters - fromStart) / kBarStepQuarters) * kBarStepQuarters;
+    const double barSteps = NearestBarSteps(quarters - fromStart);
     // An estimate begun before the host's ticks were known may have found that mapping wanting only because the host's
     // beat lay a tick behind it. Once they are known, the estimate gives way to it where every beat since agrees.
     if (!m_anchor.exact && rounding > m_anchor.rounding)
@@ -350,6 +426,8 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
     if (std::abs(difference - m_anchor.Correction()) <= rounding)
     {
         m_anchor.Observe(difference);
+        if (m_anchor.exact && m_alternativeCount == 0)
+            m_hostSpread.Observe(difference);
         // An estimate that is still narrowing moves by fractions of a sample; moving the music by them while it
         // rolls would be heard, so a steady roll keeps its own position while it lies within the host's rounding.
         if (m_anchor.exact)
@@ -363,6 +441,35 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
         m_anchor = {.frame = 0.0, .quarters = barSteps, .exact = true};
         transport.LocateToQuarter(barSteps + fromStart);
         return;
+    }
+    // Until the beats have told the host's ticks, a beat up to a coarse tick behind the exact mapping may be one that
+    // the host cut down, or one whose frames count from a little elsewhere. The mapping is kept as if it were cut,
+    // since a roll from mid-song may play a note before the next position, and that beat is kept to go on from.
+    if (const CutRounding cut = CutRoundingOf(PresentReading(), untold); cut.behind > rounding)
+    {
+        const bool alongExact = m_anchor.exact && cut.Steps(difference) <= 1.0;
+        if (alongExact || cut.Steps(quarters - fromStart - barSteps) <= 1.0)
+        {
+            if (!alongExact)
+                m_anchor = {.frame = 0.0, .quarters = barSteps, .exact = true};
+            m_rollStart.keptAsCut = true;
+            transport.LocateToQuarter(m_anchor.quarters + (frame - m_anchor.frame) / framesPerQuarter);
+            return;
+        }
+    }
+    // A later position showed ticks finer than that: the host's frames count from elsewhere, and the music goes on
+    // from the host's beat where the roll started, as it would have without the host's ticks in doubt.
+    if (const auto& start = m_rollStart.quarters[PresentReading()]; m_rollStart.keptAsCut && start)
+    {
+        m_rollStart.keptAsCut = false;
+        const double fromRollStart = *start + (frame - m_rollStart.frame) / framesPerQuarter;
+        if (std::abs(quarters - fromRollStart) <= rounding)
+        {
+            m_anchor = {.frame = m_rollStart.frame, .quarters = *start, .rounding = rounding};
+            m_anchor.Observe(quarters - fromRollStart);
+            transport.LocateToQuarter(fromRollStart);
+            return;
+        }
     }
     // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.
     ApplyBarAndBeat(quarters, steady, transport);

@@ -24,7 +24,16 @@ namespace Host::LV2
 /// in the music, a host whose frames count from elsewhere) the mapping starts again from the host's rounded beat, and
 /// the host's later beats narrow it down: each one lies within the rounding of the exact beat, on either side, so the
 /// middle of all that they differ by converges on the exact offset. A steady roll is not moved by that narrowing
-/// while it lies within the rounding, since moving the music by a fraction of a sample would be heard.
+/// while it lies within the rounding, since moving the music by a fraction of a sample would be heard. Until the beats
+/// have told the host's ticks, a beat up to one of the coarsest ticks behind the frame's, off a bar line, is taken as
+/// one that the host cut down, and the mapping holds; where a later beat shows finer ticks, the host's frames count
+/// from elsewhere, and the music goes on from the beat at the start of the roll.
+///
+/// A roll through a change of tempo finds the exact mapping again from where the change came, at the frame of the
+/// position that tells it or on a beat before: every place that the host's beat agrees with is kept, and the later
+/// beats rule out those from which they lie farther than the host's beats lay from the exact mapping before the
+/// change, which never spread over more than one of its ticks. While one of them explains the host's beat, the way of
+/// counting stays.
 ///
 /// Without a frame, the position carried on here stays while the transport rolls on at the same tempo and metre and the
 /// host's beat lies within the rounding of it; otherwise the transport moves to the host's beat.
@@ -39,7 +48,10 @@ namespace Host::LV2
 /// first beat, or its whole first bar where the beat is longer than a quarter: there the part counted in quarters at a
 /// tempo in quarters, Ardour's own way, is taken until the positions tell them apart. So it is in a bar that a roll
 /// starts in past its first beat, after a change of metre that the roll did not play, where the bars before may have
-/// lasted as long as either way needs; a way under which they would have lasted no time, or less, is no way at all.
+/// lasted as long as either way needs, unless the host has shown its way before: a host keeps to one way, and the way
+/// that keeps the music's pace stays. A way under which the bars before would have lasted no time, or less, is no way
+/// at all; of the ways under which they can have lasted, the one that puts the beat nearest to a whole number of bar
+/// steps from the song's start is taken.
 /// Where a change of metre leaves nothing else to go by, the way that keeps the tempo is taken, since a change of metre
 /// alone keeps the music's pace. Without a frame, a part longer than the beat lasts in quarters still tells that the
 /// host counts fractions of a beat.
@@ -61,7 +73,20 @@ private:
     /// Updates the tempo and metre from what the object holds, and tells whether either changed.
     bool ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport);
     void ApplyBarAndBeat(double quarters, bool steady, Transport& transport) const;
-    void ApplyFrameAndBeat(double frame, double quarters, bool steady, Transport& transport);
+    /// On which side of the frame's beat a beat may lie as far as the coarsest ticks, until the beats tell them.
+    enum class UntoldTicks
+    {
+        Neither,
+        Behind,     ///< as a host that cuts its beat down to them leaves it
+        EitherSide, ///< where that is no reason to take the reading
+    };
+    /// A host's beat on a bar line, where a roll starts after a locate to it, is taken to be exact: a host's frames
+    /// that lie a little later there count from elsewhere.
+    static UntoldTicks UntoldBehind(double barBeat)
+    {
+        return barBeat == 0.0 ? UntoldTicks::Neither : UntoldTicks::Behind;
+    }
+    void ApplyFrameAndBeat(double frame, double quarters, bool steady, UntoldTicks untold, Transport& transport);
 
     /// One way in which a host may count its beat and its tempo.
     struct Reading
@@ -97,7 +122,8 @@ private:
         bool steady = false; ///< rolling since the last position, at the same tempo and metre
         /// Where a roll through a change of metre was heading, in quarters counted in the new metre.
         std::optional<double> expected;
-        double tempoBefore = 0.0; ///< in quarter notes a minute, before this position
+        bool throughChange = false; ///< the present reading's beat agrees with a change on a beat that the roll passed
+        double tempoBefore = 0.0;   ///< in quarter notes a minute, before this position
     };
     /// Takes the reading under which the host's bar and beat agree with its frames, if the present one does not, and
     /// sets the transport's tempo by it. Tells whether that changed the reading.
@@ -113,6 +139,15 @@ private:
         return std::max(RoundingQuarters(), m_hostTicks[reading].Quarters());
     }
     double FrameRoundingQuarters() const { return FrameRoundingQuarters(PresentReading()); }
+    /// How far the host's beat may lie behind the one that its frame gives, and ahead of it, in quarters.
+    struct CutRounding
+    {
+        double behind = 0.0, ahead = 0.0;
+
+        /// How far `offset` lies from the frame's beat, in steps of the rounding on its side.
+        double Steps(double offset) const { return offset < 0.0 ? -offset / behind : offset / ahead; }
+    };
+    CutRounding CutRoundingOf(size_t reading, UntoldTicks untold) const;
     size_t PresentReading() const
     {
         return static_cast<size_t>(std::ranges::find(kReadings, m_reading) - std::begin(kReadings));
@@ -156,14 +191,36 @@ private:
 
         double Correction() const { return exact ? 0.0 : (least + greatest) / 2.0; }
         void Observe(double difference);
+        /// Whether the host's beats, `host` around the exact mappings so far, can have lain as far from this one as
+        /// they did, with ticks of `tick` quarters: they never spread over more than a tick around an exact mapping.
+        bool FitsHost(const Anchor& host, double tick) const
+        {
+            return std::max(greatest, host.greatest) - std::min(least, host.least) <= tick;
+        }
     };
     /// The start of a session whose tempo and metre have not changed.
     static Anchor SessionStart() { return {.exact = true}; }
-    /// Where the music stands at `frame`, in quarters counted in the metre before, after the tempo or metre changed
+    /// Where the music may stand at `frame`, in quarters counted in the metre before, after the tempo or metre changed
     /// since the frame of the last position, where the exact mapping `before` held: the tempo changed at this frame or
-    /// on a beat in between, when the host's beat (`quarters`, counted the same way) agrees.
-    std::optional<double> ThroughChange(const Anchor& before, double framesPerQuarterBefore, double lastFrame,
-                                        double frame, double quarters, const Transport& transport) const;
+    /// on a beat in between. One place for each that the host's beat (`quarters`, counted the same way) agrees with,
+    /// nearest first; a single position may not tell a change at one frame from one on a beat a little before.
+    struct Changes
+    {
+        static constexpr size_t kMost = 4;
+        std::array<double, kMost> quarters{};
+        size_t count = 0;
+    };
+    Changes ThroughChange(const Anchor& before, double framesPerQuarterBefore, double lastFrame, double frame,
+                          double quarters, const Transport& transport) const;
+    /// Rules out the mappings that a change may have given under which the host's beat here lies farther from them
+    /// than its beats lie from an exact mapping, and takes another where the present one is ruled out.
+    void TellChangesApart(double frame, double quarters, double framesPerQuarter);
+    /// The ticks that the host's beats have shown, in quarters, or its rounding while they have shown none.
+    double TickQuarters() const
+    {
+        const double ticks = m_hostTicks[PresentReading()].Quarters();
+        return ticks > 0.0 ? ticks : RoundingQuarters();
+    }
 
     struct Uris
     {
@@ -184,6 +241,9 @@ private:
         double frame = 0.0;
         std::array<std::optional<double>, kReadingCount> quarters;
         bool valid = false;
+        /// Whether the exact mapping was kept only because the host may cut its beat down to ticks that its beats had
+        /// not yet told, until a position tells whether it does.
+        bool keptAsCut = false;
     };
 
     Uris m_uris;
@@ -194,6 +254,11 @@ private:
     RollStart m_rollStart;
     Seen m_last;
     Anchor m_anchor = SessionStart();
+    /// The mappings that a change since the start of the roll may also have given, until the host's beats tell.
+    std::array<Anchor, Changes::kMost> m_alternatives;
+    size_t m_alternativeCount = 0;
+    /// How far the host's beats have lain from the exact mappings, as the least and greatest differences of an anchor.
+    Anchor m_hostSpread;
     std::array<HostTicks, kReadingCount> m_hostTicks;
 };
 

@@ -124,19 +124,27 @@ local function export(name)
     done("exported " .. name)
 end
 
-local function await(condition, what)
-    for _ = 1, 1000 do
-        if condition() then return end
+-- On a busy machine the host plays far slower than its dummy sound card's pace, so no step has a time limit of its own:
+-- the script gives up on one only when the host has made no headway with it, as `headway` measures it (or at all, if
+-- that is not given), for a minute of the script's time.
+local patience = 60
+local function await(condition, what, headway)
+    headway = headway or function() return 0 end
+    local last, since = headway(), os.time()
+    while not condition() do
+        local now = headway()
+        if now ~= last then last, since = now, os.time() end
+        if os.time() - since > patience then error("gave up waiting to " .. what) end
         ARDOUR.LuaAPI.usleep(10000)
     end
-    error("gave up waiting to " .. what)
 end
 
 -- The host eases a new track's gain in, and a locate's fades out and in, over its own time: a roll that begins before
 -- they end captures them. The script waits in the host's time, not in its own, which a busy machine slows down.
 local function settle()
     local from = AudioEngine:processed_samples()
-    await(function() return AudioEngine:processed_samples() - from >= rate / 2 end, "let the host settle")
+    await(function() return AudioEngine:processed_samples() - from >= rate / 2 end, "let the host settle",
+        function() return AudioEngine:processed_samples() end)
 end
 
 local function capture_live()
@@ -146,7 +154,8 @@ local function capture_live()
     s:maybe_enable_record(false)
     settle()
     s:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
-    await(function() return s:transport_sample() > length end, "play the notes")
+    await(function() return s:transport_sample() > length end, "play the notes",
+        function() return s:transport_sample() end)
     s:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
     await(function() return not s:transport_rolling() and capture:playlist():region_list():size() > 0 end, "stop")
     capture:rec_enable_control():set_value(0, nogroup())

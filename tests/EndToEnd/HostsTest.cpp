@@ -677,8 +677,24 @@ struct Timeline
     Metre later = metre;
     double tempo = 120.0; ///< in quarter notes a minute
     Ticks ticks = {1920.0, false};
+    double tempoChange = 0.0; ///< the quarter from which `laterTempo` holds, if above 0
+    double laterTempo = tempo;
 
     double FramesPerQuarter() const { return sampleRate * 60.0 / tempo; }
+    double TempoAt(double frame) const { return tempoChange > 0 && frame >= FrameOf(tempoChange) ? laterTempo : tempo; }
+    double FrameOf(double quarters) const
+    {
+        if (tempoChange <= 0 || quarters <= tempoChange)
+            return quarters * FramesPerQuarter();
+        return tempoChange * FramesPerQuarter() + (quarters - tempoChange) * sampleRate * 60.0 / laterTempo;
+    }
+    double QuartersAt(double frame) const
+    {
+        const double changeFrame = FrameOf(tempoChange);
+        if (tempoChange <= 0 || frame <= changeFrame)
+            return frame / FramesPerQuarter();
+        return tempoChange + (frame - changeFrame) * laterTempo / (sampleRate * 60.0);
+    }
     const Metre& MetreOfBar(uint32_t bar) const { return changeBar > 0 && bar >= changeBar ? later : metre; }
 
     /// The lines of a grid `spacing` quarters apart, counted from each bar line, before `end` quarters; in frames.
@@ -689,7 +705,7 @@ struct Timeline
         for (uint32_t bar = 0; barStart < end; barStart += MetreOfBar(bar++).Quarters())
         {
             for (double line = 0.0; line < MetreOfBar(bar).Quarters() - 1e-9; line += spacing)
-                lines.push_back((barStart + line) * FramesPerQuarter());
+                lines.push_back(FrameOf(barStart + line));
         }
         return lines;
     }
@@ -697,7 +713,7 @@ struct Timeline
     /// What the host sends at `frame`: its beat is cut to a tick.
     Lv2Host::Position At(uint32_t frame) const
     {
-        const double quarters = ticks.Of(frame / FramesPerQuarter());
+        const double quarters = ticks.Of(QuartersAt(frame));
         uint32_t bar = 0;
         double barStart = 0.0;
         for (; barStart + MetreOfBar(bar).Quarters() <= quarters; ++bar)
@@ -714,7 +730,7 @@ struct Timeline
         }
         const uint32_t tempoUnit = count == BeatCount::PartInQuarters ? this->tempoUnit : current.unit;
         return {.frame = frame,
-                .tempo = static_cast<float>(tempo * tempoUnit / 4.0),
+                .tempo = static_cast<float>(TempoAt(frame) * tempoUnit / 4.0),
                 .barBeat = static_cast<float>(barBeat),
                 .bar = static_cast<float>(bar),
                 .beatsPerBar = static_cast<float>(current.beats),
@@ -730,7 +746,10 @@ struct Timeline
                     ? ", the part of a beat in quarters and the tempo in 1/" + std::to_string(tempoUnit) + " notes"
                     : ", the part of a beat in the metre's beats, as is the tempo") +
                ", the beat " + (ticks.cut ? "cut down" : "rounded") + " to 1/" +
-               std::to_string(static_cast<int>(ticks.perQuarter)) + " quarters";
+               std::to_string(static_cast<int>(ticks.perQuarter)) + " quarters" +
+               (tempoChange > 0 ? ", from quarter " + std::to_string(tempoChange) + " " + std::to_string(laterTempo) +
+                                      " quarters a minute"
+                                : "");
     }
 };
 
@@ -739,6 +758,67 @@ uint32_t Seed()
     if (const char* seed = std::getenv("FRACTAVO_SEED"))
         return static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
     return std::random_device()();
+}
+
+/// The grid bank, one gesture for each grid, as the plug-in's state.
+const std::string& GridBankPluginState()
+{
+    static const std::string state = [] {
+        Host::Instance source(BuiltCore(), {});
+        EXPECT_TRUE(LoadModelState(source, GridBankState()));
+        const std::vector<uint8_t> bytes = source.SaveState().value();
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    return state;
+}
+
+/// How a host rolls a session.
+struct Roll
+{
+    uint32_t block;
+    uint32_t rollFrom;         ///< the frame from which it plays, a position with every block
+    uint32_t playedBefore = 0; ///< if above 0, the host played the session from its start to here before, and stopped
+};
+
+/// Plays `events` as `timeline`'s host rolls, over a ramp, through the grid bank, and expects each note (at frame
+/// `notes[i]`) to begin within a frame of its line, `lines[played[i]]`.
+void ExpectNotesOnTheirLines(const Timeline& timeline, Roll roll, std::span<const double> lines,
+                             std::span<const size_t> played, std::span<const uint32_t> notes,
+                             std::span<const Host::MidiEvent> events)
+{
+    const auto length = static_cast<uint32_t>(lines.back()) + 1;
+    std::vector<Lv2Host::Position> positions;
+    for (uint32_t frame = roll.rollFrom; frame < length; frame += roll.block)
+        positions.push_back(timeline.At(frame));
+    Stereo audio;
+    for (std::vector<float>& channel : audio)
+    {
+        channel.resize(length);
+        for (uint32_t frame = 0; frame < length; ++frame)
+            channel[frame] = Ramp(frame);
+    }
+
+    Lv2Host host(timeline.sampleRate);
+    ASSERT_EQ(host.Restore(GridBankPluginState()), LV2_STATE_SUCCESS);
+    if (roll.playedBefore > 0)
+    {
+        std::vector<Lv2Host::Position> before;
+        for (uint32_t frame = 0; frame < roll.playedBefore; frame += roll.block)
+            before.push_back(timeline.At(frame));
+        before.push_back(timeline.At(roll.playedBefore));
+        before.back().speed = 0;
+        Stereo played = audio;
+        for (std::vector<float>& channel : played)
+            channel.resize(roll.playedBefore + 1);
+        host.Play(played, before, {}, roll.block);
+    }
+    const Stereo output = host.Play(audio, positions, events, roll.block, roll.rollFrom);
+    for (size_t index = 0; index < notes.size(); ++index)
+    {
+        const double line = lines[played[index]], began = Began(output[0], notes[index]);
+        EXPECT_LT(std::abs(began - line), 1.0) << "the note at " << notes[index] << " on the line at " << line
+                                               << " began " << began - line << " frames after it";
+    }
 }
 
 } // namespace
@@ -773,10 +853,6 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
                     timelines.push_back({rate, count, tempoUnit, metre, bar, later});
             }
 
-    Host::Instance source(BuiltCore(), {});
-    ASSERT_TRUE(LoadModelState(source, GridBankState()));
-    const std::vector<uint8_t> bytes = source.SaveState().value();
-    const std::string state(bytes.begin(), bytes.end());
     for (const Timeline& told : timelines)
     {
         // The vocabulary's host tells the tempo in the metre's beats alone.
@@ -813,9 +889,7 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
             const auto middle = static_cast<uint32_t>(lines[lines.size() / 2]);
             const double beatFrames = 4.0 / timeline.metre.unit * timeline.FramesPerQuarter();
             uint32_t rollFrom = 0;
-            // A host that cuts its beat rolls from the song's start: rolled from elsewhere, its first beats may tell
-            // nothing of its ticks, and its first notes may then come up to a tick late.
-            const auto start = timeline.ticks.cut ? 0 : random() % 3;
+            const auto start = random() % 3;
             if (start == 1)
                 rollFrom = std::uniform_int_distribution<uint32_t>(0, middle)(random);
             else if (start == 2)
@@ -829,12 +903,20 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
             const std::vector<double> barLines = timeline.Lines(INFINITY, end);
             const auto barOfRoll = static_cast<uint32_t>(
                 std::ranges::upper_bound(barLines, static_cast<double>(rollFrom)) - barLines.begin() - 1);
+            uint32_t playedBefore = 0;
             if (timeline.count == BeatCount::InTheMetresBeats && timeline.changeBar > 0 &&
                 barOfRoll >= timeline.changeBar && timeline.later.unit < 4 && barOfRoll + 1 < barLines.size() &&
                 rollFrom >= barLines[barOfRoll] + 4.0 / timeline.later.unit * timeline.FramesPerQuarter())
             {
-                while (first < lines.size() && lines[first] < barLines[barOfRoll + 1])
-                    ++first;
+                // A host that played the song before has told which way it counts, and a host keeps to its way. One
+                // that first rolls here tells nothing until the next bar line, and the notes before it are left out.
+                if (random() % 2)
+                    playedBefore = static_cast<uint32_t>(lines.back());
+                else
+                {
+                    while (first < lines.size() && lines[first] < barLines[barOfRoll + 1])
+                        ++first;
+                }
             }
             for (size_t line = first; line + 1 < lines.size();
                  line += std::uniform_int_distribution<size_t>(2, 4)(random))
@@ -846,29 +928,197 @@ TEST(Lv2, NotesOnTheGridStartOnTheirLinesHoweverTheHostCountsTheBeatInEveryMetre
                 std::ranges::copy(HeldNote(key, note, static_cast<uint32_t>((lines[line] + lines[line + 1]) / 2)),
                                   std::back_inserter(events));
             }
-            const auto length = static_cast<uint32_t>(lines.back()) + 1;
-            std::vector<Lv2Host::Position> positions;
-            for (uint32_t frame = rollFrom; frame < length; frame += block)
-                positions.push_back(timeline.At(frame));
-            Stereo audio;
-            for (std::vector<float>& channel : audio)
-            {
-                channel.resize(length);
-                for (uint32_t frame = 0; frame < length; ++frame)
-                    channel[frame] = Ramp(frame);
-            }
-
             SCOPED_TRACE(timeline.Describe() + ", blocks of " + std::to_string(block) + ", rolled from " +
                          std::to_string(rollFrom) + ", lines " + std::to_string(spacing) + " quarters apart");
-            Lv2Host host(timeline.sampleRate);
-            ASSERT_EQ(host.Restore(state), LV2_STATE_SUCCESS);
-            const Stereo output = host.Play(audio, positions, events, block, rollFrom);
-            for (size_t index = 0; index < notes.size(); ++index)
+            ExpectNotesOnTheirLines(timeline, {.block = block, .rollFrom = rollFrom, .playedBefore = playedBefore},
+                                    lines, played, notes, events);
+        }
+    }
+}
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesAfterATempoChangeHoweverTheHostCountsItsBeat)
+{
+    namespace Grid = DSP::Fractavo::Grid;
+    // Each host sends a position with every block, its beat rounded to 1/1920 quarters or cut down to 1/384, and
+    // tells a change of tempo on a beat at the start of the next block. The roll starts at the song's start and plays
+    // through the change. The notes lie on either frame nearest to their lines after the host told the change. The
+    // metre, the tempos, the beat of the change, the ticks and the blocks are drawn: FRACTAVO_SEED plays a seed that
+    // failed again.
+    const uint32_t seed = Seed();
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (FRACTAVO_SEED=" + std::to_string(seed) + " plays it again)");
+    std::mt19937 random(seed);
+    constexpr Metre kMetres[] = {{3, 4}, {4, 4}, {5, 4}, {6, 8}, {7, 8}, {12, 8}};
+    constexpr std::pair<uint32_t, double> kGrids[] = {
+        {Grid::Eighth, 0.5}, {Grid::Sixteenth, 0.25}, {Grid::ThirtySecond, 0.125}};
+    const auto tempo = [&] { return static_cast<float>(std::uniform_real_distribution<double>(60.0, 180.0)(random)); };
+    for (int session = 0; session < 48; ++session)
+    {
+        const BeatCount count = session % 2 ? BeatCount::PartInQuarters : BeatCount::InTheMetresBeats;
+        const Metre metre = kMetres[random() % std::size(kMetres)];
+        Timeline timeline{.sampleRate = random() % 2 ? 44100.0 : 48000.0,
+                          .count = count,
+                          .tempoUnit = count == BeatCount::PartInQuarters && random() % 2 ? 8u : 4u,
+                          .metre = metre,
+                          .tempo = tempo(),
+                          .ticks = random() % 2 ? Ticks{1920.0, false} : Ticks{384.0, true}};
+        const double beat = 4.0 / metre.unit;
+        timeline.tempoChange = (metre.beats + random() % (2 * metre.beats)) * beat;
+        timeline.laterTempo = tempo();
+        const uint32_t block = random() % 2 ? 256 : 1024;
+        const auto [grid, spacing] = kGrids[random() % std::size(kGrids)];
+        const std::vector<double> lines = timeline.Lines(spacing, timeline.tempoChange + 2.0 * metre.Quarters());
+        const double changeFrame = timeline.FrameOf(timeline.tempoChange);
+        const double told = std::ceil(changeFrame / block) * block;
+        const auto key = static_cast<uint8_t>(kGridBankFirstNote + grid);
+        std::vector<size_t> played;
+        std::vector<uint32_t> notes;
+        std::vector<Host::MidiEvent> events;
+        for (auto line = static_cast<size_t>(std::ranges::upper_bound(lines, told + 2.0) - lines.begin());
+             line + 1 < lines.size(); line += std::uniform_int_distribution<size_t>(2, 4)(random))
+        {
+            const auto note = static_cast<uint32_t>(random() % 2 ? std::ceil(lines[line]) : std::floor(lines[line]));
+            played.push_back(line);
+            notes.push_back(note);
+            std::ranges::copy(HeldNote(key, note, static_cast<uint32_t>((lines[line] + lines[line + 1]) / 2)),
+                              std::back_inserter(events));
+        }
+        SCOPED_TRACE(timeline.Describe() + ", blocks of " + std::to_string(block) + ", lines " +
+                     std::to_string(spacing) + " quarters apart");
+        ExpectNotesOnTheirLines(timeline, {.block = block, .rollFrom = 0}, lines, played, notes, events);
+    }
+}
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesAfterATempoChangeWhereTheHostCutsItsBeat)
+{
+    namespace Grid = DSP::Fractavo::Grid;
+    // The host cuts its beat down to 1/384 quarters and tells the change on a beat at the start of the next block,
+    // where its beat lies up to a tick behind the one that the change gives. The notes lie on the frames on either
+    // side of the eighth lines after it.
+    constexpr uint32_t kBlock = 1024;
+    for (const double laterTempo : {93.0, 146.0, 174.0})
+        for (const double sampleRate : {44100.0, 48000.0})
+        {
+            const Timeline timeline{.sampleRate = sampleRate,
+                                    .count = BeatCount::InTheMetresBeats,
+                                    .tempoUnit = 4,
+                                    .metre = {4, 4},
+                                    .ticks = {384.0, true},
+                                    .tempoChange = 12.0,
+                                    .laterTempo = laterTempo};
+            SCOPED_TRACE(timeline.Describe());
+            const std::vector<double> lines = timeline.Lines(0.5, 24.0);
+            const double told = std::ceil(timeline.FrameOf(timeline.tempoChange) / kBlock) * kBlock;
+            std::vector<size_t> played;
+            std::vector<uint32_t> notes;
+            std::vector<Host::MidiEvent> events;
+            for (auto line = static_cast<size_t>(std::ranges::upper_bound(lines, told + 2.0) - lines.begin());
+                 line + 1 < lines.size(); line += 3)
             {
-                const double line = lines[played[index]], began = Began(output[0], notes[index]);
-                EXPECT_LT(std::abs(began - line), 1.0) << "the note at " << notes[index] << " on the line at " << line
-                                                       << " began " << began - line << " frames after it";
+                const auto note =
+                    static_cast<uint32_t>(played.size() % 2 ? std::floor(lines[line]) : std::ceil(lines[line]));
+                played.push_back(line);
+                notes.push_back(note);
+                std::ranges::copy(HeldNote(kGridBankFirstNote + Grid::Eighth, note,
+                                           static_cast<uint32_t>((lines[line] + lines[line + 1]) / 2)),
+                                  std::back_inserter(events));
             }
+            ExpectNotesOnTheirLines(timeline, {.block = kBlock, .rollFrom = 0}, lines, played, notes, events);
+        }
+}
+
+TEST(Lv2, NotesOnTheGridStartOnTheirLinesWhereAHostThatCutsItsBeatRollsFromMidSong)
+{
+    namespace Grid = DSP::Fractavo::Grid;
+    // Each roll's first beat, cut down to 1/384 quarters, happens to lie on ticks that every host offers, up to a tick
+    // behind its frame, so it tells nothing of the host's ticks; a note comes before the next position.
+    constexpr struct
+    {
+        Timeline timeline;
+        uint32_t rollFrom;
+        uint32_t grid;
+        double spacing;
+    } kRolls[] = {
+        {{44100, BeatCount::InTheMetresBeats, 4, {7, 8}, 2, {3, 4}, 166.668243, {384, true}}, 62883, Grid::Eighth, 0.5},
+        {{44100, BeatCount::PartInQuarters, 8, {7, 8}, 0, {7, 8}, 142.839783, {384, true}},
+         59474,
+         Grid::Sixteenth,
+         0.25},
+        {{44100, BeatCount::PartInQuarters, 8, {4, 4}, 1, {7, 8}, 140.199799, {384, true}},
+         95980,
+         Grid::ThirtySecond,
+         0.125}};
+    constexpr uint32_t kBlock = 1024;
+    for (const auto& [told, rollFrom, grid, spacing] : kRolls)
+    {
+        Timeline timeline = told;
+        timeline.tempo = static_cast<float>(timeline.tempo);
+        SCOPED_TRACE(timeline.Describe() + ", rolled from " + std::to_string(rollFrom));
+        const std::vector<double> lines = timeline.Lines(spacing, rollFrom / timeline.FramesPerQuarter() + 3.0);
+        const auto key = static_cast<uint8_t>(kGridBankFirstNote + grid);
+        std::vector<size_t> played;
+        std::vector<uint32_t> notes;
+        std::vector<Host::MidiEvent> events;
+        for (auto line = static_cast<size_t>(std::ranges::upper_bound(lines, rollFrom + 2.0) - lines.begin());
+             line + 1 < lines.size(); line += 2)
+        {
+            const auto note =
+                static_cast<uint32_t>(played.size() % 2 ? std::floor(lines[line]) : std::ceil(lines[line]));
+            played.push_back(line);
+            notes.push_back(note);
+            std::ranges::copy(HeldNote(key, note, static_cast<uint32_t>((lines[line] + lines[line + 1]) / 2)),
+                              std::back_inserter(events));
+        }
+        ASSERT_LT(notes.front(), rollFrom + kBlock);
+        ExpectNotesOnTheirLines(timeline, {.block = kBlock, .rollFrom = rollFrom}, lines, played, notes, events);
+    }
+}
+
+TEST(Lv2, AHostWhoseFramesCountFromALittleElsewhereRollsFromMidSongOnItsBeat)
+{
+    namespace Grid = DSP::Fractavo::Grid;
+    // Rolled from a beat that is no bar line, the host's first beat lies 30 frames behind its frame, as a beat cut
+    // down to a coarse tick would; the next one, rounded to 1/1920, shows that it is not. The notes lie on the frames
+    // on either side of the eighth lines that the host's beats count.
+    constexpr double kTicksPerQuarter = 1920;
+    constexpr uint32_t kFrameOffset = 30, kEighth = kBeat / 2;
+    Stereo audio;
+    for (std::vector<float>& channel : audio)
+    {
+        channel.resize(kBeat * 8);
+        for (uint32_t frame = 0; frame < channel.size(); ++frame)
+            channel[frame] = Ramp(frame);
+    }
+    for (const uint32_t rollFrom : {kBeat, 6 * kBeat})
+    {
+        SCOPED_TRACE("rolled from " + std::to_string(rollFrom));
+        std::vector<Lv2Host::Position> positions;
+        for (uint32_t frame = rollFrom; frame < audio[0].size(); frame += kBlock)
+        {
+            const double quarters = std::round(frame / double(kBeat) * kTicksPerQuarter) / kTicksPerQuarter;
+            const double bar = std::floor(quarters / 4);
+            positions.push_back({.frame = frame,
+                                 .tempo = 120,
+                                 .barBeat = static_cast<float>(quarters - 4 * bar),
+                                 .timelineStart = kFrameOffset,
+                                 .bar = static_cast<float>(bar),
+                                 .beatsPerBar = 4,
+                                 .beatUnit = 4});
+        }
+        std::vector<uint32_t> notes;
+        std::vector<Host::MidiEvent> events;
+        for (uint32_t line = rollFrom / kEighth + 1; line * kEighth < audio[0].size(); line += 2)
+        {
+            notes.push_back(line * kEighth - line % 4 / 3);
+            std::ranges::copy(HeldNote(kGridBankFirstNote + Grid::Eighth, notes.back(), notes.back() + kEighth / 2),
+                              std::back_inserter(events));
+        }
+        Lv2Host host;
+        ASSERT_EQ(host.Restore(GridBankPluginState()), LV2_STATE_SUCCESS);
+        const Stereo output = host.Play(audio, positions, events, kBlock, rollFrom);
+        for (const uint32_t note : notes)
+        {
+            const double line = std::round(note / double(kEighth)) * kEighth;
+            EXPECT_LT(std::abs(Began(output[0], note) - line), 1.0) << "the note at " << note;
         }
     }
 }
