@@ -396,6 +396,21 @@ void PositionReader::ApplyBarAndBeat(double quarters, bool steady, Transport& tr
     transport.LocateToQuarter(quarters);
 }
 
+// An estimate begun from one rounded beat, as where a roll starts after a change of tempo that it did not play, lies up
+// to half a tick off the music: several samples, enough for a note on a line to miss it. The host's later beats narrow
+// it down, and the music follows once the narrowing tells a place a part of a sample away. Smaller steps would move
+// the music for nothing that the grid can tell.
+// One begun on a bar line, where a host's beat is exact, is not moved by the narrowing while it lies within the host's
+// rounding, as a steady roll is not otherwise.
+void PositionReader::FollowEstimate(double quarters, bool steady, bool fromBarLine, Transport& transport) const
+{
+    constexpr double kLeastStepFrames = 1.0 / 32.0;
+    if (fromBarLine)
+        ApplyBarAndBeat(quarters, steady, transport);
+    else if (!steady || std::abs(transport.FramesUntilQuarter(quarters)) >= kLeastStepFrames)
+        transport.LocateToQuarter(quarters);
+}
+
 void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool steady, UntoldTicks untold,
                                        Transport& transport)
 {
@@ -428,12 +443,10 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
         m_anchor.Observe(difference);
         if (m_anchor.exact && m_alternativeCount == 0)
             m_hostSpread.Observe(difference);
-        // An estimate that is still narrowing moves by fractions of a sample; moving the music by them while it
-        // rolls would be heard, so a steady roll keeps its own position while it lies within the host's rounding.
         if (m_anchor.exact)
             transport.LocateToQuarter(mapped);
         else
-            ApplyBarAndBeat(mapped + m_anchor.Correction(), steady, transport);
+            FollowEstimate(mapped + m_anchor.Correction(), steady, m_anchor.fromBarLine, transport);
         return;
     }
     if (std::abs(quarters - fromStart - barSteps) <= rounding)
@@ -473,8 +486,10 @@ void PositionReader::ApplyFrameAndBeat(double frame, double quarters, bool stead
     }
     // Frames that follow no steady mapping may still belong to a host whose beat rolls on as carried here.
     ApplyBarAndBeat(quarters, steady, transport);
-    m_anchor =
-        Anchor{.frame = frame, .quarters = -transport.FramesUntilQuarter(0.0) / framesPerQuarter, .rounding = rounding};
+    m_anchor = Anchor{.frame = frame,
+                      .quarters = -transport.FramesUntilQuarter(0.0) / framesPerQuarter,
+                      .rounding = rounding,
+                      .fromBarLine = untold == UntoldTicks::Neither};
 }
 
 void PositionReader::HostTicks::Observe(double quarters)

@@ -23,8 +23,9 @@ namespace Host::LV2
 /// beat disagrees with the mapping by more than its rounding (a tempo or metre that changed inside the session, a jump
 /// in the music, a host whose frames count from elsewhere) the mapping starts again from the host's rounded beat, and
 /// the host's later beats narrow it down: each one lies within the rounding of the exact beat, on either side, so the
-/// middle of all that they differ by converges on the exact offset. A steady roll is not moved by that narrowing
-/// while it lies within the rounding, since moving the music by a fraction of a sample would be heard. Until the beats
+/// middle of all that they differ by converges on the exact offset. The roll follows that narrowing in steps of more
+/// than a small part of a sample, since a beat rounded by half a tick may put a line several samples off; one begun on
+/// a bar line, where a host's beat is exact, is not moved by it while it lies within the rounding. Until the beats
 /// have told the host's ticks, a beat up to one of the coarsest ticks behind the frame's, off a bar line, is taken as
 /// one that the host cut down, and the mapping holds; where a later beat shows finer ticks, the host's frames count
 /// from elsewhere, and the music goes on from the beat at the start of the roll.
@@ -73,6 +74,8 @@ private:
     /// Updates the tempo and metre from what the object holds, and tells whether either changed.
     bool ApplyTempoAndMetre(const LV2_Atom& position, Transport& transport);
     void ApplyBarAndBeat(double quarters, bool steady, Transport& transport) const;
+    /// Moves the transport to where an estimate of the mapping puts `quarters`, unless a steady roll lies nearly there.
+    void FollowEstimate(double quarters, bool steady, bool fromBarLine, Transport& transport) const;
     /// On which side of the frame's beat a beat may lie as far as the coarsest ticks, until the beats tell them.
     enum class UntoldTicks
     {
@@ -188,6 +191,7 @@ private:
         bool exact = false;
         double least = 0.0, greatest = 0.0;
         double rounding = 0.0;
+        bool fromBarLine = false; ///< begun from a host's beat on a bar line, which is exact
 
         double Correction() const { return exact ? 0.0 : (least + greatest) / 2.0; }
         void Observe(double difference);

@@ -89,15 +89,56 @@ constexpr std::int32_t kStretch = 32;
     Interpolate(frames, places.data(), wholes.data(), lefts.data(), rights.data(), dst);
 }
 
+// ReadStretch for a whole stretch of a read at about one sample per sample, in one loop that works each place out and
+// interpolates at once, taking the samples side by side. Answers false where they did not all lie so, and the stretch
+// must then be read by ReadStretch.
+[[gnu::always_inline]] inline bool ReadPacedStretch(const Course& course, std::int32_t done, float* __restrict dst)
+{
+    const auto first = static_cast<std::int32_t>(course.PlaceOf(done));
+    if (first + kStretch >= course.length) // the loop takes the samples up to first + kStretch, paced or not
+        return false;
+    const float* paced = course.recording + first;
+    std::int32_t offPace = 0;
+    for (std::int32_t i = 0; i < kStretch; ++i)
+    {
+        const double place = course.PlaceOf(done + i);
+        const auto whole = static_cast<std::int32_t>(place);
+        offPace |= (whole - i) ^ first;
+        dst[i] = static_cast<float>(paced[i] + (place - whole) * (paced[i + 1] - paced[i]));
+    }
+    return offPace == 0;
+}
+
 // Whole stretches apart, so that the compiler knows how long their loops are. Wider vectors, where the processor has
 // them, take more samples at a time.
 FRACTAVO_WIDER_VECTORS void ReadInside(const Course& course, std::int32_t count, float* dst)
 {
+    // Only a read that moves about a sample per sample can find a stretch's samples side by side.
+    const bool mayBePaced = std::abs(course.length * course.step - 1.0) < 1.0 / kStretch;
     std::int32_t done = 0;
     for (; done + kStretch <= count; done += kStretch)
-        ReadStretch(course, done, kStretch, dst + done);
+    {
+        if (!mayBePaced || !ReadPacedStretch(course, done, dst + done))
+            ReadStretch(course, done, kStretch, dst + done);
+    }
     if (done < count)
         ReadStretch(course, done, count - done, dst + done);
+}
+
+// Fewer samples than a vector holds, as a host's short blocks bring, cost less one by one than the setting up of the
+// stretches' loops: the same places and the same interpolation, without the copies that the loops work on.
+constexpr std::int32_t kFew = 8;
+
+[[gnu::noinline]] void ReadFewInside(const Course& course, std::int32_t count, float* dst)
+{
+    for (std::int32_t i = 0; i < count; ++i)
+    {
+        const double place = course.PlaceOf(i);
+        const auto whole = static_cast<std::int32_t>(place);
+        const float left = course.recording[whole];
+        const float right = course.recording[whole + 1];
+        dst[i] = static_cast<float>(left + (place - whole) * (right - left));
+    }
 }
 
 void ReadOneByOne(const Course& course, std::int32_t from, std::int32_t count, float* dst)
@@ -122,7 +163,12 @@ void ReadSliceFrom_32f(SlicePart part, const float* recording, std::uint32_t len
                         static_cast<std::int32_t>(part.first)};
     const auto n = static_cast<std::int32_t>(count);
     if (n > 0 && StaysInside(course, n))
-        ReadInside(course, n, dst);
+    {
+        if (n < kFew)
+            ReadFewInside(course, n, dst);
+        else
+            ReadInside(course, n, dst);
+    }
     else
         ReadOneByOne(course, 0, n, dst);
 }

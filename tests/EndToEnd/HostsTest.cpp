@@ -1293,3 +1293,39 @@ TEST(CommandLineHost, BadInputGetsOneLineThatNamesTheFileAndReplacesNothing)
     }
     EXPECT_EQ(ReadFile(Sandbox::PathOf("out.wav")), "earlier work");
 }
+
+TEST(Lv2, ARollThatStartsAfterATempoChangePlaysItsNotesOnTheirLines)
+{
+    namespace Grid = DSP::Fractavo::Grid;
+    // A new instance first rolls past a change of tempo that it never played, so its frames tell nothing of the beat.
+    // The first position's beat, rounded to 1/1920 quarters, lies up to half a tick (4 frames here) off the music;
+    // the notes lie on either frame nearest to thirty-second lines, which are tight enough to miss by that.
+    for (const BeatCount count : {BeatCount::InTheMetresBeats, BeatCount::PartInQuarters})
+        for (const uint32_t rollFrom : {60700u, 62177u, 80000u, 130000u})
+        {
+            const Timeline timeline{.sampleRate = 44100.0,
+                                    .count = count,
+                                    .tempoUnit = 4,
+                                    .metre = {3, 4},
+                                    .tempo = 130.96f,
+                                    .tempoChange = 3.0,
+                                    .laterTempo = 158.23f};
+            const std::vector<double> lines = timeline.Lines(0.125, 27.0);
+            std::vector<size_t> played;
+            std::vector<uint32_t> notes;
+            std::vector<Host::MidiEvent> events;
+            for (auto line = static_cast<size_t>(std::ranges::upper_bound(lines, rollFrom + 2.0) - lines.begin());
+                 line + 1 < lines.size(); line += 3)
+            {
+                const auto note =
+                    static_cast<uint32_t>(played.size() % 2 ? std::floor(lines[line]) : std::ceil(lines[line]));
+                played.push_back(line);
+                notes.push_back(note);
+                std::ranges::copy(HeldNote(kGridBankFirstNote + Grid::ThirtySecond, note,
+                                           static_cast<uint32_t>((lines[line] + lines[line + 1]) / 2)),
+                                  std::back_inserter(events));
+            }
+            SCOPED_TRACE(timeline.Describe() + ", rolled from " + std::to_string(rollFrom));
+            ExpectNotesOnTheirLines(timeline, {.block = 256, .rollFrom = rollFrom}, lines, played, notes, events);
+        }
+}

@@ -129,7 +129,12 @@ RandomRead MakeRandomRead(std::mt19937& random)
     read.length = size < 5 ? whole(1, 64) : size < 9 ? whole(65, 4096) : whole(4097, 1u << 17);
     read.count = whole(0, 9) < 8 ? whole(1, 40) : whole(41, 300);
 
-    const double speed = whole(0, 3) == 0 ? (whole(0, 1) ? 1.0 : -1.0) : uniform(-1.5, 1.5);
+    // Exactly one sample per sample either way, just off it (where a stretch's samples may or may not lie side by
+    // side), or anything.
+    const std::uint32_t pace = whole(0, 7);
+    const double speed = pace < 2   ? (whole(0, 1) ? 1.0 : -1.0)
+                         : pace < 4 ? 1.0 + uniform(-1.0 / 16, 1.0 / 16)
+                                    : uniform(-1.5, 1.5);
     read.step = speed / read.length;
 
     const double reach = std::abs(speed) * read.count + 2.0;

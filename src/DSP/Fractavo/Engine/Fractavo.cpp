@@ -168,8 +168,9 @@ void Fractavo::ProcessBlock(std::uint32_t frames, float** channels)
     m_pGlobalFilter->Process(frames, channels);
 }
 
-void Fractavo::ProcessChunk(float** channels, const Chunk& chunk, std::span<const MIDIMessage>& messages,
-                            SegmentStart start)
+// Every chunk passes through here, so it is part of ProcessBlock.
+[[gnu::always_inline]] inline void Fractavo::ProcessChunk(float** channels, const Chunk& chunk,
+                                                          std::span<const MIDIMessage>& messages, SegmentStart start)
 {
     std::uint32_t done = chunk.first;
     for (; !messages.empty() && messages.front().sampleOffset < chunk.end; messages = messages.subspan(1))
@@ -200,7 +201,7 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
 // between two messages are cut into pieces where the left channel's fade-out ends. A generator's start loads what both
 // channels play with, so both play up to it before the left one takes it up, and the right one plays none of the
 // samples before its own start with the settings and the echoes that it loads.
-void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start)
+[[gnu::always_inline]] inline void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start)
 {
     if (m_pEngine->IsGeneratorStartPending(kLeft)) [[unlikely]]
     {

@@ -198,8 +198,15 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
             Play(input, output, frames, channel);
         return;
     }
+    ProcessWithEvents({input, output, frames, channel}, justStarted, start, reach);
+}
 
-    Piece piece = {input, output, frames, channel};
+// Apart, so that the usual way through ProcessChunk, with nothing due, keeps its registers.
+[[gnu::noinline]] void GestureEngine::ProcessWithEvents(Piece piece, bool justStarted, SegmentStart start,
+                                                        std::uint32_t reach)
+{
+    const std::uint32_t frames = piece.frames;
+    const std::uint32_t channel = piece.channel;
     ApplyDueEvents(piece, justStarted, start, reach);
 
     // Only where the segment was foreseen to end there: an event that falls due first, in this piece or in the rest of
@@ -288,7 +295,7 @@ void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart 
     }
 }
 
-void GestureEngine::Render(Piece& piece, std::uint32_t frames)
+[[gnu::always_inline]] inline void GestureEngine::Render(Piece& piece, std::uint32_t frames)
 {
     if (frames == 0)
         return;

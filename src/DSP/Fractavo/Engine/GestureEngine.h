@@ -152,6 +152,7 @@ private:
         std::uint32_t releaseMode = 0;
     };
 
+    void ProcessWithEvents(Piece piece, bool justStarted, SegmentStart start, std::uint32_t reach);
     void ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach);
     void BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next);
     void Render(Piece& piece, std::uint32_t frames);

@@ -85,13 +85,18 @@ public:
     {
         if (frames == 0)
             return;
-        const bool rests = Rests(resting, done);
-        const float last = rests ? resting : GainAt(frames - 1, resting, done);
+        if (Rests(resting, done))
+        {
+            // Nothing counts down.
+            if (done == 0)
+                m_segmentCeiling = m_ceiling;
+            m_ceiling = std::min(1.0f, resting + m_slope);
+            return;
+        }
+        const float last = GainAt(frames - 1, resting, done);
         if (done == 0)
             m_segmentCeiling = m_ceiling;
         m_ceiling = std::min(1.0f, last + m_slope);
-        if (rests)
-            return; // nothing counts down
         if (m_sinceStart < m_length)
         {
             m_bTurnedDown = m_bTurnedDown || last < FadeInAt(frames - 1);

@@ -1,25 +1,39 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace DSP::Fractavo
 {
 
-/// std::fmod(x, period) for an x that mostly moves forward by small steps, as a song position does. While the step
-/// from the last x and the sum of it and the last remainder are exact, the remainder follows without a division,
-/// and comes out the same: x less a whole number of periods, in [0, period). Audio thread.
+/// std::fmod(x, period) for a whole x that mostly moves forward by small steps, as a sample position does. The step
+/// from the last x is exact, being a difference of whole numbers; while its sum with the last remainder is exact too,
+/// the remainder follows without a division, and comes out the same: x less a whole number of periods, in [0, period).
+/// Audio thread.
 class SteppedRemainder
 {
 public:
-    /// `x` and `period` are at least 0.
-    double Of(double x, double period)
+    /// Beyond this, a whole number no longer has a double of its own.
+    static constexpr std::int64_t kMaxWhole = std::int64_t{1} << 53;
+
+    /// `x` is from 0 to kMaxWhole, and `period` at least 0.
+    double Of(std::int64_t x, double period)
     {
-        if (!(period == m_period && x >= m_x) || !Step(x - m_x, x))
-            m_remainder = std::fmod(x, period);
+        if (!(period == m_period && x >= m_x) || !Step(static_cast<double>(x - m_x)))
+            m_remainder = std::fmod(static_cast<double>(x), period);
         m_x = x;
         m_period = period;
         return m_remainder;
+    }
+
+    /// The whole number nearest to `x`, halves rounded up, as std::floor(x + 0.5) gives it, without the library's
+    /// floor, which is a long sequence on processors without a rounding instruction. For |x| below kMaxWhole.
+    static std::int64_t Nearest(double x)
+    {
+        const double half = x + 0.5;
+        const auto toward0 = static_cast<std::int64_t>(half);
+        return static_cast<double>(toward0) > half ? toward0 - 1 : toward0;
     }
 
 private:
@@ -31,10 +45,10 @@ private:
         return (a - aPart) + (b - bPart) == 0.0;
     }
 
-    bool Step(double step, double x)
+    bool Step(double step)
     {
         const double next = m_remainder + step;
-        if (!AddsExactly(x, -m_x, step) || !AddsExactly(m_remainder, step, next))
+        if (!AddsExactly(m_remainder, step, next))
             return false;
         if (next < m_period)
             m_remainder = next;
@@ -45,7 +59,7 @@ private:
         return true;
     }
 
-    double m_x = 0.0;
+    std::int64_t m_x = 0;
     double m_period = std::numeric_limits<double>::quiet_NaN();
     double m_remainder = 0.0;
 };

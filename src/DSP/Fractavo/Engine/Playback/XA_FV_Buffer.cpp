@@ -15,6 +15,13 @@ namespace
 
 constexpr std::uint32_t kInitialLength = 44100;
 
+// `x` around a ring of `length` samples, into 0 to length - 1, with one division rather than two.
+std::int64_t AroundRing(std::int64_t x, std::int64_t length)
+{
+    const std::int64_t rest = x % length;
+    return rest < 0 ? rest + length : rest;
+}
+
 // Into 0 to 1, where a positive whole number of turns stays at 1.
 double WrapPhase(double phase)
 {
@@ -63,19 +70,33 @@ void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, 
     const auto frames = static_cast<std::uint32_t>(source.size());
     const std::uint32_t stored = std::min(frames, kMaxWriteFrames);
 
-    std::uint32_t index = position % m_length;
+    const std::uint32_t index = position % m_length;
     track.keptReplaced = read == ReadFollows::Yes;
-    for (std::uint32_t done = 0; done < stored; index = 0)
-    {
-        const std::uint32_t run = std::min(stored - done, m_length - index);
-        float* const samples = track.samples.data() + index;
-        if (track.keptReplaced)
-            std::copy_n(samples, run, track.replaced.data() + done);
-        std::copy_n(source.data() + done, run, samples);
-        done += run;
-    }
+    // Mostly in one run, which goes straight; a write that passes the end goes on at the start.
+    const std::uint32_t untilEnd = m_length - index;
+    const std::uint32_t first = std::min(stored, untilEnd);
+    float* const samples = track.samples.data();
+    if (track.keptReplaced)
+        std::copy_n(samples + index, first, track.replaced.data());
+    std::copy_n(source.data(), first, samples + index);
+    if (stored > untilEnd) [[unlikely]]
+        WriteAround(track, source.subspan(first, stored - first), first);
     track.writeStart = position;
     track.writeEnd = (position + frames) % m_length;
+}
+
+// The rest of a write, from the start of the ring on, `done` samples into it.
+[[gnu::noinline]] void XA_FV_Buffer::WriteAround(Track& track, std::span<const float> rest, std::uint32_t done)
+{
+    for (std::uint32_t index = 0; !rest.empty(); index = 0)
+    {
+        const auto run = std::min(static_cast<std::uint32_t>(rest.size()), m_length);
+        if (track.keptReplaced)
+            std::copy_n(track.samples.data() + index, run, track.replaced.data() + done);
+        std::copy_n(rest.data(), run, track.samples.data() + index);
+        rest = rest.subspan(run);
+        done += run;
+    }
 }
 
 void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const
@@ -107,7 +128,7 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
             track.samples.data(), m_length, rest.data(), step, static_cast<double>(begun + copied.reach));
 }
 
-std::int64_t XA_FV_Buffer::StartOf(const SliceRead& read) const
+[[gnu::always_inline]] inline std::int64_t XA_FV_Buffer::StartOf(const SliceRead& read) const
 {
     const auto positionBits = std::bit_cast<std::uint64_t>(read.position);
     const auto periodBits = std::bit_cast<std::uint64_t>(read.period);
@@ -128,7 +149,7 @@ std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t cha
     if (length == 0)
         return 0;
     const std::int64_t written = m_tracks[channel].writeStart + read.intoLastWrite;
-    const std::int64_t ahead = ((StartOf(read) - written) % length + length) % length;
+    const std::int64_t ahead = AroundRing(StartOf(read) - written, length);
     return ahead >= length / 2 ? ahead - length : ahead;
 }
 
@@ -137,15 +158,16 @@ std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t cha
 // not come so far. Where a call ends inside the segment, the read's samples beyond the last write lie ahead of it, and
 // the recording there still holds what the next writes will replace. Positions are taken around the ring, so that a
 // write that wraps past the end is met by a read beyond it.
-XA_FV_Buffer::Copied XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t begun, const SliceRead& read,
-                                                std::span<float> destination) const
+[[gnu::always_inline]] inline XA_FV_Buffer::Copied XA_FV_Buffer::CopyReplaced(const Track& track, std::int64_t begun,
+                                                                              const SliceRead& read,
+                                                                              std::span<float> destination) const
 {
     const std::int64_t length = m_length;
     const std::int64_t writeStart = track.writeStart % length;
     const std::int64_t writeEnd = track.writeEnd < writeStart ? track.writeEnd + length : track.writeEnd;
     const std::int64_t segmentEnd = std::max(writeEnd, writeStart + read.segmentLeft);
     const std::int64_t done = read.done;
-    std::int64_t start = ((begun + done) % length + length) % length;
+    std::int64_t start = AroundRing(begun + done, length);
     if (start < writeStart)
         start += length;
     if (read.direction == Direction::Backward || start <= writeStart + read.intoLastWrite ||

@@ -67,11 +67,11 @@ public:
         FRACTAVO_EXPECT(channel < kMaxChannels);
         return m_channels[channel].crossfade.IsFading(frames, GetSegmentPlace(channel).done);
     }
-    void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames)
+    /// `done` as in the call's SegmentPlace.
+    void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames, std::uint32_t done)
     {
         FRACTAVO_EXPECT(channel < kMaxChannels);
-        m_channels[channel].crossfade.Advance(frames, IsGesturing(channel) ? 1.0f : 0.0f,
-                                              GetSegmentPlace(channel).done);
+        m_channels[channel].crossfade.Advance(frames, m_channels[channel].gesturing ? 1.0f : 0.0f, done);
     }
     float CrossfadeGain(std::uint32_t channel, std::uint32_t offset) const
     {

@@ -21,6 +21,14 @@ FRACTAVO_WIDER_VECTORS void AddThree(std::uint32_t frames, const float* a, const
         sum[i] = a[i] + b[i] + c[i];
 }
 
+// Where a position too far from the song's start to count in whole samples lies in the bar.
+[[gnu::noinline]] std::uint32_t FarIntoBar(double songPosition, double barLength)
+{
+    const double nearest = std::floor(songPosition + 0.5);
+    const double intoBar = std::fmod(std::abs(nearest), barLength);
+    return Truncate<std::uint32_t>(nearest < 0.0 ? barLength - intoBar : intoBar);
+}
+
 } // namespace
 
 XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engine)
@@ -37,21 +45,32 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
 // Every segment of every channel is captured. A segment that comes in several calls is written on from where the last
 // call left off, as in one: where a bar lasts no whole number of samples, the place worked out anew could round a
 // sample apart from there, and the recording would then depend on where the host cuts its blocks.
-//
-// A host's position may lie between two samples. The place is worked out from the nearest one, which keeps a position
-// that the last bits of the host's arithmetic put a hair before a bar line on that line.
-inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, double songPosition,
-                                          ReadFollows read)
+inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, bool segmentBegins,
+                                          double songPosition, ReadFollows read)
 {
     std::uint32_t position = m_nextWrite[channel];
-    if (m_gestureProcessor.GetSegmentPlace(channel).Begins())
+    if (segmentBegins)
     {
-        const double nearest = std::floor(songPosition + 0.5);
-        const double intoBar = m_intoBar[channel].Of(std::abs(nearest), m_barLength);
-        position = Truncate<std::uint32_t>(nearest < 0.0 ? m_barLength - intoBar : intoBar);
+        // The channels begin each segment at the same song position, and the later ones take the place that the
+        // first found there.
+        if (songPosition != m_lastPlace.songPosition || m_barLength != m_lastPlace.barLength)
+            m_lastPlace = {.songPosition = songPosition, .barLength = m_barLength, .intoBar = PlaceInBar(songPosition)};
+        position = m_lastPlace.intoBar;
     }
     m_buffers.Write(input, position, channel, read);
     m_nextWrite[channel] = position + static_cast<std::uint32_t>(input.size());
+}
+
+// A host's position may lie between two samples. The place is worked out from the nearest one, which keeps a position
+// that the last bits of the host's arithmetic put a hair before a bar line on that line.
+inline std::uint32_t XA_FV_MacroProcessor::PlaceInBar(double songPosition)
+{
+    constexpr auto kFar = static_cast<double>(SteppedRemainder::kMaxWhole / 2);
+    if (!(std::abs(songPosition) < kFar)) [[unlikely]]
+        return FarIntoBar(songPosition, m_barLength);
+    const std::int64_t nearest = SteppedRemainder::Nearest(songPosition);
+    const double intoBar = m_intoBar.Of(nearest < 0 ? -nearest : nearest, m_barLength);
+    return Truncate<std::uint32_t>(nearest < 0 ? m_barLength - intoBar : intoBar);
 }
 
 void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
@@ -61,7 +80,8 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
         return;
     // Only the repeats read the recording, and only in the segment that has just been written.
     const bool gesturing = IsGesturing(channel);
-    Capture({input, frames}, channel, songPosition, gesturing ? ReadFollows::Yes : ReadFollows::No);
+    const SegmentPlace place = m_gestureProcessor.GetSegmentPlace(channel);
+    Capture({input, frames}, channel, place.Begins(), songPosition, gesturing ? ReadFollows::Yes : ReadFollows::No);
 
     Segment delayed;
     if (gesturing)
@@ -74,7 +94,7 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
     {
         AddTails(input, delayed, DelayFeed::Silence, output, frames, channel);
     }
-    m_gestureProcessor.AdvanceCrossfade(channel, frames);
+    m_gestureProcessor.AdvanceCrossfade(channel, frames, place.done);
     m_gestureProcessor.GetSweepProgress().Advance(channel, frames);
 }
 

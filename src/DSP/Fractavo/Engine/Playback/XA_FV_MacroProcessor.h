@@ -8,6 +8,8 @@
 #include "DSP/Fractavo/Engine/Playback/SteppedRemainder.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_GestureProcessor.h"
 
+#include <limits>
+
 namespace DSP::Fractavo
 {
 
@@ -71,7 +73,11 @@ private:
         Segment
     };
 
-    void Capture(std::span<const float> input, std::uint32_t channel, double songPosition, ReadFollows read);
+    /// `segmentBegins` where the call is the first of its segment.
+    void Capture(std::span<const float> input, std::uint32_t channel, bool segmentBegins, double songPosition,
+                 ReadFollows read);
+    /// Where the sample nearest to the song position lies in the bar, in samples.
+    std::uint32_t PlaceInBar(double songPosition);
     DelayFeed RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
                          Segment& delayed);
 
@@ -114,7 +120,15 @@ private:
     XA_FV_Delay m_delay;
     XA_FV_Dry m_dry;
     XA_FV_Noise m_noise;
-    std::array<SteppedRemainder, kMaxChannels> m_intoBar;
+    /// Where the last segment that any channel began lies in the bar, and the position and bar that it comes from.
+    struct BarPlace
+    {
+        double songPosition = std::numeric_limits<double>::quiet_NaN();
+        double barLength = 0.0;
+        std::uint32_t intoBar = 0;
+    };
+    SteppedRemainder m_intoBar;
+    BarPlace m_lastPlace;
     std::array<std::uint32_t, kMaxChannels> m_nextWrite{}; ///< where each channel's last write ended, in the bar
     /// The most of each channel's echoes let through at its next sample, below 1 only after a fade for a clear
     std::array<float, kMaxChannels> m_echoCeilings = [] {

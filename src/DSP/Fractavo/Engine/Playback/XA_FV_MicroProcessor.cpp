@@ -58,6 +58,20 @@ XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost&
       m_fadeIn(MakeFadeIn(DeclickLength(parent.GetSampleRate())))
 {}
 
+// Asked for in every call, it changes only with the tempo or the buffer's note value: the rate stays.
+[[gnu::always_inline]] inline double XA_FV_MicroProcessor::BufferPeriod(std::uint32_t channel)
+{
+    const LengthSource source = {.value = m_buffers.GetChannelNoteValue(channel),
+                                 .tempoBits = std::bit_cast<std::uint64_t>(double{m_gesture.GetTempo()})};
+    if (!m_bPeriodKnown || source != m_periodSource) [[unlikely]]
+    {
+        m_bPeriodKnown = true;
+        m_periodSource = source;
+        m_period = ToSamples(source.value);
+    }
+    return m_period;
+}
+
 void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
                                    std::span<bool> fades)
 {
@@ -78,9 +92,9 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     const double runDone =
         offset == 0 ? std::min<double>(m_gesture.GetSegmentPlace(channel).done, repeat.elapsed) : 0.0;
     const double period = BufferPeriod(channel);
-    if (state.slice.direction == Direction::Forward && runDone == 0.0)
-        StayOnItsSideOfTheWritePoint(state, channel, offset, period);
-    const double runStart = std::trunc(ReadPosition(state, repeat.elapsed - runDone));
+    const double runStart = state.slice.direction == Direction::Forward && runDone == 0.0
+                                ? StayOnItsSideOfTheWritePoint(state, channel, offset, period)
+                                : std::trunc(ReadPosition(state, repeat.elapsed - runDone));
     const double position = state.slice.direction == Direction::Forward ? runStart + runDone : runStart - runDone;
     const auto wholeDone = static_cast<std::uint32_t>(runDone);
     const bool goesOn = runDone == static_cast<double>(wholeDone);
@@ -123,18 +137,23 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
 //
 // As the read and the write are rounded, and as the write slips a sample once a bar, such a read could then cross to
 // the other side halfway and change bars there. It is nudged back to the side it began on instead, a sample or two.
-void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset,
-                                                        double period)
+//
+// Answers where the run then begins in the recording, as ReadPosition gives it, whole.
+[[gnu::always_inline]] inline double XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state,
+                                                                                        std::uint32_t channel,
+                                                                                        std::uint32_t offset,
+                                                                                        double period)
 {
-    const SliceRead read = {
-        .position = std::trunc(ReadPosition(state, state.repeat->elapsed)), .period = period, .intoLastWrite = offset};
+    const double begins = std::trunc(ReadPosition(state, state.repeat->elapsed));
+    const SliceRead read = {.position = begins, .period = period, .intoLastWrite = offset};
     const std::int64_t ahead = m_buffers.GetChannelBuffer(channel).AheadOfWrite(read, channel);
     if (state.side == WriteSide::Unknown)
     {
         state.side = ahead > kRoundedApart ? WriteSide::Ahead : WriteSide::Behind;
-        if (state.side == WriteSide::Behind && ahead > 0)
-            state.slice.start -= static_cast<double>(ahead);
-        return;
+        if (state.side != WriteSide::Behind || ahead <= 0)
+            return begins;
+        state.slice.start -= static_cast<double>(ahead);
+        return std::trunc(ReadPosition(state, state.repeat->elapsed));
     }
 
     std::int64_t nudge = 0;
@@ -143,15 +162,15 @@ void XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, std::uin
     else if (state.side == WriteSide::Ahead && ahead <= 0)
         nudge = 1 - ahead;
     // A read that crosses by more was never level with the write, and is left to cross.
-    if (nudge != 0 && state.nudged + std::abs(nudge) <= kMostNudged)
-    {
-        state.nudged += std::abs(nudge);
-        state.slice.start += static_cast<double>(nudge);
-    }
+    if (nudge == 0 || state.nudged + std::abs(nudge) > kMostNudged)
+        return begins;
+    state.nudged += std::abs(nudge);
+    state.slice.start += static_cast<double>(nudge);
+    return std::trunc(ReadPosition(state, state.repeat->elapsed));
 }
 
-void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length,
-                                     std::span<bool> fades) const
+[[gnu::always_inline]] inline void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played,
+                                                                   std::uint32_t length, std::span<bool> fades) const
 {
     const std::size_t fadeLength = m_fadeIn.size();
     const std::size_t end = played + run.size();
@@ -327,21 +346,6 @@ std::uint32_t XA_FV_MicroProcessor::SegmentLeft(std::uint32_t channel) const
 {
     const SegmentPlace place = m_gesture.GetSegmentPlace(channel);
     return place.length > place.done ? place.length - place.done : 0;
-}
-
-// Asked for in every segment, it changes only with the tempo or the buffer's note value.
-double XA_FV_MicroProcessor::BufferPeriod(std::uint32_t channel)
-{
-    const LengthSource source = {.value = m_buffers.GetChannelNoteValue(channel),
-                                 .tempoBits = std::bit_cast<std::uint64_t>(double{m_gesture.GetTempo()}),
-                                 .sampleRateBits = std::bit_cast<std::uint64_t>(double{m_sampleRate})};
-    if (!m_bPeriodKnown || source != m_periodSource)
-    {
-        m_bPeriodKnown = true;
-        m_periodSource = source;
-        m_period = ToSamples(source.value);
-    }
-    return m_period;
 }
 
 } // namespace DSP::Fractavo

@@ -118,21 +118,20 @@ private:
         std::size_t nextTriggered = 0;
     };
 
-    /// What a note value's length in samples depends on.
+    /// What a note value's length in samples depends on, besides the rate, which stays.
     struct LengthSource
     {
         bool operator==(const LengthSource&) const = default;
 
         NoteValue value;
         std::uint64_t tempoBits = 0;
-        std::uint64_t sampleRateBits = 0;
     };
 
     double ToSamples(const NoteValue& value) const;
     std::uint32_t SegmentLeft(std::uint32_t channel) const;
     double BufferPeriod(std::uint32_t channel);
     double ReadPosition(const Channel& state, double elapsed) const;
-    void StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset, double period);
+    double StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset, double period);
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length, std::span<bool> fades) const;
     void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset,
                           std::span<bool> fades) const;
@@ -143,7 +142,7 @@ private:
     GestureHost& m_owner;
     MicroHost& m_gesture;
     const XA_FV_BufferList& m_buffers;
-    float m_sampleRate;
+    const float m_sampleRate;
     XA_FV_JumpPan m_jumpPan;
     XA_FV_MicroAmp m_microAmp;
     std::vector<float> m_fadeIn;

@@ -50,6 +50,18 @@ TEST_F(CaptureBuffer, ReadsGoAroundTheRingEitherWay)
     EXPECT_EQ(Read(2), Samples(4));
 }
 
+// A write that goes around the ring more than once leaves its last turn there. A read that begins ahead of the
+// write's own place hears what its first turn replaced, up to where it ended.
+TEST_F(CaptureBuffer, AWriteLongerThanTheRingKeepsItsLastTurn)
+{
+    Samples ramp(20);
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = static_cast<float>(i);
+    buffer.Write(ramp, 3, 1);
+    EXPECT_EQ(Read(0), (Samples{13, 14, 15, 16}));
+    EXPECT_EQ(Read(4), (Samples{14, 15, 16, 12}));
+}
+
 TEST_F(CaptureBuffer, AReadThatRunsOutOfTheLastWriteGetsWhatItReplaced)
 {
     buffer.Write(Samples{21, 22, 23, 24}, 1, 1);
