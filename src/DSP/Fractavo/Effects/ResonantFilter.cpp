@@ -82,7 +82,8 @@ Biquad::Settings ResonantFilter::SettingsAt(std::uint32_t channel, std::uint32_t
     if (m_recent.bKnown && from == m_recent.from)
         return m_recent.settings;
 
-    const double cutoff = m_cutoff.logarithm.At(m_cutoffBend.At(progress, m_cutoff.alpha), m_cutoff.start, m_cutoff.end);
+    const double cutoff =
+        m_cutoff.logarithm.At(m_cutoffBend.At(progress, m_cutoff.alpha), m_cutoff.start, m_cutoff.end);
     const double q = m_qLogarithm.At(m_qBend.At(progress, m_q.alpha), AwayFromZero(m_q.start), AwayFromZero(m_q.end));
     m_recent = {.bKnown = true, .from = from, .settings = {.cutoff = cutoff, .q = q}};
     return m_recent.settings;

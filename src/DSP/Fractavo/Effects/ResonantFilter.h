@@ -54,7 +54,7 @@ private:
     ProgressMaster* m_pProgress;
     Sweep m_cutoff;
     Sweep m_q;
-    mutable LogInterpolation m_qLogarithm; ///< of m_q kept away from zero; it keeps its logarithm between segments
+    mutable LogInterpolation m_qLogarithm;   ///< of m_q kept away from zero; it keeps its logarithm between segments
     mutable AlphaBend m_cutoffBend, m_qBend; ///< a filter's curves change with each segment, their alphas seldom
     mutable RecentSettings m_recent;
     Biquad::Designs m_designs;

@@ -580,7 +580,7 @@ double XA_FV_GestureProcessor::CurrentRepeatLength(std::uint32_t channel)
 // `offset` in samples from the start of the call, where the length's elapsed time stands. Built into both queries,
 // which the effects make several times a segment.
 [[gnu::always_inline]] inline checked_float XA_FV_GestureProcessor::ProgressAfter(std::uint32_t channel,
-                                                                                 double offset) const
+                                                                                  double offset) const
 {
     // Each channel sticks where its own length ends: the other may not have played so far yet. A channel beyond the
     // second never plays a gesture.
