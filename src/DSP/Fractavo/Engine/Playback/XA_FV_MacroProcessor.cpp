@@ -65,7 +65,7 @@ inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uin
 // that the last bits of the host's arithmetic put a hair before a bar line on that line.
 inline std::uint32_t XA_FV_MacroProcessor::PlaceInBar(double songPosition)
 {
-    constexpr auto kFar = static_cast<double>(SteppedRemainder::kMaxWhole / 2);
+    constexpr double kFar = static_cast<double>(SteppedRemainder::kMaxWhole) / 2.0;
     if (!(std::abs(songPosition) < kFar)) [[unlikely]]
         return FarIntoBar(songPosition, m_barLength);
     const std::int64_t nearest = SteppedRemainder::Nearest(songPosition);
