@@ -25,6 +25,11 @@ public:
         m_buffers[GetBufferIndex(channel)].Write(source, position, channel, read);
     }
 
+    void Bridge(std::uint32_t from, std::uint32_t count, float next, std::uint32_t channel)
+    {
+        m_buffers[GetBufferIndex(channel)].Bridge(from, count, next, channel);
+    }
+
     void ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const
     {
         m_buffers[GetBufferIndex(channel)].ReadInterpolated(destination, read, channel);
