@@ -18,6 +18,7 @@ public:
     const NoteValue& GetNoteValue(std::uint32_t buffer) const { return m_buffers[buffer].GetNoteValue(); }
     const NoteValue& GetChannelNoteValue(std::uint32_t channel) const { return GetNoteValue(GetBufferIndex(channel)); }
     void SetLength(std::uint32_t buffer, std::uint32_t length) { m_buffers[buffer].SetLength(length); }
+    std::uint32_t GetLength(std::uint32_t buffer) const { return m_buffers[buffer].GetLength(); }
     const XA_FV_Buffer& GetChannelBuffer(std::uint32_t channel) const { return m_buffers[GetBufferIndex(channel)]; }
 
     void Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel, ReadFollows read)
