@@ -72,8 +72,8 @@ FRACTAVO_WIDER_VECTORS void XA_FV_MicroAmp::Gate(float* buffer, std::uint32_t fr
     }
 }
 
-void XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
-                             std::uint32_t left, std::uint32_t offset, checked_float segmentProgress)
+checked_float XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel,
+                                      std::uint32_t position, std::uint32_t left, std::uint32_t offset)
 {
     // The gains of the call are kept for the noise layer, each at its sample's place.
     FRACTAVO_EXPECT(offset <= kMaxEffectFrames && frames <= kMaxEffectFrames - offset);
@@ -81,11 +81,11 @@ void XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t 
     if (!IsActive())
     {
         Declick(buffer, frames, left, length);
-        return;
+        return {};
     }
-    if (!segmentProgress.IsValid())
-        segmentProgress = m_progress.GetSegmentProgress(channel);
+    const checked_float segmentProgress = m_progress.GetSegmentProgress(channel);
     Gate(buffer, frames, segmentProgress.Value(), position, length, m_gateGains.data() + offset);
+    return segmentProgress;
 }
 
 void XA_FV_MicroAmp::Declick(float* buffer, std::uint32_t frames, std::int64_t left, std::int64_t length) const

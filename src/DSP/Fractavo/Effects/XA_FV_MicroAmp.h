@@ -14,10 +14,11 @@ public:
     XA_FV_MicroAmp(const ElementImpl& parent, ProgressMaster& progress);
 
     /// `position` samples of the repeat lie before the segment, and `left` from its first sample to the repeat's end.
-    /// The buffer begins `offset` samples into the engine's call, which may hold the ends of several repeats. A caller
-    /// that holds the segment's progress already hands it in, and it is not asked for again.
-    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position, std::uint32_t left,
-                 std::uint32_t offset = 0, checked_float segmentProgress = {});
+    /// The buffer begins `offset` samples into the engine's call, which may hold the ends of several repeats. Answers
+    /// the segment's progress where it gated by it, for what else holds its settings for the segment, and none where
+    /// it was off.
+    checked_float Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
+                          std::uint32_t left, std::uint32_t offset = 0);
 
     /// The gain of each sample of the engine's last call that was gated, at its place in that call, for the noise layer
     /// to follow. All 1 before the first.

@@ -116,14 +116,10 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     if (state.gestureCounter.IsValid())
         state.gestureCounter = state.gestureCounter.Value() + frames;
 
-    // The gate and the pan both hold their settings for the segment: where both play, from one progress that is asked
-    // for once.
-    const bool pans = m_jumpPan.IsActive();
+    // The gate and the pan both hold their settings for the segment, from one progress that is asked for once.
     const checked_float segmentProgress =
-        pans && m_microAmp.IsActive() ? m_gesture.GetSegmentProgress(channel) : checked_float{};
-    m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue), offset,
-                       segmentProgress);
-    if (pans)
+        m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue), offset);
+    if (m_jumpPan.IsActive())
         m_jumpPan.Process(output, frames, channel, segmentProgress);
 }
 
