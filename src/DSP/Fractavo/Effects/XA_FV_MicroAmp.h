@@ -15,8 +15,8 @@ public:
 
     /// `position` samples of the repeat lie before the segment, and `left` from its first sample to the repeat's end.
     /// The buffer begins `offset` samples into the engine's call, which may hold the ends of several repeats. Answers
-    /// the segment's progress where it gated by it, for what else holds its settings for the segment, and none where
-    /// it was off.
+    /// the progress of the segment that it gated by, for whatever else holds its settings for the segment to take up;
+    /// none while it is off.
     checked_float Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
                           std::uint32_t left, std::uint32_t offset = 0);
 
