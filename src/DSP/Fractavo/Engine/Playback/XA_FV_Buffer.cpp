@@ -1,5 +1,7 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_Buffer.h"
 
+#include "DSP/Fractavo/Engine/Playback/Crossfade.h"
+#include "DSP/Fractavo/Engine/Playback/SteppedRemainder.h"
 #include "DSP/Fractavo/Gesture/Curves.h"
 #include "Util/System/Contract.h"
 #include "Vec/Slices.h"
@@ -48,7 +50,10 @@ std::uint32_t MaxBufferLength(float sampleRate)
 }
 
 XA_FV_Buffer::XA_FV_Buffer(std::uint32_t channels, float sampleRate)
-    : m_maxLength(MaxBufferLength(sampleRate)), m_length(kInitialLength), m_tracks(channels)
+    : m_maxLength(MaxBufferLength(sampleRate)),
+      m_joinSpan(DeclickLength(sampleRate)),
+      m_length(kInitialLength),
+      m_tracks(channels)
 {
     for (Track& track : m_tracks)
     {
@@ -103,7 +108,8 @@ void XA_FV_Buffer::Bridge(std::uint32_t from, std::uint32_t count, float next, s
 {
     if (m_length == 0)
         return;
-    float* const samples = m_tracks[channel].samples.data();
+    Track& track = m_tracks[channel];
+    float* const samples = track.samples.data();
     std::uint32_t index = from % m_length;
     const float before = samples[index == 0 ? m_length - 1 : index - 1];
     const float step = (next - before) / static_cast<float>(count + 1);
@@ -112,6 +118,43 @@ void XA_FV_Buffer::Bridge(std::uint32_t from, std::uint32_t count, float next, s
         samples[index] = before + step * static_cast<float>(i);
         index = index + 1 == m_length ? 0 : index + 1;
     }
+    track.shift += count;
+}
+
+// The places from `to` on held the input of the last `count` samples, which the next writes put down over them with
+// what follows: left so, the recording would step from the sample before `to` to the next write's first over `count` +
+// 1 samples of the input at once. Each place of the span takes more, the nearer it lies to `to`, of the sample `count`
+// places after it, which came that much later, so that the place before `to` holds nearly the last sample written, and
+// the span as a whole a few samples of the input told a little faster. Going up, each place reads one that lies after
+// it and is still as it was.
+void XA_FV_Buffer::StepBack(std::uint32_t to, std::uint32_t count, std::uint32_t channel)
+{
+    const std::uint32_t span = m_joinSpan;
+    if (m_length == 0 || std::uint64_t{span} + count >= m_length)
+        return;
+    Track& track = m_tracks[channel];
+    float* const samples = track.samples.data();
+    const std::int64_t length = m_length;
+    const std::int64_t first = AroundRing(std::int64_t{to} - span, length);
+    for (std::uint32_t i = 0; i < span; ++i)
+    {
+        const auto index = static_cast<std::size_t>(AroundRing(first + i, length));
+        const auto later = static_cast<std::size_t>(AroundRing(first + i + count, length));
+        samples[index] += TurnedShare(span - i) * (samples[later] - samples[index]);
+    }
+    track.shift -= count;
+}
+
+// Of the later sample, at `behind` places before where the next write begins.
+float XA_FV_Buffer::TurnedShare(std::int64_t behind) const
+{
+    const auto span = static_cast<float>(m_joinSpan);
+    return std::clamp((span + 1.0f - static_cast<float>(behind)) / (span + 1.0f), 0.0f, 1.0f);
+}
+
+std::int64_t XA_FV_Buffer::FollowBack(std::int64_t count, std::int64_t behind) const
+{
+    return SteppedRemainder::Nearest(static_cast<double>(count) * TurnedShare(behind));
 }
 
 void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const

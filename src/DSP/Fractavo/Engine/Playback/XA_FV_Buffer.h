@@ -63,8 +63,22 @@ public:
                ReadFollows read = ReadFollows::Yes);
 
     /// Puts down the `count` places from `from` on, around the ring, on a straight line from the sample before them to
-    /// `next`, the sample that the next write puts down after them.
+    /// `next`, the sample that the next write puts down after them. The write has moved on by `count` places.
     void Bridge(std::uint32_t from, std::uint32_t count, float next, std::uint32_t channel);
+
+    /// Before the next write begins at `to`, `count` places back from where the last one ended: the span of places
+    /// before `to`, a declick long, turns over its length from what it holds into what lies `count` places after each,
+    /// so that the recording runs on to the next write in the time of the input, rather than with a step where it drops
+    /// what the write will put down again. The write has moved back by `count` places.
+    void StepBack(std::uint32_t to, std::uint32_t count, std::uint32_t channel);
+
+    /// The places by which Bridge and StepBack moved the channel's write, on less back, in all.
+    std::int64_t GetWriteShift(std::uint32_t channel) const { return m_tracks[channel].shift; }
+
+    /// How many places back a read follows a write that went `count` places back, where the read lay `behind` places
+    /// behind the write before: as far as StepBack turned the recording where it reads into later input, to the
+    /// nearest place. A read at the write follows it all the way, one a declick behind it not at all.
+    std::int64_t FollowBack(std::int64_t count, std::int64_t behind) const;
 
     /// A read goes around the ring either way. A forward one that begins inside the last write, ahead of the sample
     /// written at its own moment, gets what that write replaced.
@@ -84,9 +98,11 @@ private:
         bool keptReplaced = false;
         std::int64_t writeStart = 0;
         std::int64_t writeEnd = 0;
+        std::int64_t shift = 0;
     };
 
     std::int64_t StartOf(const SliceRead& read) const;
+    float TurnedShare(std::int64_t behind) const;
     void WriteAround(Track& track, std::span<const float> rest, std::uint32_t done);
 
     /// The start that StartOf gave last, and the bits of the place and length that it comes from: a repeat mostly asks
@@ -111,6 +127,7 @@ private:
                         std::span<float> destination) const;
 
     std::uint32_t m_maxLength;
+    std::uint32_t m_joinSpan; ///< places that StepBack turns
     std::uint32_t m_length;
     NoteValue m_noteValue;
     std::vector<Track> m_tracks;

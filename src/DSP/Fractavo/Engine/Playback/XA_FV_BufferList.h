@@ -31,6 +31,11 @@ public:
         m_buffers[GetBufferIndex(channel)].Bridge(from, count, next, channel);
     }
 
+    void StepBack(std::uint32_t to, std::uint32_t count, std::uint32_t channel)
+    {
+        m_buffers[GetBufferIndex(channel)].StepBack(to, count, channel);
+    }
+
     void ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const
     {
         m_buffers[GetBufferIndex(channel)].ReadInterpolated(destination, read, channel);

@@ -51,6 +51,8 @@ inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uin
 {
     WriteEnd& end = m_writeEnds[channel];
     std::uint32_t position = end.place;
+    // The host moves at the start of a block, which may fall inside a segment: the place follows at the next one.
+    end.hostMoved += songPosition - end.songPosition;
     if (segmentBegins)
     {
         // The channels begin each segment at the same song position, and the later ones take the place that the
@@ -59,26 +61,38 @@ inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uin
             m_lastPlace = {.songPosition = songPosition, .barLength = m_barLength, .intoBar = PlaceInBar(songPosition)};
         position = m_lastPlace.intoBar;
         if (position != end.place && end.bBridgeable && !input.empty()) [[unlikely]]
-            BridgeSkipped(end.place, position, input.front(), channel);
+            JoinUpMove(end, position, input.front(), channel);
+        end.hostMoved = 0.0;
     }
     m_buffers.Write(input, position, channel, read);
-    end = {.place = position + static_cast<std::uint32_t>(input.size()), .bBridgeable = true};
+    end.place = position + static_cast<std::uint32_t>(input.size());
+    end.songPosition = songPosition + static_cast<double>(input.size());
+    end.bBridgeable = true;
 }
 
-// A song position that moves on by a part of a sample while the transport rolls, as where a host narrows down its
-// estimate of the beat, may put the next place a sample or a few past the end of the last write, while the input runs
-// on without a break. The places skipped would keep what was written there a bar before, a step that a repeat plays as
-// a click; they are bridged from the last sample written to the first of the next write. A move further on than a
-// declick is a locate, and so is a new roll or a ring of another length: there the recording jumps with the music.
-[[gnu::noinline]] void XA_FV_MacroProcessor::BridgeSkipped(std::uint32_t end, std::uint32_t position, float next,
-                                                           std::uint32_t channel)
+// A song position that moves by a part of a sample while the transport rolls, as where a host narrows down its estimate
+// of the beat, may put the next place a sample or a few past the end of the last write, or before it, while the input
+// runs on without a break. The places skipped on would keep what was written there a bar before, a step that a repeat
+// plays as a click; they are bridged from the last sample written to the first of the next write. Places gone back
+// over would be written again with later input, and the recording would step over the samples that they held; the
+// declick before them turns into that later input instead. A move further than a declick is a locate, and so is a new
+// roll or a ring of another length: there the recording jumps with the music. Where the song position ran on as it
+// should, a place one back is only where a bar that lasts no whole number of samples comes round, and is left so.
+[[gnu::noinline]] void XA_FV_MacroProcessor::JoinUpMove(const WriteEnd& end, std::uint32_t position, float next,
+                                                        std::uint32_t channel)
 {
     const std::uint32_t ring = m_buffers.GetChannelBuffer(channel).GetLength();
     if (ring == 0)
         return;
-    const std::uint32_t skipped = (position % ring + ring - end % ring) % ring;
-    if (skipped > 0 && skipped <= DeclickLength(m_gestureProcessor.GetSampleRate()))
-        m_buffers.Bridge(end, skipped, next, channel);
+    const std::uint32_t declick = DeclickLength(m_gestureProcessor.GetSampleRate());
+    const std::uint32_t skipped = (position % ring + ring - end.place % ring) % ring;
+    const std::uint32_t goneBack = ring - skipped;
+    if (skipped == 0)
+        return;
+    if (skipped <= declick)
+        m_buffers.Bridge(end.place, skipped, next, channel);
+    else if (goneBack <= declick && end.hostMoved < 0.0)
+        m_buffers.StepBack(position, goneBack, channel);
 }
 
 // A host's position may lie between two samples. The place is worked out from the nearest one, which keeps a position

@@ -76,16 +76,18 @@ private:
     /// `segmentBegins` where the call is the first of its segment.
     void Capture(std::span<const float> input, std::uint32_t channel, bool segmentBegins, double songPosition,
                  ReadFollows read);
-    /// Where a channel's last write ended, in the bar, and whether a skip from there may be bridged: only in the same
-    /// roll, around a ring of the same length.
+    /// Where a channel's last write ended, in the bar and in the song, and whether a move from there may be joined up:
+    /// only in the same roll, around a ring of the same length.
     struct WriteEnd
     {
         std::uint32_t place = 0;
+        double songPosition = 0.0; ///< where the next call begins, unless the host moves
+        double hostMoved = 0.0;    ///< by the host since the last segment began, in samples, on less back
         bool bBridgeable = false;
     };
-    /// Fills the places from `end` to `position`, where the next write begins with `next`, where the song position
-    /// skipped them.
-    void BridgeSkipped(std::uint32_t end, std::uint32_t position, float next, std::uint32_t channel);
+    /// Joins the recording up where a small move of the song position put the next write, which begins at `position`
+    /// with `next`, a few places on from `end.place` or back from it.
+    void JoinUpMove(const WriteEnd& end, std::uint32_t position, float next, std::uint32_t channel);
     void ForgetWriteEnds();
     /// Where the sample nearest to the song position lies in the bar, in samples.
     std::uint32_t PlaceInBar(double songPosition);

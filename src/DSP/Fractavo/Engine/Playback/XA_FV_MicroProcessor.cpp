@@ -3,8 +3,10 @@
 #include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 #include "Util/System/Contract.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <utility>
 
 namespace DSP::Fractavo
 {
@@ -34,7 +36,8 @@ constexpr std::int64_t kMeetingTo = kMaxChunkFrames + 2;
 // few that the lengths and the lines of a gesture, each rounded to a sample, may come apart from where the bar puts it.
 constexpr std::int64_t kRoundedApart = 8;
 
-// Samples, in all, by which a repeat may be moved later to keep it on its side of the write point.
+// Samples, in all, by which a repeat may be moved to keep it on its side of the write point, besides those by which the
+// host's moves of the song position moved the write.
 constexpr std::int64_t kMostNudged = 2;
 
 // Flags the frames from `from` to `to` of the run as fading, where the caller asked for the flags.
@@ -139,6 +142,9 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
 //
 // As the read and the write are rounded, and as the write slips a sample once a bar, such a read could then cross to
 // the other side halfway and change bars there. It is nudged back to the side it began on instead, a sample or two.
+// Where the host moved its song position by a part of a sample or a few, the write moved on or back by whole places,
+// as often as the host did so in the repeat; the read follows those moves as FollowTheWrite says, and only what they do
+// not account for counts towards the sample or two.
 //
 // Answers where the run then begins in the recording, as ReadPosition gives it, whole.
 [[gnu::always_inline]] inline double XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state,
@@ -148,7 +154,10 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
 {
     const double begins = std::trunc(ReadPosition(state, state.repeat->elapsed));
     const SliceRead read = {.position = begins, .period = period, .intoLastWrite = offset};
-    const std::int64_t ahead = m_buffers.GetChannelBuffer(channel).AheadOfWrite(read, channel);
+    const XA_FV_Buffer& buffer = m_buffers.GetChannelBuffer(channel);
+    const std::int64_t ahead = buffer.AheadOfWrite(read, channel);
+    const std::int64_t writeShift = buffer.GetWriteShift(channel);
+    const std::int64_t writeMoved = writeShift - std::exchange(state.writeShift, writeShift);
     if (state.side == WriteSide::Unknown)
     {
         state.side = ahead > kRoundedApart ? WriteSide::Ahead : WriteSide::Behind;
@@ -158,17 +167,41 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
         return std::trunc(ReadPosition(state, state.repeat->elapsed));
     }
 
+    const std::int64_t followed = writeMoved == 0 ? 0 : FollowTheWrite(state.side, ahead, writeMoved, buffer);
+    const std::int64_t aheadThen = ahead + followed;
+    // Back for a read that still came ahead of the write, on for one that still came behind it.
     std::int64_t nudge = 0;
-    if (state.side == WriteSide::Behind && ahead > 0)
-        nudge = -ahead;
-    else if (state.side == WriteSide::Ahead && ahead <= 0)
-        nudge = 1 - ahead;
+    if (state.side == WriteSide::Behind && aheadThen > 0)
+        nudge = -aheadThen;
+    else if (state.side == WriteSide::Ahead && aheadThen <= 0)
+        nudge = 1 - aheadThen;
     // A read that crosses by more was never level with the write, and is left to cross.
-    if (nudge == 0 || state.nudged + std::abs(nudge) > kMostNudged)
-        return begins;
+    if (state.nudged + std::abs(nudge) > kMostNudged)
+        nudge = 0;
     state.nudged += std::abs(nudge);
-    state.slice.start += static_cast<double>(nudge);
+    if (followed + nudge == 0)
+        return begins;
+    state.slice.start += static_cast<double>(followed + nudge);
     return std::trunc(ReadPosition(state, state.repeat->elapsed));
+}
+
+// Where the write went back, the recording behind it turned into later input over a declick (XA_FV_Buffer::StepBack);
+// a read that runs there goes back with it as far as it turned, and so hears the input on as it came; one that had come
+// ahead of the write already stays as it is. Where the write went on past a read that plays the bar before, the read
+// goes on with it just as far as keeps it ahead: what the write passed over is now this bar's. `ahead` is where the
+// read lies now, after the write's moves by `writeMoved` places.
+[[gnu::noinline]] std::int64_t XA_FV_MicroProcessor::FollowTheWrite(WriteSide side, std::int64_t ahead,
+                                                                    std::int64_t writeMoved, const XA_FV_Buffer& buffer)
+{
+    if (side == WriteSide::Behind && writeMoved < 0)
+    {
+        const std::int64_t behind = -writeMoved - ahead;
+        return behind < 0 ? 0 : -buffer.FollowBack(-writeMoved, behind);
+    }
+    // Only a read that the write passed now lies at it or behind it by less than the write moved.
+    if (side == WriteSide::Ahead && writeMoved > 0 && ahead <= 0 && ahead > -writeMoved)
+        return 1 - ahead;
+    return 0;
 }
 
 [[gnu::always_inline]] inline void XA_FV_MicroProcessor::FadeEdges(std::span<float> run, std::uint32_t played,

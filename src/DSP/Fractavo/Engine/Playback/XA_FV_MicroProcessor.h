@@ -111,6 +111,7 @@ private:
         bool resting = false;                ///< silent until the gesture's stop or the next start
         WriteSide side = WriteSide::Unknown; ///< of the capture's write point, where the repeat's first run began
         std::int64_t nudged = 0;             ///< samples by which the slice moved to stay on that side
+        std::int64_t writeShift = 0;         ///< of the capture's write, as the last run of the repeat found it
         Outgoing outgoing;
         CarryRounder rounder;
         checked_uint gestureCounter;
@@ -132,6 +133,8 @@ private:
     double BufferPeriod(std::uint32_t channel);
     double ReadPosition(const Channel& state, double elapsed) const;
     double StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset, double period);
+    static std::int64_t FollowTheWrite(WriteSide side, std::int64_t ahead, std::int64_t writeMoved,
+                                       const XA_FV_Buffer& buffer);
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length, std::span<bool> fades) const;
     void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset,
                           std::span<bool> fades) const;

@@ -62,6 +62,39 @@ TEST_F(CaptureBuffer, ABridgeRunsStraightFromTheSampleBeforeItToTheNextWrite)
     EXPECT_EQ(Read(7), (Samples{17.25, 17.75, 19.75, 21}));
 }
 
+// Where a move of the song position took the write a few places back, the next writes put down later input over what
+// the last ones wrote, and the recording would step over it at once. The declick before the new write turns into that
+// later input instead: the input runs on there a little faster, and nowhere in a step. A read that runs at the write
+// goes back with it all the way, one a declick behind it not at all.
+TEST(CaptureBufferMoves, AMoveBackTellsTheInputALittleFasterOverADeclickRatherThanDropItAtOnce)
+{
+    constexpr std::uint32_t kRing = 400, kMovedAt = 300, kBack = 2;
+    XA_FV_Buffer buffer(1, 44100.0f); // a declick of 132 samples
+    const float faster = 1.0f + static_cast<float>(kBack) / 133.0f;
+    buffer.SetLength(kRing);
+    Samples time(kMovedAt);
+    for (std::uint32_t i = 0; i < kMovedAt; ++i)
+        time[i] = static_cast<float>(i);
+    buffer.Write(time, 0, 0);
+
+    buffer.StepBack(kMovedAt - kBack, kBack, 0);
+    buffer.Write(Samples{300, 301, 302}, kMovedAt - kBack, 0);
+    Samples recording(kMovedAt);
+    buffer.ReadInterpolated(recording, {.position = 1.0, .period = kRing}, 0);
+    for (std::uint32_t i = 1; i < recording.size(); ++i)
+    {
+        const std::uint32_t place = i + 1;
+        const bool turned = place >= kMovedAt - kBack - 132 && place <= kMovedAt - kBack;
+        EXPECT_NEAR(recording[i] - recording[i - 1], turned ? faster : 1.0f, 1e-3f) << "at place " << place;
+    }
+    EXPECT_EQ(buffer.GetWriteShift(0), -std::int64_t{kBack});
+
+    EXPECT_EQ(buffer.FollowBack(kBack, 0), kBack);
+    EXPECT_EQ(buffer.FollowBack(kBack, 132), 0);
+    buffer.Bridge(kMovedAt + 1, 3, 303.0f, 0);
+    EXPECT_EQ(buffer.GetWriteShift(0), 1);
+}
+
 // A write that goes around the ring more than once leaves its last turn there. A read that begins ahead of the
 // write's own place hears what its first turn replaced, up to where it ended.
 TEST_F(CaptureBuffer, AWriteLongerThanTheRingKeepsItsLastTurn)

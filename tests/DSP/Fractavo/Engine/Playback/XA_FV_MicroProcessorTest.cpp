@@ -159,5 +159,53 @@ TEST(MicroProcessor, EachRepeatAppliesTheHeldEditsAndTheRightChannelMayFollowThe
     }
 }
 
+// A repeat that begins where the capture writes plays the input as it comes. Where the host moves its song position on
+// or back by a few samples, however often in the repeat, the write moves with it (and joins the recording up, as the
+// macro processor has it do), and the repeat follows: it never comes ahead of the write, where it would hear the bar
+// before, and it plays no step. Here the bar before holds each place's index, and the input counts down from -1.
+TEST(MicroProcessor, ARepeatLevelWithTheWriteFollowsItWhereverTheHostMovesIt)
+{
+    // Places that the write moves by, at every tenth segment from the fifth on: more of them back than the couple by
+    // which a repeat may be nudged across the rounding of a bar.
+    constexpr std::int32_t kMoves[] = {-1, -1, 2, -1, -3, -1, 1, -2, 3, -1, -1, -2};
+    constexpr std::uint32_t kChannel = 0, kEvery = 10;
+    LoneMicro lone;
+    lone.gesture.slices[kChannel] = {24000.0, Direction::Forward};
+    std::uint32_t place = 23999; // where the repeat's first sample lies
+    lone.micro.NewRepeat(kChannel);
+    std::vector<float> out(kRepeat);
+    std::vector<float> input(kMaxChunkFrames);
+    for (std::uint32_t at = 0, segment = 0; at < kRepeat; at += kMaxChunkFrames, ++segment)
+    {
+        const std::uint32_t frames = std::min(kMaxChunkFrames, kRepeat - at);
+        for (std::uint32_t i = 0; i < frames; ++i)
+            input[i] = -1.0f - static_cast<float>(at + i);
+        if (const std::uint32_t move = segment / kEvery; segment % kEvery == kEvery / 2 && move < std::size(kMoves))
+        {
+            const std::int32_t by = kMoves[move];
+            if (by > 0)
+                lone.buffers.Bridge(place, static_cast<std::uint32_t>(by), input[0], kChannel);
+            else
+                lone.buffers.StepBack(place - static_cast<std::uint32_t>(-by), static_cast<std::uint32_t>(-by),
+                                      kChannel);
+            place += static_cast<std::uint32_t>(by);
+        }
+        lone.buffers.Write({input.data(), frames}, place, kChannel, ReadFollows::Yes);
+        lone.micro.Process(&out[at], frames, kChannel, 0);
+        lone.gesture.timers[kChannel].Advance(frames);
+        place += frames;
+    }
+
+    // The input falls by one a sample, and over a bridge a little more slowly; a repeat that follows the write back a
+    // few places behind it hears the turned declick there, which tells the input a few hundredths of a sample faster.
+    constexpr float kTurned = 0.05f;
+    for (std::uint32_t i = kFade; i < kRepeat - kFade; ++i)
+    {
+        ASSERT_LE(out[i], -1.0f) << i;
+        ASSERT_LE(out[i] - out[i - 1], 0.0f) << i;
+        ASSERT_GE(out[i] - out[i - 1], -1.0f - kTurned) << i;
+    }
+}
+
 } // namespace
 } // namespace DSP::Fractavo
