@@ -1,9 +1,12 @@
-// A host's song position may move by a part of a sample while it rolls, as where it narrows down an estimate of its
-// beat: on by up to a few samples, or back by less than one, at any block. The input runs on without a break, so what
-// the gestures repeat must too. Random sessions (rate, tempo, metre, block cuts, the moves and a repeating key of the
-// default bank, held once a bar has been recorded) are played over a sine, and no step from one sample to the next may
-// be steeper than a small factor times the input's steepest. A move back overwrites what the last sample wrote, which
-// may double a step of the recording; a place skipped that kept an older bar's sample jumps far higher.
+// A host's song position may move by a part of a sample or a few samples while it rolls, as where it narrows down an
+// estimate of its beat: on or back, at any block. The input runs on without a break, so what the gestures repeat must
+// too. Random sessions (rate, tempo, metre, block cuts, the moves and a repeating key of the default bank, held once a
+// bar has been recorded) are played over a sine twice, with the moves and on a straight transport, and no step from one
+// sample to the next may be steeper than a small factor times the steepest step that the straight one makes near it,
+// or than the input's. So the rule takes in the declicks that the gestures make wherever the transport runs straight,
+// which at a low tone and a high rate are steeper than the tone itself, and holds the moves to what a straight
+// transport sounds like. A place skipped that kept an older bar's sample jumps far higher, and so does a read that
+// a move back put ahead of the write; a move back that only dropped what it wrote again doubles a step.
 //
 // A failure names its seed: FRACTAVO_SEED=n plays that seed's sessions again, and FRACTAVO_SESSIONS=n plays more of
 // them than the few that `make test` has time for.
@@ -17,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -28,9 +32,11 @@ using namespace Testing;
 namespace
 {
 
-constexpr float kMostSteepness = 2.5f; // times the input's steepest step
+constexpr float kMostSteepness = 1.5f; // times the steepest step nearby on a straight transport, or the input's
 constexpr uint32_t kDefaultSessions = 16;
-constexpr double kFurthestOn = 3.0, kFurthestBack = 1.0; // frames
+constexpr double kFurthestPart = 3.0;     // frames, of a move by a part of a sample
+constexpr uint32_t kFurthestWhole = 3;    // frames, of a move by whole samples
+constexpr double kDeclickSeconds = 0.003; // how far a declick moves with the events that the moves shift
 
 // Keys whose own sound is no steeper than the input: none is made of steps or reads the recording faster than it was
 // written.
@@ -52,6 +58,15 @@ struct Session
     uint32_t press = 0, release = 0, frames = 0;
     std::vector<uint32_t> blocks;
     std::vector<double> moves; ///< frames, one a block, mostly 0
+
+    /// How far, in frames, the moves take the song position from where a straight transport has it, at the most.
+    double FurthestDrift() const
+    {
+        double drift = 0.0, furthest = 0.0;
+        for (const double move : moves)
+            furthest = std::max(furthest, std::abs(drift += move));
+        return furthest;
+    }
 
     std::string Describe() const
     {
@@ -102,7 +117,13 @@ public:
     }
 
 private:
-    double Move() { return Below(2) == 0 ? Uniform(0.0, kFurthestOn) : -Uniform(0.0, kFurthestBack); }
+    /// On or back, by a part of a sample (up to a few) or by whole samples.
+    double Move()
+    {
+        const double size =
+            Below(2) == 0 ? Uniform(0.0, kFurthestPart) : static_cast<double>(1 + Below(kFurthestWhole));
+        return Below(2) == 0 ? size : -size;
+    }
     double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
     size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_random); }
 
@@ -122,7 +143,13 @@ Stereo Sines(const Session& session)
     return audio;
 }
 
-Stereo Perform(const Session& session, Stereo audio)
+enum class Moves
+{
+    Made,
+    Left
+};
+
+Stereo Perform(const Session& session, Stereo audio, Moves moves)
 {
     Host::Instance instance(BuiltCore(), {.sampleRate = session.sampleRate});
     Host::Transport transport(session.sampleRate);
@@ -138,7 +165,8 @@ Stereo Perform(const Session& session, Stereo audio)
             if (event.offset >= start && event.offset - start < frames)
                 instance.SendMidi({event.offset - start, event.status, event.data1, event.data2});
         }
-        moved += session.moves[block];
+        if (moves == Moves::Made)
+            moved += session.moves[block];
         transport.LocateToFrame(start + moved);
         std::array channels{audio[0].data() + start, audio[1].data() + start};
         instance.Process(channels, frames, transport.TimeInfo());
@@ -146,21 +174,59 @@ Stereo Perform(const Session& session, Stereo audio)
     return audio;
 }
 
-struct Step
+/// The steepest step of one channel from one sample to the next, against what is allowed there.
+struct Click
 {
+    float times = 0.0f; ///< the size over the steepest step allowed there
     float size = 0.0f;
-    uint32_t at = 0;
+    uint32_t at = 0, channel = 0;
 };
 
-Step Steepest(const Stereo& audio)
+std::vector<float> Steps(const std::vector<float>& samples)
 {
-    Step steepest;
-    for (const std::vector<float>& channel : audio)
+    std::vector<float> steps(samples.size(), 0.0f);
+    for (size_t i = 1; i < samples.size(); ++i)
+        steps[i] = std::abs(samples[i] - samples[i - 1]);
+    return steps;
+}
+
+/// The largest of `values` within `reach` of each index, in one pass with a queue of the indexes that may still be it.
+std::vector<float> NearbyMost(const std::vector<float>& values, size_t reach)
+{
+    std::vector<float> most(values.size());
+    std::deque<size_t> candidates;
+    for (size_t i = 0; i < values.size() + reach; ++i)
     {
-        for (uint32_t i = 1; i < channel.size(); ++i)
+        if (i < values.size())
         {
-            if (const float size = std::abs(channel[i] - channel[i - 1]); size > steepest.size)
-                steepest = {size, i};
+            while (!candidates.empty() && values[candidates.back()] <= values[i])
+                candidates.pop_back();
+            candidates.push_back(i);
+        }
+        if (i < reach)
+            continue;
+        const size_t centre = i - reach;
+        while (candidates.front() + reach < centre)
+            candidates.pop_front();
+        most[centre] = values[candidates.front()];
+    }
+    return most;
+}
+
+Click Steepest(const Stereo& moved, const Stereo& straight, const Stereo& input, size_t reach)
+{
+    Click steepest;
+    for (uint32_t channel = 0; channel < moved.size(); ++channel)
+    {
+        const std::vector<float> steps = Steps(moved[channel]);
+        const std::vector<float> nearby = NearbyMost(Steps(straight[channel]), reach);
+        const std::vector<float> inputSteps = Steps(input[channel]);
+        const float inputs = *std::ranges::max_element(inputSteps);
+        for (uint32_t i = 1; i < steps.size(); ++i)
+        {
+            const float allowed = std::max(inputs, nearby[i]);
+            if (const float times = steps[i] / allowed; times > steepest.times)
+                steepest = {times, steps[i], i, channel};
         }
     }
     return steepest;
@@ -180,20 +246,25 @@ TEST(MovingTransport, MovesByPartsOfASampleLeaveNoClickInWhatRepeats)
     Drawer drawer(seed);
     const auto sessions = static_cast<uint32_t>(FromEnvironment("FRACTAVO_SESSIONS").value_or(kDefaultSessions));
     uint32_t failed = 0;
+    float steepest = 0.0f;
     for (uint32_t number = 0; number < sessions; ++number)
     {
         const Session session = drawer.Draw();
         const Stereo input = Sines(session);
-        const float allowed = kMostSteepness * SteepestStep(input, 0, session.frames);
-        const Step steepest = Steepest(Perform(session, input));
-        if (steepest.size <= allowed)
+        // The declicks fall where the events do, which the moves shift.
+        const auto reach =
+            static_cast<size_t>(std::ceil(kDeclickSeconds * session.sampleRate + session.FurthestDrift()));
+        const Click click =
+            Steepest(Perform(session, input, Moves::Made), Perform(session, input, Moves::Left), input, reach);
+        steepest = std::max(steepest, click.times);
+        if (click.times <= kMostSteepness)
             continue;
         ++failed;
-        ADD_FAILURE() << "seed " << seed << ", session " << number << ": a step of " << steepest.size << " at frame "
-                      << steepest.at << ", " << steepest.size / allowed * kMostSteepness
-                      << " times the input's steepest, in " << session.Describe();
+        ADD_FAILURE() << "seed " << seed << ", session " << number << ": a step of " << click.size << " at frame "
+                      << click.at << " on channel " << click.channel << ", " << click.times
+                      << " times the steepest near it on a straight transport, in " << session.Describe();
     }
     if (std::getenv("FRACTAVO_SESSIONS"))
-        std::printf("seed %llu: %u sessions, %u with a click\n", static_cast<unsigned long long>(seed), sessions,
-                    failed);
+        std::printf("seed %llu: %u sessions, %u with a click; at the most %.3f times the steepest step allowed\n",
+                    static_cast<unsigned long long>(seed), sessions, failed, steepest);
 }
