@@ -17,9 +17,10 @@ constexpr float kShortestRepeat = 10.0f; // samples
 
 // A logarithmic rise from 0 to 1, which lets more of an attack through than a line would. In single precision its
 // last gain is 1 less 6e-8, so the last sample of a fade-out keeps that much, 144 dB down: no one hears it.
+constexpr float kEMinusOne = 1.7182819f;
+
 std::vector<float> MakeFadeIn(std::uint32_t length)
 {
-    constexpr float kEMinusOne = 1.7182819f;
     std::vector<float> gains(length);
     for (std::uint32_t i = 1; i < length; ++i)
         gains[i] = std::log(1.0f + kEMinusOne * static_cast<float>(i) / static_cast<float>(length - 1));
@@ -31,6 +32,8 @@ std::vector<float> MakeFadeIn(std::uint32_t length)
 // from 0 to kMaxChunkFrames, and a sample either side for the interpolation and the rounding of the read position.
 constexpr std::int64_t kMeetingFrom = -2;
 constexpr std::int64_t kMeetingTo = kMaxChunkFrames + 2;
+// How far the margin around the meeting reaches past where the two can meet, in read-minus-write distance.
+constexpr std::int64_t kMeetingMargin = 2;
 
 // Samples by which a read that begins ahead of the capture's write point may lie on the write's own place, rounded: the
 // few that the lengths and the lines of a gesture, each rounded to a sample, may come apart from where the bar puts it.
@@ -113,7 +116,7 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     const auto played = Truncate<std::uint32_t>(repeat.elapsed);
     FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length), fades);
     if (state.slice.direction == Direction::Backward)
-        FadeAtWritePoint({output, frames}, position, channel, offset, fades);
+        FadeAtWritePoint({output, frames}, position, channel, offset, fades, &state);
     if (state.outgoing.left > 0)
         AddOutgoing(output, frames, channel, offset, goesOn ? wholeDone : 0, fades);
     if (state.gestureCounter.IsValid())
@@ -226,8 +229,13 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
 
 // Behind the write point the buffer holds this bar's input, ahead of it the bar before's; where a backward read runs
 // from one into the other, the two seldom meet in level, so the read falls silent there and rises again.
+//
+// The host's moves of the song position shift the write by a few places at once, where the read closes on it by two a
+// sample; taken at once, the fade would jump by half as many of its samples. `state`, where given, takes the shift up
+// over the samples that follow instead, at a quarter again of the fade's pace, but never so slowly where the meeting is
+// still to come that the read would fall silent later, or rise sooner, than the margin around the meeting allows.
 void XA_FV_MicroProcessor::FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel,
-                                            std::uint32_t offset, std::span<bool> fades) const
+                                            std::uint32_t offset, std::span<bool> fades, Channel* state) const
 {
     const XA_FV_Buffer& buffer = m_buffers.GetChannelBuffer(channel);
     const std::int64_t length = buffer.GetLength();
@@ -241,6 +249,16 @@ void XA_FV_MicroProcessor::FadeAtWritePoint(std::span<float> run, double positio
     if (apart >= length / 2)
         apart -= length;
 
+    double lag = 0.0;
+    if (state != nullptr)
+    {
+        const std::int64_t shift = buffer.GetWriteShift(channel);
+        lag = state->meetingLag + static_cast<double>(shift - std::exchange(state->meetingShift, shift));
+        if (apart >= kMeetingFrom)
+            lag = std::clamp(lag, static_cast<double>(-kMeetingMargin), static_cast<double>(kMeetingMargin));
+        state->meetingLag = TakeUpLag(lag, static_cast<double>(run.size()));
+    }
+
     const auto fade = static_cast<std::int64_t>(m_fadeIn.size());
     const auto last = static_cast<std::int64_t>(run.size()) - 1;
     if (apart - 2 * last > kMeetingTo + 2 * fade || apart < kMeetingFrom - 2 * fade)
@@ -248,13 +266,41 @@ void XA_FV_MicroProcessor::FadeAtWritePoint(std::span<float> run, double positio
     for (std::int64_t i = 0; i <= last; ++i)
     {
         const std::int64_t distance = apart - 2 * i;
-        const std::int64_t beyond = distance > kMeetingTo ? distance - kMeetingTo : kMeetingFrom - distance;
-        if (beyond < 2 * fade)
+        const bool ahead = distance > kMeetingTo;
+        const std::int64_t beyond = ahead ? distance - kMeetingTo : kMeetingFrom - distance;
+        if (beyond >= 2 * fade)
+            continue;
+        Mark(fades, static_cast<std::size_t>(i), static_cast<std::size_t>(i) + 1);
+        const double lagged = TakeUpLag(lag, static_cast<double>(i));
+        if (lagged == 0.0)
         {
             run[static_cast<std::size_t>(i)] *= beyond > 0 ? m_fadeIn[static_cast<std::size_t>(beyond / 2)] : 0.0f;
-            Mark(fades, static_cast<std::size_t>(i), static_cast<std::size_t>(i) + 1);
+            continue;
         }
+        // Lagging, a fade ahead of the meeting stands as far further off as the write came nearer, one after it
+        // nearer.
+        const double at = static_cast<double>(beyond / 2) + 0.5 * (ahead ? lagged : -lagged);
+        run[static_cast<std::size_t>(i)] *= beyond > 0 ? FadeInAt(at) : 0.0f;
     }
+}
+
+// What is left of a lag after `samples`, taken up by half a place a sample.
+double XA_FV_MicroProcessor::TakeUpLag(double lag, double samples)
+{
+    constexpr double kTakenUp = 0.5;
+    const double taken = kTakenUp * samples;
+    return lag > 0.0 ? std::max(0.0, lag - taken) : std::min(0.0, lag + taken);
+}
+
+// The fade-in's gain between two of its samples, worked out as MakeFadeIn does: the same at each sample.
+float XA_FV_MicroProcessor::FadeInAt(double x) const
+{
+    const auto length = static_cast<float>(m_fadeIn.size());
+    if (!(x > 0.0) || length < 2.0f)
+        return 0.0f;
+    if (x >= static_cast<double>(m_fadeIn.size() - 1))
+        return m_fadeIn.back();
+    return std::log(1.0f + kEMinusOne * static_cast<float>(x) / (length - 1.0f));
 }
 
 // Where a gesture begins its length anew, its next repeat begins at once, and the one that plays would stop in a sample
@@ -315,6 +361,8 @@ void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
     state.resting = false;
     state.side = WriteSide::Unknown;
     state.nudged = 0;
+    state.meetingLag = 0.0;
+    state.meetingShift = m_buffers.GetChannelBuffer(channel).GetWriteShift(channel);
 
     // The right channel chooses even when it then follows the left, so that the left jumps as it would unlocked.
     state.slice = m_gesture.ChooseSliceStart(channel);

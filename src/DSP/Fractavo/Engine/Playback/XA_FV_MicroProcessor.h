@@ -112,6 +112,8 @@ private:
         WriteSide side = WriteSide::Unknown; ///< of the capture's write point, where the repeat's first run began
         std::int64_t nudged = 0;             ///< samples by which the slice moved to stay on that side
         std::int64_t writeShift = 0;         ///< of the capture's write, as the last run of the repeat found it
+        double meetingLag = 0.0;             ///< read-minus-write distance by which a backward fade is yet to move
+        std::int64_t meetingShift = 0;       ///< of the capture's write, as the last backward run found it
         Outgoing outgoing;
         CarryRounder rounder;
         checked_uint gestureCounter;
@@ -137,7 +139,9 @@ private:
                                        const XA_FV_Buffer& buffer);
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length, std::span<bool> fades) const;
     void FadeAtWritePoint(std::span<float> run, double position, std::uint32_t channel, std::uint32_t offset,
-                          std::span<bool> fades) const;
+                          std::span<bool> fades, Channel* state = nullptr) const;
+    static double TakeUpLag(double lag, double samples);
+    float FadeInAt(double x) const;
     void RememberForMeter(std::uint32_t channel);
     void AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
                      std::uint32_t runDone, std::span<bool> fades);
