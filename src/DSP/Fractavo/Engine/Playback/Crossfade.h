@@ -43,7 +43,15 @@ public:
     }
 
     /// In samples from now; invalid when no start or stop is pending.
-    void SetFadeOut(checked_float untilEvent) { m_untilEvent = untilEvent; }
+    void SetFadeOut(checked_float untilEvent)
+    {
+        // Where the host moves its song position at a block that ends inside a segment, the start or stop may move
+        // later between two calls of the segment (by half a sample or more, beyond what rounding moves it).
+        constexpr float kLater = 0.5f;
+        m_bMovedLater = m_bMovedLater || (untilEvent.IsValid() && m_untilEvent.IsValid() &&
+                                          untilEvent.Value() > m_untilEvent.Value() + kLater);
+        m_untilEvent = untilEvent;
+    }
     checked_float GetFadeOut() const { return m_untilEvent; }
 
     /// False when GainAt is `resting` for all of the next `frames` samples.
@@ -89,13 +97,19 @@ public:
         {
             // Nothing counts down.
             if (done == 0)
+            {
                 m_segmentCeiling = m_ceiling;
+                m_bMovedLater = false;
+            }
             m_ceiling = std::min(1.0f, resting + m_slope);
             return;
         }
         const float last = GainAt(frames - 1, resting, done);
         if (done == 0)
+        {
             m_segmentCeiling = m_ceiling;
+            m_bMovedLater = false;
+        }
         m_ceiling = std::min(1.0f, last + m_slope);
         if (m_sinceStart < m_length)
         {
@@ -117,11 +131,15 @@ private:
     }
 
     // The ceiling rises from where it stood when the segment began, so that a segment that comes in several calls
-    // rises as it would in one.
+    // rises as it would in one; but where the start or stop moved later since the last call, it rises from where that
+    // call left the share, which the segment's own line may lie far above.
     float CeilingAt(std::uint32_t offset, std::uint32_t done) const
     {
         const float from = done == 0 ? m_ceiling : m_segmentCeiling;
-        return std::min(1.0f, from + static_cast<float>(done + offset) * m_slope);
+        const float ceiling = std::min(1.0f, from + static_cast<float>(done + offset) * m_slope);
+        if (done == 0 || !m_bMovedLater)
+            return ceiling;
+        return std::min(ceiling, m_ceiling + static_cast<float>(offset) * m_slope);
     }
 
     std::uint32_t m_length;
@@ -131,6 +149,7 @@ private:
     float m_ceiling = 1.0f;        ///< the most that the share may be at the next sample
     float m_segmentCeiling = 1.0f; ///< m_ceiling as it stood where the current segment began
     bool m_bTurnedDown = false;    ///< a fade-out has met the fade-in
+    bool m_bMovedLater = false;    ///< the start or stop moved later inside the current segment
 };
 
 } // namespace DSP::Fractavo

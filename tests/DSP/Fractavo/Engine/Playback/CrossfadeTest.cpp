@@ -59,6 +59,23 @@ TEST(Crossfade, AFadeOutWhoseEventMovesLaterRisesAgainFromWhereItStood)
     EXPECT_FALSE(crossfade.IsFading(32));
 }
 
+// A host that moves its song position back at a block that ends inside a segment puts the stop a few samples later
+// between two calls of the segment; the share, falling, goes on from where the first call left it.
+TEST(Crossfade, AStopThatMovesLaterInsideASegmentRisesNoFasterThanItFalls)
+{
+    Crossfade crossfade(kLength);
+    crossfade.SetFadeOut(100.0f);
+    Play(crossfade, 32 * 2);
+    std::vector<float> gains;
+    for (std::uint32_t i = 0; i < 8; ++i)
+        gains.push_back(crossfade.GainAt(i, kPlaying));
+    crossfade.Advance(8, kPlaying);
+    crossfade.SetFadeOut(crossfade.GetFadeOut().Value() + 3.0f);
+    for (std::uint32_t i = 0; i < 24; ++i)
+        gains.push_back(crossfade.GainAt(i, kPlaying, 8));
+    ExpectNoJump(gains, gains.front());
+}
+
 TEST(Crossfade, RisesAgainAsInWholeSegmentsWhereCallsCutThemShort)
 {
     const auto rising = [](std::uint32_t call) {
