@@ -356,6 +356,7 @@ void XA_FV_GestureProcessor::StartChannel(std::uint32_t channel, std::uint32_t s
     state.stopAtLengthEnd = !m_bNoteHeld && m_choices[GestureParam::ReleaseMode] == ReleaseMode::FullGesture;
     ScheduleLengthEnd(channel);
     state.walk.Restart(LengthWalk::Origin::Start, 0.0);
+    m_microProcessor.CountFromStart(channel);
     BeginCycle(channel);
     CatchUp(channel, late);
     state.caughtUp = late > 0.0;

@@ -163,7 +163,12 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
     const std::int64_t writeMoved = writeShift - std::exchange(state.writeShift, writeShift);
     if (state.side == WriteSide::Unknown)
     {
-        state.side = ahead > kRoundedApart ? WriteSide::Ahead : WriteSide::Behind;
+        // The repeats are counted in samples from the gesture's start, and the bar's places from the song position;
+        // where the host moved it back since the start, a repeat that the bar puts on the write's place begins as far
+        // ahead of it, up to a declick.
+        const auto declick = static_cast<std::int64_t>(m_fadeIn.size());
+        const std::int64_t movedBack = std::clamp(state.startShift - writeShift, std::int64_t{0}, declick);
+        state.side = ahead > kRoundedApart + movedBack ? WriteSide::Ahead : WriteSide::Behind;
         if (state.side != WriteSide::Behind || ahead <= 0)
             return begins;
         state.slice.start -= static_cast<double>(ahead);

@@ -64,6 +64,12 @@ public:
     void Rest(std::uint32_t channel, float samples);
 
     void StartCounting(std::uint32_t channel) { m_channels[channel].gestureCounter = 0u; }
+
+    /// Where the gesture starts, on its grid line; every repeat after it is counted in samples from here.
+    void CountFromStart(std::uint32_t channel)
+    {
+        m_channels[channel].startShift = m_buffers.GetChannelBuffer(channel).GetWriteShift(channel);
+    }
     void ResetResidue(std::uint32_t channel) { m_channels[channel].rounder.Reset(); }
 
     /// Counts frames that were skipped, not rendered.
@@ -114,6 +120,7 @@ private:
         std::int64_t writeShift = 0;         ///< of the capture's write, as the last run of the repeat found it
         double meetingLag = 0.0;             ///< read-minus-write distance by which a backward fade is yet to move
         std::int64_t meetingShift = 0;       ///< of the capture's write, as the last backward run found it
+        std::int64_t startShift = 0;         ///< of the capture's write where the gesture started
         Outgoing outgoing;
         CarryRounder rounder;
         checked_uint gestureCounter;
