@@ -633,6 +633,12 @@ std::vector<Case> Cases()
          130.88,
          Material::Bass,
          {{68, 4.0, 6.45}, {60, 6.1, 6.9}, {68, 6.5, 8.0}}},
+        {"Bass Buzz pressed again on the line while held, and let go at once, its release meeting the fade-in of the "
+         "start that waited for the gesture before it to fade out",
+         144.077,
+         Material::LowSine,
+         {{65, 4.0, 6.0117}, {65, 6.0, 7.47983}},
+         48000.0f},
     };
     // Reverse tapped and let go just before the beat, and the next key hit on the beat.
     for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
