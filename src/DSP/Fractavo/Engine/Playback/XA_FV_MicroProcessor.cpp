@@ -111,12 +111,12 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length), fades);
     if (state.slice.direction == Direction::Backward)
         FadeAtWritePoint({output, frames}, position, channel, offset, fades);
+    m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue), offset);
     if (state.outgoing.left > 0)
         AddOutgoing(output, frames, channel, offset, goesOn ? wholeDone : 0, fades);
     if (state.gestureCounter.IsValid())
         state.gestureCounter = state.gestureCounter.Value() + frames;
 
-    m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue), offset);
     if (m_jumpPan.IsActive())
         m_jumpPan.Process(output, frames, channel);
 }
@@ -261,6 +261,8 @@ void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std:
     FadeEdges(run, Truncate<std::uint32_t>(outgoing.elapsed), Truncate<std::uint32_t>(outgoing.length), {});
     if (outgoing.slice.direction == Direction::Backward)
         FadeAtWritePoint(run, position, channel, offset, {});
+    // Its gate is that of its own place: under the next repeat's, a gate that was closing would open again.
+    m_microAmp.ProcessOutgoing(run.data(), count, channel, Truncate<std::uint32_t>(outgoing.elapsed), toItsEnd);
     Mark(fades, 0, count);
 
     const std::size_t fadeLength = m_fadeIn.size();
