@@ -170,8 +170,9 @@ Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
     return {left, right};
 }
 
-/// A key, from its press until the part lets it go or the next key of its kind takes its place: a repeating gesture
-/// gives way to the next, and a generator to the next generator, while the one plays on under the other.
+/// A key, from its press until the part lets it go, and the next key of its kind, which takes its place where it
+/// starts, if that comes first: a repeating gesture gives way to the next, and a generator to the next generator, while
+/// the one plays on under the other.
 struct Pressed
 {
     uint8_t note;
@@ -220,14 +221,10 @@ struct Part
                 [&](const Host::MidiEvent& event) { return event.status == 0x80 && event.data1 == keys[key].note; });
             if (released != events.end())
                 keys[key].up = released->offset;
-            for (size_t later = key + 1; later < keys.size(); ++later)
+            for (size_t later = key + 1; later < keys.size() && !keys[key].next; ++later)
             {
                 if (IsGenerator(keys[later].note) == IsGenerator(keys[key].note))
-                {
-                    keys[key].up = std::min(keys[key].up, keys[later].down);
                     keys[key].next = later;
-                    break;
-                }
             }
         }
         return keys;
@@ -373,19 +370,26 @@ Stereo Perform(const Part& part, std::vector<Host::MidiEvent> events, const Ster
 /// its repeats' edges, which lie on sixteenths; every other gesture's steepest slope that it keeps up for three steps,
 /// which short repeats heard as a tone may raise above the input's, and a click does not. A gesture sweeps its sound as
 /// it goes, so each eighth answers only for itself: Bit Rot's stairs late in its sweep say nothing of how steep it may
-/// be at its start. For a generator, how steep its noise is, apart from the input, over all that it plays.
+/// be at its start. But a repeat that ends on a line fades out under the next, and a start may come a declick late, so
+/// for two declicks on either side of a line both eighths answer. For a generator, how steep its noise is, apart from
+/// the input, over all that it plays.
 struct Heard
 {
     uint8_t note = 0;
-    uint32_t from = 0;        // where it begins to sound
+    uint32_t from = 0;        // where it answers from
+    uint32_t starts = 0;      // where it begins to sound
     uint32_t to = 0;          // where nothing of it sounds any more
     double eighth = 1.0;      // frames
+    uint32_t overlap = 0;     // frames
     std::vector<float> sound; // by eighth of the part, from its first
     float noise = 0.0f;
 
     float SoundAt(uint32_t frame) const
     {
-        return sound[std::min(static_cast<size_t>(frame / eighth), sound.size() - 1)];
+        const auto at = [&](uint32_t near) {
+            return sound[std::min(static_cast<size_t>(near / eighth), sound.size() - 1)];
+        };
+        return std::max(at(frame > overlap ? frame - overlap : 0), at(frame + overlap));
     }
 };
 
@@ -455,24 +459,32 @@ Heard Hear(const Part& part, const Stereo& input, const Pressed& key)
     const Stereo held =
         Perform(part, HeldNote(key.note, key.down, key.up), {Until(input[0], until), Until(input[1], until)});
     const auto [from, to] = WhereItSounds(held, input, key.down);
-    Heard heard{.note = key.note, .from = from, .to = to, .eighth = part.Beat() / 2.0};
+    Heard heard{.note = key.note,
+                .from = from,
+                .starts = from,
+                .to = to,
+                .eighth = part.Beat() / 2.0,
+                .overlap = 2 * DeclickOf(part)};
     if (from >= to)
         return heard;
     heard.sound.assign(static_cast<size_t>(to / heard.eighth) + 1, 0.0f);
     if (IsGenerator(key.note))
     {
+        // It may start on its press, and a sparse noise, as a crackle, first sounds a while later; the sound that it
+        // takes over from goes on through its effects from its start.
+        heard.from = key.down;
         heard.noise = SteepestStep(Minus(held, input), from, to);
         return heard;
     }
 
     // Eighths count from the part's start; where too little of the key sounds in one, the next one answers for it.
-    const double sixteenth = heard.eighth / 2.0, edge = 2.0 * DeclickOf(part);
+    const double sixteenth = heard.eighth / 2.0;
     for (size_t eighth = heard.sound.size(); eighth-- > static_cast<size_t>(from / heard.eighth);)
     {
         const auto start = std::max(from, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth) * heard.eighth)));
         const auto end = std::min(to, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth + 1) * heard.eighth)));
         const float steepness = start + 2 >= end      ? 0.0f
-                                : key.note == kBitRot ? SteepestStepAwayFrom(held, start, end, sixteenth, edge)
+                                : key.note == kBitRot ? SteepestStepAwayFrom(held, start, end, sixteenth, heard.overlap)
                                                       : SteepestKeptUp(held, start, end);
         heard.sound[eighth] =
             steepness > 0.0f || eighth + 1 == heard.sound.size() ? steepness : heard.sound[eighth + 1];
@@ -480,23 +492,27 @@ Heard Hear(const Part& part, const Stereo& input, const Pressed& key)
     return heard;
 }
 
-/// Each key held alone. The part's next gesture takes a repeating gesture's place where it begins to sound, or as much
-/// as a declick later where it waits for this one to fade out: no later does this one answer for what sounds. The next
-/// generator keeps what the last one's filters and echoes hold, and they ring on, but no longer than they do held
-/// alone; and the last one, struck again, rings on for as long as the part's noise, `noiseEnd`, does.
+/// Each key held alone, until the part lets it go or the next of its kind begins to sound. A repeating gesture answers
+/// no longer than a declick after that, where the next waits for it to fade out. The next generator keeps what the last
+/// one's filters and echoes hold, and they ring on, but no longer than they do held alone; and the last one, struck
+/// again, rings on for as long as the part's noise, `noiseEnd`, does.
 std::vector<Heard> HearEach(const Part& part, const Stereo& input, uint32_t noiseEnd)
 {
-    const std::vector<Pressed> keys = part.Keys();
-    std::vector<Heard> heard;
-    for (const Pressed& key : keys)
-        heard.push_back(Hear(part, input, key));
-    for (size_t key = 0; key < keys.size(); ++key)
+    std::vector<Pressed> keys = part.Keys();
+    std::vector<Heard> heard(keys.size());
+    for (size_t key = keys.size(); key-- > 0;)
     {
         const std::optional<size_t> next = keys[key].next;
-        if (IsGenerator(keys[key].note) && !next && heard[key].from < heard[key].to)
+        const bool nextSounds = next && heard[*next].starts < heard[*next].to;
+        if (nextSounds)
+            keys[key].up = std::min(keys[key].up, heard[*next].starts);
+        heard[key] = Hear(part, input, keys[key]);
+        if (heard[key].starts >= heard[key].to)
+            continue;
+        if (IsGenerator(keys[key].note) && !next)
             heard[key].to = std::max(heard[key].to, noiseEnd);
-        else if (!IsGenerator(keys[key].note) && next && heard[*next].from < heard[*next].to)
-            heard[key].to = std::min(heard[key].to, heard[*next].from + DeclickOf(part) + 2);
+        else if (!IsGenerator(keys[key].note) && nextSounds)
+            heard[key].to = std::min(heard[key].to, heard[*next].starts + DeclickOf(part) + 2);
     }
     return heard;
 }
@@ -525,6 +541,12 @@ std::optional<Finding> Steepest(const char* what, const Stereo& audio, const std
     return worst;
 }
 
+/// How steeply a repeat's edge, which rises as a logarithm, begins at `level`: e - 1 times as steeply as a line would.
+float EdgeAt(const Part& part, float level)
+{
+    return level * (std::numbers::e_v<float> - 1.0f) / (static_cast<float>(DeclickOf(part)) - 1.0f);
+}
+
 /// Under a wave that moves more slowly than a declick falls, a low sine or a constant, the declick itself is steeper
 /// than twice the wave: between two unrelated waves at the input's peak, one as high as the other is low, it falls by
 /// twice the peak over its length, and a repeat's edge, which rises as a logarithm, does so e - 1 times as steeply at
@@ -534,22 +556,21 @@ float LeastBound(const Part& part, const Stereo& input, float inputSteepest)
 {
     if (!IsSlow(part.material))
         return kMostSteepness * inputSteepest;
-    const auto declick = static_cast<float>(DeclickOf(part));
     float peak = 0.0f;
     for (const std::vector<float>& channel : input)
     {
         for (const float sample : channel)
             peak = std::max(peak, std::abs(sample));
     }
-    return std::max(kMostSteepness * inputSteepest,
-                    inputSteepest + 2.0f * peak * (std::numbers::e_v<float> - 1.0f) / (declick - 1.0f));
+    return std::max(kMostSteepness * inputSteepest, inputSteepest + EdgeAt(part, 2.0f * peak));
 }
 
 /// The step that goes furthest above what may sound there, or none. Where generators play, the repeats are played
 /// apart, without them, and the generators' noise is what they add: a click in the repeats may not hide under the
 /// noise, nor be taken away with them. The generators' events cut the gestures' segments where the part without them is
 /// not cut, and a gesture that sweeps its steps segment by segment may then step a sample earlier or later, or round a
-/// last bit otherwise: there the noise may also hold Bit Rot's steps.
+/// last bit otherwise: there the noise may also hold Bit Rot's steps, and the difference between two edges of the
+/// repeats that begin a sample apart.
 std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo& output)
 {
     std::vector<Host::MidiEvent> repeating;
@@ -585,8 +606,13 @@ std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo
         return Steepest("the output", output, allowed);
     if (const std::optional<Finding> worst = Steepest("the repeats apart from the generators", repeats, allowed))
         return worst;
-    for (uint32_t i = 0; i < part.frames; ++i)
-        noise[i] = std::max(noise[i] + stepped[i], kInaudibleStep);
+    for (uint32_t i = 1; i < part.frames; ++i)
+    {
+        float level = 0.0f;
+        for (const std::vector<float>& channel : repeats)
+            level = std::max({level, std::abs(channel[i - 1]), std::abs(channel[i])});
+        noise[i] = std::max(noise[i] + stepped[i] + 2.0f * EdgeAt(part, level), kInaudibleStep);
+    }
     return Steepest("the noise apart from the repeats", generated, noise);
 }
 
