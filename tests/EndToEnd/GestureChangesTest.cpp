@@ -40,6 +40,7 @@ constexpr float kDeclickSeconds = 0.003f;
 
 constexpr uint8_t kFirstRepeating = 48, kLastRepeating = 71;
 constexpr uint8_t kFirstGenerator = 72, kLastGenerator = 83;
+constexpr uint8_t kNoKey = 0; // its slot is empty
 
 // Its sound is made of steps: it reduces bits and holds each sample of its lowered rate. The other keys' jumps from
 // side to side, their gates' edges and Telephone's lowered rate are smooth, held alone, to within the input's steepest.
@@ -567,23 +568,26 @@ float LeastBound(const Part& part, const Stereo& input, float inputSteepest)
 
 /// The step that goes furthest above what may sound there, or none. Where generators play, the repeats are played
 /// apart, without them, and the generators' noise is what they add: a click in the repeats may not hide under the
-/// noise, nor be taken away with them. The generators' events cut the gestures' segments where the part without them is
-/// not cut, and a gesture that sweeps its steps segment by segment may then step a sample earlier or later, or round a
-/// last bit otherwise: there the noise may also hold Bit Rot's steps, and the difference between two edges of the
-/// repeats that begin a sample apart.
+/// noise, nor be taken away with them. The events cut the gestures' segments, and a gesture swept segment by segment
+/// rounds otherwise where they are cut otherwise: so each generator's event is kept as a release of a key that plays
+/// nothing, which cuts the segments where it does.
 std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo& output)
 {
-    std::vector<Host::MidiEvent> repeating;
-    std::ranges::copy_if(part.events, std::back_inserter(repeating),
-                         [](const Host::MidiEvent& event) { return !IsGenerator(event.data1); });
-    const bool generators = repeating.size() < part.events.size();
+    std::vector<Host::MidiEvent> repeating = part.events;
+    for (Host::MidiEvent& event : repeating)
+    {
+        if (IsGenerator(event.data1))
+            event = {event.offset, 0x80, kNoKey, 0};
+    }
+    const bool generators =
+        std::ranges::any_of(part.events, [](const Host::MidiEvent& event) { return IsGenerator(event.data1); });
     const Stereo repeats = generators ? Perform(part, repeating, input) : output;
     const Stereo generated = Minus(output, repeats);
     const uint32_t noiseEnd = WhereItSounds(generated, Minus(input, input), 0).second;
 
     const float inputSteepest = SteepestStep(input, 0, part.frames);
     std::vector<float> allowed(part.frames, LeastBound(part, input, inputSteepest));
-    std::vector<float> noise(part.frames, 0.0f), stepped(part.frames, 0.0f);
+    std::vector<float> noise(part.frames, 0.0f);
     // Each press starts its sweep again, so each answers for its own.
     for (const Heard& key : HearEach(part, input, noiseEnd))
     {
@@ -596,23 +600,15 @@ std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo
                 noise[i] += kMostSteepness * key.noise;
                 continue;
             }
-            const float sound = kMostSteepness * key.SoundAt(i);
-            allowed[i] = std::max(allowed[i], sound);
-            if (key.note == kBitRot)
-                stepped[i] = std::max(stepped[i], sound);
+            allowed[i] = std::max(allowed[i], kMostSteepness * key.SoundAt(i));
         }
     }
     if (!generators)
         return Steepest("the output", output, allowed);
     if (const std::optional<Finding> worst = Steepest("the repeats apart from the generators", repeats, allowed))
         return worst;
-    for (uint32_t i = 1; i < part.frames; ++i)
-    {
-        float level = 0.0f;
-        for (const std::vector<float>& channel : repeats)
-            level = std::max({level, std::abs(channel[i - 1]), std::abs(channel[i])});
-        noise[i] = std::max(noise[i] + stepped[i] + 2.0f * EdgeAt(part, level), kInaudibleStep);
-    }
+    for (float& steps : noise)
+        steps = std::max(steps, kInaudibleStep);
     return Steepest("the noise apart from the repeats", generated, noise);
 }
 
