@@ -63,11 +63,14 @@ FRACTAVO_WIDER_VECTORS void XA_FV_NoiseMicroAmp::GateRun(float* buffer, std::uin
 }
 
 // A negative amount turns the gate inside out: the noise fills the gaps between the repeats.
-void XA_FV_NoiseMicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, const double* gateGains)
+void XA_FV_NoiseMicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, const double* gateGains,
+                                  checked_float segmentProgress)
 {
     if (!FRACTAVO_HOLDS(channel < kChannels))
         return;
-    const auto amount = static_cast<float>(m_amount.LinearAt(m_progress.GetSegmentProgress(channel).Value()));
+    if (!segmentProgress.IsValid())
+        segmentProgress = m_progress.GetSegmentProgress(channel);
+    const auto amount = static_cast<float>(m_amount.LinearAt(segmentProgress.Value()));
     for (std::uint32_t start = 0; start < frames; start += kRunFrames)
         GateRun(buffer + start, std::min(kRunFrames, frames - start), channel, gateGains + start, amount);
 }
