@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -173,12 +174,14 @@ Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
 
 /// A key, from its press until the part lets it go, and the next key of its kind, which takes its place where it
 /// starts, if that comes first: a repeating gesture gives way to the next, and a generator to the next generator, while
-/// the one plays on under the other.
+/// the one plays on under the other. A release counts only while its key is the last of its kind to go down: let go
+/// after the next went down, it leaves the gesture to the next key's events, so the key answers for all the events of
+/// its kind that come after its press.
 struct Pressed
 {
     uint8_t note;
     uint32_t down;
-    uint32_t up;
+    size_t at;                  // its press among the part's events
     std::optional<size_t> next; // among the part's keys
 };
 
@@ -207,21 +210,13 @@ struct Part
     std::vector<Pressed> Keys() const
     {
         std::vector<Pressed> keys;
-        std::vector<size_t> pressedAt;
         for (size_t i = 0; i < events.size(); ++i)
         {
-            if (events[i].status != 0x90)
-                continue;
-            keys.push_back({events[i].data1, events[i].offset, frames, std::nullopt});
-            pressedAt.push_back(i);
+            if (events[i].status == 0x90)
+                keys.push_back({events[i].data1, events[i].offset, i, std::nullopt});
         }
         for (size_t key = 0; key < keys.size(); ++key)
         {
-            const auto released = std::find_if(
-                events.begin() + static_cast<ptrdiff_t>(pressedAt[key]), events.end(),
-                [&](const Host::MidiEvent& event) { return event.status == 0x80 && event.data1 == keys[key].note; });
-            if (released != events.end())
-                keys[key].up = released->offset;
             for (size_t later = key + 1; later < keys.size() && !keys[key].next; ++later)
             {
                 if (IsGenerator(keys[later].note) == IsGenerator(keys[key].note))
@@ -450,17 +445,18 @@ std::pair<uint32_t, uint32_t> WhereItSounds(const Stereo& held, const Stereo& in
     return {first, last};
 }
 
-Heard Hear(const Part& part, const Stereo& input, const Pressed& key)
+/// The key of the first of `events`, played alone with them; `last` is where the last of them that may stop it falls.
+Heard Hear(const Part& part, const Stereo& input, const std::vector<Host::MidiEvent>& events, uint32_t last)
 {
+    const Host::MidiEvent& key = events.front();
     // A gesture may wait a bar for its line and, let go at its length's end, play two more; a generator and a latched
     // gesture play on until the next takes their place.
-    const bool playsOn = IsGenerator(key.note) || IsIn(kRunOnAfterRelease, key.note);
+    const bool playsOn = IsGenerator(key.data1) || IsIn(kRunOnAfterRelease, key.data1);
     const uint32_t until =
-        playsOn ? part.frames : std::min<uint32_t>(part.frames, key.up + static_cast<uint32_t>(2.0 * part.Bar()));
-    const Stereo held =
-        Perform(part, HeldNote(key.note, key.down, key.up), {Until(input[0], until), Until(input[1], until)});
-    const auto [from, to] = WhereItSounds(held, input, key.down);
-    Heard heard{.note = key.note,
+        playsOn ? part.frames : std::min<uint32_t>(part.frames, last + static_cast<uint32_t>(2.0 * part.Bar()));
+    const Stereo held = Perform(part, events, {Until(input[0], until), Until(input[1], until)});
+    const auto [from, to] = WhereItSounds(held, input, key.offset);
+    Heard heard{.note = key.data1,
                 .from = from,
                 .starts = from,
                 .to = to,
@@ -469,11 +465,11 @@ Heard Hear(const Part& part, const Stereo& input, const Pressed& key)
     if (from >= to)
         return heard;
     heard.sound.assign(static_cast<size_t>(to / heard.eighth) + 1, 0.0f);
-    if (IsGenerator(key.note))
+    if (IsGenerator(key.data1))
     {
         // It may start on its press, and a sparse noise, as a crackle, first sounds a while later; the sound that it
         // takes over from goes on through its effects from its start.
-        heard.from = key.down;
+        heard.from = key.offset;
         heard.noise = SteepestStep(Minus(held, input), from, to);
         return heard;
     }
@@ -484,35 +480,44 @@ Heard Hear(const Part& part, const Stereo& input, const Pressed& key)
     {
         const auto start = std::max(from, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth) * heard.eighth)));
         const auto end = std::min(to, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth + 1) * heard.eighth)));
-        const float steepness = start + 2 >= end      ? 0.0f
-                                : key.note == kBitRot ? SteepestStepAwayFrom(held, start, end, sixteenth, heard.overlap)
-                                                      : SteepestKeptUp(held, start, end);
+        const float steepness = start + 2 >= end ? 0.0f
+                                : key.data1 == kBitRot
+                                    ? SteepestStepAwayFrom(held, start, end, sixteenth, heard.overlap)
+                                    : SteepestKeptUp(held, start, end);
         heard.sound[eighth] =
             steepness > 0.0f || eighth + 1 == heard.sound.size() ? steepness : heard.sound[eighth + 1];
     }
     return heard;
 }
 
-/// Each key held alone, until the part lets it go or the next of its kind begins to sound. A repeating gesture answers
-/// no longer than a declick after that, where the next waits for it to fade out. The next generator keeps what the last
-/// one's filters and echoes hold, and they ring on, but no longer than they do held alone; and the last one, struck
-/// again, rings on for as long as the part's noise, `noiseEnd`, does.
+/// Each key held alone with the events of its kind that follow its press, until the next of its kind begins to sound:
+/// the keys that go down before that and never sound alone, pressed and let go before their line, only stop it where
+/// they do in the part. A repeating gesture answers no longer than a declick after the next begins, where the next
+/// waits for it to fade out. The next generator keeps what the last one's filters and echoes hold, and they ring on,
+/// but no longer than they do held alone; and the last one, struck again, rings on for as long as the part's noise,
+/// `noiseEnd`, does.
 std::vector<Heard> HearEach(const Part& part, const Stereo& input, uint32_t noiseEnd)
 {
-    std::vector<Pressed> keys = part.Keys();
+    const std::vector<Pressed> keys = part.Keys();
     std::vector<Heard> heard(keys.size());
     for (size_t key = keys.size(); key-- > 0;)
     {
-        const std::optional<size_t> next = keys[key].next;
-        const bool nextSounds = next && heard[*next].starts < heard[*next].to;
-        if (nextSounds)
-            keys[key].up = std::min(keys[key].up, heard[*next].starts);
-        heard[key] = Hear(part, input, keys[key]);
+        const bool generator = IsGenerator(keys[key].note);
+        std::optional<size_t> next = keys[key].next;
+        while (next && heard[*next].starts >= heard[*next].to)
+            next = keys[*next].next;
+        std::vector<Host::MidiEvent> events;
+        for (size_t i = keys[key].at; i < (next ? keys[*next].at : part.events.size()); ++i)
+        {
+            if (IsGenerator(part.events[i].data1) == generator)
+                events.push_back(part.events[i]);
+        }
+        heard[key] = Hear(part, input, events, next ? keys[*next].down : events.back().offset);
         if (heard[key].starts >= heard[key].to)
             continue;
-        if (IsGenerator(keys[key].note) && !next)
+        if (generator && !next)
             heard[key].to = std::max(heard[key].to, noiseEnd);
-        else if (!IsGenerator(keys[key].note) && nextSounds)
+        else if (!generator && next)
             heard[key].to = std::min(heard[key].to, heard[*next].starts + DeclickOf(part) + 2);
     }
     return heard;
@@ -738,7 +743,9 @@ std::vector<Case> Cases()
          Material::Vowel,
          {{63, 4.0, 24.0}}},
         {"a start under a held Dub Throw", 120.0, Material::Bass, {{68, 4.0, 12.0}, {48, 8.0, 12.0}}},
+        {"a start under a held Dub Throw", 120.0, Material::Sine97, {{68, 4.0, 12.0}, {48, 8.0, 12.0}}},
         {"Telephone's start", 120.0, Material::Bass, {{70, 4.0, 8.0}}},
+        {"Telephone's start", 120.0, Material::Sine97, {{70, 4.0, 8.0}}},
         {"Lift Off's echoes, pressed again where its release waits", 137.0, Material::Bass,
          EveryQuarterLetGoThreeSixteenthsLater(60)},
         {"Metal Comb's echoes, where the next gesture clears them",
@@ -771,6 +778,11 @@ std::vector<Case> Cases()
     return cases;
 }
 
+void PrintTo(const Case& played, std::ostream* out)
+{
+    *out << played.name << " over the " << NameOf(played.material);
+}
+
 /// With each event on the nearest sample, as a host puts it.
 Part PartOf(const Case& played)
 {
@@ -786,17 +798,48 @@ Part PartOf(const Case& played)
     return part;
 }
 
+class WherePlayersHeardClicks : public testing::TestWithParam<Case>
+{
+public:
+    /// The case's words run together, its key, its material and its place in the table, which tells apart the rows
+    /// that differ only in their strokes.
+    static std::string NameOfRow(const testing::TestParamInfo<Case>& info)
+    {
+        std::string name;
+        bool upper = true;
+        for (const char c : std::string(info.param.name))
+        {
+            if (std::isalnum(static_cast<unsigned char>(c)) == 0)
+            {
+                upper = c == ' ';
+                continue;
+            }
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        }
+        name += "_" + std::to_string(int{info.param.strokes.back().note}) + "_";
+        for (const char c : std::string(NameOf(info.param.material)))
+        {
+            if (std::isalnum(static_cast<unsigned char>(c)) != 0)
+                name += c;
+        }
+        return name + "_" + std::to_string(info.index);
+    }
+};
+
 } // namespace
 
-TEST(GestureChanges, WherePlayersHeardClicksEachEdgeNowFades)
+// A row each, so that each stays far inside a test's time under a sanitizer too.
+TEST_P(WherePlayersHeardClicks, EachEdgeNowFades)
 {
-    for (const Case& played : Cases())
-    {
-        const Part part = PartOf(played);
-        const Stereo input = Play(part.material, part.sampleRate, part.tempo, part.frames);
-        const std::optional<Finding> found = Check(part, input, Perform(part, part.events, input));
-        EXPECT_FALSE(found) << played.name << ": in " << found->what << ", a step of " << found->step << " at frame "
-                            << found->at << " (" << found->at / part.Beat() << " beats), "
-                            << found->step / found->allowed << " times what may sound there, in " << part.Describe();
-    }
+    const Case& played = GetParam();
+    const Part part = PartOf(played);
+    const Stereo input = Play(part.material, part.sampleRate, part.tempo, part.frames);
+    const std::optional<Finding> found = Check(part, input, Perform(part, part.events, input));
+    EXPECT_FALSE(found) << played.name << ": in " << found->what << ", a step of " << found->step << " at frame "
+                        << found->at << " (" << found->at / part.Beat() << " beats), " << found->step / found->allowed
+                        << " times what may sound there, in " << part.Describe();
 }
+
+INSTANTIATE_TEST_SUITE_P(GestureChanges, WherePlayersHeardClicks, testing::ValuesIn(Cases()),
+                         WherePlayersHeardClicks::NameOfRow);
