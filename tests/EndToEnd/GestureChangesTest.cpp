@@ -3,8 +3,8 @@
 // a sung vowel, a chord and a low sine. Whatever sounds, no step from one sample to the next may be more than twice as
 // steep as the input's steepest (under a low sine, than a repeat's edge between two of its waves), or as the sound of a
 // gesture that plays there, held alone in the same eighth, and only while it sounds: Bit Rot's steepest step away from
-// its repeats' edges, and for every other gesture the steepest slope that it keeps up. The repeats are checked apart
-// from the generators, and the generators' noise apart from the repeats.
+// its repeats' edges, and for the gestures whose repeats last a pitch's period the steepest slope that the tone they
+// make keeps up. The repeats are checked apart from the generators, and the generators' noise apart from the repeats.
 //
 // Every sample is checked, so the edges at every event and at every repeat boundary are. A failure names its seed:
 // FRACTAVO_SEED=n plays that seed's parts again, FRACTAVO_PARTS=n plays more parts than the few that `make test` has
@@ -46,6 +46,10 @@ constexpr uint8_t kNoKey = 0; // its slot is empty
 // Its sound is made of steps: it reduces bits and holds each sample of its lowered rate. The other keys' jumps from
 // side to side, their gates' edges and Telephone's lowered rate are smooth, held alone, to within the input's steepest.
 constexpr uint8_t kBitRot = 67;
+
+// Minor Arpeggio, Bass Buzz and Siren: their repeats last a pitch's period, and are heard as a tone of their own, whose
+// slope may rise above the input's. Every other gesture keeps to the input's bound, Bit Rot's own steps aside.
+constexpr uint8_t kRepeatsAsATone[] = {64, 65, 66};
 
 // Keys whose release does not stop them: Dice latches, Long Build sticks.
 constexpr uint8_t kRunOnAfterRelease[] = {54, 61};
@@ -363,8 +367,8 @@ Stereo Perform(const Part& part, std::vector<Host::MidiEvent> events, const Ster
 
 /// How steep a key's gesture sounds, held alone from where the part presses it until where the part lets it go, and
 /// only from where it begins to sound until its fade-out has ended. Eighth by eighth: Bit Rot's steepest step away from
-/// its repeats' edges, which lie on sixteenths; every other gesture's steepest slope that it keeps up for three steps,
-/// which short repeats heard as a tone may raise above the input's, and a click does not. A gesture sweeps its sound as
+/// its repeats' edges, which lie on sixteenths; for a gesture whose repeats make a tone, the steepest slope that it
+/// keeps up for three steps, which a click does not; for the others, nothing. A gesture sweeps its sound as
 /// it goes, so each eighth answers only for itself: Bit Rot's stairs late in its sweep say nothing of how steep it may
 /// be at its start. But a repeat that ends on a line fades out under the next, and a start may come a declick late, so
 /// for two declicks on either side of a line both eighths answer. For a generator, how steep its noise is, apart from
@@ -483,7 +487,8 @@ Heard Hear(const Part& part, const Stereo& input, const std::vector<Host::MidiEv
         const float steepness = start + 2 >= end ? 0.0f
                                 : key.data1 == kBitRot
                                     ? SteepestStepAwayFrom(held, start, end, sixteenth, heard.overlap)
-                                    : SteepestKeptUp(held, start, end);
+                                : IsIn(kRepeatsAsATone, key.data1) ? SteepestKeptUp(held, start, end)
+                                                                   : 0.0f;
         heard.sound[eighth] =
             steepness > 0.0f || eighth + 1 == heard.sound.size() ? steepness : heard.sound[eighth + 1];
     }
@@ -575,7 +580,9 @@ float LeastBound(const Part& part, const Stereo& input, float inputSteepest)
 /// apart, without them, and the generators' noise is what they add: a click in the repeats may not hide under the
 /// noise, nor be taken away with them. The events cut the gestures' segments, and a gesture swept segment by segment
 /// rounds otherwise where they are cut otherwise: so each generator's event is kept as a release of a key that plays
-/// nothing, which cuts the segments where it does.
+/// nothing, which cuts the segments where it does. The generators' own lines cut them too, and Bit Rot's stairs,
+/// which follow the segments, may then fall a sample apart in the two: where it plays, the noise apart may also hold
+/// one of them, no steeper than twice its own.
 std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo& output)
 {
     std::vector<Host::MidiEvent> repeating = part.events;
@@ -592,7 +599,7 @@ std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo
 
     const float inputSteepest = SteepestStep(input, 0, part.frames);
     std::vector<float> allowed(part.frames, LeastBound(part, input, inputSteepest));
-    std::vector<float> noise(part.frames, 0.0f);
+    std::vector<float> noise(part.frames, 0.0f), stairs(part.frames, 0.0f);
     // Each press starts its sweep again, so each answers for its own.
     for (const Heard& key : HearEach(part, input, noiseEnd))
     {
@@ -606,14 +613,16 @@ std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo
                 continue;
             }
             allowed[i] = std::max(allowed[i], kMostSteepness * key.SoundAt(i));
+            if (key.note == kBitRot)
+                stairs[i] = std::max(stairs[i], kMostSteepness * key.SoundAt(i));
         }
     }
     if (!generators)
         return Steepest("the output", output, allowed);
     if (const std::optional<Finding> worst = Steepest("the repeats apart from the generators", repeats, allowed))
         return worst;
-    for (float& steps : noise)
-        steps = std::max(steps, kInaudibleStep);
+    for (uint32_t i = 0; i < part.frames; ++i)
+        noise[i] = std::max(noise[i] + stairs[i], kInaudibleStep);
     return Steepest("the noise apart from the repeats", generated, noise);
 }
 
