@@ -449,8 +449,10 @@ std::pair<uint32_t, uint32_t> WhereItSounds(const Stereo& held, const Stereo& in
     return {first, last};
 }
 
-/// The key of the first of `events`, played alone with them; `last` is where the last of them that may stop it falls.
-Heard Hear(const Part& part, const Stereo& input, const std::vector<Host::MidiEvent>& events, uint32_t last)
+/// The key of the first of `events`, played alone with them; `last` is where the last of them that may stop it falls,
+/// and nothing of it sounds beyond `cut`.
+Heard Hear(const Part& part, const Stereo& input, const std::vector<Host::MidiEvent>& events, uint32_t last,
+           uint32_t cut)
 {
     const Host::MidiEvent& key = events.front();
     // A gesture may wait a bar for its line and, let go at its length's end, play two more; a generator and a latched
@@ -459,7 +461,8 @@ Heard Hear(const Part& part, const Stereo& input, const std::vector<Host::MidiEv
     const uint32_t until =
         playsOn ? part.frames : std::min<uint32_t>(part.frames, last + static_cast<uint32_t>(2.0 * part.Bar()));
     const Stereo held = Perform(part, events, {Until(input[0], until), Until(input[1], until)});
-    const auto [from, to] = WhereItSounds(held, input, key.offset);
+    const auto [from, sounds] = WhereItSounds(held, input, key.offset);
+    const uint32_t to = std::min(sounds, cut);
     Heard heard{.note = key.data1,
                 .from = from,
                 .starts = from,
@@ -498,32 +501,40 @@ Heard Hear(const Part& part, const Stereo& input, const std::vector<Host::MidiEv
 /// Each key held alone with the events of its kind that follow its press, until the next of its kind begins to sound:
 /// the keys that go down before that and never sound alone, pressed and let go before their line, only stop it where
 /// they do in the part. A repeating gesture answers no longer than a declick after the next begins, where the next
-/// waits for it to fade out. The next generator keeps what the last one's filters and echoes hold, and they ring on,
-/// but no longer than they do held alone; and the last one, struck again, rings on for as long as the part's noise,
-/// `noiseEnd`, does.
+/// waits for it to fade out. The next generator keeps what the last one's filters and echoes hold, and they ring on
+/// under it, where a sparse noise, as a crackle, may still sound a little after it has fallen silent held alone: for
+/// as much as a bar more. The last one, struck again, rings on for as long as the part's noise, `noiseEnd`, does.
 std::vector<Heard> HearEach(const Part& part, const Stereo& input, uint32_t noiseEnd)
 {
     const std::vector<Pressed> keys = part.Keys();
     std::vector<Heard> heard(keys.size());
+    const auto bar = static_cast<uint32_t>(part.Bar());
     for (size_t key = keys.size(); key-- > 0;)
     {
         const bool generator = IsGenerator(keys[key].note);
         std::optional<size_t> next = keys[key].next;
         while (next && heard[*next].starts >= heard[*next].to)
             next = keys[*next].next;
+        // A repeating key plays with the next one's press too, which may take the place of its own start before that
+        // comes: then it never sounds.
         std::vector<Host::MidiEvent> events;
-        for (size_t i = keys[key].at; i < (next ? keys[*next].at : part.events.size()); ++i)
+        const size_t through = !next ? part.events.size() : generator ? keys[*next].at : keys[*next].at + 1;
+        for (size_t i = keys[key].at; i < through; ++i)
         {
             if (IsGenerator(part.events[i].data1) == generator)
                 events.push_back(part.events[i]);
         }
-        heard[key] = Hear(part, input, events, next ? keys[*next].down : events.back().offset);
+        const bool givesWay = next && !generator;
+        heard[key] = Hear(part, input, events, next ? keys[*next].down : events.back().offset,
+                          givesWay ? heard[*next].starts + DeclickOf(part) + 2 : part.frames);
+        if (givesWay && heard[key].starts >= heard[*next].starts)
+            heard[key].to = heard[key].starts;
         if (heard[key].starts >= heard[key].to)
             continue;
         if (generator && !next)
             heard[key].to = std::max(heard[key].to, noiseEnd);
-        else if (!generator && next)
-            heard[key].to = std::min(heard[key].to, heard[*next].starts + DeclickOf(part) + 2);
+        else if (generator)
+            heard[key].to = std::max(heard[key].to, std::min(heard[*next].to, heard[key].to + bar));
     }
     return heard;
 }
