@@ -30,6 +30,8 @@ namespace
 {
 
 constexpr uint32_t kBars = 2;
+/// Whole blocks only: where the block does not divide the bar, this falls short of two bars by what is left of each.
+constexpr uint32_t kFramesPlayed = kBars * kBarBlocks * kBlockSize;
 
 /// Counts what `work` does, and only that.
 void Collect(const auto& work)
@@ -48,7 +50,7 @@ uint32_t PlayNotes(Session& session, std::initializer_list<uint8_t> notes)
     for (uint32_t block = 0; block < kBars * kBarBlocks; ++block)
         session.PlayBlock();
     session.aroundCore = nullptr;
-    return kBars * kBarFrames;
+    return kFramesPlayed;
 }
 
 uint32_t PlayNote(std::optional<uint8_t> note)
@@ -82,7 +84,7 @@ uint32_t PlayYardstick()
             for (size_t channel = 0; channel < filters.size(); ++channel)
                 filters[channel].Process(&Music()[channel][block % kBarBlocks * kBlockSize]);
     });
-    return kBars * kBarFrames;
+    return kFramesPlayed;
 }
 
 struct Case

@@ -40,10 +40,15 @@ void Session::Release(uint8_t note)
 
 double Session::PlayBlock(const Testing::Stereo& bar)
 {
-    std::array<float, kBlockSize> left, right;
-    std::copy_n(&bar[0][m_frameInBar], kBlockSize, left.begin());
-    std::copy_n(&bar[1][m_frameInBar], kBlockSize, right.begin());
-    std::array channels{left.data(), right.data()};
+    // A block that does not divide the bar runs on into the bar's start.
+    const uint32_t beforeEnd = std::min(kBlockSize, kBarFrames - m_frameInBar);
+    std::array<std::array<float, kBlockSize>, 2> block;
+    for (size_t channel = 0; channel < block.size(); ++channel)
+    {
+        std::copy_n(bar[channel].begin() + m_frameInBar, beforeEnd, block[channel].begin());
+        std::copy_n(bar[channel].begin(), kBlockSize - beforeEnd, block[channel].begin() + beforeEnd);
+    }
+    std::array channels{block[0].data(), block[1].data()};
     const FractavoTimeInfo time = m_transport.TimeInfo();
 
     const double seconds = Time([&] {

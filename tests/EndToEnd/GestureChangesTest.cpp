@@ -2,8 +2,9 @@
 // release waits, on lines that fall between two samples and off them, at three rates and many tempos, over a low bass,
 // a sung vowel, a chord and a low sine. Whatever sounds, no step from one sample to the next may be more than twice as
 // steep as the input's steepest (under a low sine, than a repeat's edge between two of its waves), or as the sound of a
-// gesture that plays there, held alone in the same eighth: its steepest step where that sound is made of steps, and
-// otherwise the steepest slope that it keeps up.
+// gesture that plays there, held alone in the same eighth, and only while it sounds: Bit Rot's steepest step away from
+// its repeats' edges, and for the gestures whose repeats last a pitch's period the steepest slope that the tone they
+// make keeps up. The repeats are checked apart from the generators, and the generators' noise apart from the repeats.
 //
 // Every sample is checked, so the edges at every event and at every repeat boundary are. A failure names its seed:
 // FRACTAVO_SEED=n plays that seed's parts again, FRACTAVO_PARTS=n plays more parts than the few that `make test` has
@@ -15,15 +16,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 using namespace Testing;
 
@@ -31,17 +35,21 @@ namespace
 {
 
 constexpr float kMostSteepness = 2.0f; // times the input's steepest step, or the gesture's own
-constexpr double kNearAnEvent = 0.030; // seconds
 constexpr uint32_t kDefaultParts = 12;
 constexpr float kInaudibleStep = 1e-4f; // -80 dBFS
 constexpr float kDeclickSeconds = 0.003f;
 
 constexpr uint8_t kFirstRepeating = 48, kLastRepeating = 71;
 constexpr uint8_t kFirstGenerator = 72, kLastGenerator = 83;
+constexpr uint8_t kNoKey = 0; // its slot is empty
 
-// Their sound is made of steps: Triplet Skip, Dice, Leapfrog and Ghost Notes jump from side to side, Stumble, Chopper
-// and Lift Off gate their repeats, Bit Rot reduces bits and rate, and Telephone holds each sample of its lowered rate.
-constexpr uint8_t kMadeOfSteps[] = {51, 53, 54, 59, 60, 63, 67, 70, 71};
+// Its sound is made of steps: it reduces bits and holds each sample of its lowered rate. The other keys' jumps from
+// side to side, their gates' edges and Telephone's lowered rate are smooth, held alone, to within the input's steepest.
+constexpr uint8_t kBitRot = 67;
+
+// Minor Arpeggio, Bass Buzz and Siren: their repeats last a pitch's period, and are heard as a tone of their own, whose
+// slope may rise above the input's. Every other gesture keeps to the input's bound, Bit Rot's own steps aside.
+constexpr uint8_t kRepeatsAsATone[] = {64, 65, 66};
 
 // Keys whose release does not stop them: Dice latches, Long Build sticks.
 constexpr uint8_t kRunOnAfterRelease[] = {54, 61};
@@ -51,10 +59,9 @@ bool IsIn(std::span<const uint8_t> notes, uint8_t note)
     return std::ranges::find(notes, note) != notes.end();
 }
 
-// So are the generators': noise, whose every sample is a step of its own, and Power Down also lowers its rate.
-bool IsMadeOfSteps(uint8_t note)
+bool IsGenerator(uint8_t note)
 {
-    return note >= kFirstGenerator || IsIn(kMadeOfSteps, note);
+    return note >= kFirstGenerator;
 }
 
 /// The grid on which the default bank's key starts and stops, in beats.
@@ -80,13 +87,22 @@ enum class Material
     Vowel,
     Chord,
     LowSine,
-    Count
+    Drawn, // the parts drawn at random play over the materials above
+    Dc = Drawn,
+    Sine97,
+    Sine442,
 };
 
 const char* NameOf(Material material)
 {
-    constexpr const char* kNames[] = {"bass", "vowel", "chord", "low sine"};
+    constexpr const char* kNames[] = {"bass", "vowel", "chord", "low sine", "DC", "97 Hz sine", "442 Hz sine"};
     return kNames[static_cast<int>(material)];
+}
+
+/// Those that move more slowly than a declick falls.
+bool IsSlow(Material material)
+{
+    return material == Material::LowSine || material == Material::Dc;
 }
 
 constexpr double kVowel = 196.0; // Hz
@@ -106,8 +122,9 @@ const std::array<double, 5> kVowelHarmonics = [] {
     return levels;
 }();
 
-/// A bass line of 41 to 73 Hz at -3 dBFS, a sung vowel on 196 Hz with vibrato at -6 dBFS, a chord at -6 dBFS, or the
-/// bass line's notes as pure sines at -3 dBFS, which move more slowly than any fade falls.
+/// A bass line of 41 to 73 Hz at -3 dBFS, a sung vowel on 196 Hz with vibrato at -6 dBFS, a chord at -6 dBFS, the bass
+/// line's notes as pure sines at -3 dBFS, which move more slowly than any fade falls, a constant 0.5, or a sine of 97
+/// or 442 Hz at 0.25.
 Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
 {
     std::vector<float> left(frames), right(frames);
@@ -145,7 +162,12 @@ Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
                              0.3 * std::sin(4.0 * std::numbers::pi * hertz * 1.002 * t));
             }
             break;
-        case Material::Count:
+        case Material::Dc:
+            l = r = 0.5;
+            break;
+        case Material::Sine97:
+        case Material::Sine442:
+            l = r = 0.25 * std::sin(2.0 * std::numbers::pi * (material == Material::Sine97 ? 97.0 : 442.0) * t);
             break;
         }
         left[i] = static_cast<float>(l);
@@ -154,12 +176,17 @@ Stereo Play(Material material, float sampleRate, double tempo, uint32_t frames)
     return {left, right};
 }
 
-/// A key, from its press until nothing of it may sound any more.
-struct Sounding
+/// A key, from its press until the part lets it go, and the next key of its kind, which takes its place where it
+/// starts, if that comes first: a repeating gesture gives way to the next, and a generator to the next generator, while
+/// the one plays on under the other. A release counts only while its key is the last of its kind to go down: let go
+/// after the next went down, it leaves the gesture to the next key's events, so the key answers for all the events of
+/// its kind that come after its press.
+struct Pressed
 {
     uint8_t note;
-    uint32_t from;
-    uint32_t to;
+    uint32_t down;
+    size_t at;                  // its press among the part's events
+    std::optional<size_t> next; // among the part's keys
 };
 
 struct Part
@@ -184,28 +211,21 @@ struct Part
         return text.str();
     }
 
-    /// Over-long: a key's gesture may wait a bar for its line, and one released at its length's end two.
-    std::vector<Sounding> Keys() const
+    std::vector<Pressed> Keys() const
     {
-        std::vector<Sounding> keys;
+        std::vector<Pressed> keys;
         for (size_t i = 0; i < events.size(); ++i)
         {
-            if (events[i].status != 0x90)
-                continue;
-            uint32_t ended = frames;
-            // A generator plays on under a repeating gesture, and many play to their end after the release.
-            for (size_t j = i + 1; j < events.size() && events[i].data1 < kFirstGenerator; ++j)
+            if (events[i].status == 0x90)
+                keys.push_back({events[i].data1, events[i].offset, i, std::nullopt});
+        }
+        for (size_t key = 0; key < keys.size(); ++key)
+        {
+            for (size_t later = key + 1; later < keys.size() && !keys[key].next; ++later)
             {
-                const bool released = events[j].status == 0x80 && events[j].data1 == events[i].data1 &&
-                                      !IsIn(kRunOnAfterRelease, events[i].data1);
-                if (events[j].status == 0x90 || released)
-                {
-                    ended = events[j].offset;
-                    break;
-                }
+                if (IsGenerator(keys[later].note) == IsGenerator(keys[key].note))
+                    keys[key].next = later;
             }
-            const auto tail = static_cast<uint32_t>(2.0 * Bar() + kNearAnEvent * sampleRate);
-            keys.push_back({events[i].data1, events[i].offset, std::min<uint32_t>(frames, ended + tail)});
         }
         return keys;
     }
@@ -224,7 +244,7 @@ public:
         Part part;
         part.sampleRate = kRates[Below(std::size(kRates))];
         part.tempo = Uniform(70.0, 180.0);
-        part.material = static_cast<Material>(Below(static_cast<size_t>(Material::Count)));
+        part.material = static_cast<Material>(Below(static_cast<size_t>(Material::Drawn)));
         part.block = kBlocks[Below(std::size(kBlocks))];
         m_part = &part;
 
@@ -345,20 +365,31 @@ Stereo Perform(const Part& part, std::vector<Host::MidiEvent> events, const Ster
     return Testing::Perform(instance, input, events, part.block, part.tempo, 0, part.sampleRate);
 }
 
-/// How steep a key's gesture sounds, held alone from where the part presses it, eighth by eighth: where its sound is
-/// made of steps, its steepest step; otherwise the steepest slope that it keeps up for three steps, which short repeats
-/// heard as a tone may raise above the input's, and a click does not. A gesture sweeps its sound as it goes, so each
-/// eighth answers only for itself: Bit Rot's stairs late in its sweep say nothing of how steep it may be at its start.
-/// For a generator, also how steep its noise is, apart from the input, over all that it plays.
-struct Steepness
+/// How steep a key's gesture sounds, held alone from where the part presses it until where the part lets it go, and
+/// only from where it begins to sound until its fade-out has ended. Eighth by eighth: Bit Rot's steepest step away from
+/// its repeats' edges, which lie on sixteenths; for a gesture whose repeats make a tone, the steepest slope that it
+/// keeps up for three steps, which a click does not; for the others, nothing. A gesture sweeps its sound as
+/// it goes, so each eighth answers only for itself: Bit Rot's stairs late in its sweep say nothing of how steep it may
+/// be at its start. But a repeat that ends on a line fades out under the next, and a start may come a declick late, so
+/// for two declicks on either side of a line both eighths answer. For a generator, how steep its noise is, apart from
+/// the input, over all that it plays.
+struct Heard
 {
+    uint8_t note = 0;
+    uint32_t from = 0;        // where it answers from
+    uint32_t starts = 0;      // where it begins to sound
+    uint32_t to = 0;          // where nothing of it sounds any more
     double eighth = 1.0;      // frames
+    uint32_t overlap = 0;     // frames
     std::vector<float> sound; // by eighth of the part, from its first
     float noise = 0.0f;
 
     float SoundAt(uint32_t frame) const
     {
-        return sound[std::min(static_cast<size_t>(frame / eighth), sound.size() - 1)];
+        const auto at = [&](uint32_t near) {
+            return sound[std::min(static_cast<size_t>(near / eighth), sound.size() - 1)];
+        };
+        return std::max(at(frame > overlap ? frame - overlap : 0), at(frame + overlap));
     }
 };
 
@@ -378,35 +409,134 @@ float SteepestKeptUp(const Stereo& audio, uint32_t from, uint32_t to)
     return steepest;
 }
 
-Steepness OwnSteepness(const Part& part, const Stereo& input, const Sounding& key)
+/// The steepest step of `audio` between `from` and `to` that lies further than `margin` from every line of `grid`.
+float SteepestStepAwayFrom(const Stereo& audio, uint32_t from, uint32_t to, double grid, double margin)
 {
-    const auto near = static_cast<uint32_t>(kNearAnEvent * part.sampleRate);
-    const uint32_t from = key.from + near, to = key.to;
-    const Stereo held = Perform(part, HeldNote(key.note, key.from, to), {Until(input[0], to), Until(input[1], to)});
-    Steepness own{.eighth = part.Beat() / 2.0};
-    own.sound.assign(static_cast<size_t>(to / own.eighth) + 1, 0.0f);
-    if (key.note >= kFirstGenerator)
+    float steepest = 0.0f;
+    for (const std::vector<float>& channel : audio)
     {
-        std::ranges::fill(own.sound, SteepestStep(held, from, to));
-        own.noise = SteepestStep(Minus(held, input), key.from, to);
-        return own;
+        for (uint32_t i = std::max(from, 1u); i < std::min<size_t>(to, channel.size()); ++i)
+        {
+            const double sinceLine = std::fmod(static_cast<double>(i), grid);
+            if (std::min(sinceLine, grid - sinceLine) > margin)
+                steepest = std::max(steepest, std::abs(channel[i] - channel[i - 1]));
+        }
+    }
+    return steepest;
+}
+
+uint32_t DeclickOf(const Part& part)
+{
+    return static_cast<uint32_t>(part.sampleRate * kDeclickSeconds);
+}
+
+/// From the first frame where `held` differs from `input` by more than half an inaudible step to the frame after the
+/// last: outside, no step between the two is audible.
+std::pair<uint32_t, uint32_t> WhereItSounds(const Stereo& held, const Stereo& input, uint32_t from)
+{
+    uint32_t first = std::numeric_limits<uint32_t>::max(), last = 0;
+    for (size_t channel = 0; channel < held.size(); ++channel)
+    {
+        for (uint32_t i = from; i < held[channel].size(); ++i)
+        {
+            if (std::abs(held[channel][i] - input[channel][i]) > kInaudibleStep / 2.0f)
+            {
+                first = std::min(first, i);
+                last = std::max(last, i + 1);
+            }
+        }
+    }
+    return {first, last};
+}
+
+/// The key of the first of `events`, played alone with them; `last` is where the last of them that may stop it falls,
+/// and nothing of it sounds beyond `cut`.
+Heard Hear(const Part& part, const Stereo& input, const std::vector<Host::MidiEvent>& events, uint32_t last,
+           uint32_t cut)
+{
+    const Host::MidiEvent& key = events.front();
+    // A gesture may wait a bar for its line and, let go at its length's end, play two more; a generator and a latched
+    // gesture play on until the next takes their place.
+    const bool playsOn = IsGenerator(key.data1) || IsIn(kRunOnAfterRelease, key.data1);
+    const uint32_t until =
+        playsOn ? part.frames : std::min<uint32_t>(part.frames, last + static_cast<uint32_t>(2.0 * part.Bar()));
+    const Stereo held = Perform(part, events, {Until(input[0], until), Until(input[1], until)});
+    const auto [from, sounds] = WhereItSounds(held, input, key.offset);
+    const uint32_t to = std::min(sounds, cut);
+    Heard heard{.note = key.data1,
+                .from = from,
+                .starts = from,
+                .to = to,
+                .eighth = part.Beat() / 2.0,
+                .overlap = 2 * DeclickOf(part)};
+    if (from >= to)
+        return heard;
+    heard.sound.assign(static_cast<size_t>(to / heard.eighth) + 1, 0.0f);
+    if (IsGenerator(key.data1))
+    {
+        // It may start on its press, and a sparse noise, as a crackle, first sounds a while later; the sound that it
+        // takes over from goes on through its effects from its start.
+        heard.from = key.offset;
+        heard.noise = SteepestStep(Minus(held, input), from, to);
+        return heard;
     }
 
-    // Eighths count from the part's start; the one in which the key goes down is measured past its press, and where
-    // nothing of it is left there, the next one answers for it.
-    const auto first = static_cast<size_t>(key.from / own.eighth);
-    for (size_t eighth = own.sound.size(); eighth-- > first;)
+    // Eighths count from the part's start; where too little of the key sounds in one, the next one answers for it.
+    const double sixteenth = heard.eighth / 2.0;
+    for (size_t eighth = heard.sound.size(); eighth-- > static_cast<size_t>(from / heard.eighth);)
     {
-        const auto start = std::max(from, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth) * own.eighth)));
-        const auto end = std::min(to, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth + 1) * own.eighth)));
-        if (start + 2 >= end)
-        {
-            own.sound[eighth] = eighth + 1 < own.sound.size() ? own.sound[eighth + 1] : 0.0f;
-            continue;
-        }
-        own.sound[eighth] = IsMadeOfSteps(key.note) ? SteepestStep(held, start, end) : SteepestKeptUp(held, start, end);
+        const auto start = std::max(from, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth) * heard.eighth)));
+        const auto end = std::min(to, static_cast<uint32_t>(std::ceil(static_cast<double>(eighth + 1) * heard.eighth)));
+        const float steepness = start + 2 >= end ? 0.0f
+                                : key.data1 == kBitRot
+                                    ? SteepestStepAwayFrom(held, start, end, sixteenth, heard.overlap)
+                                : IsIn(kRepeatsAsATone, key.data1) ? SteepestKeptUp(held, start, end)
+                                                                   : 0.0f;
+        heard.sound[eighth] =
+            steepness > 0.0f || eighth + 1 == heard.sound.size() ? steepness : heard.sound[eighth + 1];
     }
-    return own;
+    return heard;
+}
+
+/// Each key held alone with the events of its kind that follow its press, until the next of its kind begins to sound:
+/// the keys that go down before that and never sound alone, pressed and let go before their line, only stop it where
+/// they do in the part. A repeating gesture answers no longer than a declick after the next begins, where the next
+/// waits for it to fade out. The next generator keeps what the last one's filters and echoes hold, and they ring on
+/// under it, where a sparse noise, as a crackle, may still sound a little after it has fallen silent held alone: for
+/// as much as a bar more. The last one, struck again, rings on for as long as the part's noise, `noiseEnd`, does.
+std::vector<Heard> HearEach(const Part& part, const Stereo& input, uint32_t noiseEnd)
+{
+    const std::vector<Pressed> keys = part.Keys();
+    std::vector<Heard> heard(keys.size());
+    const auto bar = static_cast<uint32_t>(part.Bar());
+    for (size_t key = keys.size(); key-- > 0;)
+    {
+        const bool generator = IsGenerator(keys[key].note);
+        std::optional<size_t> next = keys[key].next;
+        while (next && heard[*next].starts >= heard[*next].to)
+            next = keys[*next].next;
+        // A repeating key plays with the next one's press too, which may take the place of its own start before that
+        // comes: then it never sounds.
+        std::vector<Host::MidiEvent> events;
+        const size_t through = !next ? part.events.size() : generator ? keys[*next].at : keys[*next].at + 1;
+        for (size_t i = keys[key].at; i < through; ++i)
+        {
+            if (IsGenerator(part.events[i].data1) == generator)
+                events.push_back(part.events[i]);
+        }
+        const bool givesWay = next && !generator;
+        heard[key] = Hear(part, input, events, next ? keys[*next].down : events.back().offset,
+                          givesWay ? heard[*next].starts + DeclickOf(part) + 2 : part.frames);
+        if (givesWay && heard[key].starts >= heard[*next].starts)
+            heard[key].to = heard[key].starts;
+        if (heard[key].starts >= heard[key].to)
+            continue;
+        if (generator && !next)
+            heard[key].to = std::max(heard[key].to, noiseEnd);
+        else if (generator)
+            heard[key].to = std::max(heard[key].to, std::min(heard[*next].to, heard[key].to + bar));
+    }
+    return heard;
 }
 
 struct Finding
@@ -433,80 +563,78 @@ std::optional<Finding> Steepest(const char* what, const Stereo& audio, const std
     return worst;
 }
 
-/// Where generators play with repeating gestures, their noise is taken apart from the repeats, as the difference from
-/// the part played without them: it pulses with the repeats' gate, but may be no steeper than the generators alone.
-/// Their events cut the gestures' segments elsewhere, and a gesture that sweeps its steps segment by segment may then
-/// step a sample earlier or later: there the difference may also hold that gesture's steps.
-std::optional<Finding> CheckNoiseApart(const Part& part, const Stereo& input, const Stereo& output,
-                                       const std::vector<float>& generated)
+/// How steeply a repeat's edge, which rises as a logarithm, begins at `level`: e - 1 times as steeply as a line would.
+float EdgeAt(const Part& part, float level)
 {
-    std::vector<Host::MidiEvent> repeating;
-    std::ranges::copy_if(part.events, std::back_inserter(repeating),
-                         [](const Host::MidiEvent& event) { return event.data1 < kFirstGenerator; });
-    if (repeating.empty() || repeating.size() == part.events.size())
-        return std::nullopt;
-    // The events of the generators cut the segments where the part without them is not cut, and a sweep that is
-    // worked out a segment at a time may round a last bit otherwise.
-    std::vector<float> allowed(generated.size());
-    std::ranges::transform(generated, allowed.begin(), [](float steps) { return std::max(steps, kInaudibleStep); });
-    return Steepest("the noise apart from the repeats", Minus(output, Perform(part, repeating, input)), allowed);
+    return level * (std::numbers::e_v<float> - 1.0f) / (static_cast<float>(DeclickOf(part)) - 1.0f);
 }
 
-/// Under a wave that moves more slowly than a declick falls, a low sine, the declick itself is steeper than twice the
-/// wave: between two unrelated waves at the input's peak, one as high as the other is low, it falls by twice the peak
-/// over its length, and a repeat's edge, which rises as a logarithm, does so e - 1 times as steeply at its start as a
-/// line would. There the least that may sound is that edge on top of the wave's own slope. The other inputs move faster
-/// and keep to twice their steepest.
+/// Under a wave that moves more slowly than a declick falls, a low sine or a constant, the declick itself is steeper
+/// than twice the wave: between two unrelated waves at the input's peak, one as high as the other is low, it falls by
+/// twice the peak over its length, and a repeat's edge, which rises as a logarithm, does so e - 1 times as steeply at
+/// its start as a line would. There the least that may sound is that edge on top of the wave's own slope. The other
+/// inputs move faster and keep to twice their steepest.
 float LeastBound(const Part& part, const Stereo& input, float inputSteepest)
 {
-    if (part.material != Material::LowSine)
+    if (!IsSlow(part.material))
         return kMostSteepness * inputSteepest;
-    const auto declick = static_cast<float>(static_cast<uint32_t>(part.sampleRate * kDeclickSeconds));
     float peak = 0.0f;
     for (const std::vector<float>& channel : input)
     {
         for (const float sample : channel)
             peak = std::max(peak, std::abs(sample));
     }
-    return std::max(kMostSteepness * inputSteepest,
-                    inputSteepest + 2.0f * peak * (std::numbers::e_v<float> - 1.0f) / (declick - 1.0f));
+    return std::max(kMostSteepness * inputSteepest, inputSteepest + EdgeAt(part, 2.0f * peak));
 }
 
-/// The step that goes furthest above what may sound there, or none.
+/// The step that goes furthest above what may sound there, or none. Where generators play, the repeats are played
+/// apart, without them, and the generators' noise is what they add: a click in the repeats may not hide under the
+/// noise, nor be taken away with them. The events cut the gestures' segments, and a gesture swept segment by segment
+/// rounds otherwise where they are cut otherwise: so each generator's event is kept as a release of a key that plays
+/// nothing, which cuts the segments where it does. The generators' own lines cut them too, and Bit Rot's stairs,
+/// which follow the segments, may then fall a sample apart in the two: where it plays, the noise apart may also hold
+/// one of them, no steeper than twice its own.
 std::optional<Finding> Check(const Part& part, const Stereo& input, const Stereo& output)
 {
+    std::vector<Host::MidiEvent> repeating = part.events;
+    for (Host::MidiEvent& event : repeating)
+    {
+        if (IsGenerator(event.data1))
+            event = {event.offset, 0x80, kNoKey, 0};
+    }
+    const bool generators =
+        std::ranges::any_of(part.events, [](const Host::MidiEvent& event) { return IsGenerator(event.data1); });
+    const Stereo repeats = generators ? Perform(part, repeating, input) : output;
+    const Stereo generated = Minus(output, repeats);
+    const uint32_t noiseEnd = WhereItSounds(generated, Minus(input, input), 0).second;
+
     const float inputSteepest = SteepestStep(input, 0, part.frames);
     std::vector<float> allowed(part.frames, LeastBound(part, input, inputSteepest));
-    std::vector<float> generated(part.frames, 0.0f), noise(part.frames, 0.0f), stepped(part.frames, 0.0f);
+    std::vector<float> noise(part.frames, 0.0f), stairs(part.frames, 0.0f);
     // Each press starts its sweep again, so each answers for its own.
-    for (const Sounding& key : part.Keys())
+    for (const Heard& key : HearEach(part, input, noiseEnd))
     {
-        const Steepness own = OwnSteepness(part, input, key);
-        for (uint32_t i = key.from; i < key.to; ++i)
+        // The steps of a key's edges fall on either side of the frames where it sounds.
+        for (uint32_t i = key.from > 0 ? key.from - 1 : 0; i < std::min(key.to + 1, part.frames); ++i)
         {
-            // A generator's noise is added to whatever the repeats make, and their steps add up.
-            const float sound = kMostSteepness * own.SoundAt(i);
-            if (key.note >= kFirstGenerator)
+            if (IsGenerator(key.note))
             {
-                generated[i] += sound;
-                noise[i] += kMostSteepness * own.noise;
+                // Each generator's noise adds its steps to the one that fades out under it.
+                noise[i] += kMostSteepness * key.noise;
+                continue;
             }
-            else
-            {
-                allowed[i] = std::max(allowed[i], sound);
-                if (IsMadeOfSteps(key.note))
-                    stepped[i] = std::max(stepped[i], sound);
-            }
+            allowed[i] = std::max(allowed[i], kMostSteepness * key.SoundAt(i));
+            if (key.note == kBitRot)
+                stairs[i] = std::max(stairs[i], kMostSteepness * key.SoundAt(i));
         }
     }
+    if (!generators)
+        return Steepest("the output", output, allowed);
+    if (const std::optional<Finding> worst = Steepest("the repeats apart from the generators", repeats, allowed))
+        return worst;
     for (uint32_t i = 0; i < part.frames; ++i)
-    {
-        allowed[i] += generated[i];
-        noise[i] += stepped[i];
-    }
-
-    const std::optional<Finding> worst = Steepest("the output", output, allowed);
-    return worst ? worst : CheckNoiseApart(part, input, output, noise);
+        noise[i] = std::max(noise[i] + stairs[i], kInaudibleStep);
+    return Steepest("the noise apart from the repeats", generated, noise);
 }
 
 uint64_t Seed()
@@ -609,8 +737,35 @@ std::vector<Case> Cases()
         {"pressed again", 174.0, Material::Bass, EveryEighth(58, 58)},
         {"pressed again", 174.0, Material::Bass, EveryEighth(64, 64)},
         {"pressed again", 174.0, Material::Bass, EveryEighth(66, 66)},
+        {"Dice latched, across its repeats' edges", 137.0, Material::Vowel, {{54, 4.0, 4.5}, {54, 30.0, 30.5}}},
+        {"Metal Comb pressed again where its release waits", 137.0, Material::Vowel,
+         EveryQuarterLetGoThreeSixteenthsLater(69)},
+        {"Metal Comb pressed again where its release waits", 137.0, Material::Chord,
+         EveryQuarterLetGoThreeSixteenthsLater(69)},
+        {"Triplet Skip held, where its repeats read from a bar back up to the recording",
+         137.0,
+         Material::Vowel,
+         {{51, 4.0, 24.0}}},
+        {"Stumble held, where its repeats read from a bar back up to the recording",
+         137.0,
+         Material::Vowel,
+         {{53, 4.0, 24.0}}},
+        {"Slow Motion held, where its repeats read from a bar back up to the recording",
+         137.0,
+         Material::Vowel,
+         {{57, 4.0, 24.0}}},
+        {"Chopper held, where its repeats read from a bar back up to the recording",
+         137.0,
+         Material::Vowel,
+         {{59, 4.0, 24.0}}},
+        {"Leapfrog held, where its repeats read from a bar back up to the recording",
+         137.0,
+         Material::Vowel,
+         {{63, 4.0, 24.0}}},
         {"a start under a held Dub Throw", 120.0, Material::Bass, {{68, 4.0, 12.0}, {48, 8.0, 12.0}}},
+        {"a start under a held Dub Throw", 120.0, Material::Sine97, {{68, 4.0, 12.0}, {48, 8.0, 12.0}}},
         {"Telephone's start", 120.0, Material::Bass, {{70, 4.0, 8.0}}},
+        {"Telephone's start", 120.0, Material::Sine97, {{70, 4.0, 8.0}}},
         {"Lift Off's echoes, pressed again where its release waits", 137.0, Material::Bass,
          EveryQuarterLetGoThreeSixteenthsLater(60)},
         {"Metal Comb's echoes, where the next gesture clears them",
@@ -633,12 +788,25 @@ std::vector<Case> Cases()
          130.88,
          Material::Bass,
          {{68, 4.0, 6.45}, {60, 6.1, 6.9}, {68, 6.5, 8.0}}},
+        {"Bass Buzz pressed again on the line while held, and let go at once, its release meeting the fade-in of the "
+         "start that waited for the gesture before it to fade out",
+         144.077,
+         Material::LowSine,
+         {{65, 4.0, 6.0117}, {65, 6.0, 7.47983}},
+         48000.0f},
     };
     // Reverse tapped and let go just before the beat, and the next key hit on the beat.
-    for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
-        cases.push_back(
-            {"after a released Reverse", 120.0, Material::Chord, {{kReverse, 6.5, 7.5}, {note, 8.0, 10.0}}});
+    for (const Material sustained : {Material::Chord, Material::Dc, Material::Sine97, Material::Sine442})
+    {
+        for (uint8_t note = kFirstRepeating; note <= kLastRepeating; ++note)
+            cases.push_back({"after a released Reverse", 120.0, sustained, {{kReverse, 6.5, 7.5}, {note, 8.0, 10.0}}});
+    }
     return cases;
+}
+
+void PrintTo(const Case& played, std::ostream* out)
+{
+    *out << played.name << " over the " << NameOf(played.material);
 }
 
 /// With each event on the nearest sample, as a host puts it.
@@ -656,17 +824,48 @@ Part PartOf(const Case& played)
     return part;
 }
 
+class WherePlayersHeardClicks : public testing::TestWithParam<Case>
+{
+public:
+    /// The case's words run together, its key, its material and its place in the table, which tells apart the rows
+    /// that differ only in their strokes.
+    static std::string NameOfRow(const testing::TestParamInfo<Case>& info)
+    {
+        std::string name;
+        bool upper = true;
+        for (const char c : std::string(info.param.name))
+        {
+            if (std::isalnum(static_cast<unsigned char>(c)) == 0)
+            {
+                upper = c == ' ';
+                continue;
+            }
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        }
+        name += "_" + std::to_string(int{info.param.strokes.back().note}) + "_";
+        for (const char c : std::string(NameOf(info.param.material)))
+        {
+            if (std::isalnum(static_cast<unsigned char>(c)) != 0)
+                name += c;
+        }
+        return name + "_" + std::to_string(info.index);
+    }
+};
+
 } // namespace
 
-TEST(GestureChanges, WherePlayersHeardClicksEachEdgeNowFades)
+// A row each, so that each stays far inside a test's time under a sanitizer too.
+TEST_P(WherePlayersHeardClicks, EachEdgeNowFades)
 {
-    for (const Case& played : Cases())
-    {
-        const Part part = PartOf(played);
-        const Stereo input = Play(part.material, part.sampleRate, part.tempo, part.frames);
-        const std::optional<Finding> found = Check(part, input, Perform(part, part.events, input));
-        EXPECT_FALSE(found) << played.name << ": in " << found->what << ", a step of " << found->step << " at frame "
-                            << found->at << " (" << found->at / part.Beat() << " beats), "
-                            << found->step / found->allowed << " times what may sound there, in " << part.Describe();
-    }
+    const Case& played = GetParam();
+    const Part part = PartOf(played);
+    const Stereo input = Play(part.material, part.sampleRate, part.tempo, part.frames);
+    const std::optional<Finding> found = Check(part, input, Perform(part, part.events, input));
+    EXPECT_FALSE(found) << played.name << ": in " << found->what << ", a step of " << found->step << " at frame "
+                        << found->at << " (" << found->at / part.Beat() << " beats), " << found->step / found->allowed
+                        << " times what may sound there, in " << part.Describe();
 }
+
+INSTANTIATE_TEST_SUITE_P(GestureChanges, WherePlayersHeardClicks, testing::ValuesIn(Cases()),
+                         WherePlayersHeardClicks::NameOfRow);

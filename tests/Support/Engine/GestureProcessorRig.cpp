@@ -226,13 +226,13 @@ void GestureProcessorRig::PlaySegment(std::uint32_t channel, std::span<float> sa
         {
             std::array<float, kMaxChunkFrames> dry = input;
             for (std::uint32_t i = 0; fading && i < frames; ++i)
-                dry[i] *= m_pProcessor->CarriesCrossfade(i) ? m_pProcessor->CrossfadeGain(channel, i) : 1.0f;
+                dry[i] *= m_pProcessor->CarriedGain(i);
             m_pHost->GetDry().Process(samples.data(), dry.data(), frames, channel);
         }
         for (std::uint32_t i = 0; fading && i < frames; ++i)
         {
             const float gain = m_pProcessor->CrossfadeGain(channel, i);
-            samples[i] = (m_pProcessor->CarriesCrossfade(i) ? 1.0f : gain) * samples[i] + (1.0f - gain) * input[i];
+            samples[i] = m_pProcessor->GainLeftToMix(channel, i) * samples[i] + (1.0f - gain) * input[i];
         }
     }
     m_pProcessor->AdvanceCrossfade(channel, frames, m_places[channel].done);

@@ -4,6 +4,7 @@
 #include "Vec/WiderVectors.h"
 
 #include <algorithm>
+#include <array>
 
 namespace DSP::Fractavo
 {
@@ -13,6 +14,7 @@ namespace
 
 constexpr float kDeclickSeconds = 0.00045351475f; // 20 samples at 44100 Hz
 constexpr std::int64_t kDeclicksPerRepeat = 10;   // a very short repeat gives up only a tenth of itself
+constexpr std::uint32_t kOutgoingPiece = 64;      // frames gated at a time under the next repeat
 
 } // namespace
 
@@ -86,6 +88,24 @@ checked_float XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::
     const checked_float segmentProgress = m_progress.GetSegmentProgress(channel);
     Gate(buffer, frames, segmentProgress.Value(), position, length, m_gateGains.data() + offset);
     return segmentProgress;
+}
+
+void XA_FV_MicroAmp::ProcessOutgoing(float* buffer, std::uint32_t frames, std::uint32_t position, std::uint32_t left,
+                                     checked_float segmentProgress)
+{
+    const std::int64_t length = std::int64_t{position} + left;
+    if (!IsActive())
+    {
+        Declick(buffer, frames, left, length);
+        return;
+    }
+    const float progress = segmentProgress.Value();
+    std::array<double, kOutgoingPiece> unkept;
+    for (std::uint32_t done = 0; done < frames; done += kOutgoingPiece)
+    {
+        Gate(buffer + done, std::min(frames - done, kOutgoingPiece), progress, std::int64_t{position} + done, length,
+             unkept.data());
+    }
 }
 
 void XA_FV_MicroAmp::Declick(float* buffer, std::uint32_t frames, std::int64_t left, std::int64_t length) const

@@ -20,6 +20,12 @@ public:
     checked_float Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
                           std::uint32_t left, std::uint32_t offset = 0);
 
+    /// As Process, for a repeat that plays on under the next one while that fades in: it keeps the gate of its own
+    /// place, by the segment's progress that Process answered. The gains kept for the noise layer stay those of the
+    /// next one.
+    void ProcessOutgoing(float* buffer, std::uint32_t frames, std::uint32_t position, std::uint32_t left,
+                         checked_float segmentProgress);
+
     /// The gain of each sample of the engine's last call that was gated, at its place in that call, for the noise layer
     /// to follow. All 1 before the first.
     const double* GetStateField() const { return m_gateGains.data(); }

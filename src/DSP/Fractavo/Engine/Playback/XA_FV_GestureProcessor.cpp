@@ -64,6 +64,7 @@ XA_FV_GestureProcessor::XA_FV_GestureProcessor(const ElementImpl& parent, Gestur
       m_highpass(parent, m_sweepProgress),
       m_position(parent, *this)
 {
+    m_carriedGains.fill(1.0f);
     AddParams();
 }
 
@@ -122,8 +123,8 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
     // Mostly nothing fades: the flags are cleared only after a call that set some.
     if (std::exchange(m_bFadesMarked, false))
         m_fades.fill(false);
-    if (std::exchange(m_bCarriesCrossfade, false))
-        m_carriesCrossfade.fill(false);
+    if (std::exchange(m_bCarriesGains, false))
+        m_carriedGains.fill(1.0f);
     const bool repeats = IsOn(GestureParam::ZevizevActive);
     if (repeats)
     {
@@ -139,18 +140,23 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
 
 // The effects start from rest where a gesture starts. A repeat rises from silence into them; the live input, where
 // there are no repeats, or a first repeat that a late start joins in its middle, would strike them as a step, and a
-// filter would ring with it. What the effects make of it then carries the crossfade already: faded again in the mix,
-// it would rise as the square of the crossfade, dipping halfway and twice as steep at the end.
+// filter would ring with it. What the effects make of it then carries the fade-in already: faded again in the mix, it
+// would rise as the square of the crossfade, dipping halfway and twice as steep at the end.
+// Only the fade-in comes before the effects, never a fade-out that meets it: that would still turn the share down
+// after the fade-in ends, and the filters would then be struck by the step from the turned-down share back to the
+// whole path. The mix turns it down after them, as it does every other fade-out.
 void XA_FV_GestureProcessor::FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
     const Crossfade& crossfade = m_channels[channel].crossfade;
     for (std::uint32_t i = 0; i < frames && crossfade.IsFadingIn(); ++i)
     {
-        if (crossfade.FadeInAt(i) >= 1.0f)
+        const float fadeIn = crossfade.FadeInAt(i);
+        if (fadeIn >= 1.0f)
             continue;
-        buffer[i] *= CrossfadeGain(channel, i);
-        m_fades[i] = m_carriesCrossfade[i] = true;
-        m_bFadesMarked = m_bCarriesCrossfade = true;
+        buffer[i] *= fadeIn;
+        m_carriedGains[i] = fadeIn;
+        m_fades[i] = true;
+        m_bFadesMarked = m_bCarriesGains = true;
     }
 }
 

@@ -79,12 +79,23 @@ public:
         return m_channels[channel].crossfade.GainAt(offset, IsGesturing(channel) ? 1.0f : 0.0f,
                                                     GetSegmentPlace(channel).done);
     }
-    /// Whether the last call's output at `offset` carries its crossfade gain already, which the mix then leaves out:
-    /// the gesture faded its own path in there, before its effects.
-    bool CarriesCrossfade(std::uint32_t offset) const
+    /// The gain with which the last call faded the gesture's own path in at `offset`, before its effects; 1 where it
+    /// did not. The mix gives the dry input the same gain there, and the gesture's output what is left of the share.
+    float CarriedGain(std::uint32_t offset) const
     {
         FRACTAVO_EXPECT(offset < kMaxChunkFrames);
-        return m_carriesCrossfade[offset];
+        return m_carriedGains[offset];
+    }
+    /// What the mix still gives the gesture's output at `offset`, so that with CarriedGain it comes to the share: all
+    /// of it where the gesture carries none, and where a fade-out meets the fade-in, the part by which it turns the
+    /// share down below the fade-in.
+    float GainLeftToMix(std::uint32_t channel, std::uint32_t offset) const
+    {
+        const float carried = CarriedGain(offset);
+        const float gain = CrossfadeGain(channel, offset);
+        if (carried >= 1.0f)
+            return gain;
+        return carried > 0.0f ? std::min(1.0f, gain / carried) : 0.0f;
     }
 
     /// A valid value takes the place of the progress until an invalid one releases it.
@@ -221,9 +232,9 @@ private:
     bool m_bBlockDc = true;
     checked_float m_manualProgress;
     std::array<bool, kMaxChunkFrames> m_fades{}; ///< the frames of the segment where the repeats or the input fade
-    std::array<bool, kMaxChunkFrames> m_carriesCrossfade{};
-    bool m_bFadesMarked = false; ///< whether the last call set any of m_fades
-    bool m_bCarriesCrossfade = false;
+    std::array<float, kMaxChunkFrames> m_carriedGains; ///< filled with 1 at construction
+    bool m_bFadesMarked = false;                       ///< whether the last call set any of m_fades
+    bool m_bCarriesGains = false;                      ///< whether the last call set any of m_carriedGains below 1
 
     XA_FV_LengthList m_lengths;
     XA_FV_MicroProcessor m_microProcessor;

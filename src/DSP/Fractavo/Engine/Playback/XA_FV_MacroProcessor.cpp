@@ -154,11 +154,10 @@ XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* in
     std::copy_n(input, frames, direct.begin());
     m_gestureProcessor.Process(direct.data(), frames, channel);
 
-    // Where the gesture's output carries its crossfade already, only what is added to it here still takes the gain.
+    // Where the gesture's output carries its fade-in already, it takes only what is left of the gain, and what is
+    // added to it here takes that fade-in first.
     const bool fading = m_gestureProcessor.IsCrossfading(channel, frames);
-    const auto gestureGain = [&](std::uint32_t i) {
-        return m_gestureProcessor.CarriesCrossfade(i) ? 1.0f : m_gestureProcessor.CrossfadeGain(channel, i);
-    };
+    const auto gestureGain = [&](std::uint32_t i) { return m_gestureProcessor.GainLeftToMix(channel, i); };
     if (m_delay.IsActive())
     {
         if (fading)
@@ -177,10 +176,7 @@ XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* in
         Segment dry;
         std::copy_n(input, frames, dry.begin());
         for (std::uint32_t i = 0; fading && i < frames; ++i)
-        {
-            if (m_gestureProcessor.CarriesCrossfade(i))
-                dry[i] *= m_gestureProcessor.CrossfadeGain(channel, i);
-        }
+            dry[i] *= m_gestureProcessor.CarriedGain(i);
         m_dry.Process(direct.data(), dry.data(), frames, channel);
     }
 

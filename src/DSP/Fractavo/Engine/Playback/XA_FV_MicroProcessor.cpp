@@ -117,14 +117,14 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length), fades);
     if (state.slice.direction == Direction::Backward)
         FadeAtWritePoint({output, frames}, position, channel, offset, fades, &state);
-    if (state.outgoing.left > 0)
-        AddOutgoing(output, frames, channel, offset, goesOn ? wholeDone : 0, fades);
-    if (state.gestureCounter.IsValid())
-        state.gestureCounter = state.gestureCounter.Value() + frames;
-
     // The gate and the pan both hold their settings for the segment, from one progress that is asked for once.
     const checked_float segmentProgress =
         m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue), offset);
+    if (state.outgoing.left > 0)
+        AddOutgoing(output, frames, channel, offset, goesOn ? wholeDone : 0, segmentProgress, fades);
+    if (state.gestureCounter.IsValid())
+        state.gestureCounter = state.gestureCounter.Value() + frames;
+
     if (m_jumpPan.IsActive())
         m_jumpPan.Process(output, frames, channel, segmentProgress);
 }
@@ -324,7 +324,7 @@ void XA_FV_MicroProcessor::FadeOutUnderTheNext(std::uint32_t channel)
 // `runDone` samples of the run that it plays under came in earlier calls: it began under that run's start, since it
 // begins with a segment, and it is read on from there as the run is.
 void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
-                                       std::uint32_t runDone, std::span<bool> fades)
+                                       std::uint32_t runDone, checked_float segmentProgress, std::span<bool> fades)
 {
     // It ends where its own fade-out ends, if that comes first.
     Outgoing& outgoing = m_channels[channel].outgoing;
@@ -347,6 +347,8 @@ void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std:
     FadeEdges(run, Truncate<std::uint32_t>(outgoing.elapsed), Truncate<std::uint32_t>(outgoing.length), {});
     if (outgoing.slice.direction == Direction::Backward)
         FadeAtWritePoint(run, position, channel, offset, {});
+    // Its gate is that of its own place: under the next repeat's, a gate that was closing would open again.
+    m_microAmp.ProcessOutgoing(run.data(), count, Truncate<std::uint32_t>(outgoing.elapsed), toItsEnd, segmentProgress);
     Mark(fades, 0, count);
 
     const std::size_t fadeLength = m_fadeIn.size();

@@ -151,7 +151,7 @@ private:
     float FadeInAt(double x) const;
     void RememberForMeter(std::uint32_t channel);
     void AddOutgoing(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
-                     std::uint32_t runDone, std::span<bool> fades);
+                     std::uint32_t runDone, checked_float segmentProgress, std::span<bool> fades);
 
     GestureHost& m_owner;
     MicroHost& m_gesture;

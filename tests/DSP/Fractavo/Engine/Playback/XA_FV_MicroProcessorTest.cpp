@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace DSP::Fractavo
@@ -82,13 +83,18 @@ struct LoneMicro
     {
         micro.NewRepeat(channel);
         std::vector<float> out(kRepeat);
-        for (std::uint32_t at = 0; at < kRepeat; at += kMaxChunkFrames)
+        Play(out, channel);
+        return out;
+    }
+
+    void Play(std::span<float> out, std::uint32_t channel)
+    {
+        for (std::size_t at = 0; at < out.size(); at += kMaxChunkFrames)
         {
-            const std::uint32_t frames = std::min(kMaxChunkFrames, kRepeat - at);
+            const auto frames = static_cast<std::uint32_t>(std::min<std::size_t>(kMaxChunkFrames, out.size() - at));
             micro.Process(&out[at], frames, channel, 0);
             gesture.timers[channel].Advance(frames);
         }
-        return out;
     }
 
     Testing::EffectRig rig;
@@ -142,6 +148,28 @@ TEST(MicroProcessor, PlaysEachRepeatFromItsSliceWithDeclickedEdges)
         ExpectSliceWithDeclickedEdges(lone.PlayRepeat(0), c.first, c.step);
         EXPECT_EQ(lone.micro.GetLastRepeatLength().Value(), static_cast<float>(kRepeat));
     }
+}
+
+// Where the gesture begins its length anew in the last samples of a repeat, that repeat plays on under the next one and
+// ends as it would have: the gate that was closing it does not open again under the next one's.
+TEST(MicroProcessor, ARepeatThatANewCyclePlaysUnderFallsOnAsItsGateClosed)
+{
+    LoneMicro lone;
+    lone.gesture.slices[0] = Slice{24000.0};
+    constexpr std::uint32_t kLeftOfIt = 10; // within the gate's softened end
+    std::vector<float> out(kRepeat + kMaxChunkFrames);
+    lone.micro.NewRepeat(0);
+    lone.Play(std::span(out).first(kRepeat - kLeftOfIt), 0);
+
+    // The next one reads from the bar's start, where the samples are small beside the cut repeat's.
+    lone.micro.FadeOutUnderTheNext(0);
+    lone.gesture.slices[0] = Slice{0.0};
+    lone.micro.NewRepeat(0);
+    lone.Play(std::span(out).subspan(kRepeat - kLeftOfIt), 0);
+
+    for (std::uint32_t i = kRepeat - kLeftOfIt - 3; i < kRepeat; ++i)
+        ASSERT_LT(out[i], out[i - 1]) << i;
+    EXPECT_LT(out[kRepeat - 1], 0.01f * out[kRepeat - kLeftOfIt - 1]);
 }
 
 // Each repeat takes up the edits that waited for it, once; jumping together, the right channel plays the left one's
