@@ -60,9 +60,9 @@ private:
     XA_FV_Dry m_dry;
 };
 
-/// A micro processor over a bar whose every sample holds its own index, with a fake gesture above it. The bar is written
-/// as the engine writes it while repeats play, so a read just ahead of its last write hears what that write replaced:
-/// the silence that was there before.
+/// A micro processor over a bar whose every sample holds its own index, with a fake gesture above it. The bar is
+/// written as the engine writes it while repeats play, so a read just ahead of its last write hears what that write
+/// replaced: the silence that was there before.
 struct LoneMicro
 {
     LoneMicro()
