@@ -498,25 +498,127 @@ Heard Hear(const Part& part, const Stereo& input, const std::vector<Host::MidiEv
     return heard;
 }
 
+// Release modes of the default bank's repeating keys other than On Grid.
+constexpr uint8_t kPlaysItsLengthOut = 58;       // Wind Down
+constexpr uint8_t kStopsAtOnce[] = {59, 65, 70}; // Chopper, Bass Buzz and Telephone fade out from the release
+
+/// Where each repeating key's start takes effect in the part, or none where it never does. The engine keeps one
+/// pending start or stop; the next press, or the release of the key last pressed, takes its place. A start due on its
+/// line while a gesture plays waits until that gesture has faded out, a crossfade after the press or what is left of
+/// the fade towards the start or stop that it replaces, if the line comes sooner: so a press that comes in between,
+/// even a few samples after the first on the same line, replaces a start that has not yet taken effect, and the
+/// first never sounds. With nothing playing, the first starts on its line and the second waits. Dice and Long Build,
+/// pressed again while a gesture plays, stop it. `playsOut` tells whether the gesture of a key, let go where it plays
+/// its length out, still plays at a frame.
+template <class PlaysOut>
+std::vector<std::optional<uint32_t>> WhereEachStarts(const Part& part, const std::vector<Pressed>& keys,
+                                                     PlaysOut playsOut)
+{
+    struct Pending
+    {
+        std::optional<size_t> start; // the key, or none for a stop
+        double due;
+    };
+    std::vector<std::optional<uint32_t>> starts(keys.size());
+    const auto fade = static_cast<double>(DeclickOf(part));
+    std::optional<Pending> pending;
+    std::optional<size_t> playing; // the key whose gesture plays
+    bool playsOutItsLength = false;
+    bool held = false;
+    uint8_t current = kNoKey;
+    size_t pressed = 0;
+
+    const auto fireBefore = [&](uint32_t frame) {
+        if (pending && pending->due < static_cast<double>(frame))
+        {
+            if (pending->start)
+                starts[*pending->start] = static_cast<uint32_t>(std::floor(pending->due));
+            playing = pending->start;
+            playsOutItsLength = playing && !held && keys[*playing].note == kPlaysItsLengthOut;
+            pending.reset();
+        }
+        if (playing && playsOutItsLength && !playsOut(*playing, frame))
+            playing.reset();
+    };
+    const auto onTheGrid = [&](uint8_t note, uint32_t frame) {
+        const double grid = GridOf(note) * part.Beat();
+        const double sinceLine = std::fmod(static_cast<double>(frame), grid);
+        const double untilLine = sinceLine < 1.0 ? 0.0 : grid - sinceLine;
+        const double notice = !playing  ? 0.0
+                              : pending ? std::min(fade, std::floor(pending->due - static_cast<double>(frame)))
+                                        : fade;
+        return frame + (notice > 0.0 && untilLine < notice ? notice : untilLine);
+    };
+
+    for (size_t i = 0; i < part.events.size(); ++i)
+    {
+        const Host::MidiEvent& event = part.events[i];
+        if (IsGenerator(event.data1))
+            continue;
+        fireBefore(event.offset);
+        if (event.status == 0x90)
+        {
+            const size_t key = pressed++; // the keys come in the order of their presses
+            const bool stops = playing && event.data1 == current && IsIn(kRunOnAfterRelease, event.data1);
+            pending = Pending{stops ? std::nullopt : std::optional(key), onTheGrid(event.data1, event.offset)};
+            playsOutItsLength = false;
+            current = event.data1;
+            held = true;
+        }
+        else if (event.data1 == current)
+        {
+            if (IsIn(kStopsAtOnce, current))
+                pending = Pending{std::nullopt, event.offset + fade};
+            else if (current == kPlaysItsLengthOut)
+                playsOutItsLength = true;
+            else if (!IsIn(kRunOnAfterRelease, current))
+                pending = Pending{std::nullopt, onTheGrid(current, event.offset)};
+            held = false;
+        }
+    }
+    fireBefore(std::numeric_limits<uint32_t>::max());
+    return starts;
+}
+
 /// Each key held alone with the events of its kind that follow its press, until the next of its kind begins to sound:
-/// the keys that go down before that and never sound alone, pressed and let go before their line, only stop it where
-/// they do in the part. A repeating gesture answers no longer than a declick after the next begins, where the next
-/// waits for it to fade out. The next generator keeps what the last one's filters and echoes hold, and they ring on
-/// under it, where a sparse noise, as a crackle, may still sound a little after it has fallen silent held alone: for
-/// as much as a bar more. The last one, struck again, rings on for as long as the part's noise, `noiseEnd`, does.
+/// the keys that go down before that and never start in the part only stop it where they do there. A repeating gesture
+/// answers until the next one's start takes effect in the part, where it has faded out: not where the next, held
+/// alone, would begin, which is on its line and may be sooner, nor for a key whose start the next press replaced. The
+/// next generator keeps what the last one's filters and echoes hold, and they ring on under it, where a sparse noise,
+/// as a crackle, may still sound a little after it has fallen silent held alone: for as much as a bar more. The last
+/// one, struck again, rings on for as long as the part's noise, `noiseEnd`, does.
 std::vector<Heard> HearEach(const Part& part, const Stereo& input, uint32_t noiseEnd)
 {
     const std::vector<Pressed> keys = part.Keys();
+    const auto playsOut = [&](size_t key, uint32_t frame) {
+        std::vector<Host::MidiEvent> events;
+        for (size_t i = keys[key].at; i < part.events.size() && part.events[i].offset < frame; ++i)
+        {
+            if (!IsGenerator(part.events[i].data1))
+                events.push_back(part.events[i]);
+        }
+        const uint32_t until = std::min(part.frames, frame + DeclickOf(part));
+        const Stereo held = Perform(part, events, {Until(input[0], until), Until(input[1], until)});
+        return WhereItSounds(held, input, frame).second > frame;
+    };
+    const std::vector<std::optional<uint32_t>> startsAt = WhereEachStarts(part, keys, playsOut);
     std::vector<Heard> heard(keys.size());
     const auto bar = static_cast<uint32_t>(part.Bar());
     for (size_t key = keys.size(); key-- > 0;)
     {
         const bool generator = IsGenerator(keys[key].note);
+        if (!generator && !startsAt[key])
+        {
+            heard[key] = {.note = keys[key].note,
+                          .from = std::numeric_limits<uint32_t>::max(),
+                          .starts = std::numeric_limits<uint32_t>::max()};
+            continue;
+        }
         std::optional<size_t> next = keys[key].next;
         while (next && heard[*next].starts >= heard[*next].to)
             next = keys[*next].next;
-        // A repeating key plays with the next one's press too, which may take the place of its own start before that
-        // comes: then it never sounds.
+        // A repeating key plays with the presses that never start in between, and with the next one's press, which
+        // ends it as it does in the part.
         std::vector<Host::MidiEvent> events;
         const size_t through = !next ? part.events.size() : generator ? keys[*next].at : keys[*next].at + 1;
         for (size_t i = keys[key].at; i < through; ++i)
@@ -526,8 +628,8 @@ std::vector<Heard> HearEach(const Part& part, const Stereo& input, uint32_t nois
         }
         const bool givesWay = next && !generator;
         heard[key] = Hear(part, input, events, next ? keys[*next].down : events.back().offset,
-                          givesWay ? heard[*next].starts + DeclickOf(part) + 2 : part.frames);
-        if (givesWay && heard[key].starts >= heard[*next].starts)
+                          givesWay ? *startsAt[*next] + 2 : part.frames);
+        if (givesWay && heard[key].starts >= *startsAt[*next])
             heard[key].to = heard[key].starts;
         if (heard[key].starts >= heard[key].to)
             continue;
