@@ -553,12 +553,13 @@ std::vector<std::optional<uint32_t>> WhereEachStarts(const Part& part, const std
     for (size_t i = 0; i < part.events.size(); ++i)
     {
         const Host::MidiEvent& event = part.events[i];
+        const size_t key = pressed; // the keys come in the order of their presses
+        pressed += event.status == 0x90 ? 1 : 0;
         if (IsGenerator(event.data1))
             continue;
         fireBefore(event.offset);
         if (event.status == 0x90)
         {
-            const size_t key = pressed++; // the keys come in the order of their presses
             const bool stops = playing && event.data1 == current && IsIn(kRunOnAfterRelease, event.data1);
             pending = Pending{stops ? std::nullopt : std::optional(key), onTheGrid(event.data1, event.offset)};
             playsOutItsLength = false;
