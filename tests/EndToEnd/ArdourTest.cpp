@@ -353,19 +353,34 @@ Stereo Reference(uint32_t rate, uint32_t noteCount, const std::vector<uint8_t>* 
                                          static_cast<float>(rate)));
 }
 
-/// For each note, the frames from its line to where the output first differs from the steady input, which are negative
-/// if the gesture started early.
-std::vector<long> GestureStarts(const std::vector<float>& channel, uint32_t rate, uint32_t noteCount)
+/// For each note, the frames from its line to where its gesture starts, which are negative if it started early. A
+/// gesture starts on the frame before the first one that differs from the steady input, since its fade from the input
+/// begins there, so one that starts on its line lies less than a frame from it, on either side of a line that falls
+/// between two frames.
+std::vector<double> GestureStarts(const std::vector<float>& channel, uint32_t rate, uint32_t noteCount)
 {
-    std::vector<long> starts;
+    std::vector<double> starts;
     for (uint32_t k = 0; k < noteCount; ++k)
     {
-        const auto line = channel.begin() + static_cast<long>(LineOf(k, rate));
-        starts.push_back(
-            std::find_if(line - Eighth(rate) / 2, channel.end(), [](float sample) { return !Same(sample, 0.5f); }) -
-            line);
+        const double line = LineOf(k, rate);
+        const auto heard = std::find_if(channel.begin() + static_cast<long>(line - Eighth(rate) / 2), channel.end(),
+                                        [](float sample) { return !Same(sample, 0.5f); });
+        starts.push_back(static_cast<double>(heard - channel.begin() - 1) - line);
     }
     return starts;
+}
+
+/// Every note of the default bank's rolls that comes after the roll's start starts its gesture on its line.
+void ExpectOnTheirLines(const Stereo& played, uint32_t rate, uint32_t noteCount, uint32_t rollFrom = 0)
+{
+    const std::vector<double> starts = GestureStarts(played[0], rate, noteCount);
+    for (uint32_t k = 0; k < noteCount; ++k)
+    {
+        if (LineOf(k, rate) >= rollFrom)
+        {
+            EXPECT_LT(std::abs(starts[k]), 1.0) << "note " << k << " starts off its line at " << LineOf(k, rate);
+        }
+    }
 }
 
 /// Each note starts where it starts with exact positions, and all else is what the reference plays (which is the input
@@ -484,11 +499,15 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         played = SteadyUntil(run.rollFrom, played);
         const Stereo reference =
             run.rate == kSampleRate && run.noteCount == kFewNotes ? plain : Reference(run.rate, run.noteCount);
+        const Stereo rolled = run.rollFrom == 0 ? reference : Reference(run.rate, run.noteCount, nullptr, run.rollFrom);
+        {
+            SCOPED_TRACE("the reference");
+            ExpectOnTheirLines(reference, run.rate, run.noteCount);
+            ExpectOnTheirLines(rolled, run.rate, run.noteCount, run.rollFrom);
+        }
         {
             SCOPED_TRACE("live");
-            ExpectPlayedAs(played,
-                           run.rollFrom == 0 ? reference : Reference(run.rate, run.noteCount, nullptr, run.rollFrom),
-                           run.rate, run.noteCount);
+            ExpectPlayedAs(played, rolled, run.rate, run.noteCount);
         }
         {
             SCOPED_TRACE("exported");
