@@ -396,8 +396,9 @@ void ExpectPlayedAs(const Stereo& played, const Stereo& reference, uint32_t rate
             std::mismatch(played[channel].begin(), played[channel].begin() + length, reference[channel].begin(),
                           [](float a, float b) { return Same(a, b); });
         EXPECT_EQ(differs - played[channel].begin(), length)
-            << "channel " << channel << " plays " << (differs == played[channel].end() ? 0.0f : *differs)
-            << " where the reference plays " << (expected == reference[channel].end() ? 0.0f : *expected);
+            << "channel " << channel << " at frame " << differs - played[channel].begin() << " plays "
+            << (differs == played[channel].end() ? 0.0f : *differs) << " where the reference plays "
+            << (expected == reference[channel].end() ? 0.0f : *expected);
     }
 }
 
