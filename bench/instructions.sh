@@ -22,7 +22,7 @@ one() {
         each = total / count
         over = limit != "-" && each > limit + 0
         ratio = unit == "frame" && yardstick != "" ? sprintf("%.2f", each / yardstick) : "-"
-        printf "%.3f | %-14s | %13d | %9.1f | %7s | %-8s | %10s | %-4s |\n", each, name, total, each, limit, unit, ratio,
+        printf "%.3f | %-14s | %13.0f | %9.1f | %7s | %-8s | %10s | %-4s |\n", each, name, total, each, limit, unit, ratio,
             over ? "over" : ""
     }')
     [ "$1" = yardstick ] && yardstick=${row%% *}

@@ -195,9 +195,14 @@ void PositionReader::TellChangesApart(double frame, double quarters, double fram
         anchor.Observe(quarters - (anchor.quarters + (frame - anchor.frame) / framesPerQuarter));
         return anchor.FitsHost(m_hostSpread, tick);
     };
-    const auto ruledOut = std::remove_if(m_alternatives.begin(), m_alternatives.begin() + m_alternativeCount,
-                                         [&](Anchor& anchor) { return !observe(anchor); });
-    m_alternativeCount = static_cast<size_t>(ruledOut - m_alternatives.begin());
+    // Each mapping observes the beat, and those that still fit keep their order.
+    size_t kept = 0;
+    for (size_t index = 0; index < m_alternativeCount; ++index)
+    {
+        if (observe(m_alternatives[index]))
+            m_alternatives[kept++] = m_alternatives[index];
+    }
+    m_alternativeCount = kept;
     if (!observe(m_anchor) && m_alternativeCount > 0)
     {
         m_anchor = m_alternatives[0];

@@ -45,9 +45,12 @@ XA_FV_Crusher::XA_FV_Crusher(const ElementImpl& parent, ProgressMaster& progress
     ApplyParams();
 }
 
-FRACTAVO_WIDER_VECTORS void XA_FV_Crusher::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
+FRACTAVO_WIDER_VECTORS void XA_FV_Crusher::Process(float* buffer, std::uint32_t frames, std::uint32_t channel,
+                                                   checked_float segmentProgress)
 {
-    const double bits = m_bits.LinearAt(m_progress.GetSegmentProgress(channel).Value());
+    if (!segmentProgress.IsValid())
+        segmentProgress = m_progress.GetSegmentProgress(channel);
+    const double bits = m_bits.LinearAt(segmentProgress.Value());
     const auto levelsPerSide = static_cast<float>(Truncate<std::uint32_t>(std::exp2(bits) / 2.0));
     if (levelsPerSide == 0.0f)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Effects/Effect.h"
+#include "Util/Object/checked_value.h"
 
 namespace DSP::Fractavo
 {
@@ -11,7 +12,8 @@ class XA_FV_Crusher final : public Effect<XA_FV_Crusher>
 public:
     XA_FV_Crusher(const ElementImpl& parent, ProgressMaster& progress);
 
-    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
+    /// A caller that holds the segment's progress already hands it in, and it is not asked for again.
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, checked_float segmentProgress = {});
 
 private:
     ProgressMaster& m_progress;

@@ -33,15 +33,20 @@ XA_FV_JumpPan::XA_FV_JumpPan(const ElementImpl& parent, ProgressMaster& progress
     ApplyParams();
 }
 
-void XA_FV_JumpPan::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
+void XA_FV_JumpPan::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, checked_float segmentProgress)
 {
     if (frames == 0)
         return;
 
-    const auto width = static_cast<float>(m_width.LinearAt(m_progress.GetSegmentProgress(channel).Value()));
+    if (!segmentProgress.IsValid())
+        segmentProgress = m_progress.GetSegmentProgress(channel);
+    const auto width = static_cast<float>(m_width.LinearAt(segmentProgress.Value()));
     const bool onRight = channel < m_onRight.size() && m_onRight[channel];
     const double position = onRight ? width * (1.0 - m_pan) + m_pan : m_pan * (1.0 - width);
-    Vec::MulC_32f_I(frames, buffer, static_cast<float>(GainOf(channel, position)));
+    // The nearer side keeps its full level, and a gain of 1 leaves every sample as it is.
+    const auto gain = static_cast<float>(GainOf(channel, position));
+    if (gain != 1.0f)
+        Vec::MulC_32f_I(frames, buffer, gain);
 }
 
 void XA_FV_JumpPan::NextRepeat(std::uint32_t channel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Effects/Effect.h"
+#include "Util/Object/checked_value.h"
 
 #include <array>
 
@@ -13,7 +14,8 @@ class XA_FV_JumpPan final : public Effect<XA_FV_JumpPan>
 public:
     XA_FV_JumpPan(const ElementImpl& parent, ProgressMaster& progress);
 
-    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
+    /// A caller that holds the segment's progress already hands it in, and it is not asked for again.
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, checked_float segmentProgress = {});
 
     /// The channel changes sides. Both channels' repeats begin together, so they keep to one side; each changes at
     /// its own boundary, where its repeat is silent, and not at the other's, which may lie a segment away.

@@ -29,13 +29,14 @@ XA_FV_Lofi::XA_FV_Lofi(const ElementImpl& parent, ProgressMaster& progress, cons
     ApplyParams();
 }
 
-void XA_FV_Lofi::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::span<const bool> fades)
+void XA_FV_Lofi::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::span<const bool> fades,
+                         checked_float segmentProgress)
 {
     FRACTAVO_EXPECT(fades.empty() || fades.size() == frames);
     if (frames == 0)
         return;
 
-    const double period = PeriodOf(channel);
+    const double period = PeriodOf(channel, segmentProgress);
     Hold held = m_holds[channel];
     if (std::exchange(held.capturePending, false))
         held.sample = buffer[0];
@@ -89,10 +90,12 @@ void XA_FV_Lofi::OnActiveChanged(std::uint32_t, bool active)
         hold.capturePending |= active;
 }
 
-double XA_FV_Lofi::PeriodOf(std::uint32_t channel) const
+double XA_FV_Lofi::PeriodOf(std::uint32_t channel, checked_float segmentProgress) const
 {
     constexpr double kPeriodWithoutRate = 1024.0;
-    const double rate = m_rate.GeometricAt(m_progress.GetSegmentProgress(channel).Value());
+    if (!segmentProgress.IsValid())
+        segmentProgress = m_progress.GetSegmentProgress(channel);
+    const double rate = m_rate.GeometricAt(segmentProgress.Value());
     return rate > 0.0 ? GetSampleRate() / rate : kPeriodWithoutRate;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Effects/Effect.h"
+#include "Util/Object/checked_value.h"
 
 #include <span>
 #include <vector>
@@ -17,8 +18,10 @@ public:
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel) { Process(buffer, frames, channel, {}); }
 
     /// Lets its input through wherever `fades` is set, one flag a frame (or none): a hold would turn a fade's slope
-    /// into steps as large as the slope times the period, far steeper than those of the sound itself.
-    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::span<const bool> fades);
+    /// into steps as large as the slope times the period, far steeper than those of the sound itself. A caller that
+    /// holds the segment's progress already hands it in, and it is not asked for again.
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::span<const bool> fades,
+                 checked_float segmentProgress = {});
 
     /// As Reset, for one channel alone: the others play on undisturbed.
     void ResetChannel(std::uint32_t channel);
@@ -49,7 +52,7 @@ private:
 
     void OnReset() override;
     void OnActiveChanged(std::uint32_t index, bool active);
-    double PeriodOf(std::uint32_t channel) const;
+    double PeriodOf(std::uint32_t channel, checked_float segmentProgress) const;
 
     ProgressMaster& m_progress;
     Sweep m_rate;

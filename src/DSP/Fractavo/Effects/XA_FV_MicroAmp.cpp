@@ -72,17 +72,20 @@ FRACTAVO_WIDER_VECTORS void XA_FV_MicroAmp::Gate(float* buffer, std::uint32_t fr
     }
 }
 
-void XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
-                             std::uint32_t left, std::uint32_t offset)
+checked_float XA_FV_MicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel,
+                                      std::uint32_t position, std::uint32_t left, std::uint32_t offset)
 {
     // The gains of the call are kept for the noise layer, each at its sample's place.
     FRACTAVO_EXPECT(offset <= kMaxEffectFrames && frames <= kMaxEffectFrames - offset);
     const std::int64_t length = std::int64_t{position} + left;
-    if (IsActive())
-        Gate(buffer, frames, m_progress.GetSegmentProgress(channel).Value(), position, length,
-             m_gateGains.data() + offset);
-    else
+    if (!IsActive())
+    {
         Declick(buffer, frames, left, length);
+        return {};
+    }
+    const checked_float segmentProgress = m_progress.GetSegmentProgress(channel);
+    Gate(buffer, frames, segmentProgress.Value(), position, length, m_gateGains.data() + offset);
+    return segmentProgress;
 }
 
 void XA_FV_MicroAmp::Declick(float* buffer, std::uint32_t frames, std::int64_t left, std::int64_t length) const

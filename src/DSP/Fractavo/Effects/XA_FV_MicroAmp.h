@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Effects/Effect.h"
+#include "Util/Object/checked_value.h"
 
 namespace DSP::Fractavo
 {
@@ -13,9 +14,11 @@ public:
     XA_FV_MicroAmp(const ElementImpl& parent, ProgressMaster& progress);
 
     /// `position` samples of the repeat lie before the segment, and `left` from its first sample to the repeat's end.
-    /// The buffer begins `offset` samples into the engine's call, which may hold the ends of several repeats.
-    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position, std::uint32_t left,
-                 std::uint32_t offset = 0);
+    /// The buffer begins `offset` samples into the engine's call, which may hold the ends of several repeats. Answers
+    /// the progress of the segment that it gated by, for whatever else holds its settings for the segment to take up;
+    /// none while it is off.
+    checked_float Process(float* buffer, std::uint32_t frames, std::uint32_t channel, std::uint32_t position,
+                          std::uint32_t left, std::uint32_t offset = 0);
 
     /// The gain of each sample of the engine's last call that was gated, at its place in that call, for the noise layer
     /// to follow. All 1 before the first.

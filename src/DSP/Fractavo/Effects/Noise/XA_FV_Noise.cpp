@@ -132,21 +132,32 @@ bool XA_FV_Noise::Process(float* out, std::uint32_t frames, std::uint32_t channe
     if (idle && !m_delay.IsActive())
         return false;
 
-    const float level = idle ? m_heldLevels[channel] : std::min(GetLevelGain(channel), 1.0f);
     if (idle)
     {
+        const float level = m_heldLevels[channel];
         if (const std::optional<float> echo = m_delay.ProcessSilence(out, frames, channel))
             std::fill_n(out, frames, *echo);
+        Vec::MulC_32f_I(frames, out, level);
     }
     else
     {
-        std::fill_n(out, frames, 0.0f);
-        RenderSound(out, frames, channel, level);
-        if (m_delay.IsActive())
-            m_delay.Process(out, frames, channel);
+        PlaySound(out, frames, channel);
     }
-    Vec::MulC_32f_I(frames, out, level);
     return true;
+}
+
+// Apart, so that the way through Process with nothing to play keeps its registers.
+[[gnu::noinline]] void XA_FV_Noise::PlaySound(float* out, std::uint32_t frames, std::uint32_t channel)
+{
+    // The level, the pitch, the lo-fi and the gate hold their settings for the segment, from one progress that is asked
+    // for once; the sound's fade-out, which may end it, comes after them.
+    const checked_float segmentProgress = GetSegmentProgress(channel);
+    const float level = std::min(GetLevelGain(channel, segmentProgress), 1.0f);
+    std::fill_n(out, frames, 0.0f);
+    RenderSound(out, frames, channel, level, segmentProgress);
+    if (m_delay.IsActive())
+        m_delay.Process(out, frames, channel);
+    Vec::MulC_32f_I(frames, out, level);
 }
 
 checked_float XA_FV_Noise::GetProgress(std::uint32_t channel, std::uint32_t offset)
@@ -261,22 +272,23 @@ double XA_FV_Noise::LengthFrom(double songPosition) const
     return toEndBeat + (barsToWait + m_choices[NoiseParam::EndMeasure]) * bar;
 }
 
-double XA_FV_Noise::GetPitchCents(std::uint32_t channel)
+double XA_FV_Noise::GetPitchCents(checked_float segmentProgress) const
 {
-    return m_pitch.LinearAt(GetSegmentProgress(channel).Value());
+    return m_pitch.LinearAt(segmentProgress.Value());
 }
 
-float XA_FV_Noise::GetLevelGain(std::uint32_t channel)
+float XA_FV_Noise::GetLevelGain(std::uint32_t channel, checked_float segmentProgress)
 {
     if (!m_voices[channel].IsReleasing())
-        m_heldLevels[channel] = static_cast<float>(DbToLinear(m_level.LinearAt(GetSegmentProgress(channel).Value())));
+        m_heldLevels[channel] = static_cast<float>(DbToLinear(m_level.LinearAt(segmentProgress.Value())));
     return m_heldLevels[channel];
 }
 
-void XA_FV_Noise::RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel, float level)
+void XA_FV_Noise::RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel, float level,
+                              checked_float segmentProgress)
 {
     const std::uint32_t table = m_choices[NoiseParam::Table];
-    const NoisePlayback playback = {.pitchCents = IsPitchActive() ? GetPitchCents(channel) : 0.0,
+    const NoisePlayback playback = {.pitchCents = IsPitchActive() ? GetPitchCents(segmentProgress) : 0.0,
                                     .loop = NoiseTableLoops(table)};
     m_sounds.Render(buffer, frames, channel, table, playback);
     NoiseVoice& voice = m_voices[channel];
@@ -299,9 +311,9 @@ void XA_FV_Noise::RenderSound(float* buffer, std::uint32_t frames, std::uint32_t
         Vec::MulC_32f_I(frames, buffer, kBandpassMakeUpGain);
     }
     if (m_lofi.IsActive())
-        m_lofi.Process(buffer, frames, channel);
+        m_lofi.Process(buffer, frames, channel, {}, segmentProgress);
     if (m_gate.IsActive() && m_noiseHost.IsGesturing(channel) && m_noiseHost.GetMicroValue())
-        m_gate.Process(buffer, frames, channel, m_noiseHost.GetMicroAmpStateField());
+        m_gate.Process(buffer, frames, channel, m_noiseHost.GetMicroAmpStateField(), segmentProgress);
     else
         m_gate.Release(buffer, frames, channel);
 

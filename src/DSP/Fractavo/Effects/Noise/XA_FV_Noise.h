@@ -83,9 +83,13 @@ private:
     double LengthFrom(double songPosition) const;
 
     bool IsPitchActive() const { return IsOn(NoiseParam::PitchActive); }
-    double GetPitchCents(std::uint32_t channel);
-    float GetLevelGain(std::uint32_t channel);
-    void RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel, float level);
+    /// The sound of a voice that plays, after its effects and at its level.
+    void PlaySound(float* out, std::uint32_t frames, std::uint32_t channel);
+    // Each from the progress where the segment began.
+    double GetPitchCents(checked_float segmentProgress) const;
+    float GetLevelGain(std::uint32_t channel, checked_float segmentProgress);
+    void RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel, float level,
+                     checked_float segmentProgress);
 
     NoiseHost& m_noiseHost;
     double m_tempo = kDefaultTempo; // the delay asks for it while it is built

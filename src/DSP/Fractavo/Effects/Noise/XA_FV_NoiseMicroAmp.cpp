@@ -29,16 +29,6 @@ XA_FV_NoiseMicroAmp::XA_FV_NoiseMicroAmp(const ElementImpl& parent, ProgressMast
     ApplyParams();
 }
 
-// A negative amount turns the gate inside out: the noise fills the gaps between the repeats.
-void XA_FV_NoiseMicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, const double* gateGains)
-{
-    if (!FRACTAVO_HOLDS(channel < kChannels))
-        return;
-    const auto amount = static_cast<float>(m_amount.LinearAt(m_progress.GetSegmentProgress(channel).Value()));
-    for (std::uint32_t start = 0; start < frames; start += kRunFrames)
-        GateRun(buffer + start, std::min(kRunFrames, frames - start), channel, gateGains + start, amount);
-}
-
 // The gains that the gate asks for come first, in a loop of their own; which way the amount turns them is chosen once,
 // since the compiler vectorises no loop that chooses between floats. Mostly the gain has caught up with them, and they
 // move by no more than a step from one sample to the next: each gain is then the one asked for, as the glide would
@@ -70,6 +60,19 @@ FRACTAVO_WIDER_VECTORS void XA_FV_NoiseMicroAmp::GateRun(float* buffer, std::uin
     }
     for (std::uint32_t i = 0; i < frames; ++i)
         buffer[i] = static_cast<float>(buffer[i] * Glide(channel, gains[i + 1]));
+}
+
+// A negative amount turns the gate inside out: the noise fills the gaps between the repeats.
+void XA_FV_NoiseMicroAmp::Process(float* buffer, std::uint32_t frames, std::uint32_t channel, const double* gateGains,
+                                  checked_float segmentProgress)
+{
+    if (!FRACTAVO_HOLDS(channel < kChannels))
+        return;
+    if (!segmentProgress.IsValid())
+        segmentProgress = m_progress.GetSegmentProgress(channel);
+    const auto amount = static_cast<float>(m_amount.LinearAt(segmentProgress.Value()));
+    for (std::uint32_t start = 0; start < frames; start += kRunFrames)
+        GateRun(buffer + start, std::min(kRunFrames, frames - start), channel, gateGains + start, amount);
 }
 
 void XA_FV_NoiseMicroAmp::Release(float* buffer, std::uint32_t frames, std::uint32_t channel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DSP/Fractavo/Effects/Effect.h"
+#include "Util/Object/checked_value.h"
 
 namespace DSP::Fractavo
 {
@@ -15,8 +16,10 @@ class XA_FV_NoiseMicroAmp final : public Effect<XA_FV_NoiseMicroAmp>
 public:
     XA_FV_NoiseMicroAmp(const ElementImpl& parent, ProgressMaster& progress);
 
-    /// `gateGains` holds what the stutter gesture's gate did to each sample of the same segment.
-    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, const double* gateGains);
+    /// `gateGains` holds what the stutter gesture's gate did to each sample of the same segment. A caller that holds
+    /// the segment's progress already hands it in, and it is not asked for again.
+    void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, const double* gateGains,
+                 checked_float segmentProgress = {});
 
     /// Where no gate applies: a gain that a gate left below 1 glides back up.
     void Release(float* buffer, std::uint32_t frames, std::uint32_t channel);

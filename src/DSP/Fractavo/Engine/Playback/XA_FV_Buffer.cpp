@@ -99,6 +99,21 @@ void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, 
     }
 }
 
+void XA_FV_Buffer::Bridge(std::uint32_t from, std::uint32_t count, float next, std::uint32_t channel)
+{
+    if (m_length == 0)
+        return;
+    float* const samples = m_tracks[channel].samples.data();
+    std::uint32_t index = from % m_length;
+    const float before = samples[index == 0 ? m_length - 1 : index - 1];
+    const float step = (next - before) / static_cast<float>(count + 1);
+    for (std::uint32_t i = 1; i <= count; ++i)
+    {
+        samples[index] = before + step * static_cast<float>(i);
+        index = index + 1 == m_length ? 0 : index + 1;
+    }
+}
+
 void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const
 {
     if (destination.empty())

@@ -62,6 +62,10 @@ public:
     void Write(std::span<const float> source, std::uint32_t position, std::uint32_t channel,
                ReadFollows read = ReadFollows::Yes);
 
+    /// Puts down the `count` places from `from` on, around the ring, on a straight line from the sample before them to
+    /// `next`, the sample that the next write puts down after them.
+    void Bridge(std::uint32_t from, std::uint32_t count, float next, std::uint32_t channel);
+
     /// A read goes around the ring either way. A forward one that begins inside the last write, ahead of the sample
     /// written at its own moment, gets what that write replaced.
     void ReadInterpolated(std::span<float> destination, const SliceRead& read, std::uint32_t channel) const;

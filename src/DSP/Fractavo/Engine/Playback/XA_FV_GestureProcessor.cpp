@@ -188,14 +188,24 @@ void XA_FV_GestureProcessor::RunEffects(float* buffer, std::uint32_t frames, std
         if (effect.IsActive())
             effect.Process(buffer, frames, channel);
     };
-    // Where the repeats or the input fade, the lo-fi follows them: its hold would make steps of the fade.
-    if (m_lofi.IsActive())
-        m_lofi.Process(buffer, frames, channel,
-                       m_bFadesMarked ? std::span<const bool>(m_fades).first(frames) : std::span<const bool>());
-    run(m_crusher);
+    // The lo-fi and the crusher hold their settings for the segment, from one progress that is asked for once.
+    if (m_lofi.IsActive() || m_crusher.IsActive())
+        RunHolds(buffer, frames, channel, m_sweepProgress.GetSegmentProgress(channel));
     run(m_ampEnvelope);
     run(m_lowpass);
     run(m_highpass);
+}
+
+void XA_FV_GestureProcessor::RunHolds(float* buffer, std::uint32_t frames, std::uint32_t channel,
+                                      checked_float segmentProgress)
+{
+    // Where the repeats or the input fade, the lo-fi follows them: its hold would make steps of the fade.
+    if (m_lofi.IsActive())
+        m_lofi.Process(buffer, frames, channel,
+                       m_bFadesMarked ? std::span<const bool>(m_fades).first(frames) : std::span<const bool>(),
+                       segmentProgress);
+    if (m_crusher.IsActive())
+        m_crusher.Process(buffer, frames, channel, segmentProgress);
 }
 
 void XA_FV_GestureProcessor::NoteEvent(const NoteMessage& message, const KeySettings& key)

@@ -168,6 +168,8 @@ private:
     void RenderRepeats(float* buffer, std::uint32_t frames, std::uint32_t channel);
     void FadeInFromRest(float* buffer, std::uint32_t frames, std::uint32_t channel);
     void RunEffects(float* buffer, std::uint32_t frames, std::uint32_t channel);
+    /// The lo-fi and the crusher, which hold their settings for the segment.
+    void RunHolds(float* buffer, std::uint32_t frames, std::uint32_t channel, checked_float segmentProgress);
 
     void OnKeyDown(std::uint32_t note, const KeySettings& key);
     void OnKeyUp(const KeySettings& key);

@@ -1,6 +1,7 @@
 #include "DSP/Fractavo/Engine/Playback/XA_FV_MacroProcessor.h"
 
 #include "DSP/Fractavo/Engine/Fractavo.h"
+#include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 #include "Util/System/Contract.h"
 #include "Vec/Arithmetic.h"
 #include "Vec/WiderVectors.h"
@@ -48,7 +49,8 @@ XA_FV_MacroProcessor::XA_FV_MacroProcessor(Fractavo& owner, GestureEngine& engin
 inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uint32_t channel, bool segmentBegins,
                                           double songPosition, ReadFollows read)
 {
-    std::uint32_t position = m_nextWrite[channel];
+    WriteEnd& end = m_writeEnds[channel];
+    std::uint32_t position = end.place;
     if (segmentBegins)
     {
         // The channels begin each segment at the same song position, and the later ones take the place that the
@@ -56,16 +58,34 @@ inline void XA_FV_MacroProcessor::Capture(std::span<const float> input, std::uin
         if (songPosition != m_lastPlace.songPosition || m_barLength != m_lastPlace.barLength)
             m_lastPlace = {.songPosition = songPosition, .barLength = m_barLength, .intoBar = PlaceInBar(songPosition)};
         position = m_lastPlace.intoBar;
+        if (position != end.place && end.bBridgeable && !input.empty()) [[unlikely]]
+            BridgeSkipped(end.place, position, input.front(), channel);
     }
     m_buffers.Write(input, position, channel, read);
-    m_nextWrite[channel] = position + static_cast<std::uint32_t>(input.size());
+    end = {.place = position + static_cast<std::uint32_t>(input.size()), .bBridgeable = true};
+}
+
+// A song position that moves on by a part of a sample while the transport rolls, as where a host narrows down its
+// estimate of the beat, may put the next place a sample or a few past the end of the last write, while the input runs
+// on without a break. The places skipped would keep what was written there a bar before, a step that a repeat plays as
+// a click; they are bridged from the last sample written to the first of the next write. A move further on than a
+// declick is a locate, and so is a new roll or a ring of another length: there the recording jumps with the music.
+[[gnu::noinline]] void XA_FV_MacroProcessor::BridgeSkipped(std::uint32_t end, std::uint32_t position, float next,
+                                                           std::uint32_t channel)
+{
+    const std::uint32_t ring = m_buffers.GetChannelBuffer(channel).GetLength();
+    if (ring == 0)
+        return;
+    const std::uint32_t skipped = (position % ring + ring - end % ring) % ring;
+    if (skipped > 0 && skipped <= DeclickLength(m_gestureProcessor.GetSampleRate()))
+        m_buffers.Bridge(end, skipped, next, channel);
 }
 
 // A host's position may lie between two samples. The place is worked out from the nearest one, which keeps a position
 // that the last bits of the host's arithmetic put a hair before a bar line on that line.
 inline std::uint32_t XA_FV_MacroProcessor::PlaceInBar(double songPosition)
 {
-    constexpr auto kFar = static_cast<double>(SteppedRemainder::kMaxWhole / 2);
+    constexpr double kFar = static_cast<double>(SteppedRemainder::kMaxWhole) / 2.0;
     if (!(std::abs(songPosition) < kFar)) [[unlikely]]
         return FarIntoBar(songPosition, m_barLength);
     const std::int64_t nearest = SteppedRemainder::Nearest(songPosition);
@@ -231,7 +251,10 @@ void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)
 void XA_FV_MacroProcessor::SetTransport(bool playing, double tempo)
 {
     m_barLength = NoteValueToSamples(m_buffers.GetNoteValue(kBarBuffer), tempo, m_gestureProcessor.GetSampleRate());
+    const std::uint32_t ring = m_buffers.GetLength(kBarBuffer);
     m_buffers.SetLength(kBarBuffer, Truncate<std::uint32_t>(m_barLength));
+    if (m_buffers.GetLength(kBarBuffer) != ring)
+        ForgetWriteEnds();
     m_gestureProcessor.SetTransport(playing, tempo);
     m_noise.SetTempo(tempo);
 
@@ -239,6 +262,7 @@ void XA_FV_MacroProcessor::SetTransport(bool playing, double tempo)
         return;
     if (playing)
     {
+        ForgetWriteEnds();
         m_delay.Reset();
         m_echoCeilings.fill(1.0f);
         m_noise.Reset();
@@ -248,6 +272,13 @@ void XA_FV_MacroProcessor::SetTransport(bool playing, double tempo)
         for (std::uint32_t channel = 0; channel < kMaxChannels; ++channel)
             m_noise.ClearChannel(channel);
     }
+}
+
+// A place in another ring, or in an earlier roll, says nothing of what the next write skips.
+void XA_FV_MacroProcessor::ForgetWriteEnds()
+{
+    for (WriteEnd& end : m_writeEnds)
+        end.bBridgeable = false;
 }
 
 GestureEvent* XA_FV_MacroProcessor::ScheduleEvent(const GestureEvent& event)

@@ -76,6 +76,17 @@ private:
     /// `segmentBegins` where the call is the first of its segment.
     void Capture(std::span<const float> input, std::uint32_t channel, bool segmentBegins, double songPosition,
                  ReadFollows read);
+    /// Where a channel's last write ended, in the bar, and whether a skip from there may be bridged: only in the same
+    /// roll, around a ring of the same length.
+    struct WriteEnd
+    {
+        std::uint32_t place = 0;
+        bool bBridgeable = false;
+    };
+    /// Fills the places from `end` to `position`, where the next write begins with `next`, where the song position
+    /// skipped them.
+    void BridgeSkipped(std::uint32_t end, std::uint32_t position, float next, std::uint32_t channel);
+    void ForgetWriteEnds();
     /// Where the sample nearest to the song position lies in the bar, in samples.
     std::uint32_t PlaceInBar(double songPosition);
     DelayFeed RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
@@ -129,7 +140,7 @@ private:
     };
     SteppedRemainder m_intoBar;
     BarPlace m_lastPlace;
-    std::array<std::uint32_t, kMaxChannels> m_nextWrite{}; ///< where each channel's last write ended, in the bar
+    std::array<WriteEnd, kMaxChannels> m_writeEnds{};
     /// The most of each channel's echoes let through at its next sample, below 1 only after a fade for a clear
     std::array<float, kMaxChannels> m_echoCeilings = [] {
         std::array<float, kMaxChannels> ceilings{};

@@ -116,9 +116,11 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
     if (state.gestureCounter.IsValid())
         state.gestureCounter = state.gestureCounter.Value() + frames;
 
-    m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue), offset);
+    // The gate and the pan both hold their settings for the segment, from one progress that is asked for once.
+    const checked_float segmentProgress =
+        m_microAmp.Process(output, frames, channel, played, Truncate<std::uint32_t>(repeat.timeUntilDue), offset);
     if (m_jumpPan.IsActive())
-        m_jumpPan.Process(output, frames, channel);
+        m_jumpPan.Process(output, frames, channel, segmentProgress);
 }
 
 // A sample earlier, so that a backward repeat begins on the last sample of its slice. Forwards every run of the repeat

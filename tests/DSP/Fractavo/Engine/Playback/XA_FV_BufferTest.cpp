@@ -50,6 +50,18 @@ TEST_F(CaptureBuffer, ReadsGoAroundTheRingEitherWay)
     EXPECT_EQ(Read(2), Samples(4));
 }
 
+// Places that a move of the song position skipped lie on a line from the sample before them to the first that the next
+// write puts down, also where either lies across the end of the ring.
+TEST_F(CaptureBuffer, ABridgeRunsStraightFromTheSampleBeforeItToTheNextWrite)
+{
+    buffer.Bridge(7, 3, 21, 1);
+    buffer.Write(Samples{21, 22}, 2, 1);
+    EXPECT_EQ(Read(6), (Samples{16, 17.25, 18.5, 19.75}));
+
+    buffer.Bridge(0, 1, 18.25, 1);
+    EXPECT_EQ(Read(7), (Samples{17.25, 17.75, 19.75, 21}));
+}
+
 // A write that goes around the ring more than once leaves its last turn there. A read that begins ahead of the
 // write's own place hears what its first turn replaced, up to where it ended.
 TEST_F(CaptureBuffer, AWriteLongerThanTheRingKeepsItsLastTurn)
