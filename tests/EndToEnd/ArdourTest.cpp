@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 
@@ -346,9 +347,15 @@ Stereo Reference(uint32_t rate, uint32_t noteCount, const std::vector<uint8_t>* 
     Stereo input = Steady(rate, noteCount);
     for (std::vector<float>& channel : input)
         channel.erase(channel.begin(), channel.begin() + rollFrom);
-    std::vector<Host::MidiEvent> notes = Notes(rate, noteCount);
-    for (Host::MidiEvent& note : notes)
+    // The host plays none of the events before the roll's start.
+    std::vector<Host::MidiEvent> notes;
+    for (Host::MidiEvent note : Notes(rate, noteCount))
+    {
+        if (note.offset < rollFrom)
+            continue;
         note.offset -= rollFrom;
+        notes.push_back(note);
+    }
     return SteadyUntil(rollFrom, Perform(instance, input, notes, 512, Host::Transport::kDefaultTempo, rollFrom,
                                          static_cast<float>(rate)));
 }
@@ -392,13 +399,19 @@ void ExpectPlayedAs(const Stereo& played, const Stereo& reference, uint32_t rate
     for (size_t channel = 0; channel < played.size(); ++channel)
     {
         const size_t length = std::min(played[channel].size(), reference[channel].size());
-        const auto [differs, expected] =
-            std::mismatch(played[channel].begin(), played[channel].begin() + length, reference[channel].begin(),
-                          [](float a, float b) { return Same(a, b); });
-        EXPECT_EQ(differs - played[channel].begin(), length)
-            << "channel " << channel << " at frame " << differs - played[channel].begin() << " plays "
-            << (differs == played[channel].end() ? 0.0f : *differs) << " where the reference plays "
-            << (expected == reference[channel].end() ? 0.0f : *expected);
+        std::vector<size_t> differing;
+        for (size_t frame = 0; frame < length; ++frame)
+        {
+            if (!Same(played[channel][frame], reference[channel][frame]))
+                differing.push_back(frame);
+        }
+        if (differing.empty())
+            continue;
+        const size_t first = differing.front();
+        ADD_FAILURE() << "channel " << channel << " differs from the reference on " << differing.size()
+                      << " frames, from frame " << first << " to frame " << differing.back() << ": at frame " << first
+                      << " it plays " << std::setprecision(9) << played[channel][first] << " where the reference plays "
+                      << reference[channel][first];
     }
 }
 
