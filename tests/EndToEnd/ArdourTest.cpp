@@ -458,6 +458,9 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metres = kChanging, .noteCount = kManyNotes, .tempoUnit = 8},
         // From inside the 6/8 bar, after the first change.
         {.rate = 48000, .buffer = 256, .rollFrom = 80123, .metres = kChanging, .noteCount = kManyNotes, .tempoUnit = 8},
+        // Bar after bar of a metre whose beat is an eighth, from the start and from inside the second bar.
+        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metres = "7/8x1", .tempoUnit = 8},
+        {.rate = 48000, .buffer = 256, .rollFrom = 150123, .metres = "12/8x1"},
         {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metres = "2/2x1"},
         {.rate = 44100, .buffer = 256, .rollFrom = 12345, .metres = "2/2x1", .tempoUnit = 2},
     };
