@@ -502,7 +502,7 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
                       << progress << "}:\n"
                       << log << std::endl;
         }
-        ASSERT_EQ(status, 0) << log;
+        ASSERT_EQ(status, 0) << "after the steps {\n" << progress << "}:\n" << log;
         ASSERT_EQ(progress, run.full ? kFullSteps : kSteps) << log;
 
         Stereo played;
