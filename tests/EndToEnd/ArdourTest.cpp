@@ -157,6 +157,7 @@ local function capture_live()
     s:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
     await(function() return s:transport_sample() > length end, "play the notes",
         function() return s:transport_sample() end)
+    done("played")
     s:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
     await(function() return not s:transport_rolling() and capture:playlist():region_list():size() > 0 end, "stop")
     capture:rec_enable_control():set_value(0, nogroup())
@@ -202,27 +203,32 @@ constexpr const char* kWithoutAvx512 = "ARDOUR_FPU_FLAGS=127";
 constexpr int kTries = 3;
 
 /// The steps that the script notes as it finishes them, in a run and in a full run.
-constexpr const char* kSteps = "tracks\ncaptured\nexported default\nclosed\n";
+constexpr const char* kSteps = "tracks\nplayed\ncaptured\nexported default\nclosed\n";
 constexpr const char* kFullSteps =
-    "tracks\ncaptured\nexported default\nexported changed\nclosed\nexported reopened\nclosed\n";
+    "tracks\nplayed\ncaptured\nexported default\nexported changed\nclosed\nexported reopened\nclosed\n";
 
 /// Whether a try ended in a fault of the host's own, which says nothing of the plug-in, after the steps in `progress`.
-/// The shell reports a host that died of a signal as 128 plus the signal. Two faults are known to be the host's, each
+/// The shell reports a host that died of a signal as 128 plus the signal. These faults are known to be the host's, each
 /// seen in its backtrace:
 /// - its thread that connects ports and sums latencies reads a track's ports while the script's thread adds another
 ///   track, and now and then faults there (a few runs in a hundred): a segmentation fault before the script has all
 ///   its tracks;
 /// - its disk writer, finishing the take at the roll's stop, reads a start of the capture that it has not set, and the
 ///   host aborts on its own uncaught exception of an empty optional value, of a library that the plug-in does not use
-///   (about once in 700 sessions): before the take is listed.
+///   (about once in 700 sessions): before the take is listed. Where that finish, on the host's butler thread, adds the
+///   take to its list of captures, it also faults on that list, while no thread of the host's is in the plug-in (twice
+///   in about a hundred sessions beside the whole suite): a segmentation fault after the roll, before the take is
+///   listed.
 /// Any other fault, or one of these at another step, fails the test.
 bool HostFaulted(int status, const std::string& progress, const std::string& log)
 {
     if (!WIFEXITED(status))
         return false;
+    constexpr const char* kPlayed = "tracks\nplayed\n";
     if (WEXITSTATUS(status) == 128 + SIGSEGV)
-        return progress.empty();
-    return WEXITSTATUS(status) == 128 + SIGABRT && (progress.empty() || progress == "tracks\n") &&
+        return progress.empty() || progress == kPlayed;
+    return WEXITSTATUS(status) == 128 + SIGABRT &&
+           (progress.empty() || progress == "tracks\n" || progress == kPlayed) &&
            log.find("boost::wrapexcept<boost::bad_optional_access>") != std::string::npos;
 }
 
