@@ -276,15 +276,16 @@ void XA_FV_MicroProcessor::FadeAtWritePoint(std::span<float> run, double positio
         if (beyond >= 2 * fade)
             continue;
         Mark(fades, static_cast<std::size_t>(i), static_cast<std::size_t>(i) + 1);
+        const std::int64_t step = beyond / 2; // the fade moves one step for every two places the two close in
         const double lagged = TakeUpLag(lag, static_cast<double>(i));
         if (lagged == 0.0)
         {
-            run[static_cast<std::size_t>(i)] *= beyond > 0 ? m_fadeIn[static_cast<std::size_t>(beyond / 2)] : 0.0f;
+            run[static_cast<std::size_t>(i)] *= beyond > 0 ? m_fadeIn[static_cast<std::size_t>(step)] : 0.0f;
             continue;
         }
         // Lagging, a fade ahead of the meeting stands as far further off as the write came nearer, one after it
         // nearer.
-        const double at = static_cast<double>(beyond / 2) + 0.5 * (ahead ? lagged : -lagged);
+        const double at = static_cast<double>(step) + 0.5 * (ahead ? lagged : -lagged);
         run[static_cast<std::size_t>(i)] *= beyond > 0 ? FadeInAt(at) : 0.0f;
     }
 }

@@ -60,7 +60,9 @@ private:
     XA_FV_Dry m_dry;
 };
 
-/// A micro processor over a bar whose every sample holds its own index, with a fake gesture above it.
+/// A micro processor over a bar whose every sample holds its own index, with a fake gesture above it. The bar is
+/// written as the engine writes it while repeats play, so a read just ahead of its last write hears what that write
+/// replaced: the silence that was there before.
 struct LoneMicro
 {
     LoneMicro()
@@ -74,7 +76,7 @@ struct LoneMicro
             for (std::uint32_t i = 0; i < count; ++i)
                 ramp[i] = static_cast<float>(at + i);
             for (std::uint32_t channel = 0; channel < 2; ++channel)
-                buffers.Write({ramp.data(), count}, at, channel, ReadFollows::No);
+                buffers.Write({ramp.data(), count}, at, channel, ReadFollows::Yes);
         }
     }
 
