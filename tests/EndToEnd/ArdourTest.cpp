@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 
@@ -156,6 +157,7 @@ local function capture_live()
     s:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
     await(function() return s:transport_sample() > length end, "play the notes",
         function() return s:transport_sample() end)
+    done("played")
     s:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
     await(function() return not s:transport_rolling() and capture:playlist():region_list():size() > 0 end, "stop")
     capture:rec_enable_control():set_value(0, nogroup())
@@ -201,27 +203,32 @@ constexpr const char* kWithoutAvx512 = "ARDOUR_FPU_FLAGS=127";
 constexpr int kTries = 3;
 
 /// The steps that the script notes as it finishes them, in a run and in a full run.
-constexpr const char* kSteps = "tracks\ncaptured\nexported default\nclosed\n";
+constexpr const char* kSteps = "tracks\nplayed\ncaptured\nexported default\nclosed\n";
 constexpr const char* kFullSteps =
-    "tracks\ncaptured\nexported default\nexported changed\nclosed\nexported reopened\nclosed\n";
+    "tracks\nplayed\ncaptured\nexported default\nexported changed\nclosed\nexported reopened\nclosed\n";
 
 /// Whether a try ended in a fault of the host's own, which says nothing of the plug-in, after the steps in `progress`.
-/// The shell reports a host that died of a signal as 128 plus the signal. Two faults are known to be the host's, each
+/// The shell reports a host that died of a signal as 128 plus the signal. These faults are known to be the host's, each
 /// seen in its backtrace:
 /// - its thread that connects ports and sums latencies reads a track's ports while the script's thread adds another
 ///   track, and now and then faults there (a few runs in a hundred): a segmentation fault before the script has all
 ///   its tracks;
 /// - its disk writer, finishing the take at the roll's stop, reads a start of the capture that it has not set, and the
 ///   host aborts on its own uncaught exception of an empty optional value, of a library that the plug-in does not use
-///   (about once in 700 sessions): before the take is listed.
+///   (about once in 700 sessions): before the take is listed. Where that finish, on the host's butler thread, adds the
+///   take to its list of captures, it also faults on that list, while no thread of the host's is in the plug-in (twice
+///   in about a hundred sessions beside the whole suite): a segmentation fault after the roll, before the take is
+///   listed.
 /// Any other fault, or one of these at another step, fails the test.
 bool HostFaulted(int status, const std::string& progress, const std::string& log)
 {
     if (!WIFEXITED(status))
         return false;
+    constexpr const char* kPlayed = "tracks\nplayed\n";
     if (WEXITSTATUS(status) == 128 + SIGSEGV)
-        return progress.empty();
-    return WEXITSTATUS(status) == 128 + SIGABRT && (progress.empty() || progress == "tracks\n") &&
+        return progress.empty() || progress == kPlayed;
+    return WEXITSTATUS(status) == 128 + SIGABRT &&
+           (progress.empty() || progress == "tracks\n" || progress == kPlayed) &&
            log.find("boost::wrapexcept<boost::bad_optional_access>") != std::string::npos;
 }
 
@@ -346,26 +353,47 @@ Stereo Reference(uint32_t rate, uint32_t noteCount, const std::vector<uint8_t>* 
     Stereo input = Steady(rate, noteCount);
     for (std::vector<float>& channel : input)
         channel.erase(channel.begin(), channel.begin() + rollFrom);
-    std::vector<Host::MidiEvent> notes = Notes(rate, noteCount);
-    for (Host::MidiEvent& note : notes)
+    // The host plays none of the events before the roll's start.
+    std::vector<Host::MidiEvent> notes;
+    for (Host::MidiEvent note : Notes(rate, noteCount))
+    {
+        if (note.offset < rollFrom)
+            continue;
         note.offset -= rollFrom;
+        notes.push_back(note);
+    }
     return SteadyUntil(rollFrom, Perform(instance, input, notes, 512, Host::Transport::kDefaultTempo, rollFrom,
                                          static_cast<float>(rate)));
 }
 
-/// For each note, the frames from its line to where the output first differs from the steady input, which are negative
-/// if the gesture started early.
-std::vector<long> GestureStarts(const std::vector<float>& channel, uint32_t rate, uint32_t noteCount)
+/// For each note, the frames from its line to where its gesture starts, which are negative if it started early. A
+/// gesture starts on the frame before the first one that differs from the steady input, since its fade from the input
+/// begins there, so one that starts on its line lies less than a frame from it, on either side of a line that falls
+/// between two frames.
+std::vector<double> GestureStarts(const std::vector<float>& channel, uint32_t rate, uint32_t noteCount)
 {
-    std::vector<long> starts;
+    std::vector<double> starts;
     for (uint32_t k = 0; k < noteCount; ++k)
     {
-        const auto line = channel.begin() + static_cast<long>(LineOf(k, rate));
-        starts.push_back(
-            std::find_if(line - Eighth(rate) / 2, channel.end(), [](float sample) { return !Same(sample, 0.5f); }) -
-            line);
+        const double line = LineOf(k, rate);
+        const auto heard = std::find_if(channel.begin() + static_cast<long>(line - Eighth(rate) / 2), channel.end(),
+                                        [](float sample) { return !Same(sample, 0.5f); });
+        starts.push_back(static_cast<double>(heard - channel.begin() - 1) - line);
     }
     return starts;
+}
+
+/// Every note of the default bank's rolls that comes after the roll's start starts its gesture on its line.
+void ExpectOnTheirLines(const Stereo& played, uint32_t rate, uint32_t noteCount, uint32_t rollFrom = 0)
+{
+    const std::vector<double> starts = GestureStarts(played[0], rate, noteCount);
+    for (uint32_t k = 0; k < noteCount; ++k)
+    {
+        if (LineOf(k, rate) >= rollFrom)
+        {
+            EXPECT_LT(std::abs(starts[k]), 1.0) << "note " << k << " starts off its line at " << LineOf(k, rate);
+        }
+    }
 }
 
 /// Each note starts where it starts with exact positions, and all else is what the reference plays (which is the input
@@ -377,12 +405,19 @@ void ExpectPlayedAs(const Stereo& played, const Stereo& reference, uint32_t rate
     for (size_t channel = 0; channel < played.size(); ++channel)
     {
         const size_t length = std::min(played[channel].size(), reference[channel].size());
-        const auto [differs, expected] =
-            std::mismatch(played[channel].begin(), played[channel].begin() + length, reference[channel].begin(),
-                          [](float a, float b) { return Same(a, b); });
-        EXPECT_EQ(differs - played[channel].begin(), length)
-            << "channel " << channel << " plays " << (differs == played[channel].end() ? 0.0f : *differs)
-            << " where the reference plays " << (expected == reference[channel].end() ? 0.0f : *expected);
+        std::vector<size_t> differing;
+        for (size_t frame = 0; frame < length; ++frame)
+        {
+            if (!Same(played[channel][frame], reference[channel][frame]))
+                differing.push_back(frame);
+        }
+        if (differing.empty())
+            continue;
+        const size_t first = differing.front();
+        ADD_FAILURE() << "channel " << channel << " differs from the reference on " << differing.size()
+                      << " frames, from frame " << first << " to frame " << differing.back() << ": at frame " << first
+                      << " it plays " << std::setprecision(9) << played[channel][first] << " where the reference plays "
+                      << reference[channel][first];
     }
 }
 
@@ -429,6 +464,9 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metres = kChanging, .noteCount = kManyNotes, .tempoUnit = 8},
         // From inside the 6/8 bar, after the first change.
         {.rate = 48000, .buffer = 256, .rollFrom = 80123, .metres = kChanging, .noteCount = kManyNotes, .tempoUnit = 8},
+        // Bar after bar of a metre whose beat is an eighth, from the start and from inside the second bar.
+        {.rate = 44100, .buffer = 1024, .rollFrom = 0, .metres = "7/8x1", .tempoUnit = 8},
+        {.rate = 48000, .buffer = 256, .rollFrom = 150123, .metres = "12/8x1"},
         {.rate = 48000, .buffer = 1024, .rollFrom = 0, .metres = "2/2x1"},
         {.rate = 44100, .buffer = 256, .rollFrom = 12345, .metres = "2/2x1", .tempoUnit = 2},
     };
@@ -470,7 +508,7 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
                       << progress << "}:\n"
                       << log << std::endl;
         }
-        ASSERT_EQ(status, 0) << log;
+        ASSERT_EQ(status, 0) << "after the steps {\n" << progress << "}:\n" << log;
         ASSERT_EQ(progress, run.full ? kFullSteps : kSteps) << log;
 
         Stereo played;
@@ -484,11 +522,15 @@ TEST(Ardour, NotesOnTheGridStartOnTheirLinesLiveAndInExportsInEveryMetreAndTheSe
         played = SteadyUntil(run.rollFrom, played);
         const Stereo reference =
             run.rate == kSampleRate && run.noteCount == kFewNotes ? plain : Reference(run.rate, run.noteCount);
+        const Stereo rolled = run.rollFrom == 0 ? reference : Reference(run.rate, run.noteCount, nullptr, run.rollFrom);
+        {
+            SCOPED_TRACE("the reference");
+            ExpectOnTheirLines(reference, run.rate, run.noteCount);
+            ExpectOnTheirLines(rolled, run.rate, run.noteCount, run.rollFrom);
+        }
         {
             SCOPED_TRACE("live");
-            ExpectPlayedAs(played,
-                           run.rollFrom == 0 ? reference : Reference(run.rate, run.noteCount, nullptr, run.rollFrom),
-                           run.rate, run.noteCount);
+            ExpectPlayedAs(played, rolled, run.rate, run.noteCount);
         }
         {
             SCOPED_TRACE("exported");

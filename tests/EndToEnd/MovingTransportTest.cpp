@@ -8,6 +8,12 @@
 // transport sounds like. A place skipped that kept an older bar's sample jumps far higher, and so does a read that
 // a move back put ahead of the write; a move back that only dropped what it wrote again doubles a step.
 //
+// One thing the moves change that is no click: the repeats are counted from the gesture's start, which the grid puts
+// where the moved song position has it, so a declick may fall on other content than on the straight transport, a peak
+// where the straight one faded a zero crossing, and be steeper there. Where the straight render fades near a frame,
+// the step there may also be as steep as a repeat's declick can make of any part of the tone: the tone's own steepest
+// step plus the most that the declick's gain moves in a sample times the tone's peak.
+//
 // A failure names its seed: FRACTAVO_SEED=n plays that seed's sessions again, and FRACTAVO_SESSIONS=n plays more of
 // them than the few that `make test` has time for.
 
@@ -37,6 +43,9 @@ constexpr uint32_t kDefaultSessions = 16;
 constexpr double kFurthestPart = 3.0;     // frames, of a move by a part of a sample
 constexpr uint32_t kFurthestWhole = 3;    // frames, of a move by whole samples
 constexpr double kDeclickSeconds = 0.003; // how far a declick moves with the events that the moves shift
+constexpr double kAmplitude = 0.5;        // of the input's sines
+// Where the level of a straight render departs from the tone's by more than this, something fades it.
+constexpr double kFadedLevel = 0.01;
 
 // Keys whose own sound is no steeper than the input: none is made of steps or reads the recording faster than it was
 // written.
@@ -138,7 +147,7 @@ Stereo Sines(const Session& session)
         audio[channel].resize(session.frames);
         const double step = 2.0 * std::numbers::pi * session.hertz[channel] / session.sampleRate;
         for (uint32_t i = 0; i < session.frames; ++i)
-            audio[channel][i] = static_cast<float>(0.5 * std::sin(step * i + static_cast<double>(channel)));
+            audio[channel][i] = static_cast<float>(kAmplitude * std::sin(step * i + static_cast<double>(channel)));
     }
     return audio;
 }
@@ -213,18 +222,42 @@ std::vector<float> NearbyMost(const std::vector<float>& values, size_t reach)
     return most;
 }
 
-Click Steepest(const Stereo& moved, const Stereo& straight, const Stereo& input, size_t reach)
+/// 1 where `samples` are not a sine of `hertz` at the input's level: its level, from each sample and the slope through
+/// it, departs from the input's.
+std::vector<float> Faded(const std::vector<float>& samples, double hertz, float sampleRate)
 {
+    const double slopeToLevel = 1.0 / (2.0 * std::sin(2.0 * std::numbers::pi * hertz / sampleRate));
+    std::vector<float> faded(samples.size(), 0.0f);
+    for (size_t i = 1; i + 1 < samples.size(); ++i)
+    {
+        const double slope = (samples[i + 1] - samples[i - 1]) * slopeToLevel;
+        const double level = std::sqrt(samples[i] * samples[i] + slope * slope);
+        faded[i] = std::abs(level - kAmplitude) > kFadedLevel ? 1.0f : 0.0f;
+    }
+    return faded;
+}
+
+/// The steepest step of the moved render against the steepest allowed there, on either channel.
+Click Steepest(const Session& session, const Stereo& moved, const Stereo& straight, const Stereo& input, size_t reach)
+{
+    // A repeat's edges fade in a log curve over this many samples, which moves (e - 1) times as far in its first
+    // sample as a line would: over the tone's peak, the most that a declick adds to the tone's own steepest step.
+    const double declick = std::floor(kDeclickSeconds * session.sampleRate);
+    const auto declickStep = static_cast<float>(std::numbers::e - 1.0) / static_cast<float>(declick - 1.0);
     Click steepest;
     for (uint32_t channel = 0; channel < moved.size(); ++channel)
     {
         const std::vector<float> steps = Steps(moved[channel]);
         const std::vector<float> nearby = NearbyMost(Steps(straight[channel]), reach);
+        const std::vector<float> fadedNearby =
+            NearbyMost(Faded(straight[channel], session.hertz[channel], session.sampleRate), reach);
         const std::vector<float> inputSteps = Steps(input[channel]);
         const float inputs = *std::ranges::max_element(inputSteps);
+        const float anyFade = inputs + declickStep * static_cast<float>(kAmplitude);
         for (uint32_t i = 1; i < steps.size(); ++i)
         {
-            const float allowed = std::max(inputs, nearby[i]);
+            const float allowed =
+                std::max(kMostSteepness * std::max(inputs, nearby[i]), fadedNearby[i] > 0.0f ? anyFade : 0.0f);
             if (const float times = steps[i] / allowed; times > steepest.times)
                 steepest = {times, steps[i], i, channel};
         }
@@ -255,14 +288,14 @@ TEST(MovingTransport, MovesByPartsOfASampleLeaveNoClickInWhatRepeats)
         const auto reach =
             static_cast<size_t>(std::ceil(kDeclickSeconds * session.sampleRate + session.FurthestDrift()));
         const Click click =
-            Steepest(Perform(session, input, Moves::Made), Perform(session, input, Moves::Left), input, reach);
+            Steepest(session, Perform(session, input, Moves::Made), Perform(session, input, Moves::Left), input, reach);
         steepest = std::max(steepest, click.times);
-        if (click.times <= kMostSteepness)
+        if (click.times <= 1.0f)
             continue;
         ++failed;
         ADD_FAILURE() << "seed " << seed << ", session " << number << ": a step of " << click.size << " at frame "
                       << click.at << " on channel " << click.channel << ", " << click.times
-                      << " times the steepest near it on a straight transport, in " << session.Describe();
+                      << " times the steepest allowed there, in " << session.Describe();
     }
     if (std::getenv("FRACTAVO_SESSIONS"))
         std::printf("seed %llu: %u sessions, %u with a click; at the most %.3f times the steepest step allowed\n",

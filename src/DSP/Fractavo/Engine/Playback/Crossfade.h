@@ -19,13 +19,15 @@ inline std::uint32_t DeclickLength(float sampleRate)
 /// The share of the gesture, against the live input, in one channel's output.
 /// It rises in a line after a start, and falls in a line towards the next start or stop. Where that start or stop moves
 /// later while the share falls, the share rises again from where it stood, as steeply as it falls: it never jumps up,
-/// not even to a fade-in that the fall turned down.
+/// not even to a fade-in that the fall turned down. Where it moves earlier, the share falls from where it stood to the
+/// sample where the start or stop now takes effect, a little more steeply than before: it never jumps down either.
 class Crossfade
 {
 public:
     explicit Crossfade(std::uint32_t length)
         : m_length(length),
           m_slope(length > 1 ? 1.0f / (static_cast<float>(length) - 1.0f) : 1.0f),
+          m_fallSlope(m_slope),
           m_sinceStart(length)
     {}
 
@@ -33,12 +35,16 @@ public:
     {
         m_sinceStart = 0;
         m_ceiling = m_segmentCeiling = 0.0f;
+        m_last = 0.0f;
+        m_fallSlope = m_slope;
         m_bTurnedDown = false;
     }
     void EndFadeIn()
     {
         m_sinceStart = m_length;
         m_ceiling = m_segmentCeiling = 1.0f;
+        m_last = 1.0f;
+        m_fallSlope = m_slope;
         m_bTurnedDown = false;
     }
 
@@ -48,8 +54,18 @@ public:
         // Where the host moves its song position at a block that ends inside a segment, the start or stop may move
         // later between two calls of the segment (by half a sample or more, beyond what rounding moves it).
         constexpr float kLater = 0.5f;
-        m_bMovedLater = m_bMovedLater || (untilEvent.IsValid() && m_untilEvent.IsValid() &&
-                                          untilEvent.Value() > m_untilEvent.Value() + kLater);
+        const bool both = untilEvent.IsValid() && m_untilEvent.IsValid();
+        const bool later = both && untilEvent.Value() > m_untilEvent.Value() + kLater;
+        m_bMovedLater = m_bMovedLater || later;
+        // It may also move earlier, by a part of a sample or more, which would drop the share by a whole step or more
+        // at once where its line crosses a whole sample. What a straight transport's rounding moves it by never does.
+        constexpr float kRounding = 0.01f;
+        const bool earlier =
+            both && std::floor(untilEvent.Value() + kRounding) < std::floor(m_untilEvent.Value()) && m_last > 0.0f;
+        if (earlier)
+            m_fallSlope = std::max(m_slope, m_last / (std::floor(untilEvent.Value()) + 1.0f));
+        else if (!both || later)
+            m_fallSlope = m_slope;
         m_untilEvent = untilEvent;
     }
     checked_float GetFadeOut() const { return m_untilEvent; }
@@ -79,7 +95,8 @@ public:
         const auto length = static_cast<float>(m_length);
         const float left = std::floor(m_untilEvent.Value()) - static_cast<float>(offset);
         const bool fadingOut = m_untilEvent.IsValid() && left >= 0.0f && left < length;
-        const float fadeOut = m_length > 1 ? left / (length - 1.0f) : 1.0f;
+        const float line = m_fallSlope > m_slope ? left * m_fallSlope : left / (length - 1.0f);
+        const float fadeOut = m_length > 1 ? line : 1.0f;
 
         // A start or stop that falls due while the gesture still fades in turns the fade-in down where they meet. From
         // there on the share keeps below its ceiling, as after a fade-in.
@@ -102,6 +119,7 @@ public:
                 m_bMovedLater = false;
             }
             m_ceiling = std::min(1.0f, resting + m_slope);
+            m_last = resting;
             return;
         }
         const float last = GainAt(frames - 1, resting, done);
@@ -111,6 +129,7 @@ public:
             m_bMovedLater = false;
         }
         m_ceiling = std::min(1.0f, last + m_slope);
+        m_last = last;
         if (m_sinceStart < m_length)
         {
             m_bTurnedDown = m_bTurnedDown || last < FadeInAt(frames - 1);
@@ -119,6 +138,8 @@ public:
 
         const float left = m_untilEvent.Value() - static_cast<float>(frames);
         m_untilEvent = m_untilEvent.IsValid() && left >= 0.0f ? checked_float(left) : checked_float();
+        if (!m_untilEvent.IsValid())
+            m_fallSlope = m_slope;
     }
 
 private:
@@ -143,11 +164,13 @@ private:
     }
 
     std::uint32_t m_length;
-    float m_slope; ///< of the fade in a line over m_length samples
+    float m_slope;     ///< of the fade in a line over m_length samples
+    float m_fallSlope; ///< of the fade-out, steeper than m_slope where the start or stop moved earlier
     std::uint32_t m_sinceStart;
     checked_float m_untilEvent;
     float m_ceiling = 1.0f;        ///< the most that the share may be at the next sample
     float m_segmentCeiling = 1.0f; ///< m_ceiling as it stood where the current segment began
+    float m_last = 1.0f;           ///< the share at the last sample played
     bool m_bTurnedDown = false;    ///< a fade-out has met the fade-in
     bool m_bMovedLater = false;    ///< the start or stop moved later inside the current segment
 };

@@ -76,6 +76,32 @@ TEST(Crossfade, AStopThatMovesLaterInsideASegmentRisesNoFasterThanItFalls)
     ExpectNoJump(gains, gains.front());
 }
 
+// A host that moves its song position on puts the stop earlier, by a part of a sample or a few samples; the share,
+// falling, goes on from where it stood to the sample where the stop now takes effect, a little more steeply.
+TEST(Crossfade, AStopThatMovesEarlierFallsFromWhereItStoodRatherThanJumpDown)
+{
+    for (const float earlier : {0.6f, 2.0f, 3.0f})
+    {
+        Crossfade crossfade(kLength);
+        crossfade.SetFadeOut(200.3f);
+        std::vector<float> gains = Play(crossfade, 100);
+        crossfade.SetFadeOut(crossfade.GetFadeOut().Value() - earlier);
+        const auto stop = static_cast<std::size_t>(std::floor(200.3f - earlier));
+        for (const float gain : Play(crossfade, static_cast<std::uint32_t>(stop) + 1 - 100, 32, 7))
+            gains.push_back(gain);
+
+        float before = kPlaying;
+        for (std::size_t i = 0; i < gains.size(); ++i)
+        {
+            ASSERT_LE(before - gains[i], kSlope * 1.06f) << "sample " << i << ", " << earlier << " earlier";
+            ASSERT_LE(gains[i], before) << "sample " << i << ", " << earlier << " earlier";
+            before = gains[i];
+        }
+        EXPECT_GT(gains[stop - 1], 0.0f) << earlier << " earlier";
+        EXPECT_EQ(gains[stop], 0.0f) << earlier << " earlier";
+    }
+}
+
 TEST(Crossfade, RisesAgainAsInWholeSegmentsWhereCallsCutThemShort)
 {
     const auto rising = [](std::uint32_t call) {
