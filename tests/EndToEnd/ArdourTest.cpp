@@ -211,13 +211,13 @@ constexpr const char* kFullSteps =
 /// The shell reports a host that died of a signal as 128 plus the signal. These faults are known to be the host's, each
 /// seen in its backtrace:
 /// - its thread that connects ports and sums latencies reads a track's ports while the script's thread adds another
-///   track, and now and then faults there (a few runs in a hundred): a segmentation fault before the script has all
-///   its tracks;
+///   track, and now and then faults there (a few runs in a hundred), as its process graph's threads once did: a
+///   segmentation fault before the script has all its tracks;
 /// - its disk writer, finishing the take at the roll's stop, reads a start of the capture that it has not set, and the
 ///   host aborts on its own uncaught exception of an empty optional value, of a library that the plug-in does not use
 ///   (about once in 700 sessions): before the take is listed. Where that finish, on the host's butler thread, adds the
-///   take to its list of captures, it also faults on that list, while no thread of the host's is in the plug-in (twice
-///   in about a hundred sessions beside the whole suite): a segmentation fault after the roll, before the take is
+///   take to its list of captures, it also faults on that list, while no thread of the host's is in the plug-in (three
+///   times in about 1400 sessions beside the whole suite): a segmentation fault after the roll, before the take is
 ///   listed.
 /// Any other fault, or one of these at another step, fails the test.
 bool HostFaulted(int status, const std::string& progress, const std::string& log)
