@@ -40,20 +40,22 @@ void DcBlocker::Reset()
     m_into = 0;
 }
 
-// The offset at each sample of the group and the output. Only the offset and the height known before the group are
-// read, and each sample's offset depends on the group's samples up to it alone.
-inline void DcBlocker::Block(const Group& in, State state, Group& offsets, float* out) const
+// The offset at each sample of the group and the output, in place, from the offset and the height known before the
+// group: each sample's offset depends on the group's samples up to it alone. The sums spread each sample over the lanes
+// straight from where it lies, rather than from a copy that would first go out to memory and back; the samples are
+// written over only once all the offsets are known.
+inline void DcBlocker::Block(float* samples, State state, Group& offsets) const
 {
     for (std::uint32_t i = 0; i < kGroup; ++i)
         offsets[i] = m_decay[i] * state.offset;
 #pragma GCC unroll 8
     for (std::uint32_t j = 0; j < kGroup; ++j)
         for (std::uint32_t i = 0; i < kGroup; ++i)
-            offsets[i] += m_weights[j][i] * in[j];
+            offsets[i] += m_weights[j][i] * samples[j];
     for (std::uint32_t i = 0; i < kGroup; ++i)
     {
-        const float bound = std::max(std::abs(in[i]), state.peak);
-        out[i] = std::clamp(in[i] - offsets[i], -bound, bound);
+        const float bound = std::max(std::abs(samples[i]), state.peak);
+        samples[i] = std::clamp(samples[i] - offsets[i], -bound, bound);
     }
 }
 
@@ -111,7 +113,7 @@ FRACTAVO_WIDER_VECTORS void DcBlocker::Process(float* buffer, std::uint32_t fram
         Group in, offsets;
         for (std::uint32_t i = 0; i < kGroup; ++i)
             in[i] = buffer[i];
-        Block(in, state, offsets, buffer);
+        Block(buffer, state, offsets);
         MoveOn(state, in, offsets.back());
     }
     m_state = state;

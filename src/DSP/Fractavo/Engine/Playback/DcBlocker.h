@@ -47,7 +47,7 @@ private:
         float peak = 0.0f; ///< the height of the stream, decaying
     };
 
-    void Block(const Group& in, State state, Group& offsets, float* out) const;
+    void Block(float* samples, State state, Group& offsets) const;
     void MoveOn(State& state, const Group& in, float offset) const;
     /// As much of the group begun as there is of `frames`. Answers how many samples it took.
     std::uint32_t RunPart(float* samples, std::uint32_t frames);
