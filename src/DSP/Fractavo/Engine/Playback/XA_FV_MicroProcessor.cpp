@@ -65,9 +65,9 @@ XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost&
 {}
 
 // Asked for in every call, it changes only with the tempo or the buffer's note value: the rate stays.
-[[gnu::always_inline]] inline double XA_FV_MicroProcessor::BufferPeriod(std::uint32_t channel)
+[[gnu::always_inline]] inline double XA_FV_MicroProcessor::BufferPeriod(const XA_FV_Buffer& buffer)
 {
-    const LengthSource source = {.value = m_buffers.GetChannelNoteValue(channel),
+    const LengthSource source = {.value = buffer.GetNoteValue(),
                                  .tempoBits = std::bit_cast<std::uint64_t>(double{m_gesture.GetTempo()})};
     if (!m_bPeriodKnown || source != m_periodSource) [[unlikely]]
     {
@@ -92,26 +92,27 @@ void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uin
         return;
     }
     const RepeatEvent& repeat = *state.repeat;
+    const XA_FV_Buffer& buffer = m_buffers.GetChannelBuffer(channel);
+    const SegmentPlace segment = m_gesture.GetSegmentPlace(channel);
 
     // A run that the end of the host's last block cut short goes on from where that block left it, on the side of the
     // write point that it took where it began, as it would had it come whole.
-    const double runDone =
-        offset == 0 ? std::min<double>(m_gesture.GetSegmentPlace(channel).done, repeat.elapsed) : 0.0;
-    const double period = BufferPeriod(channel);
+    const double runDone = offset == 0 ? std::min<double>(segment.done, repeat.elapsed) : 0.0;
+    const double period = BufferPeriod(buffer);
     const double runStart = state.slice.direction == Direction::Forward && runDone == 0.0
-                                ? StayOnItsSideOfTheWritePoint(state, channel, offset, period)
+                                ? StayOnItsSideOfTheWritePoint(state, buffer, channel, offset, period)
                                 : std::trunc(ReadPosition(state, repeat.elapsed - runDone));
     const double position = state.slice.direction == Direction::Forward ? runStart + runDone : runStart - runDone;
     const auto wholeDone = static_cast<std::uint32_t>(runDone);
     const bool goesOn = runDone == static_cast<double>(wholeDone);
-    m_buffers.ReadInterpolated({output, frames},
-                               {.position = goesOn ? runStart : position,
-                                .period = period,
-                                .direction = state.slice.direction,
-                                .intoLastWrite = offset,
-                                .done = goesOn ? wholeDone : 0,
-                                .segmentLeft = SegmentLeft(channel)},
-                               channel);
+    buffer.ReadInterpolated({output, frames},
+                            {.position = goesOn ? runStart : position,
+                             .period = period,
+                             .direction = state.slice.direction,
+                             .intoLastWrite = offset,
+                             .done = goesOn ? wholeDone : 0,
+                             .segmentLeft = SegmentLeft(segment)},
+                            channel);
 
     const auto played = Truncate<std::uint32_t>(repeat.elapsed);
     FadeEdges({output, frames}, played, Truncate<std::uint32_t>(repeat.length), fades);
@@ -150,14 +151,12 @@ double XA_FV_MicroProcessor::ReadPosition(const Channel& state, double elapsed) 
 // not account for counts towards the sample or two.
 //
 // Answers where the run then begins in the recording, as ReadPosition gives it, whole.
-[[gnu::always_inline]] inline double XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state,
-                                                                                        std::uint32_t channel,
-                                                                                        std::uint32_t offset,
-                                                                                        double period)
+[[gnu::always_inline]] inline double
+XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, const XA_FV_Buffer& buffer, std::uint32_t channel,
+                                                   std::uint32_t offset, double period)
 {
     const double begins = std::trunc(ReadPosition(state, state.repeat->elapsed));
     const SliceRead read = {.position = begins, .period = period, .intoLastWrite = offset};
-    const XA_FV_Buffer& buffer = m_buffers.GetChannelBuffer(channel);
     const std::int64_t ahead = buffer.AheadOfWrite(read, channel);
     const std::int64_t writeShift = buffer.GetWriteShift(channel);
     const std::int64_t writeMoved = writeShift - std::exchange(state.writeShift, writeShift);
@@ -337,14 +336,15 @@ void XA_FV_MicroProcessor::AddOutgoing(float* output, std::uint32_t frames, std:
     };
     const double position = placeAt(outgoing.elapsed);
     const std::span<float> run(m_outgoing.data(), count);
-    m_buffers.ReadInterpolated(run,
-                               {.position = runDone > 0 ? placeAt(outgoing.elapsed - runDone) : position,
-                                .period = BufferPeriod(channel),
-                                .direction = outgoing.slice.direction,
-                                .intoLastWrite = offset,
-                                .done = runDone,
-                                .segmentLeft = SegmentLeft(channel)},
-                               channel);
+    const XA_FV_Buffer& buffer = m_buffers.GetChannelBuffer(channel);
+    buffer.ReadInterpolated(run,
+                            {.position = runDone > 0 ? placeAt(outgoing.elapsed - runDone) : position,
+                             .period = BufferPeriod(buffer),
+                             .direction = outgoing.slice.direction,
+                             .intoLastWrite = offset,
+                             .done = runDone,
+                             .segmentLeft = SegmentLeft(m_gesture.GetSegmentPlace(channel))},
+                            channel);
     FadeEdges(run, Truncate<std::uint32_t>(outgoing.elapsed), Truncate<std::uint32_t>(outgoing.length), {});
     if (outgoing.slice.direction == Direction::Backward)
         FadeAtWritePoint(run, position, channel, offset, {});
@@ -433,9 +433,8 @@ double XA_FV_MicroProcessor::ToSamples(const NoteValue& value) const
 }
 
 // From this call's first sample to where its segment ends, unless a message cuts it short.
-std::uint32_t XA_FV_MicroProcessor::SegmentLeft(std::uint32_t channel) const
+std::uint32_t XA_FV_MicroProcessor::SegmentLeft(const SegmentPlace& place)
 {
-    const SegmentPlace place = m_gesture.GetSegmentPlace(channel);
     return place.length > place.done ? place.length - place.done : 0;
 }
 

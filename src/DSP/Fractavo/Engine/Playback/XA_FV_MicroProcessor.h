@@ -138,10 +138,11 @@ private:
     };
 
     double ToSamples(const NoteValue& value) const;
-    std::uint32_t SegmentLeft(std::uint32_t channel) const;
-    double BufferPeriod(std::uint32_t channel);
+    static std::uint32_t SegmentLeft(const SegmentPlace& place);
+    double BufferPeriod(const XA_FV_Buffer& buffer);
     double ReadPosition(const Channel& state, double elapsed) const;
-    double StayOnItsSideOfTheWritePoint(Channel& state, std::uint32_t channel, std::uint32_t offset, double period);
+    double StayOnItsSideOfTheWritePoint(Channel& state, const XA_FV_Buffer& buffer, std::uint32_t channel,
+                                        std::uint32_t offset, double period);
     static std::int64_t FollowTheWrite(WriteSide side, std::int64_t ahead, std::int64_t writeMoved,
                                        const XA_FV_Buffer& buffer);
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length, std::span<bool> fades) const;
