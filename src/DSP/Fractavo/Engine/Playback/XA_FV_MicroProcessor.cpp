@@ -216,6 +216,9 @@ XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, const XA_FV_B
 {
     const std::size_t fadeLength = m_fadeIn.size();
     const std::size_t end = played + run.size();
+    // Most runs lie between the two fades, and have nothing to do here.
+    if (played >= fadeLength && end + fadeLength <= length)
+        return;
     for (std::size_t x = played; x < std::min(end, fadeLength); ++x)
         run[x - played] *= m_fadeIn[x];
     Mark(fades, 0, std::min(end, fadeLength) - std::min<std::size_t>(played, fadeLength));
