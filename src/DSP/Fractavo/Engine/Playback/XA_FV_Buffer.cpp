@@ -73,29 +73,28 @@ void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, 
         return;
     Track& track = m_tracks[channel];
     const auto frames = static_cast<std::uint32_t>(source.size());
-    const std::uint32_t stored = std::min(frames, kMaxWriteFrames);
-
+    const std::span<const float> stored = source.first(std::min(frames, kMaxWriteFrames));
     const std::uint32_t index = position % m_length;
     track.keptReplaced = read == ReadFollows::Yes;
-    // Mostly in one run, which goes straight; a write that passes the end goes on at the start.
-    const std::uint32_t untilEnd = m_length - index;
-    const std::uint32_t first = std::min(stored, untilEnd);
-    float* const samples = track.samples.data();
-    if (track.keptReplaced)
-        std::copy_n(samples + index, first, track.replaced.data());
-    std::copy_n(source.data(), first, samples + index);
-    if (stored > untilEnd) [[unlikely]]
-        WriteAround(track, source.subspan(first, stored - first), first);
     track.writeStart = position;
     track.writeEnd = (position + frames) % m_length;
+
+    // Mostly in one run, which goes straight; a write that passes the end goes on at the start. The copies come last,
+    // so that nothing need be kept across them.
+    if (stored.size() > m_length - index) [[unlikely]]
+        return WriteAround(track, stored, index);
+    float* const samples = track.samples.data() + index;
+    if (track.keptReplaced)
+        std::copy_n(samples, stored.size(), track.replaced.data());
+    std::copy_n(stored.data(), stored.size(), samples);
 }
 
-// The rest of a write, from the start of the ring on, `done` samples into it.
-[[gnu::noinline]] void XA_FV_Buffer::WriteAround(Track& track, std::span<const float> rest, std::uint32_t done)
+// A write from `index` on that passes the end of the ring: it goes on at the start, as often as it reaches round.
+[[gnu::noinline]] void XA_FV_Buffer::WriteAround(Track& track, std::span<const float> rest, std::uint32_t index)
 {
-    for (std::uint32_t index = 0; !rest.empty(); index = 0)
+    for (std::uint32_t done = 0; !rest.empty(); index = 0)
     {
-        const auto run = std::min(static_cast<std::uint32_t>(rest.size()), m_length);
+        const auto run = std::min(static_cast<std::uint32_t>(rest.size()), m_length - index);
         if (track.keptReplaced)
             std::copy_n(track.samples.data() + index, run, track.replaced.data() + done);
         std::copy_n(rest.data(), run, track.samples.data() + index);

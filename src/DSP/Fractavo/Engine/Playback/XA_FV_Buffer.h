@@ -103,7 +103,7 @@ private:
 
     std::int64_t StartOf(const SliceRead& read) const;
     float TurnedShare(std::int64_t behind) const;
-    void WriteAround(Track& track, std::span<const float> rest, std::uint32_t done);
+    void WriteAround(Track& track, std::span<const float> rest, std::uint32_t index);
 
     /// The start that StartOf gave last, and the bits of the place and length that it comes from: a repeat mostly asks
     /// for the same read twice, where it begins and as it reads.
