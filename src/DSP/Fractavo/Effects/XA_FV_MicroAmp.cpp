@@ -53,14 +53,16 @@ FRACTAVO_WIDER_VECTORS void XA_FV_MicroAmp::Gate(float* buffer, std::uint32_t fr
     const std::uint32_t silent = firstWith(tail);
     const std::uint32_t fading = std::min(firstWith(1), silent);
 
-    // Mostly the whole call is open, and its gains are a few vectors of doubles: four of them to a pass of the loop
-    // leave fewer counts and jumps between the stores.
+    // Mostly the whole call is open, and done with this loop. Its gains are a few vectors of doubles: four of them to a
+    // pass of the loop leave fewer counts and jumps between the stores.
 #pragma GCC unroll 4
     for (std::uint32_t i = 0; i < fading; ++i)
     {
         buffer[i] *= 1.0f;
         gains[i] = 1.0;
     }
+    if (fading == frames)
+        return;
     // Signed, because only that conversion has a vector instruction.
     const auto first = static_cast<double>(firstIntoTail);
     const auto tailLength = static_cast<float>(tail);
