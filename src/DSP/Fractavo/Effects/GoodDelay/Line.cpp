@@ -112,7 +112,11 @@ FRACTAVO_WIDER_VECTORS void Line::Run(std::span<const float> input, float* delay
     for (std::size_t i = 0; i < frames; ++i)
         written[i] = Limit(input[i] + feedback * delayed[i]);
 
+    // Mostly the newest sample is not zero. Where it is, the whole piece mostly is too, and one pass over its bits
+    // tells that sooner than a search back sample by sample.
     std::size_t zerosAtEnd = 0;
+    if (frames > 0 && written[frames - 1] == 0.0f)
+        zerosAtEnd = IsSilent({written, frames}) ? frames : 1;
     while (zerosAtEnd < frames && written[frames - 1 - zerosAtEnd] == 0.0f)
         ++zerosAtEnd;
     m_silentRun = zerosAtEnd == frames ? m_silentRun + frames : zerosAtEnd;
