@@ -30,6 +30,12 @@ constexpr float kDeclickSeconds = 0.003f;
 // More than a sweep moves in one segment of a gesture longer than 15 ms.
 constexpr float kProgressJump = 0.05f;
 
+// The sweep's value where its curve has come to `curve`, in the same operations as Sweep::LinearAt.
+float LinearAtCurve(const Sweep& sweep, double curve)
+{
+    return static_cast<float>(sweep.start + (sweep.end - sweep.start) * curve);
+}
+
 } // namespace
 
 Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t channel, ProgressMaster& progress,
@@ -233,8 +239,11 @@ void Delay::UpdateGains()
     if (!progress.IsValid())
         return;
 
-    m_wetGain.Aim(static_cast<float>(m_mix.LinearAt(progress.Value())) * kPerCent);
-    m_feedbackGain.Aim(static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent);
+    // The balance and the feedback mostly sweep along the same curve, which is then worked out once.
+    const double mixCurve = m_mix.CurveAt(progress.Value());
+    m_wetGain.Aim(LinearAtCurve(m_mix, mixCurve) * kPerCent);
+    const double feedbackCurve = m_feedback.alpha == m_mix.alpha ? mixCurve : m_feedback.CurveAt(progress.Value());
+    m_feedbackGain.Aim(LinearAtCurve(m_feedback, feedbackCurve) * kPerCent);
     // Nor has a cleared line any echoes that could jump: the balance is taken at once.
     if (std::exchange(m_bBalanceFromRest, false))
     {
