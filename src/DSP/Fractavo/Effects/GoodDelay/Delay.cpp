@@ -134,8 +134,7 @@ void Delay::GlideBalance(std::span<float> buffer)
 
 void Delay::ProcessBlock(std::uint32_t frames, float** channels)
 {
-    AimAtBlockEnd(frames);
-    UpdateGains();
+    FollowProgress(frames);
     Echo({channels[0], frames});
 }
 
@@ -143,8 +142,7 @@ void Delay::ProcessBlock(std::uint32_t frames, float** channels)
 // two zeros: the same products and sum that Echo would work out for each.
 std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
 {
-    AimAtBlockEnd(frames);
-    UpdateGains();
+    FollowProgress(frames);
     if (m_currentMs != m_targetMs || !m_bandpass.Rests(m_channel) || !m_line.SkipSilence(frames))
     {
         std::fill_n(buffer, frames, 0.0f);
@@ -197,7 +195,7 @@ float Delay::ToSamples(float milliseconds) const
 }
 
 // A segment that comes in several calls keeps the aim that it took where it began.
-void Delay::AimAtBlockEnd(std::uint32_t frames)
+[[gnu::always_inline]] inline void Delay::AimAtBlockEnd(std::uint32_t frames)
 {
     const SegmentPlace place = m_progress.GetSegmentPlace(m_channel);
     if (!place.Begins())
@@ -233,7 +231,7 @@ void Delay::AimAtBlockEnd(std::uint32_t frames)
     }
 }
 
-void Delay::UpdateGains()
+[[gnu::always_inline]] inline void Delay::UpdateGains()
 {
     const checked_float progress = m_progress.GetSegmentProgress(m_channel);
     if (!progress.IsValid())
@@ -250,6 +248,14 @@ void Delay::UpdateGains()
         m_wetGain.Settle();
         m_feedbackGain.Settle();
     }
+}
+
+// Every call takes the time's aim and the gains from the progress; both inlined here, a call enters and leaves one
+// function for them, not two.
+void Delay::FollowProgress(std::uint32_t frames)
+{
+    AimAtBlockEnd(frames);
+    UpdateGains();
 }
 
 // Fills the first of `frames` delays with the delay in samples of each next sample until the time arrives or they are
