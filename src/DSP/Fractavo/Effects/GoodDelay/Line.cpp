@@ -83,7 +83,8 @@ float Line::Tick(float input, float feedback)
 FRACTAVO_WIDER_VECTORS void Line::Run(std::span<const float> input, float* delayed, float feedback)
 {
     const std::size_t frames = input.size();
-    if (IsSilent(input) && SkipSilence(frames))
+    // Whether the line holds only silence is known at once; only then is the input looked through.
+    if (HoldsOnlySilence() && IsSilent(input) && SkipSilence(frames))
     {
         std::fill_n(delayed, frames, 0.0f);
         return;
