@@ -80,6 +80,28 @@ float Line::Tick(float input, float feedback)
     return delayed;
 }
 
+// True if, for so many frames, no head wraps and the read position loses no bit of its fraction. Inlined with the two
+// below, since Run and SkipSilence ask it on every call.
+[[gnu::always_inline]] inline bool Line::IsStraightAhead(std::size_t frames) const
+{
+    const auto distance = static_cast<float>(frames);
+    if (m_readPosition < 1.0f || (m_readPosition + distance) - distance != m_readPosition)
+        return false;
+
+    return FirstTap() + frames + kTaps - 1 <= m_samples.size() && m_writePosition + frames < m_samples.size();
+}
+
+// True if nothing is read that has yet to be written, so that all of the reading can come before all of the writing.
+[[gnu::always_inline]] inline bool Line::CanReadFirst(std::size_t frames) const
+{
+    return FirstTap() + frames + kTaps - 1 <= m_writePosition || FirstTap() >= m_writePosition;
+}
+
+inline std::size_t Line::FirstTap() const
+{
+    return Truncate<std::uint32_t>(m_readPosition) - 1;
+}
+
 FRACTAVO_WIDER_VECTORS void Line::Run(std::span<const float> input, float* delayed, float feedback)
 {
     const std::size_t frames = input.size();
@@ -285,27 +307,6 @@ void Line::Advance(std::size_t frames)
 {
     m_readPosition += static_cast<float>(frames);
     m_writePosition += frames;
-}
-
-// True if, for so many frames, no head wraps and the read position loses no bit of its fraction.
-bool Line::IsStraightAhead(std::size_t frames) const
-{
-    const auto distance = static_cast<float>(frames);
-    if (m_readPosition < 1.0f || (m_readPosition + distance) - distance != m_readPosition)
-        return false;
-
-    return FirstTap() + frames + kTaps - 1 <= m_samples.size() && m_writePosition + frames < m_samples.size();
-}
-
-// True if nothing is read that has yet to be written, so that all of the reading can come before all of the writing.
-bool Line::CanReadFirst(std::size_t frames) const
-{
-    return FirstTap() + frames + kTaps - 1 <= m_writePosition || FirstTap() >= m_writePosition;
-}
-
-std::size_t Line::FirstTap() const
-{
-    return Truncate<std::uint32_t>(m_readPosition) - 1;
 }
 
 float Line::ReadAt(float readPosition) const
