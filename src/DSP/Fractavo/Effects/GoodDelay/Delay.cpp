@@ -269,7 +269,8 @@ void Delay::FollowProgress(std::uint32_t frames)
     // times[0] is the time now, and times[i + 1] the time of delays[i].
     std::array<float, Line::kGlideFrames + 1> times;
     times[0] = m_currentMs;
-#pragma GCC unroll 4
+    // Half a stretch of additions between the loop's own steps: more spends code, fewer spends steps.
+#pragma GCC unroll 16
     for (std::size_t i = 0; i < frames; ++i)
         times[i + 1] = times[i] + step;
 
