@@ -250,9 +250,9 @@ float Delay::ToSamples(float milliseconds) const
     }
 }
 
-// Every call takes the time's aim and the gains from the progress; both inlined here, a call enters and leaves one
-// function for them, not two.
-void Delay::FollowProgress(std::uint32_t frames)
+// Every call takes the time's aim and the gains from the progress. Inlined with both into ProcessBlock and
+// ProcessSilence, so that a call enters and leaves no function of its own for them.
+[[gnu::always_inline]] inline void Delay::FollowProgress(std::uint32_t frames)
 {
     AimAtBlockEnd(frames);
     UpdateGains();
