@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DSP/Fractavo/Gesture/Curves.h"
 #include "Util/System/PrefaultedArray.h"
 
 #include <cstddef>
@@ -39,16 +40,40 @@ public:
 
     /// If the line holds only silence and the heads can move straight ahead, moves them as Run would over so many
     /// silent frames, whose delayed samples would all be 0, and answers true. Otherwise it changes nothing.
-    bool SkipSilence(std::size_t frames);
+    /// In the header, with the checks it makes, since a silent delay asks it on every call.
+    bool SkipSilence(std::size_t frames)
+    {
+        // Every sample in the line is 0, so every tap reads 0 and every sample written is 0: only the heads move.
+        if (!HoldsOnlySilence() || !IsStraightAhead(frames))
+            return false;
+        Advance(frames);
+        return true;
+    }
 
     bool HoldsOnlySilence() const { return m_silentRun >= m_samples.size(); }
 
 private:
+    // The interpolator looks at one sample before the read head and two after it.
+    static constexpr std::size_t kTaps = 4;
+
     float Length() const { return static_cast<float>(m_samples.size()); }
-    bool IsStraightAhead(std::size_t frames) const;
+
+    // True if, for so many frames, no head wraps and the read position loses no bit of its fraction.
+    bool IsStraightAhead(std::size_t frames) const
+    {
+        const auto distance = static_cast<float>(frames);
+        if (m_readPosition < 1.0f || (m_readPosition + distance) - distance != m_readPosition)
+            return false;
+
+        return FirstTap() + frames + kTaps - 1 <= m_samples.size() && m_writePosition + frames < m_samples.size();
+    }
     bool CanReadFirst(std::size_t frames) const;
-    std::size_t FirstTap() const;
-    void Advance(std::size_t frames);
+    std::size_t FirstTap() const { return Truncate<std::uint32_t>(m_readPosition) - 1; }
+    void Advance(std::size_t frames)
+    {
+        m_readPosition += static_cast<float>(frames);
+        m_writePosition += frames;
+    }
     float Read() const { return ReadAt(m_readPosition); }
     float ReadAt(float readPosition) const;
     float ReadPositionFor(float delay, std::size_t writePosition) const
