@@ -342,7 +342,8 @@ inline std::size_t Delay::GlideFeedback(std::span<const float> input)
 }
 
 // While the time glides, the delays of a stretch of samples are worked out first, and the line then reads them all.
-void Delay::RunLine(std::span<const float> input)
+// Inlined into Echo, its one caller, which runs it on every call.
+[[gnu::always_inline]] inline void Delay::RunLine(std::span<const float> input)
 {
     std::array<float, Line::kGlideFrames> delays;
     std::size_t done = GlideFeedback(input);
