@@ -304,8 +304,9 @@ float Delay::ToSamples(float milliseconds) const
     return count;
 }
 
-// A whole stretch apart, so that the compiler knows how long its loops are.
-FRACTAVO_WIDER_VECTORS std::size_t Delay::Glide(std::span<float> delays)
+// A whole stretch apart, so that the compiler knows how long its loops are. Inlined, and so built with wider vectors
+// wherever Echo is.
+[[gnu::always_inline]] inline std::size_t Delay::Glide(std::span<float> delays)
 {
     if (delays.size() >= Line::kGlideFrames)
         return GlideFrames(delays.data(), Line::kGlideFrames);
