@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DSP/Fractavo/Gesture/Curves.h"
 #include "Util/System/PrefaultedArray.h"
 
 #include <cstddef>
@@ -58,17 +57,20 @@ private:
 
     float Length() const { return static_cast<float>(m_samples.size()); }
 
-    // True if, for so many frames, no head wraps and the read position loses no bit of its fraction.
+    // True if, for so many frames, no head wraps and the read position loses no bit of its fraction. A read position
+    // at the end of the line or past it has taps past its end.
     bool IsStraightAhead(std::size_t frames) const
     {
         const auto distance = static_cast<float>(frames);
-        if (m_readPosition < 1.0f || (m_readPosition + distance) - distance != m_readPosition)
+        if (m_readPosition < 1.0f || !(m_readPosition < Length()) ||
+            (m_readPosition + distance) - distance != m_readPosition)
             return false;
 
         return FirstTap() + frames + kTaps - 1 <= m_samples.size() && m_writePosition + frames < m_samples.size();
     }
     bool CanReadFirst(std::size_t frames) const;
-    std::size_t FirstTap() const { return Truncate<std::uint32_t>(m_readPosition) - 1; }
+    // Where the read position lies inside the line, from 1 on, as IsStraightAhead makes sure.
+    std::size_t FirstTap() const { return static_cast<std::uint32_t>(m_readPosition) - 1; }
     void Advance(std::size_t frames)
     {
         m_readPosition += static_cast<float>(frames);
