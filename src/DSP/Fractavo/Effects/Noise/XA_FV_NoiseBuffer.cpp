@@ -47,17 +47,18 @@ constexpr auto kCatmullRom = [] {
 
 // 16-bit samples become floats as the decoder makes them, x times 2^-15. A power of two commutes with rounding, so
 // the sum of the weighted samples times the step is the sum of the weighted converted samples, bit for bit (no term
-// comes near the denormal range); one multiplication stands in for four.
+// comes near the denormal range); one multiplication stands in for four. The step times the playback gain is a power of
+// two times the gain, exact as well, so the sum meets both in one multiplication.
 constexpr float kInt16Step = 0x1p-15f;
 
-float Scale(float sum, std::int16_t)
+float AtPlaybackGain(float sum, std::int16_t)
 {
-    return sum * kInt16Step;
+    return sum * (kInt16Step * kPlaybackGain);
 }
 
-float Scale(float sum, float)
+float AtPlaybackGain(float sum, float)
 {
-    return sum;
+    return sum * kPlaybackGain;
 }
 
 // The frame before a position, its own, and the two after it, weighed for its place between its frame and the next.
@@ -66,13 +67,14 @@ float Weigh(const Weights& weights, float before, float at, float after, float t
     return weights.before * before + weights.at * at + weights.after * after + weights.twoAfter * twoAfter;
 }
 
-// Where a neighbour lies outside the sound, the frame itself stands in for it.
+// At the playback gain. Where a neighbour lies outside the sound, the frame itself stands in for it.
 template <typename Sample>
 float Interpolate(const NoiseSound::ChannelSamples<Sample>& samples, std::size_t frame, const Weights& weights)
 {
     const auto at = [&](std::size_t index) { return static_cast<float>(samples[index]); };
     const auto neighbour = [&](std::size_t index) { return at(index < samples.size() ? index : frame); };
-    return Scale(Weigh(weights, neighbour(frame - 1), at(frame), neighbour(frame + 1), neighbour(frame + 2)), Sample{});
+    return AtPlaybackGain(Weigh(weights, neighbour(frame - 1), at(frame), neighbour(frame + 1), neighbour(frame + 2)),
+                          Sample{});
 }
 
 // How many of the positions from `position` on, `step` apart, read all four of their frames from inside the sound, so
@@ -102,8 +104,7 @@ FRACTAVO_WIDER_VECTORS void PlayInside(const NoiseSound::ChannelSamples<Sample>&
         const std::size_t frame = position >> kFractionBits;
         const Weights& weights = kCatmullRom[(position >> (kFractionBits - kRowBits)) % kRows];
         const auto at = [&](std::size_t index) { return static_cast<float>(samples[index]); };
-        out[i] =
-            Scale(Weigh(weights, at(frame - 1), at(frame), at(frame + 1), at(frame + 2)), Sample{}) * kPlaybackGain;
+        out[i] = AtPlaybackGain(Weigh(weights, at(frame - 1), at(frame), at(frame + 1), at(frame + 2)), Sample{});
     }
 }
 
@@ -183,7 +184,7 @@ std::uint32_t XA_FV_NoiseBuffer::Play(const NoiseSound::ChannelSamples<Sample>& 
         if (frame == lastFrame && !playback.loop)
             break;
         const Weights& weights = kCatmullRom[(position >> (kFractionBits - kRowBits)) % kRows];
-        out[done] = Interpolate(samples, frame, weights) * kPlaybackGain;
+        out[done] = Interpolate(samples, frame, weights);
         position = frame == lastFrame ? 0 : position + step;
         ++done;
     }
