@@ -172,8 +172,10 @@ std::uint32_t XA_FV_NoiseBuffer::Play(const NoiseSound::ChannelSamples<Sample>& 
     std::uint32_t done = 0;
     while (done < frames)
     {
-        // Most positions lie well inside the sound, and play in runs that need not look out for its ends.
-        if (const std::uint32_t inside = StepsInside(position, step, samples.size(), frames - done); inside > 0)
+        // Most positions lie well inside the sound, and play in runs that need not look out for its ends. A lone
+        // sample would spend more on finding its run than the run saves it.
+        const std::uint32_t left = frames - done;
+        if (const std::uint32_t inside = left > 1 ? StepsInside(position, step, samples.size(), left) : 0; inside > 0)
         {
             PlayInside(samples, out + done, inside, position, step);
             position += inside * step;
