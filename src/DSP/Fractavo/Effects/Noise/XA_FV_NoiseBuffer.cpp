@@ -93,11 +93,10 @@ std::uint32_t StepsInside(std::uint64_t position, std::uint64_t step, std::size_
 }
 
 // As Interpolate, for positions whose frames all lie inside the sound: the same arithmetic in the same order, without
-// looking for the ends. Built for AVX2 as well, where converting a sample to a float needs no instruction to clear
-// its register first.
+// looking for the ends.
 template <typename Sample>
-FRACTAVO_WIDER_VECTORS void PlayInside(const NoiseSound::ChannelSamples<Sample>& samples, float* out,
-                                       std::uint32_t frames, std::uint64_t position, std::uint64_t step)
+[[gnu::always_inline]] inline void PlayInsideOf(const NoiseSound::ChannelSamples<Sample>& samples, float* out,
+                                                std::uint32_t frames, std::uint64_t position, std::uint64_t step)
 {
     for (std::uint32_t i = 0; i < frames; ++i, position += step)
     {
@@ -106,6 +105,20 @@ FRACTAVO_WIDER_VECTORS void PlayInside(const NoiseSound::ChannelSamples<Sample>&
         const auto at = [&](std::size_t index) { return static_cast<float>(samples[index]); };
         out[i] = AtPlaybackGain(Weigh(weights, at(frame - 1), at(frame), at(frame + 1), at(frame + 2)), Sample{});
     }
+}
+
+// One for each kind of sample, built for AVX2 as well, where converting a sample to a float needs no instruction to
+// clear its register first. (A function built twice cannot be a template.)
+FRACTAVO_WIDER_VECTORS void PlayInside(const NoiseSound::ChannelSamples<std::int16_t>& samples, float* out,
+                                       std::uint32_t frames, std::uint64_t position, std::uint64_t step)
+{
+    PlayInsideOf(samples, out, frames, position, step);
+}
+
+FRACTAVO_WIDER_VECTORS void PlayInside(const NoiseSound::ChannelSamples<float>& samples, float* out,
+                                       std::uint32_t frames, std::uint64_t position, std::uint64_t step)
+{
+    PlayInsideOf(samples, out, frames, position, step);
 }
 
 float RateOffsetCents(float sampleRate)
