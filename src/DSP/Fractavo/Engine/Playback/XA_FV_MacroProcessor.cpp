@@ -128,8 +128,7 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
     {
         AddTails(input, delayed, DelayFeed::Silence, output, frames, channel);
     }
-    m_gestureProcessor.AdvanceCrossfade(channel, frames, place.done);
-    m_gestureProcessor.GetSweepProgress().Advance(channel, frames);
+    m_gestureProcessor.FinishCall(channel, frames, place.done);
 }
 
 void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std::uint32_t frames,
