@@ -226,10 +226,13 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
 void XA_FV_MacroProcessor::FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel)
 {
     const checked_float untilStart = m_gestureProcessor.GetFadeOut(channel);
+    float& ceiling = m_echoCeilings[channel];
+    // Mostly nothing is pending, and no fade holds the echoes down.
+    if (!untilStart.IsValid() && ceiling >= 1.0f)
+        return;
     const auto fade = static_cast<float>(DeclickLength(m_gestureProcessor.GetSampleRate()));
     const bool clearing = untilStart.IsValid() && untilStart.Value() < fade + static_cast<float>(echoes.size()) &&
                           m_engine.NextStartClearsEchoes(channel);
-    float& ceiling = m_echoCeilings[channel];
     if (!clearing && ceiling >= 1.0f)
         return;
 
