@@ -223,13 +223,17 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
 // A gesture that uses the delay clears its lines when it starts; the echoes of the one before fade out first, as it
 // does. (Both channels come to the start before either goes past it.) Where another start or a stop takes the place of
 // that start, nothing clears them, and they come back no faster than they fell.
-void XA_FV_MacroProcessor::FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel)
+// Mostly nothing is pending, and no fade holds the echoes down: that much is asked in line.
+inline void XA_FV_MacroProcessor::FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel)
+{
+    if (m_gestureProcessor.GetFadeOut(channel).IsValid() || m_echoCeilings[channel] < 1.0f)
+        FadeOrRestoreEchoes(echoes, channel);
+}
+
+[[gnu::noinline]] void XA_FV_MacroProcessor::FadeOrRestoreEchoes(std::span<float> echoes, std::uint32_t channel)
 {
     const checked_float untilStart = m_gestureProcessor.GetFadeOut(channel);
     float& ceiling = m_echoCeilings[channel];
-    // Mostly nothing is pending, and no fade holds the echoes down.
-    if (!untilStart.IsValid() && ceiling >= 1.0f)
-        return;
     const auto fade = static_cast<float>(DeclickLength(m_gestureProcessor.GetSampleRate()));
     const bool clearing = untilStart.IsValid() && untilStart.Value() < fade + static_cast<float>(echoes.size()) &&
                           m_engine.NextStartClearsEchoes(channel);

@@ -98,6 +98,7 @@ private:
     void AddTails(const float* direct, Segment& delayed, DelayFeed feed, float* output, std::uint32_t frames,
                   std::uint32_t channel);
     void FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel);
+    void FadeOrRestoreEchoes(std::span<float> echoes, std::uint32_t channel);
 
     /// The progress that the gesture delay follows: none while it is switched off, so that echoes left by an earlier
     /// gesture ring out on their last settings under one that does not use the delay, as they do after a stop. Its
