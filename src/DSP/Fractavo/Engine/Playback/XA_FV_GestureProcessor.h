@@ -39,10 +39,18 @@ public:
     XA_FV_GestureProcessor(const ElementImpl& parent, GestureHost& owner, const XA_FV_BufferList& buffers);
 
     /// Replaces the live input in `buffer` with the repeats, then runs the effects. Only while the channel gestures, as
-    /// the first part of a call that ends with FinishCall. The effects ask for the segment's progress, and for the
+    /// the first part of a call that ends with EndCall. The effects ask for the segment's progress, and for the
     /// progress where the segment ends, several times in a call: from here on, each is worked out at the first
     /// question and kept until the call ends, or until something that it comes from changes.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
+
+    /// After the last question of the call that Process began: the progress that the call kept goes.
+    void EndCall(std::uint32_t channel)
+    {
+        FRACTAVO_EXPECT(channel < kMaxChannels);
+        CallProgress& call = m_callProgress[channel];
+        call.inCall = call.segmentKnown = call.atOffsetKnown = false;
+    }
 
     void NoteEvent(const NoteMessage& message, const KeySettings& key);
     void ApplyEvent(GestureEvent& event);
@@ -70,15 +78,11 @@ public:
         FRACTAVO_EXPECT(channel < kMaxChannels);
         return m_channels[channel].crossfade.IsFading(frames, GetSegmentPlace(channel).done);
     }
-    /// After every call on the channel, whether it gestured or not: moves the crossfade and the sweep on by the call's
-    /// `frames`, and lets go of the progress that the call kept (see Process). `done` as in the call's SegmentPlace.
-    void FinishCall(std::uint32_t channel, std::uint32_t frames, std::uint32_t done)
+    /// `done` as in the call's SegmentPlace.
+    void AdvanceCrossfade(std::uint32_t channel, std::uint32_t frames, std::uint32_t done)
     {
         FRACTAVO_EXPECT(channel < kMaxChannels);
         m_channels[channel].crossfade.Advance(frames, m_channels[channel].gesturing ? 1.0f : 0.0f, done);
-        m_sweepProgress.Advance(channel, frames);
-        CallProgress& call = m_callProgress[channel];
-        call.inCall = call.segmentKnown = call.atOffsetKnown = false;
     }
     float CrossfadeGain(std::uint32_t channel, std::uint32_t offset) const
     {

@@ -117,18 +117,27 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
     const SegmentPlace place = m_gestureProcessor.GetSegmentPlace(channel);
     Capture({input, frames}, channel, place.Begins(), songPosition, gesturing ? ReadFollows::Yes : ReadFollows::No);
 
-    Segment delayed;
     if (gesturing)
     {
-        Segment direct;
-        const DelayFeed feed = RunGesture(input, frames, channel, direct, delayed);
-        AddTails(direct.data(), delayed, feed, output, frames, channel);
+        PlayGesture(input, output, frames, channel);
     }
     else
     {
+        Segment delayed;
         AddTails(input, delayed, DelayFeed::Silence, output, frames, channel);
     }
-    m_gestureProcessor.FinishCall(channel, frames, place.done);
+    m_gestureProcessor.AdvanceCrossfade(channel, frames, place.done);
+    m_gestureProcessor.GetSweepProgress().Advance(channel, frames);
+}
+
+// Apart, so that the way through Process where no gesture plays keeps its registers.
+void XA_FV_MacroProcessor::PlayGesture(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+{
+    Segment direct;
+    Segment delayed;
+    const DelayFeed feed = RunGesture(input, frames, channel, direct, delayed);
+    AddTails(direct.data(), delayed, feed, output, frames, channel);
+    m_gestureProcessor.EndCall(channel);
 }
 
 void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std::uint32_t frames,
@@ -146,9 +155,10 @@ void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std
              output, frames, channel);
 }
 
-XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames,
-                                                                 std::uint32_t channel, Segment& direct,
-                                                                 Segment& delayed)
+// Only PlayGesture runs it, and a call of its own would only cost.
+[[gnu::always_inline]] inline XA_FV_MacroProcessor::DelayFeed
+XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
+                                 Segment& delayed)
 {
     std::copy_n(input, frames, direct.begin());
     m_gestureProcessor.Process(direct.data(), frames, channel);

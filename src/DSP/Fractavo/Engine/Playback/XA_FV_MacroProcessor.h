@@ -91,6 +91,7 @@ private:
     void ForgetWriteEnds();
     /// Where the sample nearest to the song position lies in the bar, in samples.
     std::uint32_t PlaceInBar(double songPosition);
+    void PlayGesture(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
     DelayFeed RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
                          Segment& delayed);
 

@@ -391,7 +391,7 @@ TEST(Progress, AnswersKeptInACallFollowWhatChangesThere)
     XA_FV_GestureProcessor& processor = rig.Processor();
     std::array<float, kMaxChunkFrames> samples{};
     const auto beginCall = [&] { processor.Process(samples.data(), 1, kLeft); };
-    const auto endCall = [&] { processor.FinishCall(kLeft, 0, 0); };
+    const auto endCall = [&] { processor.EndCall(kLeft); };
 
     const checked_float before = processor.GetSegmentProgress(kLeft);
     beginCall();
