@@ -276,7 +276,13 @@ void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)
 
 void XA_FV_MacroProcessor::SetTransport(bool playing, double tempo)
 {
-    m_barLength = NoteValueToSamples(m_buffers.GetNoteValue(kBarBuffer), tempo, m_gestureProcessor.GetSampleRate());
+    // It comes before every block, and mostly tells what it told before: all that follows from it stands.
+    const float sampleRate = m_gestureProcessor.GetSampleRate();
+    if (playing == m_bPlaying && tempo == m_transportTold.tempo && sampleRate == m_transportTold.sampleRate)
+        return;
+    m_transportTold = {.tempo = tempo, .sampleRate = sampleRate};
+
+    m_barLength = NoteValueToSamples(m_buffers.GetNoteValue(kBarBuffer), tempo, sampleRate);
     const std::uint32_t ring = m_buffers.GetLength(kBarBuffer);
     m_buffers.SetLength(kBarBuffer, Truncate<std::uint32_t>(m_barLength));
     if (m_buffers.GetLength(kBarBuffer) != ring)

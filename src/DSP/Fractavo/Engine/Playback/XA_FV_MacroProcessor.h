@@ -154,6 +154,13 @@ private:
 
     bool m_bPlaying = false;
     double m_barLength = 0.0; ///< samples
+    /// What the last SetTransport was told, with the sample rate then: nothing before the first.
+    struct TransportTold
+    {
+        double tempo = std::numeric_limits<double>::quiet_NaN();
+        float sampleRate = 0.0f;
+    };
+    TransportTold m_transportTold;
 };
 
 } // namespace DSP::Fractavo
