@@ -138,12 +138,22 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
 }
 
 // The low-pass and the high-pass weigh the newest input and the one two samples before alike, in every design, so
-// their runs glide that weight once. Each kind of ends has a copy of the run of its own, which knows its kind.
+// their runs glide that weight once. Each kind of ends has a copy of the run of its own, which knows its kind; and as
+// nearly every run is a whole one, each has a copy for that too, whose loops have a count known to the compiler and
+// so need no remainders.
 FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t start, std::uint32_t frames,
                                               const CoefficientGlide& glide, Memory& memory)
 {
+    const bool whole = frames == kRunFrames;
     if (glide.ends == Ends::Even)
-        FilterFrames(samples, start, frames, glide, Ends::Even, memory);
+    {
+        if (whole)
+            FilterFrames(samples, start, kRunFrames, glide, Ends::Even, memory);
+        else
+            FilterFrames(samples, start, frames, glide, Ends::Even, memory);
+    }
+    else if (whole)
+        FilterFrames(samples, start, kRunFrames, glide, Ends::Own, memory);
     else
         FilterFrames(samples, start, frames, glide, Ends::Own, memory);
 }
