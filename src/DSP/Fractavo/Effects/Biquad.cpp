@@ -98,6 +98,7 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
     FRACTAVO_EXPECT(frames <= kRunFrames);
     const Coefficients from = glide.from, to = glide.to;
     const SegmentRamp ramp = glide.ramp;
+    const double evenShare = glide.evenShare;
 
     std::array<double, kRunFrames + 2> kept; // from two before the run
     kept[0] = memory.x2;
@@ -105,6 +106,11 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
     for (std::size_t i = 0; i < frames; ++i)
         kept[i + 2] = FlushTiny(double{samples[i]});
 
+    // A glide keeps, bit for bit, what holds between the coefficients of every design. Scaling by a power of two or by
+    // -1 changes nothing of how a product, or a sum of two terms of one sign, rounds, as long as nothing underflows;
+    // and a b1 that is not 0 is at least about 1e-16, a share of a segment at least 2^-32. So the even ends glide b1
+    // alone and take their share of it, and the opposite ones glide b0 alone, weigh the previous input by b1's 0 as
+    // ever, and take b0's share of the input before it away.
     std::array<double, kRunFrames> a1, a2, fromInputs;
     const auto first = static_cast<std::int32_t>(start), count = static_cast<std::int32_t>(frames);
     for (std::int32_t i = 0; i < count; ++i)
@@ -113,9 +119,18 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
         const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
         a1[i] = now(from.a1, to.a1);
         a2[i] = now(from.a2, to.a2);
-        const double b0 = now(from.b0, to.b0);
-        const double b2 = ends == Ends::Even ? b0 : now(from.b2, to.b2);
-        fromInputs[i] = b0 * double{samples[i]} + now(from.b1, to.b1) * kept[i + 1] + b2 * kept[i];
+        const double input = samples[i];
+        if (ends == Ends::Even)
+        {
+            const double b1 = now(from.b1, to.b1);
+            const double b0 = evenShare * b1;
+            fromInputs[i] = b0 * input + b1 * kept[i + 1] + b0 * kept[i];
+        }
+        else
+        {
+            const double b0 = now(from.b0, to.b0);
+            fromInputs[i] = b0 * input + 0.0 * kept[i + 1] - b0 * kept[i];
+        }
     }
 
     // Two samples a turn, whose outputs take turns as the newer one, so that no value has to move between registers.
@@ -138,8 +153,8 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
 }
 
 // The low-pass and the high-pass weigh the newest input and the one two samples before alike, in every design, so
-// their runs glide that weight once. Each kind of ends has a copy of the run of its own, which knows its kind; and as
-// nearly every run is a whole one, each has a copy for that too, whose loops have a count known to the compiler and
+// their runs work that weight out once. Each kind of ends has a copy of the run of its own, which knows its kind; and
+// as nearly every run is a whole one, each has a copy for that too, whose loops have a count known to the compiler and
 // so need no remainders.
 FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t start, std::uint32_t frames,
                                               const CoefficientGlide& glide, Memory& memory)
@@ -153,9 +168,9 @@ FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t star
             FilterFrames(samples, start, frames, glide, Ends::Even, memory);
     }
     else if (whole)
-        FilterFrames(samples, start, kRunFrames, glide, Ends::Own, memory);
+        FilterFrames(samples, start, kRunFrames, glide, Ends::Opposite, memory);
     else
-        FilterFrames(samples, start, frames, glide, Ends::Own, memory);
+        FilterFrames(samples, start, frames, glide, Ends::Opposite, memory);
 }
 
 void Biquad::Glide(float* buffer, std::uint32_t frames, std::uint32_t done)
