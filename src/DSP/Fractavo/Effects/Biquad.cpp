@@ -134,8 +134,10 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
     }
 
     // Two samples a turn, whose outputs take turns as the newer one, so that no value has to move between registers.
+    // A whole run's turns are written out one after the other, with no count to keep between them.
     double newer = memory.y1, older = memory.y2;
     std::size_t i = 0;
+#pragma GCC unroll kRunFrames / 2
     for (; i + 2 <= frames; i += 2)
     {
         older = FlushTiny(fromInputs[i] - a1[i] * newer - a2[i] * older);
