@@ -50,12 +50,9 @@ private:
     const Side& SideOf(std::uint32_t channel) const { return channel == 0 ? m_left : m_right; }
     auto SettingsAt(std::uint32_t channel)
     {
-        // Both follow the progress at the same offset, which is asked for once.
-        return [this, channel](std::uint32_t offset) {
-            const checked_float progress = m_progress.GetProgress(channel, offset);
-            return Biquad::Settings{.cutoff = GetCutoff(channel, progress), .q = GetQ(channel, progress)};
-        };
+        return [this, channel](std::uint32_t offset) { return SettingsAt(channel, offset); };
     }
+    Biquad::Settings SettingsAt(std::uint32_t channel, std::uint32_t offset);
     double GetCutoff(std::uint32_t channel, checked_float progress);
     double GetQ(std::uint32_t channel, checked_float progress);
 
@@ -63,6 +60,7 @@ private:
     Side m_left;
     Side m_right;
     std::vector<Channel> m_channels;
+    SweepsAtProgress<Biquad::Settings> m_recent; ///< what a side's sweeps gave last
     Biquad::Designs m_designs;
 };
 
