@@ -51,6 +51,11 @@ double InverseInterpolateLog(double value, double start, double end)
     return (std::log10(value / start) / kLog10OfTwo) / (std::log10(end / start) / kLog10OfTwo);
 }
 
+double BentAlphaCurve(double progress, double alpha)
+{
+    return (1.0 - std::exp(progress * alpha)) * (1.0 / (1.0 - std::exp(alpha)));
+}
+
 void AlphaBend::Learn(double alpha)
 {
     m_bKnown = true;

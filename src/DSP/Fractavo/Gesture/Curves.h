@@ -54,7 +54,8 @@ public:
     }
 
 private:
-    void Learn(double start, double end);
+    /// New ends are rare, and their work stays out of the way of the callers' own.
+    [[gnu::cold]] void Learn(double start, double end);
 
     bool m_bKnown = false;
     std::uint64_t m_startBits = 0;
@@ -70,13 +71,15 @@ inline bool IsStraight(double alpha)
     return std::abs(alpha) < kSmallestAlpha;
 }
 
+/// AlphaCurve where the alpha is not straight: a call of its own, so that the callers of a straight one need keep
+/// nothing for it.
+double BentAlphaCurve(double progress, double alpha);
+
 /// Bends a progress from 0 to 1: a positive alpha changes late, a negative one early, and 0 is a straight line.
 /// Most sweeps are straight, and learn so without a call.
 inline double AlphaCurve(double progress, double alpha)
 {
-    if (IsStraight(alpha))
-        return progress;
-    return (1.0 - std::exp(progress * alpha)) * (1.0 / (1.0 - std::exp(alpha)));
+    return IsStraight(alpha) ? progress : BentAlphaCurve(progress, alpha);
 }
 
 /// AlphaCurve for an alpha that seldom changes, which keeps the part that depends on alpha alone until it does. Its
