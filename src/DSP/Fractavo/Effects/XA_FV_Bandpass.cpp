@@ -45,11 +45,9 @@ void XA_FV_Bandpass::Process(float* buffer, std::uint32_t frames, std::uint32_t 
                                            m_progress.GetSegmentPlace(channel));
 }
 
-void XA_FV_Bandpass::PassSilence(std::uint32_t frames, std::uint32_t channel)
+void XA_FV_Bandpass::MoveOnThroughSilence(std::uint32_t frames, std::uint32_t channel)
 {
-    if (IsActive() && channel < GetNumChannels())
-        m_channels[channel].biquad.PassSilence(frames, SettingsAt(channel), m_designs,
-                                               m_progress.GetSegmentPlace(channel));
+    m_channels[channel].biquad.PassSilence(frames, SettingsAt(channel), m_designs, m_progress.GetSegmentPlace(channel));
 }
 
 void XA_FV_Bandpass::OnReset()

@@ -24,8 +24,13 @@ public:
     /// Whether Process would leave silence on `channel` as it is.
     bool Rests(std::uint32_t channel) const { return !Filters(channel) || m_channels[channel].biquad.Rests(); }
 
-    /// The same as Process over so many frames of silence, while the channel Rests.
-    void PassSilence(std::uint32_t frames, std::uint32_t channel);
+    /// The same as Process over so many frames of silence, while the channel Rests. Mostly it is off then, which it
+    /// tells without a call.
+    void PassSilence(std::uint32_t frames, std::uint32_t channel)
+    {
+        if (Filters(channel))
+            MoveOnThroughSilence(frames, channel);
+    }
 
     /// As Reset, for one channel alone.
     void ResetChannel(std::uint32_t channel);
@@ -47,6 +52,7 @@ private:
     };
 
     void OnReset() override;
+    void MoveOnThroughSilence(std::uint32_t frames, std::uint32_t channel);
     const Side& SideOf(std::uint32_t channel) const { return channel == 0 ? m_left : m_right; }
     auto SettingsAt(std::uint32_t channel)
     {
