@@ -182,22 +182,17 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, std::uint32_t done)
     if (m_memory == Memory{} && IsSilent({buffer, frames}))
         return;
 
-    Memory memory = m_memory;
     for (std::uint32_t start = 0; start < frames; start += kRunFrames)
-        FilterRun(buffer + start, done + start, std::min(kRunFrames, frames - start), glide, memory);
+        FilterRun(buffer + start, done + start, std::min(kRunFrames, frames - start), glide, m_memory);
 
     // One bad sample from upstream would otherwise circle for ever: nothing resets the global filter.
-    m_memory = std::isfinite(memory.y1) ? memory : Memory{};
+    if (!std::isfinite(m_memory.y1))
+        m_memory = {};
 }
 
 // Where a message cuts a segment short, the next one glides on from here, as FilterFrames worked it out.
-void Biquad::MoveOn(std::uint32_t reached)
+void Biquad::MoveWithin(std::uint32_t reached)
 {
-    if (reached >= m_glideLength)
-    {
-        m_coefficients = m_glide.to;
-        return;
-    }
     if (reached == 0)
         return;
     const double t = m_glide.ramp.At(static_cast<std::int32_t>(reached) - 1);

@@ -119,8 +119,15 @@ private:
 
     /// `done` samples into the segment.
     void Glide(float* buffer, std::uint32_t frames, std::uint32_t done);
-    /// The coefficients stand where the glide is after `reached` samples of the segment.
-    void MoveOn(std::uint32_t reached);
+    /// The coefficients stand where the glide is after `reached` samples of the segment: mostly at its end.
+    void MoveOn(std::uint32_t reached)
+    {
+        if (reached >= m_glideLength)
+            m_coefficients = m_glide.to;
+        else
+            MoveWithin(reached);
+    }
+    void MoveWithin(std::uint32_t reached);
 
     Shape m_shape;
     double m_radiansPerHz;
