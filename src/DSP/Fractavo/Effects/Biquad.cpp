@@ -25,7 +25,12 @@ constexpr double kMinQ = 0.1;
 } // namespace
 
 Biquad::Biquad(Shape shape, double sampleRate)
-    : m_shape(shape), m_radiansPerHz(2.0 * std::numbers::pi / sampleRate), m_maxCutoff(kMaxCutoffPerRate * sampleRate)
+    : m_shape(shape),
+      m_radiansPerHz(2.0 * std::numbers::pi / sampleRate),
+      m_maxCutoff(kMaxCutoffPerRate * sampleRate),
+      m_glide{.ramp = SegmentRamp(0),
+              .ends = shape == Shape::Bandpass ? Ends::Opposite : Ends::Even,
+              .evenShare = shape == Shape::Lowpass ? 0.5 : -0.5}
 {}
 
 void Biquad::Reset()

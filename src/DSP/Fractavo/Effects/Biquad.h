@@ -109,11 +109,10 @@ private:
     {
         if (m_bRecompute)
             UpdateCoefficients(settingsAt(0), designs);
-        m_glide = {.from = m_coefficients,
-                   .to = Design(settingsAt(length), designs),
-                   .ramp = SegmentRamp(length),
-                   .ends = m_shape == Shape::Bandpass ? Ends::Opposite : Ends::Even,
-                   .evenShare = m_shape == Shape::Lowpass ? 0.5 : -0.5};
+        // Where the coefficients stand is read after the settings are asked, so that nothing need wait through it.
+        m_glide.to = Design(settingsAt(length), designs);
+        m_glide.from = m_coefficients;
+        m_glide.ramp = SegmentRamp(length);
         m_glideLength = length;
     }
 
@@ -133,7 +132,7 @@ private:
     double m_radiansPerHz;
     double m_maxCutoff;
     Coefficients m_coefficients; ///< as of the last sample filtered
-    CoefficientGlide m_glide = {.ramp = SegmentRamp(0), .ends = Ends::Even, .evenShare = 0.5};
+    CoefficientGlide m_glide;    ///< its ends and share are the shape's
     std::uint32_t m_glideLength = 0;
     Memory m_memory;
     bool m_bRecompute = true;
