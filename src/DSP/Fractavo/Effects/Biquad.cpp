@@ -72,7 +72,7 @@ Biquad::Coefficients Biquad::Design(const Settings& settings) const
 }
 
 // The same settings, bit for bit, design the same coefficients.
-Biquad::Coefficients Biquad::Design(const Settings& settings, Designs& designs) const
+const Biquad::Coefficients& Biquad::Design(const Settings& settings, Designs& designs) const
 {
     const auto bitsOf = [](const Settings& of) {
         return std::array{std::bit_cast<std::uint64_t>(of.cutoff), std::bit_cast<std::uint64_t>(of.q)};

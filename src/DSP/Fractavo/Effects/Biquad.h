@@ -99,7 +99,7 @@ private:
     static void FilterFrames(float* samples, std::uint32_t start, std::uint32_t frames, const CoefficientGlide& glide,
                              Ends ends, Memory& memory);
 
-    Coefficients Design(const Settings& settings, Designs& designs) const;
+    const Coefficients& Design(const Settings& settings, Designs& designs) const;
     Coefficients Design(const Settings& settings) const;
     void UpdateCoefficients(const Settings& settings, Designs& designs);
 
