@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -69,21 +68,6 @@ Biquad::Coefficients Biquad::Design(const Settings& settings) const
         break;
     }
     return c;
-}
-
-// The same settings, bit for bit, design the same coefficients.
-const Biquad::Coefficients& Biquad::Design(const Settings& settings, Designs& designs) const
-{
-    const auto bitsOf = [](const Settings& of) {
-        return std::array{std::bit_cast<std::uint64_t>(of.cutoff), std::bit_cast<std::uint64_t>(of.q)};
-    };
-    if (!designs.m_bKnown || bitsOf(settings) != bitsOf(designs.m_settings))
-    {
-        designs.m_bKnown = true;
-        designs.m_settings = settings;
-        designs.m_coefficients = Design(settings);
-    }
-    return designs.m_coefficients;
 }
 
 void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)

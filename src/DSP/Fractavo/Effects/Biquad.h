@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Effects/SegmentRamp.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace DSP::Fractavo
@@ -149,5 +150,21 @@ class Biquad::Designs
     Settings m_settings;
     Coefficients m_coefficients;
 };
+
+// The same settings, bit for bit, design the same coefficients. Each channel asks at each segment, mostly to be told
+// what the one before it got, and so it is told without a call.
+inline const Biquad::Coefficients& Biquad::Design(const Settings& settings, Designs& designs) const
+{
+    const auto bitsOf = [](const Settings& of) {
+        return std::array{std::bit_cast<std::uint64_t>(of.cutoff), std::bit_cast<std::uint64_t>(of.q)};
+    };
+    if (!designs.m_bKnown || bitsOf(settings) != bitsOf(designs.m_settings))
+    {
+        designs.m_bKnown = true;
+        designs.m_settings = settings;
+        designs.m_coefficients = Design(settings);
+    }
+    return designs.m_coefficients;
+}
 
 } // namespace DSP::Fractavo
