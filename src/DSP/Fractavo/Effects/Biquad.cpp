@@ -171,8 +171,11 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, std::uint32_t done)
     if (m_memory == Memory{} && IsSilent({buffer, frames}))
         return;
 
-    for (std::uint32_t start = 0; start < frames; start += kRunFrames)
-        FilterRun(buffer + start, done + start, std::min(kRunFrames, frames - start), glide, m_memory);
+    if (frames <= kRunFrames) // as a segment of the engine's always is
+        FilterRun(buffer, done, frames, glide, m_memory);
+    else
+        for (std::uint32_t start = 0; start < frames; start += kRunFrames)
+            FilterRun(buffer + start, done + start, std::min(kRunFrames, frames - start), glide, m_memory);
 
     // One bad sample from upstream would otherwise circle for ever: nothing resets the global filter.
     if (!std::isfinite(m_memory.y1))
