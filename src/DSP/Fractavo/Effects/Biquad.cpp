@@ -85,7 +85,8 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
                                                         const CoefficientGlide& glide, Ends ends, Memory& memory)
 {
     FRACTAVO_EXPECT(frames <= kRunFrames);
-    const Coefficients from = glide.from, to = glide.to;
+    const Coefficients& from = glide.from;
+    const Coefficients& to = glide.to;
     const SegmentRamp ramp = glide.ramp;
     const double evenShare = glide.evenShare;
 
