@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Effects/SegmentRamp.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace DSP::Fractavo
@@ -74,10 +75,11 @@ private:
         double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
     };
 
-    /// Whether a design's b2 is always its b0, as in the low-pass and the high-pass.
+    /// How a design's b2 stands to its b0: the same in the low-pass and the high-pass, where both are a share of b1
+    /// (half of it, or minus half); the opposite in the band-pass, whose b1 is always 0.
     enum class Ends
     {
-        Own,
+        Opposite,
         Even
     };
 
@@ -88,6 +90,7 @@ private:
         Coefficients to;
         SegmentRamp ramp;
         Ends ends;
+        double evenShare; ///< b0 over b1, where the ends are even: 0.5 or -0.5
     };
 
     /// Filters a run of at most kRunFrames, `start` frames into the segment, short enough to stay in the cache.
@@ -97,7 +100,7 @@ private:
     static void FilterFrames(float* samples, std::uint32_t start, std::uint32_t frames, const CoefficientGlide& glide,
                              Ends ends, Memory& memory);
 
-    Coefficients Design(const Settings& settings, Designs& designs) const;
+    const Coefficients& Design(const Settings& settings, Designs& designs) const;
     Coefficients Design(const Settings& settings) const;
     void UpdateCoefficients(const Settings& settings, Designs& designs);
 
@@ -107,23 +110,30 @@ private:
     {
         if (m_bRecompute)
             UpdateCoefficients(settingsAt(0), designs);
-        m_glide = {.from = m_coefficients,
-                   .to = Design(settingsAt(length), designs),
-                   .ramp = SegmentRamp(length),
-                   .ends = m_shape == Shape::Bandpass ? Ends::Own : Ends::Even};
+        // Where the coefficients stand is read after the settings are asked, so that nothing need wait through it.
+        m_glide.to = Design(settingsAt(length), designs);
+        m_glide.from = m_coefficients;
+        m_glide.ramp = SegmentRamp(length);
         m_glideLength = length;
     }
 
     /// `done` samples into the segment.
     void Glide(float* buffer, std::uint32_t frames, std::uint32_t done);
-    /// The coefficients stand where the glide is after `reached` samples of the segment.
-    void MoveOn(std::uint32_t reached);
+    /// The coefficients stand where the glide is after `reached` samples of the segment: mostly at its end.
+    void MoveOn(std::uint32_t reached)
+    {
+        if (reached >= m_glideLength)
+            m_coefficients = m_glide.to;
+        else
+            MoveWithin(reached);
+    }
+    void MoveWithin(std::uint32_t reached);
 
     Shape m_shape;
     double m_radiansPerHz;
     double m_maxCutoff;
     Coefficients m_coefficients; ///< as of the last sample filtered
-    CoefficientGlide m_glide = {.ramp = SegmentRamp(0), .ends = Ends::Even};
+    CoefficientGlide m_glide;    ///< its ends and share are the shape's
     std::uint32_t m_glideLength = 0;
     Memory m_memory;
     bool m_bRecompute = true;
@@ -140,5 +150,21 @@ class Biquad::Designs
     Settings m_settings;
     Coefficients m_coefficients;
 };
+
+// The same settings, bit for bit, design the same coefficients. Each channel asks at each segment, mostly to be told
+// what the one before it got, and so it is told without a call.
+inline const Biquad::Coefficients& Biquad::Design(const Settings& settings, Designs& designs) const
+{
+    const auto bitsOf = [](const Settings& of) {
+        return std::array{std::bit_cast<std::uint64_t>(of.cutoff), std::bit_cast<std::uint64_t>(of.q)};
+    };
+    if (!designs.m_bKnown || bitsOf(settings) != bitsOf(designs.m_settings))
+    {
+        designs.m_bKnown = true;
+        designs.m_settings = settings;
+        designs.m_coefficients = Design(settings);
+    }
+    return designs.m_coefficients;
+}
 
 } // namespace DSP::Fractavo
