@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Util/System/Contract.h"
 #include "Util/System/PrefaultedArray.h"
 
 #include <cstddef>
@@ -70,7 +71,11 @@ private:
     }
     bool CanReadFirst(std::size_t frames) const;
     // Where the read position lies inside the line, from 1 on, as IsStraightAhead makes sure.
-    std::size_t FirstTap() const { return static_cast<std::uint32_t>(m_readPosition) - 1; }
+    std::size_t FirstTap() const
+    {
+        FRACTAVO_EXPECT(m_readPosition >= 1.0f && m_readPosition < Length());
+        return static_cast<std::uint32_t>(m_readPosition) - 1;
+    }
     void Advance(std::size_t frames)
     {
         m_readPosition += static_cast<float>(frames);
