@@ -110,7 +110,8 @@ private:
     {
         if (m_bRecompute)
             UpdateCoefficients(settingsAt(0), designs);
-        // Where the coefficients stand is read after the settings are asked, so that nothing need wait through it.
+        // Where the coefficients stand is read after the settings are asked: read before, it would have to be kept
+        // through the call that asks.
         m_glide.to = Design(settingsAt(length), designs);
         m_glide.from = m_coefficients;
         m_glide.ramp = SegmentRamp(length);

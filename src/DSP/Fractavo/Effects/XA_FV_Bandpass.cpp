@@ -78,24 +78,11 @@ Biquad::Settings XA_FV_Bandpass::SettingsAt(std::uint32_t channel, std::uint32_t
     {
         const Side& side = SideOf(channel);
         last = m_recent.At(progress.Value(), side.cutoff, side.q, [&] {
-            return Biquad::Settings{.cutoff = GetCutoff(channel, progress), .q = GetQ(channel, progress)};
+            return Biquad::Settings{.cutoff = side.cutoff.GeometricAt(progress.Value()),
+                                    .q = side.q.LinearAt(progress.Value())};
         });
     }
     return last;
-}
-
-double XA_FV_Bandpass::GetCutoff(std::uint32_t channel, checked_float progress)
-{
-    if (progress.IsValid())
-        m_channels[channel].last.cutoff = SideOf(channel).cutoff.GeometricAt(progress.Value());
-    return m_channels[channel].last.cutoff;
-}
-
-double XA_FV_Bandpass::GetQ(std::uint32_t channel, checked_float progress)
-{
-    if (progress.IsValid())
-        m_channels[channel].last.q = SideOf(channel).q.LinearAt(progress.Value());
-    return m_channels[channel].last.q;
 }
 
 } // namespace DSP::Fractavo

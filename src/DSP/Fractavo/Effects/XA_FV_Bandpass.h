@@ -59,8 +59,6 @@ private:
         return [this, channel](std::uint32_t offset) { return SettingsAt(channel, offset); };
     }
     Biquad::Settings SettingsAt(std::uint32_t channel, std::uint32_t offset);
-    double GetCutoff(std::uint32_t channel, checked_float progress);
-    double GetQ(std::uint32_t channel, checked_float progress);
 
     ProgressMaster& m_progress;
     Side m_left;
