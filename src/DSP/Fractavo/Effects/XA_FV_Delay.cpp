@@ -104,20 +104,6 @@ void XA_FV_Delay::AddSweepParams()
                               .end = 0.5f});
 }
 
-// The lines get no commands and a segment is less than a block, so Element::Process would only add its cost.
-void XA_FV_Delay::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
-{
-    if (frames > 0)
-        (channel == 0 ? m_left : m_right).ProcessBlock(frames, &buffer);
-}
-
-std::optional<float> XA_FV_Delay::ProcessSilence(float* buffer, std::uint32_t frames, std::uint32_t channel)
-{
-    if (frames == 0)
-        return std::nullopt;
-    return (channel == 0 ? m_left : m_right).ProcessSilence(buffer, frames);
-}
-
 NoteValue XA_FV_Delay::TimeIndexToNoteValue(std::uint32_t time)
 {
     if (time == DelayTime::Half)

@@ -76,4 +76,19 @@ private:
     Sweep m_rightBalance;
 };
 
+// The lines get no commands and a segment is less than a block, so Element::Process would only add its cost. In the
+// header, so that a call of a segment goes straight to its line.
+inline void XA_FV_Delay::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
+{
+    if (frames > 0)
+        LineOf(channel).ProcessBlock(frames, &buffer);
+}
+
+inline std::optional<float> XA_FV_Delay::ProcessSilence(float* buffer, std::uint32_t frames, std::uint32_t channel)
+{
+    if (frames == 0)
+        return std::nullopt;
+    return LineOf(channel).ProcessSilence(buffer, frames);
+}
+
 } // namespace DSP::Fractavo

@@ -30,6 +30,12 @@ constexpr float kDeclickSeconds = 0.003f;
 // More than a sweep moves in one segment of a gesture longer than 15 ms.
 constexpr float kProgressJump = 0.05f;
 
+// The sweep's value where its curve has come to `curve`, in the same operations as Sweep::LinearAt.
+float LinearAtCurve(const Sweep& sweep, double curve)
+{
+    return static_cast<float>(sweep.start + (sweep.end - sweep.start) * curve);
+}
+
 } // namespace
 
 Delay::Delay(const ElementImpl& parent, XA_FV_Bandpass& bandpass, std::uint32_t channel, ProgressMaster& progress,
@@ -128,8 +134,7 @@ void Delay::GlideBalance(std::span<float> buffer)
 
 void Delay::ProcessBlock(std::uint32_t frames, float** channels)
 {
-    AimAtBlockEnd(frames);
-    UpdateGains();
+    FollowProgress(frames);
     Echo({channels[0], frames});
 }
 
@@ -137,8 +142,7 @@ void Delay::ProcessBlock(std::uint32_t frames, float** channels)
 // two zeros: the same products and sum that Echo would work out for each.
 std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
 {
-    AimAtBlockEnd(frames);
-    UpdateGains();
+    FollowProgress(frames);
     if (m_currentMs != m_targetMs || !m_bandpass.Rests(m_channel) || !m_line.SkipSilence(frames))
     {
         std::fill_n(buffer, frames, 0.0f);
@@ -191,7 +195,7 @@ float Delay::ToSamples(float milliseconds) const
 }
 
 // A segment that comes in several calls keeps the aim that it took where it began.
-void Delay::AimAtBlockEnd(std::uint32_t frames)
+[[gnu::always_inline]] inline void Delay::AimAtBlockEnd(std::uint32_t frames)
 {
     const SegmentPlace place = m_progress.GetSegmentPlace(m_channel);
     if (!place.Begins())
@@ -227,20 +231,31 @@ void Delay::AimAtBlockEnd(std::uint32_t frames)
     }
 }
 
-void Delay::UpdateGains()
+[[gnu::always_inline]] inline void Delay::UpdateGains()
 {
     const checked_float progress = m_progress.GetSegmentProgress(m_channel);
     if (!progress.IsValid())
         return;
 
-    m_wetGain.Aim(static_cast<float>(m_mix.LinearAt(progress.Value())) * kPerCent);
-    m_feedbackGain.Aim(static_cast<float>(m_feedback.LinearAt(progress.Value())) * kPerCent);
+    // The balance and the feedback mostly sweep along the same curve, which is then worked out once.
+    const double mixCurve = m_mix.CurveAt(progress.Value());
+    m_wetGain.Aim(LinearAtCurve(m_mix, mixCurve) * kPerCent);
+    const double feedbackCurve = m_feedback.alpha == m_mix.alpha ? mixCurve : m_feedback.CurveAt(progress.Value());
+    m_feedbackGain.Aim(LinearAtCurve(m_feedback, feedbackCurve) * kPerCent);
     // Nor has a cleared line any echoes that could jump: the balance is taken at once.
     if (std::exchange(m_bBalanceFromRest, false))
     {
         m_wetGain.Settle();
         m_feedbackGain.Settle();
     }
+}
+
+// Every call takes the time's aim and the gains from the progress. Inlined with both into ProcessBlock and
+// ProcessSilence, so that a call enters and leaves no function of its own for them.
+[[gnu::always_inline]] inline void Delay::FollowProgress(std::uint32_t frames)
+{
+    AimAtBlockEnd(frames);
+    UpdateGains();
 }
 
 // Fills the first of `frames` delays with the delay in samples of each next sample until the time arrives or they are
@@ -254,7 +269,8 @@ void Delay::UpdateGains()
     // times[0] is the time now, and times[i + 1] the time of delays[i].
     std::array<float, Line::kGlideFrames + 1> times;
     times[0] = m_currentMs;
-#pragma GCC unroll 4
+    // Half a stretch of additions between the loop's own steps: more spends code, fewer spends steps.
+#pragma GCC unroll 16
     for (std::size_t i = 0; i < frames; ++i)
         times[i + 1] = times[i] + step;
 
@@ -288,8 +304,9 @@ void Delay::UpdateGains()
     return count;
 }
 
-// A whole stretch apart, so that the compiler knows how long its loops are.
-FRACTAVO_WIDER_VECTORS std::size_t Delay::Glide(std::span<float> delays)
+// A whole stretch apart, so that the compiler knows how long its loops are. Inlined, and so built with wider vectors
+// wherever Echo is.
+[[gnu::always_inline]] inline std::size_t Delay::Glide(std::span<float> delays)
 {
     if (delays.size() >= Line::kGlideFrames)
         return GlideFrames(delays.data(), Line::kGlideFrames);
@@ -326,7 +343,8 @@ inline std::size_t Delay::GlideFeedback(std::span<const float> input)
 }
 
 // While the time glides, the delays of a stretch of samples are worked out first, and the line then reads them all.
-void Delay::RunLine(std::span<const float> input)
+// Inlined into Echo, its one caller, which runs it on every call.
+[[gnu::always_inline]] inline void Delay::RunLine(std::span<const float> input)
 {
     std::array<float, Line::kGlideFrames> delays;
     std::size_t done = GlideFeedback(input);

@@ -42,6 +42,7 @@ private:
     float ToSamples(float milliseconds) const;
     void AimAtBlockEnd(std::uint32_t frames);
     void UpdateGains();
+    void FollowProgress(std::uint32_t frames);
     std::size_t Glide(std::span<float> delays);
     std::size_t GlideFrames(float* delays, std::size_t frames);
     void RunLine(std::span<const float> input);

@@ -14,9 +14,6 @@ namespace DSP::Fractavo::GoodDelay
 namespace
 {
 
-// The interpolator looks at one sample before the read head and two after it.
-constexpr std::size_t kTaps = 4;
-
 // The rows of taps, one on from another, that the samples of a gliding piece read from; a glide crosses fewer samples
 // than that in a piece, unless it runs fast.
 constexpr std::int32_t kRows = 3;
@@ -80,10 +77,18 @@ float Line::Tick(float input, float feedback)
     return delayed;
 }
 
+// True if nothing is read that has yet to be written, so that all of the reading can come before all of the writing.
+// Inlined, since Run asks it on every call.
+[[gnu::always_inline]] inline bool Line::CanReadFirst(std::size_t frames) const
+{
+    return FirstTap() + frames + kTaps - 1 <= m_writePosition || FirstTap() >= m_writePosition;
+}
+
 FRACTAVO_WIDER_VECTORS void Line::Run(std::span<const float> input, float* delayed, float feedback)
 {
     const std::size_t frames = input.size();
-    if (IsSilent(input) && SkipSilence(frames))
+    // Whether the line holds only silence is known at once; only then is the input looked through.
+    if (HoldsOnlySilence() && IsSilent(input) && SkipSilence(frames))
     {
         std::fill_n(delayed, frames, 0.0f);
         return;
@@ -112,7 +117,11 @@ FRACTAVO_WIDER_VECTORS void Line::Run(std::span<const float> input, float* delay
     for (std::size_t i = 0; i < frames; ++i)
         written[i] = Limit(input[i] + feedback * delayed[i]);
 
+    // Mostly the newest sample is not zero. Where it is, the whole piece mostly is too, and one pass over its bits
+    // tells that sooner than a search back sample by sample.
     std::size_t zerosAtEnd = 0;
+    if (frames > 0 && written[frames - 1] == 0.0f)
+        zerosAtEnd = IsSilent({written, frames}) ? frames : 1;
     while (zerosAtEnd < frames && written[frames - 1 - zerosAtEnd] == 0.0f)
         ++zerosAtEnd;
     m_silentRun = zerosAtEnd == frames ? m_silentRun + frames : zerosAtEnd;
@@ -265,42 +274,6 @@ void Line::Glide(std::span<const float> input, std::span<const float> delays, fl
         GlidePiece(input.subspan(done, count), delays.subspan(done, count), delayed + done, feedback);
         done += count;
     }
-}
-
-// Every sample in the line is 0, so every tap reads 0 and every sample written is 0: only the heads move.
-bool Line::SkipSilence(std::size_t frames)
-{
-    if (!HoldsOnlySilence() || !IsStraightAhead(frames))
-        return false;
-    Advance(frames);
-    return true;
-}
-
-void Line::Advance(std::size_t frames)
-{
-    m_readPosition += static_cast<float>(frames);
-    m_writePosition += frames;
-}
-
-// True if, for so many frames, no head wraps and the read position loses no bit of its fraction.
-bool Line::IsStraightAhead(std::size_t frames) const
-{
-    const auto distance = static_cast<float>(frames);
-    if (m_readPosition < 1.0f || (m_readPosition + distance) - distance != m_readPosition)
-        return false;
-
-    return FirstTap() + frames + kTaps - 1 <= m_samples.size() && m_writePosition + frames < m_samples.size();
-}
-
-// True if nothing is read that has yet to be written, so that all of the reading can come before all of the writing.
-bool Line::CanReadFirst(std::size_t frames) const
-{
-    return FirstTap() + frames + kTaps - 1 <= m_writePosition || FirstTap() >= m_writePosition;
-}
-
-std::size_t Line::FirstTap() const
-{
-    return Truncate<std::uint32_t>(m_readPosition) - 1;
 }
 
 float Line::ReadAt(float readPosition) const

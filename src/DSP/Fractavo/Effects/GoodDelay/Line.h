@@ -39,16 +39,43 @@ public:
 
     /// If the line holds only silence and the heads can move straight ahead, moves them as Run would over so many
     /// silent frames, whose delayed samples would all be 0, and answers true. Otherwise it changes nothing.
-    bool SkipSilence(std::size_t frames);
+    /// In the header, with the checks it makes, since a silent delay asks it on every call.
+    bool SkipSilence(std::size_t frames)
+    {
+        // Every sample in the line is 0, so every tap reads 0 and every sample written is 0: only the heads move.
+        if (!HoldsOnlySilence() || !IsStraightAhead(frames))
+            return false;
+        Advance(frames);
+        return true;
+    }
 
     bool HoldsOnlySilence() const { return m_silentRun >= m_samples.size(); }
 
 private:
+    // The interpolator looks at one sample before the read head and two after it.
+    static constexpr std::size_t kTaps = 4;
+
     float Length() const { return static_cast<float>(m_samples.size()); }
-    bool IsStraightAhead(std::size_t frames) const;
+
+    // True if, for so many frames, no head wraps and the read position loses no bit of its fraction. A read position
+    // at the end of the line or past it has taps past its end.
+    bool IsStraightAhead(std::size_t frames) const
+    {
+        const auto distance = static_cast<float>(frames);
+        if (m_readPosition < 1.0f || !(m_readPosition < Length()) ||
+            (m_readPosition + distance) - distance != m_readPosition)
+            return false;
+
+        return FirstTap() + frames + kTaps - 1 <= m_samples.size() && m_writePosition + frames < m_samples.size();
+    }
     bool CanReadFirst(std::size_t frames) const;
-    std::size_t FirstTap() const;
-    void Advance(std::size_t frames);
+    // Where the read position lies inside the line, from 1 on, as IsStraightAhead makes sure.
+    std::size_t FirstTap() const { return static_cast<std::uint32_t>(m_readPosition) - 1; }
+    void Advance(std::size_t frames)
+    {
+        m_readPosition += static_cast<float>(frames);
+        m_writePosition += frames;
+    }
     float Read() const { return ReadAt(m_readPosition); }
     float ReadAt(float readPosition) const;
     float ReadPositionFor(float delay, std::size_t writePosition) const
