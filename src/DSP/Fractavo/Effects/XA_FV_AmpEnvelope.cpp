@@ -20,6 +20,20 @@ XA_FV_AmpEnvelope::XA_FV_AmpEnvelope(const ElementImpl& parent, ProgressMaster& 
     m_gains.assign(GetNumChannels(), SegmentGlide(static_cast<float>(DbToLinear(m_level.start))));
 }
 
+// The engine mostly calls with a whole step of kStepFrames, and a loop whose length the compiler knows needs nothing
+// before or after it for the samples that do not fill a vector.
+template <std::size_t kExtent>
+[[gnu::always_inline]] inline void XA_FV_AmpEnvelope::Scale(std::span<float, kExtent> buffer, const SegmentGlide& glide,
+                                                            std::uint32_t done)
+{
+    const SegmentRamp ramp = glide.Ramp();
+    const float from = glide.From(), to = glide.To();
+    const auto first = static_cast<std::int32_t>(done);
+    const auto frames = static_cast<std::int32_t>(buffer.size());
+    for (std::int32_t i = 0; i < frames; ++i)
+        buffer[i] *= ramp.Between(from, to, first + i);
+}
+
 // Wider vectors, where the processor has them, scale more samples at once.
 FRACTAVO_WIDER_VECTORS void XA_FV_AmpEnvelope::Process(float* buffer, std::uint32_t frames, std::uint32_t channel)
 {
@@ -30,11 +44,10 @@ FRACTAVO_WIDER_VECTORS void XA_FV_AmpEnvelope::Process(float* buffer, std::uint3
         const std::uint32_t length = place.LengthWith(frames);
         glide.Begin(length, GainAt(channel, length));
     }
-    const SegmentRamp ramp = glide.Ramp();
-    const float from = glide.From(), to = glide.To();
-    const auto done = static_cast<std::int32_t>(place.done);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        buffer[i] *= ramp.Between(from, to, done + static_cast<std::int32_t>(i));
+    if (frames == kStepFrames)
+        Scale(std::span<float, kStepFrames>(buffer, kStepFrames), glide, place.done);
+    else
+        Scale(std::span<float>(buffer, frames), glide, place.done);
     glide.Reach(place.done + frames);
 }
 

@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Effects/Effect.h"
 #include "DSP/Fractavo/Effects/SegmentGlide.h"
 
+#include <span>
 #include <vector>
 
 namespace DSP::Fractavo
@@ -20,8 +21,12 @@ public:
     void ResetChannel(std::uint32_t channel);
 
 private:
+    static constexpr std::uint32_t kStepFrames = 32; ///< what the engine mostly hands over in one call
+
     void OnReset() override;
     float GainAt(std::uint32_t channel, std::uint32_t offset) const;
+    template <std::size_t kExtent>
+    static void Scale(std::span<float, kExtent> buffer, const SegmentGlide& glide, std::uint32_t done);
 
     ProgressMaster& m_progress;
     Sweep m_level;

@@ -45,6 +45,15 @@ XA_FV_Crusher::XA_FV_Crusher(const ElementImpl& parent, ProgressMaster& progress
     ApplyParams();
 }
 
+// The engine mostly calls with a whole step of kStepFrames, and a loop whose length the compiler knows needs nothing
+// before or after it for the samples that do not fill a vector.
+template <std::size_t kExtent>
+[[gnu::always_inline]] inline void XA_FV_Crusher::Round(std::span<float, kExtent> buffer, float levelsPerSide)
+{
+    for (float& sample : buffer)
+        sample = FloorOf(sample * levelsPerSide) / levelsPerSide;
+}
+
 FRACTAVO_WIDER_VECTORS void XA_FV_Crusher::Process(float* buffer, std::uint32_t frames, std::uint32_t channel,
                                                    checked_float segmentProgress)
 {
@@ -55,8 +64,10 @@ FRACTAVO_WIDER_VECTORS void XA_FV_Crusher::Process(float* buffer, std::uint32_t 
     if (levelsPerSide == 0.0f)
         return;
 
-    for (std::uint32_t i = 0; i < frames; ++i)
-        buffer[i] = FloorOf(buffer[i] * levelsPerSide) / levelsPerSide;
+    if (frames == kStepFrames)
+        Round(std::span<float, kStepFrames>(buffer, kStepFrames), levelsPerSide);
+    else
+        Round(std::span<float>(buffer, frames), levelsPerSide);
 }
 
 } // namespace DSP::Fractavo

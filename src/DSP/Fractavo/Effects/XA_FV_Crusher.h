@@ -3,6 +3,8 @@
 #include "DSP/Fractavo/Effects/Effect.h"
 #include "Util/Object/checked_value.h"
 
+#include <span>
+
 namespace DSP::Fractavo
 {
 
@@ -16,6 +18,11 @@ public:
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel, checked_float segmentProgress = {});
 
 private:
+    static constexpr std::uint32_t kStepFrames = 32; ///< what the engine mostly hands over in one call
+
+    template <std::size_t kExtent>
+    static void Round(std::span<float, kExtent> buffer, float levelsPerSide);
+
     ProgressMaster& m_progress;
     Sweep m_bits;
 };

@@ -41,8 +41,10 @@ void XA_FV_Lofi::Process(float* buffer, std::uint32_t frames, std::uint32_t chan
     if (std::exchange(held.capturePending, false))
         held.sample = buffer[0];
 
-    // Without fades, a loop of its own spares every sample the look at its flag.
+    // Without fades, a loop of its own spares every sample the look at its flag. A held sample takes so few
+    // instructions that counting the loop and jumping back would be a third of them, so it is unrolled.
     const auto hold = [&](auto takesInput) {
+#pragma GCC unroll 8
         for (std::uint32_t i = 0; i < frames; ++i)
         {
             if (held.phase > period)

@@ -61,14 +61,15 @@ private:
     float FadeGain(std::uint32_t steps) const;
     float Level() const;
 
-    std::uint32_t m_fadeLength;
+    // In this order a voice takes 32 bytes, and how many voices there are is found by a shift, not a multiplication.
     const GestureEvent* m_pEndEvent = nullptr;
-    bool m_bPlaying = false;
-    bool m_bReleasing = false;
+    std::uint32_t m_fadeLength;
     std::uint32_t m_fadedIn = 0;
     std::uint32_t m_leftToFadeOut = 0;
     float m_frozenProgress = 0.0f;
     float m_handedOverLevel = 0.0f; ///< what the fades had left of the sound that played before the start
+    bool m_bPlaying = false;
+    bool m_bReleasing = false;
 };
 
 } // namespace DSP::Fractavo

@@ -123,31 +123,15 @@ void XA_FV_Noise::ClearChannel(std::uint32_t channel)
         m_voices[channel].Clear();
 }
 
-bool XA_FV_Noise::Process(float* out, std::uint32_t frames, std::uint32_t channel)
+void XA_FV_Noise::PlayEchoes(float* out, std::uint32_t frames, std::uint32_t channel)
 {
-    if (frames == 0 || channel >= m_voices.size())
-        return false;
-
-    const bool idle = m_voices[channel].IsIdle();
-    if (idle && !m_delay.IsActive())
-        return false;
-
-    if (idle)
-    {
-        const float level = m_heldLevels[channel];
-        if (const std::optional<float> echo = m_delay.ProcessSilence(out, frames, channel))
-            std::fill_n(out, frames, *echo);
-        Vec::MulC_32f_I(frames, out, level);
-    }
-    else
-    {
-        PlaySound(out, frames, channel);
-    }
-    return true;
+    const float level = m_heldLevels[channel];
+    if (const std::optional<float> echo = m_delay.ProcessSilence(out, frames, channel))
+        std::fill_n(out, frames, *echo);
+    Vec::MulC_32f_I(frames, out, level);
 }
 
-// Apart, so that the way through Process with nothing to play keeps its registers.
-[[gnu::noinline]] void XA_FV_Noise::PlaySound(float* out, std::uint32_t frames, std::uint32_t channel)
+void XA_FV_Noise::PlaySound(float* out, std::uint32_t frames, std::uint32_t channel)
 {
     // The level, the pitch, the lo-fi and the gate hold their settings for the segment, from one progress that is asked
     // for once; the sound's fade-out, which may end it, comes after them.

@@ -36,8 +36,20 @@ public:
     void ClearChannel(std::uint32_t channel);
 
     /// Writes the channel's noise and echoes into `out` and answers true, or, while neither sounds, leaves `out` alone
-    /// and answers false.
-    bool Process(float* out, std::uint32_t frames, std::uint32_t channel);
+    /// and answers false. Mostly neither does, and the caller learns that without a call.
+    bool Process(float* out, std::uint32_t frames, std::uint32_t channel)
+    {
+        if (frames == 0 || channel >= m_voices.size())
+            return false;
+        const bool idle = m_voices[channel].IsIdle();
+        if (idle && !m_delay.IsActive())
+            return false;
+        if (idle)
+            PlayEchoes(out, frames, channel);
+        else
+            PlaySound(out, frames, channel);
+        return true;
+    }
 
     bool AreAllSoundsLoaded() const { return m_sounds.AreAllLoaded(); }
     void SetTempo(double tempo) { m_tempo = tempo; }
@@ -85,6 +97,8 @@ private:
     bool IsPitchActive() const { return IsOn(NoiseParam::PitchActive); }
     /// The sound of a voice that plays, after its effects and at its level.
     void PlaySound(float* out, std::uint32_t frames, std::uint32_t channel);
+    /// What the delay still rings with after the sound, at the level that the sound had.
+    void PlayEchoes(float* out, std::uint32_t frames, std::uint32_t channel);
     // Each from the progress where the segment began.
     double GetPitchCents(checked_float segmentProgress) const;
     float GetLevelGain(std::uint32_t channel, checked_float segmentProgress);

@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Effects/Noise/NoiseTableNames.h"
 #include "DSP/Fractavo/Gesture/Curves.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,28 +47,65 @@ constexpr auto kCatmullRom = [] {
 
 // 16-bit samples become floats as the decoder makes them, x times 2^-15. A power of two commutes with rounding, so
 // the sum of the weighted samples times the step is the sum of the weighted converted samples, bit for bit (no term
-// comes near the denormal range); one multiplication stands in for four.
+// comes near the denormal range); one multiplication stands in for four. The step times the playback gain is a power of
+// two times the gain, exact as well, so the sum meets both in one multiplication.
 constexpr float kInt16Step = 0x1p-15f;
 
-float Scale(float sum, std::int16_t)
+float AtPlaybackGain(float sum, std::int16_t)
 {
-    return sum * kInt16Step;
+    return sum * (kInt16Step * kPlaybackGain);
 }
 
-float Scale(float sum, float)
+float AtPlaybackGain(float sum, float)
 {
-    return sum;
+    return sum * kPlaybackGain;
 }
 
-// Where a neighbour lies outside the sound, the frame itself stands in for it.
+// The frame before a position, its own, and the two after it, weighed for its place between its frame and the next.
+float Weigh(const Weights& weights, float before, float at, float after, float twoAfter)
+{
+    return weights.before * before + weights.at * at + weights.after * after + weights.twoAfter * twoAfter;
+}
+
+// At the playback gain. Where a neighbour lies outside the sound, the frame itself stands in for it.
 template <typename Sample>
 float Interpolate(const NoiseSound::ChannelSamples<Sample>& samples, std::size_t frame, const Weights& weights)
 {
     const auto at = [&](std::size_t index) { return static_cast<float>(samples[index]); };
     const auto neighbour = [&](std::size_t index) { return at(index < samples.size() ? index : frame); };
-    const float sum = weights.before * neighbour(frame - 1) + weights.at * at(frame) +
-                      weights.after * neighbour(frame + 1) + weights.twoAfter * neighbour(frame + 2);
-    return Scale(sum, Sample{});
+    return AtPlaybackGain(Weigh(weights, neighbour(frame - 1), at(frame), neighbour(frame + 1), neighbour(frame + 2)),
+                          Sample{});
+}
+
+// How many of the positions from `position` on, `step` apart, read all four of their frames from inside the sound, so
+// that none needs a stand-in, up to `most`.
+std::uint32_t StepsInside(std::uint64_t position, std::uint64_t step, std::size_t frames, std::uint32_t most)
+{
+    constexpr std::size_t kAfterLast = 2; // the farthest neighbour read after a position's frame
+    if (frames <= kAfterLast || position >> kFractionBits == 0)
+        return 0;
+    const std::uint64_t end = std::uint64_t{frames - kAfterLast} << kFractionBits; // the first that reads past the end
+    if (position >= end)
+        return 0;
+    if (step == 0)
+        return most;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(most, (end - 1 - position) / step + 1));
+}
+
+// As Interpolate, for positions whose frames all lie inside the sound: the same arithmetic in the same order, without
+// looking for the ends. Built for AVX2 as well, where converting a sample to a float needs no instruction to clear
+// its register first.
+template <typename Sample>
+FRACTAVO_WIDER_VECTORS void PlayInside(const NoiseSound::ChannelSamples<Sample>& samples, float* out,
+                                       std::uint32_t frames, std::uint64_t position, std::uint64_t step)
+{
+    for (std::uint32_t i = 0; i < frames; ++i, position += step)
+    {
+        const std::size_t frame = position >> kFractionBits;
+        const Weights& weights = kCatmullRom[(position >> (kFractionBits - kRowBits)) % kRows];
+        const auto at = [&](std::size_t index) { return static_cast<float>(samples[index]); };
+        out[i] = AtPlaybackGain(Weigh(weights, at(frame - 1), at(frame), at(frame + 1), at(frame + 2)), Sample{});
+    }
 }
 
 float RateOffsetCents(float sampleRate)
@@ -132,14 +170,25 @@ std::uint32_t XA_FV_NoiseBuffer::Play(const NoiseSound::ChannelSamples<Sample>& 
     const Position step = StepFor(playback.pitchCents);
     Position position = playing;
     std::uint32_t done = 0;
-    for (; done < frames; ++done)
+    while (done < frames)
     {
+        // Most positions lie well inside the sound, and play in runs that need not look out for its ends. A lone
+        // sample would spend more on finding its run than the run saves it.
+        const std::uint32_t left = frames - done;
+        if (const std::uint32_t inside = left > 1 ? StepsInside(position, step, samples.size(), left) : 0; inside > 0)
+        {
+            PlayInside(samples, out + done, inside, position, step);
+            position += inside * step;
+            done += inside;
+            continue;
+        }
         const std::size_t frame = std::min<std::size_t>(position >> kFractionBits, lastFrame);
         if (frame == lastFrame && !playback.loop)
             break;
         const Weights& weights = kCatmullRom[(position >> (kFractionBits - kRowBits)) % kRows];
-        out[done] = Interpolate(samples, frame, weights) * kPlaybackGain;
+        out[done] = Interpolate(samples, frame, weights);
         position = frame == lastFrame ? 0 : position + step;
+        ++done;
     }
     playing = position;
     return done;

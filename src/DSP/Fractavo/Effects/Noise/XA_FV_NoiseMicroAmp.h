@@ -3,6 +3,8 @@
 #include "DSP/Fractavo/Effects/Effect.h"
 #include "Util/Object/checked_value.h"
 
+#include <span>
+
 namespace DSP::Fractavo
 {
 
@@ -28,7 +30,9 @@ private:
     static constexpr std::uint32_t kChannels = 2;
     static constexpr std::uint32_t kRunFrames = 32;
 
-    void GateRun(float* buffer, std::uint32_t frames, std::uint32_t channel, const double* gateGains, float amount);
+    void GateRun(std::span<float> buffer, std::uint32_t channel, const double* gateGains, float amount);
+    template <std::size_t kExtent>
+    void GateFrames(std::span<float, kExtent> buffer, std::uint32_t channel, const double* gateGains, float amount);
     double Glide(std::uint32_t channel, double target);
 
     ProgressMaster& m_progress;
