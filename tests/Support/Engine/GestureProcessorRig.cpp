@@ -234,6 +234,7 @@ void GestureProcessorRig::PlaySegment(std::uint32_t channel, std::span<float> sa
             const float gain = m_pProcessor->CrossfadeGain(channel, i);
             samples[i] = m_pProcessor->GainLeftToMix(channel, i) * samples[i] + (1.0f - gain) * input[i];
         }
+        m_pProcessor->EndCall(channel);
     }
     m_pProcessor->AdvanceCrossfade(channel, frames, m_places[channel].done);
     m_pProcessor->GetSweepProgress().Advance(channel, frames);

@@ -190,11 +190,7 @@ void Fractavo::ProcessBlock(std::uint32_t frames, float** channels)
 inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start,
                                    std::uint32_t reach)
 {
-    for (std::uint32_t channel = 0; channel < std::min(GetNumChannels(), kMaxChannels); ++channel)
-    {
-        if (float* samples = channels[channel])
-            m_pEngine->ProcessChunk(samples + first, samples + first, frames, channel, start, reach);
-    }
+    m_pEngine->ProcessPiece({channels, std::min(GetNumChannels(), kMaxChannels)}, first, frames, start, reach);
 }
 
 // A start or stop changes what both channels share, so both must have faded out before either goes on: the frames

@@ -174,13 +174,26 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo, do
     state.events.Advance(frames);
 }
 
-void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
+void GestureEngine::ProcessPiece(std::span<float* const> channels, std::uint32_t first, std::uint32_t frames,
                                  SegmentStart start, std::uint32_t reach)
+{
+    FRACTAVO_EXPECT(channels.size() <= m_channels.size());
+    for (std::uint32_t channel = 0; channel < channels.size(); ++channel)
+    {
+        if (float* samples = channels[channel])
+            ProcessChunk(samples + first, frames, channel, start, reach);
+    }
+}
+
+// Every piece of every channel comes through here, so it is part of ProcessPiece.
+[[gnu::always_inline]] inline void GestureEngine::ProcessChunk(float* samples, std::uint32_t frames,
+                                                               std::uint32_t channel, SegmentStart start,
+                                                               std::uint32_t reach)
 {
     FRACTAVO_EXPECT(frames <= kMaxChunkFrames && channel < m_channels.size());
     if (!m_bPlaying)
     {
-        m_pMacroProcessor->ProcessStopped(input, output, frames, channel);
+        m_pMacroProcessor->ProcessStopped(samples, samples, frames, channel);
         return;
     }
 
@@ -195,10 +208,10 @@ void GestureEngine::ProcessChunk(const float* input, float* output, std::uint32_
             m_channels[channel].segmentLength = reach;
         }
         if (frames > 0)
-            Play(input, output, frames, channel);
+            Play(samples, samples, frames, channel);
         return;
     }
-    ProcessWithEvents({input, output, frames, channel}, justStarted, start, reach);
+    ProcessWithEvents({samples, samples, frames, channel}, justStarted, start, reach);
 }
 
 // Apart, so that the usual way through ProcessChunk, with nothing due, keeps its registers.

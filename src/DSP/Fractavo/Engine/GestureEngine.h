@@ -62,10 +62,11 @@ public:
     /// Before every block. The position is in samples, the tempo in beats per minute, the bar in beats.
     void SetTransport(bool playing, double position, double tempo, double barQuarters = kBeatsPerBar);
 
-    /// One piece of a chunk: at most kMaxChunkFrames of one channel below kMaxChannels. Input and output may be the
-    /// same buffer. A segment that begins in the piece reaches no further than `reach` frames from its start: to the
-    /// end of the chunk, or to a cut that the caller makes there; a message that comes first cuts it short.
-    void ProcessChunk(const float* input, float* output, std::uint32_t frames, std::uint32_t channel,
+    /// One piece of a chunk, in place: at most kMaxChunkFrames from frame `first` of each of `channels`, which are no
+    /// more than kMaxChannels; a null one is passed by. A segment that begins in the piece reaches no further than
+    /// `reach` frames from its start: to the end of the chunk, or to a cut that the caller makes there; a message that
+    /// comes first cuts it short.
+    void ProcessPiece(std::span<float* const> channels, std::uint32_t first, std::uint32_t frames,
                       SegmentStart start = SegmentStart::Here, std::uint32_t reach = kMaxChunkFrames);
 
     /// The whole frames before the channel's pending generator start, if it falls within the next `frames` and past the
@@ -152,6 +153,9 @@ private:
         std::uint32_t releaseMode = 0;
     };
 
+    /// The piece of one channel.
+    void ProcessChunk(float* samples, std::uint32_t frames, std::uint32_t channel, SegmentStart start,
+                      std::uint32_t reach);
     void ProcessWithEvents(Piece piece, bool justStarted, SegmentStart start, std::uint32_t reach);
     void ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach);
     void BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next);

@@ -27,7 +27,7 @@ void MidiQueue::Add(const MIDIMessage& message)
         m_messages.insert(std::ranges::upper_bound(m_messages, SortKey(message), {}, SortKey), message);
 }
 
-std::span<const MIDIMessage> MidiQueue::InPlayingOrder()
+void MidiQueue::ReleaseBeforeStrike()
 {
     auto firstAtOffset = m_messages.begin();
     for (auto message = m_messages.begin(); message != m_messages.end(); ++message)
@@ -42,7 +42,6 @@ std::span<const MIDIMessage> MidiQueue::InPlayingOrder()
         });
         std::rotate(strike, message, message + 1);
     }
-    return m_messages;
 }
 
 } // namespace DSP::Fractavo

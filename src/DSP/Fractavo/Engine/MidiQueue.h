@@ -20,11 +20,19 @@ public:
     void Add(const MIDIMessage& message);
 
     /// By offset, then by data 2, then by arrival; but a key that is released and struck at once is released first.
-    std::span<const MIDIMessage> InPlayingOrder();
+    /// Asked for every block, which mostly brings none, so that much is inline.
+    std::span<const MIDIMessage> InPlayingOrder()
+    {
+        if (!m_messages.empty())
+            ReleaseBeforeStrike();
+        return m_messages;
+    }
 
     void Clear() { m_messages.clear(); }
 
 private:
+    void ReleaseBeforeStrike();
+
     std::vector<MIDIMessage> m_messages;
 };
 

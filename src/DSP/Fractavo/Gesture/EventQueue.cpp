@@ -83,32 +83,11 @@ void EventQueue::CountDown(double samples)
     }
 }
 
-checked_float EventQueue::StopCountdown(double songPosition, double tempo) const
-{
-    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
-    if (!place.inUse)
-        return {};
-    return static_cast<float>(DueTime(place.event, songPosition, tempo));
-}
-
-const GestureEvent* EventQueue::PendingStartStop() const
-{
-    const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
-    return place.inUse ? &place.event : nullptr;
-}
-
 checked_value<double> EventQueue::GeneratorStartCountdown(double songPosition, double tempo) const
 {
     if (!HasGeneratorStart())
         return {};
     return DueTime(m_places[static_cast<std::size_t>(GestureEvent::Type::NoiseStartStop)].event, songPosition, tempo);
-}
-
-double EventQueue::DueTime(const GestureEvent& event, double songPosition, double tempo) const
-{
-    if (event.timing != GestureEvent::Timing::OnGrid)
-        return event.timeUntilDue;
-    return UntilLine(event.noteValue, songPosition, tempo);
 }
 
 // Lines of a bar or longer fall on the host's bars, counted in bars; shorter ones run from each bar line, and the bar

@@ -28,11 +28,21 @@ public:
             CountDown(samples);
     }
 
-    /// The time until the gesture's pending start or stop.
-    checked_float StopCountdown(double songPosition, double tempo) const;
+    /// The time until the gesture's pending start or stop. Asked for every piece with events, so it is inline.
+    checked_float StopCountdown(double songPosition, double tempo) const
+    {
+        const GestureEvent* pending = PendingStartStop();
+        if (!pending)
+            return {};
+        return static_cast<float>(DueTime(*pending, songPosition, tempo));
+    }
 
     /// The gesture's pending start or stop; null when none is pending.
-    const GestureEvent* PendingStartStop() const;
+    const GestureEvent* PendingStartStop() const
+    {
+        const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
+        return place.inUse ? &place.event : nullptr;
+    }
 
     /// Whether a start of the generator is pending. Asked for every piece, so it is inline.
     bool HasGeneratorStart() const
@@ -58,7 +68,12 @@ private:
     };
 
     void CountDown(double samples);
-    double DueTime(const GestureEvent& event, double songPosition, double tempo) const;
+    double DueTime(const GestureEvent& event, double songPosition, double tempo) const
+    {
+        if (event.timing != GestureEvent::Timing::OnGrid)
+            return event.timeUntilDue;
+        return UntilLine(event.noteValue, songPosition, tempo);
+    }
 
     float m_sampleRate;
     std::uint32_t m_channel;

@@ -51,22 +51,10 @@ public:
     /// In samples from now; invalid when no start or stop is pending.
     void SetFadeOut(checked_float untilEvent)
     {
-        // Where the host moves its song position at a block that ends inside a segment, the start or stop may move
-        // later between two calls of the segment (by half a sample or more, beyond what rounding moves it).
-        constexpr float kLater = 0.5f;
-        const bool both = untilEvent.IsValid() && m_untilEvent.IsValid();
-        const bool later = both && untilEvent.Value() > m_untilEvent.Value() + kLater;
-        m_bMovedLater = m_bMovedLater || later;
-        // It may also move earlier, by a part of a sample or more, which would drop the share by a whole step or more
-        // at once where its line crosses a whole sample. What a straight transport's rounding moves it by never does.
-        constexpr float kRounding = 0.01f;
-        const bool earlier =
-            both && std::floor(untilEvent.Value() + kRounding) < std::floor(m_untilEvent.Value()) && m_last > 0.0f;
-        if (earlier)
-            m_fallSlope = std::max(m_slope, m_last / (std::floor(untilEvent.Value()) + 1.0f));
-        else if (!both || later)
-            m_fallSlope = m_slope;
-        m_untilEvent = untilEvent;
+        // Mostly nothing is pending, before or after, and nothing changes: where nothing is pending, the fall already
+        // has its usual slope. Kept small, so that this much goes in line.
+        if (untilEvent.IsValid() || m_untilEvent.IsValid())
+            MoveFadeOut(untilEvent);
     }
     checked_float GetFadeOut() const { return m_untilEvent; }
 
@@ -143,6 +131,26 @@ public:
     }
 
 private:
+    void MoveFadeOut(checked_float untilEvent)
+    {
+        // Where the host moves its song position at a block that ends inside a segment, the start or stop may move
+        // later between two calls of the segment (by half a sample or more, beyond what rounding moves it).
+        constexpr float kLater = 0.5f;
+        const bool both = untilEvent.IsValid() && m_untilEvent.IsValid();
+        const bool later = both && untilEvent.Value() > m_untilEvent.Value() + kLater;
+        m_bMovedLater = m_bMovedLater || later;
+        // It may also move earlier, by a part of a sample or more, which would drop the share by a whole step or more
+        // at once where its line crosses a whole sample. What a straight transport's rounding moves it by never does.
+        constexpr float kRounding = 0.01f;
+        const bool earlier =
+            both && std::floor(untilEvent.Value() + kRounding) < std::floor(m_untilEvent.Value()) && m_last > 0.0f;
+        if (earlier)
+            m_fallSlope = std::max(m_slope, m_last / (std::floor(untilEvent.Value()) + 1.0f));
+        else if (!both || later)
+            m_fallSlope = m_slope;
+        m_untilEvent = untilEvent;
+    }
+
     // Where nothing fades in or out and the ceiling holds nothing down, the share is `resting` all through, which
     // most calls find without GainAt. A share of 0 rests under any ceiling, since none lies below 0.
     bool Rests(float resting, std::uint32_t done) const

@@ -112,6 +112,7 @@ void XA_FV_GestureProcessor::OnDryActiveChanged(std::uint32_t, bool active)
 
 void XA_FV_GestureProcessor::OnPalindromeChanged(std::uint32_t, bool palindrome)
 {
+    ForgetCallProgress();
     for (Channel& channel : m_channels)
         channel.backward &= palindrome;
 }
@@ -120,6 +121,9 @@ void XA_FV_GestureProcessor::Process(float* buffer, std::uint32_t frames, std::u
 {
     if (!FRACTAVO_HOLDS(frames <= kMaxChunkFrames) || frames == 0)
         return;
+    CallProgress& call = m_callProgress[channel];
+    call.inCall = true;
+    call.segmentKnown = call.atOffsetKnown = false;
     // Mostly nothing fades: the flags are cleared only after a call that set some.
     if (std::exchange(m_bFadesMarked, false))
         m_fades.fill(false);
@@ -216,6 +220,7 @@ void XA_FV_GestureProcessor::RunHolds(float* buffer, std::uint32_t frames, std::
 
 void XA_FV_GestureProcessor::NoteEvent(const NoteMessage& message, const KeySettings& key)
 {
+    ForgetCallProgress();
     if (message.on)
         OnKeyDown(message.note, key);
     else if (message.note == m_currentNote)
@@ -307,6 +312,7 @@ double XA_FV_GestureProcessor::NoticeToFadeOut(std::uint32_t channel) const
 
 void XA_FV_GestureProcessor::SetTransport(bool playing, double tempo)
 {
+    ForgetCallProgress();
     if (std::abs(tempo - m_tempo) > kSmallestTempoChange)
         m_lengths.SortByDuration(tempo);
     if (m_bPlaying && !playing)
@@ -319,6 +325,7 @@ void XA_FV_GestureProcessor::SetTransport(bool playing, double tempo)
 
 void XA_FV_GestureProcessor::ApplyEvent(GestureEvent& event)
 {
+    ForgetCallProgress();
     if (event.type == GestureEvent::Type::StartStop)
         OnStartStopEvent(event);
     else if (event.type == GestureEvent::Type::LengthEnd)
@@ -433,6 +440,7 @@ void XA_FV_GestureProcessor::StopChannel(std::uint32_t channel)
 {
     if (channel >= ChannelsInUse().size())
         return;
+    ForgetCallProgress();
     Channel& state = m_channels[channel];
     if (state.lengthEvent)
         state.lengthEvent->cancelled = true;
@@ -617,14 +625,44 @@ double XA_FV_GestureProcessor::CurrentRepeatLength(std::uint32_t channel)
     return IsReversed(channel) ? 1.0f - progress : progress;
 }
 
+// Mostly asked where the call's segment ends; the first question of a call goes on to WorkOutProgress.
 checked_float XA_FV_GestureProcessor::GetProgress(std::uint32_t channel, std::uint32_t offset)
 {
-    return ProgressAfter(channel, offset);
+    if (channel < kMaxChannels && m_callProgress[channel].atOffsetKnown && m_callProgress[channel].offset == offset)
+        return m_callProgress[channel].atOffset;
+    return WorkOutProgress(channel, offset);
 }
 
 checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
 {
-    return ProgressAfter(channel, -static_cast<double>(GetSegmentPlace(channel).done));
+    if (channel < kMaxChannels && m_callProgress[channel].segmentKnown)
+        return m_callProgress[channel].segment;
+    return WorkOutSegmentProgress(channel);
+}
+
+// Apart, so that the answers kept go straight back.
+[[gnu::noinline]] checked_float XA_FV_GestureProcessor::WorkOutProgress(std::uint32_t channel, std::uint32_t offset)
+{
+    const checked_float progress = ProgressAfter(channel, offset);
+    if (channel < kMaxChannels && m_callProgress[channel].inCall)
+    {
+        CallProgress& call = m_callProgress[channel];
+        call.atOffsetKnown = true;
+        call.offset = offset;
+        call.atOffset = progress;
+    }
+    return progress;
+}
+
+[[gnu::noinline]] checked_float XA_FV_GestureProcessor::WorkOutSegmentProgress(std::uint32_t channel)
+{
+    const checked_float progress = ProgressAfter(channel, -static_cast<double>(GetSegmentPlace(channel).done));
+    if (channel < kMaxChannels && m_callProgress[channel].inCall)
+    {
+        m_callProgress[channel].segmentKnown = true;
+        m_callProgress[channel].segment = progress;
+    }
+    return progress;
 }
 
 NoteValue XA_FV_GestureProcessor::GetGestureLength() const

@@ -38,8 +38,19 @@ public:
     /// Takes its format from `parent`. Does not call `owner` yet.
     XA_FV_GestureProcessor(const ElementImpl& parent, GestureHost& owner, const XA_FV_BufferList& buffers);
 
-    /// Replaces the live input in `buffer` with the repeats, then runs the effects. Only while the channel gestures.
+    /// Replaces the live input in `buffer` with the repeats, then runs the effects. Only while the channel gestures, as
+    /// the first part of a call that ends with EndCall. The effects ask for the segment's progress, and for the
+    /// progress where the segment ends, several times in a call: from here on, each is worked out at the first
+    /// question and kept until the call ends, or until something that it comes from changes.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
+
+    /// After the last question of the call that Process began: the progress that the call kept goes.
+    void EndCall(std::uint32_t channel)
+    {
+        FRACTAVO_EXPECT(channel < kMaxChannels);
+        CallProgress& call = m_callProgress[channel];
+        call.inCall = call.segmentKnown = call.atOffsetKnown = false;
+    }
 
     void NoteEvent(const NoteMessage& message, const KeySettings& key);
     void ApplyEvent(GestureEvent& event);
@@ -99,7 +110,11 @@ public:
     }
 
     /// A valid value takes the place of the progress until an invalid one releases it.
-    void SetManualProgress(const checked_float& progress) { m_manualProgress = progress; }
+    void SetManualProgress(const checked_float& progress)
+    {
+        m_manualProgress = progress;
+        ForgetCallProgress();
+    }
     const checked_float& GetManualProgress() const { return m_manualProgress; }
 
     checked_float GetProgress(std::uint32_t channel, std::uint32_t offset) override;
@@ -146,6 +161,25 @@ public:
 
 private:
     checked_float ProgressAfter(std::uint32_t channel, double offset) const;
+    checked_float WorkOutProgress(std::uint32_t channel, std::uint32_t offset);
+    checked_float WorkOutSegmentProgress(std::uint32_t channel);
+
+    /// What a channel's call has been told so far.
+    struct CallProgress
+    {
+        bool inCall = false;
+        bool segmentKnown = false;
+        bool atOffsetKnown = false;
+        std::uint32_t offset = 0;
+        checked_float segment;
+        checked_float atOffset;
+    };
+    /// Called by whatever changes what the progress comes from. A call that has begun stays one.
+    void ForgetCallProgress()
+    {
+        for (CallProgress& call : m_callProgress)
+            call.segmentKnown = call.atOffsetKnown = false;
+    }
     static constexpr double kInitialStutterLength = 100.0;
 
     struct Channel
@@ -231,6 +265,7 @@ private:
     bool m_bNoteHeld = false;
     bool m_bBlockDc = true;
     checked_float m_manualProgress;
+    std::array<CallProgress, kMaxChannels> m_callProgress{};
     std::array<bool, kMaxChunkFrames> m_fades{}; ///< the frames of the segment where the repeats or the input fade
     std::array<float, kMaxChunkFrames> m_carriedGains; ///< filled with 1 at construction
     bool m_bFadesMarked = false;                       ///< whether the last call set any of m_fades

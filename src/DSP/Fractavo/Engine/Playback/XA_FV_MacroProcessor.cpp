@@ -117,19 +117,27 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
     const SegmentPlace place = m_gestureProcessor.GetSegmentPlace(channel);
     Capture({input, frames}, channel, place.Begins(), songPosition, gesturing ? ReadFollows::Yes : ReadFollows::No);
 
-    Segment delayed;
     if (gesturing)
     {
-        Segment direct;
-        const DelayFeed feed = RunGesture(input, frames, channel, direct, delayed);
-        AddTails(direct.data(), delayed, feed, output, frames, channel);
+        PlayGesture(input, output, frames, channel);
     }
     else
     {
+        Segment delayed;
         AddTails(input, delayed, DelayFeed::Silence, output, frames, channel);
     }
     m_gestureProcessor.AdvanceCrossfade(channel, frames, place.done);
     m_gestureProcessor.GetSweepProgress().Advance(channel, frames);
+}
+
+// Apart, so that the way through Process where no gesture plays keeps its registers.
+void XA_FV_MacroProcessor::PlayGesture(const float* input, float* output, std::uint32_t frames, std::uint32_t channel)
+{
+    Segment direct;
+    Segment delayed;
+    const DelayFeed feed = RunGesture(input, frames, channel, direct, delayed);
+    AddTails(direct.data(), delayed, feed, output, frames, channel);
+    m_gestureProcessor.EndCall(channel);
 }
 
 void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std::uint32_t frames,
@@ -147,9 +155,10 @@ void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std
              output, frames, channel);
 }
 
-XA_FV_MacroProcessor::DelayFeed XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames,
-                                                                 std::uint32_t channel, Segment& direct,
-                                                                 Segment& delayed)
+// Only PlayGesture runs it, and a call of its own would only cost.
+[[gnu::always_inline]] inline XA_FV_MacroProcessor::DelayFeed
+XA_FV_MacroProcessor::RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
+                                 Segment& delayed)
 {
     std::copy_n(input, frames, direct.begin());
     m_gestureProcessor.Process(direct.data(), frames, channel);
@@ -224,13 +233,20 @@ void XA_FV_MacroProcessor::AddTails(const float* direct, Segment& delayed, Delay
 // A gesture that uses the delay clears its lines when it starts; the echoes of the one before fade out first, as it
 // does. (Both channels come to the start before either goes past it.) Where another start or a stop takes the place of
 // that start, nothing clears them, and they come back no faster than they fell.
-void XA_FV_MacroProcessor::FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel)
+// Mostly nothing is pending, and no fade holds the echoes down: that much is asked in line.
+inline void XA_FV_MacroProcessor::FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel)
+{
+    if (m_gestureProcessor.GetFadeOut(channel).IsValid() || m_echoCeilings[channel] < 1.0f)
+        FadeOrRestoreEchoes(echoes, channel);
+}
+
+[[gnu::noinline]] void XA_FV_MacroProcessor::FadeOrRestoreEchoes(std::span<float> echoes, std::uint32_t channel)
 {
     const checked_float untilStart = m_gestureProcessor.GetFadeOut(channel);
+    float& ceiling = m_echoCeilings[channel];
     const auto fade = static_cast<float>(DeclickLength(m_gestureProcessor.GetSampleRate()));
     const bool clearing = untilStart.IsValid() && untilStart.Value() < fade + static_cast<float>(echoes.size()) &&
                           m_engine.NextStartClearsEchoes(channel);
-    float& ceiling = m_echoCeilings[channel];
     if (!clearing && ceiling >= 1.0f)
         return;
 
@@ -260,7 +276,13 @@ void XA_FV_MacroProcessor::ApplyEvent(GestureEvent& event)
 
 void XA_FV_MacroProcessor::SetTransport(bool playing, double tempo)
 {
-    m_barLength = NoteValueToSamples(m_buffers.GetNoteValue(kBarBuffer), tempo, m_gestureProcessor.GetSampleRate());
+    // It comes before every block, and mostly tells what it told before: all that follows from it stands.
+    const float sampleRate = m_gestureProcessor.GetSampleRate();
+    if (playing == m_bPlaying && tempo == m_transportTold.tempo && sampleRate == m_transportTold.sampleRate)
+        return;
+    m_transportTold = {.tempo = tempo, .sampleRate = sampleRate};
+
+    m_barLength = NoteValueToSamples(m_buffers.GetNoteValue(kBarBuffer), tempo, sampleRate);
     const std::uint32_t ring = m_buffers.GetLength(kBarBuffer);
     m_buffers.SetLength(kBarBuffer, Truncate<std::uint32_t>(m_barLength));
     if (m_buffers.GetLength(kBarBuffer) != ring)

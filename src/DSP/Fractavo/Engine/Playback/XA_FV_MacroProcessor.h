@@ -91,6 +91,7 @@ private:
     void ForgetWriteEnds();
     /// Where the sample nearest to the song position lies in the bar, in samples.
     std::uint32_t PlaceInBar(double songPosition);
+    void PlayGesture(const float* input, float* output, std::uint32_t frames, std::uint32_t channel);
     DelayFeed RunGesture(const float* input, std::uint32_t frames, std::uint32_t channel, Segment& direct,
                          Segment& delayed);
 
@@ -98,6 +99,7 @@ private:
     void AddTails(const float* direct, Segment& delayed, DelayFeed feed, float* output, std::uint32_t frames,
                   std::uint32_t channel);
     void FadeEchoesBeforeTheyAreCleared(std::span<float> echoes, std::uint32_t channel);
+    void FadeOrRestoreEchoes(std::span<float> echoes, std::uint32_t channel);
 
     /// The progress that the gesture delay follows: none while it is switched off, so that echoes left by an earlier
     /// gesture ring out on their last settings under one that does not use the delay, as they do after a stop. Its
@@ -152,6 +154,13 @@ private:
 
     bool m_bPlaying = false;
     double m_barLength = 0.0; ///< samples
+    /// What the last SetTransport was told, with the sample rate then: nothing before the first.
+    struct TransportTold
+    {
+        double tempo = std::numeric_limits<double>::quiet_NaN();
+        float sampleRate = 0.0f;
+    };
+    TransportTold m_transportTold;
 };
 
 } // namespace DSP::Fractavo

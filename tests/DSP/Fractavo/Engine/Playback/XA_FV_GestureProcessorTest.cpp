@@ -379,5 +379,45 @@ TEST(GestureHost, AStartLoadsItsSlotBeforeItTimesTheGesture)
     EXPECT_EQ(lone.host.events[before + 1].leastNotice, 0.0);
 }
 
+// The answers that a call keeps are those worked out afresh: also after a change in the middle of the call, and not
+// beyond its end.
+TEST(Progress, AnswersKeptInACallFollowWhatChangesThere)
+{
+    Rig rig;
+    rig.SetGesture(kNote, Rig::Stutter());
+    rig.NoteOn(kBar, kNote);
+    constexpr std::uint32_t kBetweenEvents = kBar + 1000;
+    rig.RunTo(kBetweenEvents);
+    XA_FV_GestureProcessor& processor = rig.Processor();
+    std::array<float, kMaxChunkFrames> samples{};
+    const auto beginCall = [&] { processor.Process(samples.data(), 1, kLeft); };
+    const auto endCall = [&] { processor.EndCall(kLeft); };
+
+    const checked_float before = processor.GetSegmentProgress(kLeft);
+    beginCall();
+    ASSERT_EQ(processor.GetSegmentProgress(kLeft), before);
+    endCall();
+    rig.RunTo(kBetweenEvents + kMaxChunkFrames);
+    ASSERT_GT(processor.GetSegmentProgress(kLeft).Value(), before.Value()) << "nothing outlives its call";
+
+    const checked_float atStart = processor.GetProgress(kLeft, 0);
+    const checked_float atEnd = processor.GetProgress(kLeft, kMaxChunkFrames);
+    ASSERT_TRUE(atEnd.IsValid());
+    ASSERT_NE(atStart, atEnd);
+    beginCall();
+    EXPECT_EQ(processor.GetSegmentProgress(kLeft), atStart);
+    EXPECT_EQ(processor.GetProgress(kLeft, kMaxChunkFrames), atEnd);
+    EXPECT_EQ(processor.GetProgress(kLeft, 0), atStart) << "another offset is worked out for itself";
+    processor.SetManualProgress(0.25f);
+    EXPECT_EQ(processor.GetSegmentProgress(kLeft), checked_float(0.25f));
+    EXPECT_EQ(processor.GetProgress(kLeft, 0), checked_float(0.25f));
+    processor.SetManualProgress({});
+    EXPECT_EQ(processor.GetProgress(kLeft, 0), atStart);
+    processor.StopChannel(kLeft);
+    EXPECT_FALSE(processor.GetSegmentProgress(kLeft).IsValid());
+    EXPECT_FALSE(processor.GetProgress(kLeft, 0).IsValid());
+    endCall();
+}
+
 } // namespace
 } // namespace DSP::Fractavo
