@@ -98,6 +98,7 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
     FRACTAVO_EXPECT(frames <= kRunFrames);
     const Coefficients from = glide.from, to = glide.to;
     const SegmentRamp ramp = glide.ramp;
+    const double evenShare = glide.evenShare;
 
     std::array<double, kRunFrames + 2> kept; // from two before the run
     kept[0] = memory.x2;
@@ -105,6 +106,11 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
     for (std::size_t i = 0; i < frames; ++i)
         kept[i + 2] = FlushTiny(double{samples[i]});
 
+    // A glide keeps, bit for bit, what holds between the coefficients of every design. Scaling by a power of two or by
+    // -1 changes nothing of how a product, or a sum of two terms of one sign, rounds, as long as nothing underflows;
+    // and a b1 that is not 0 is at least about 1e-16, a share of a segment at least 2^-32. So the even ends glide b1
+    // alone and take their share of it, and the opposite ones glide b0 alone, weigh the previous input by b1's 0 as
+    // ever, and take b0's share of the input before it away.
     std::array<double, kRunFrames> a1, a2, fromInputs;
     const auto first = static_cast<std::int32_t>(start), count = static_cast<std::int32_t>(frames);
     for (std::int32_t i = 0; i < count; ++i)
@@ -113,14 +119,25 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
         const auto now = [t](double previous, double next) { return previous * (1.0 - t) + next * t; };
         a1[i] = now(from.a1, to.a1);
         a2[i] = now(from.a2, to.a2);
-        const double b0 = now(from.b0, to.b0);
-        const double b2 = ends == Ends::Even ? b0 : now(from.b2, to.b2);
-        fromInputs[i] = b0 * double{samples[i]} + now(from.b1, to.b1) * kept[i + 1] + b2 * kept[i];
+        const double input = samples[i];
+        if (ends == Ends::Even)
+        {
+            const double b1 = now(from.b1, to.b1);
+            const double b0 = evenShare * b1;
+            fromInputs[i] = b0 * input + b1 * kept[i + 1] + b0 * kept[i];
+        }
+        else
+        {
+            const double b0 = now(from.b0, to.b0);
+            fromInputs[i] = b0 * input + 0.0 * kept[i + 1] - b0 * kept[i];
+        }
     }
 
     // Two samples a turn, whose outputs take turns as the newer one, so that no value has to move between registers.
+    // A whole run's turns are written out one after the other, with no count to keep between them.
     double newer = memory.y1, older = memory.y2;
     std::size_t i = 0;
+#pragma GCC unroll kRunFrames / 2
     for (; i + 2 <= frames; i += 2)
     {
         older = FlushTiny(fromInputs[i] - a1[i] * newer - a2[i] * older);
@@ -138,14 +155,24 @@ void Biquad::UpdateCoefficients(const Settings& settings, Designs& designs)
 }
 
 // The low-pass and the high-pass weigh the newest input and the one two samples before alike, in every design, so
-// their runs glide that weight once. Each kind of ends has a copy of the run of its own, which knows its kind.
+// their runs work that weight out once. Each kind of ends has a copy of the run of its own, which knows its kind; and
+// as nearly every run is a whole one, each has a copy for that too, whose loops have a count known to the compiler and
+// so need no remainders.
 FRACTAVO_WIDER_VECTORS void Biquad::FilterRun(float* samples, std::uint32_t start, std::uint32_t frames,
                                               const CoefficientGlide& glide, Memory& memory)
 {
+    const bool whole = frames == kRunFrames;
     if (glide.ends == Ends::Even)
-        FilterFrames(samples, start, frames, glide, Ends::Even, memory);
+    {
+        if (whole)
+            FilterFrames(samples, start, kRunFrames, glide, Ends::Even, memory);
+        else
+            FilterFrames(samples, start, frames, glide, Ends::Even, memory);
+    }
+    else if (whole)
+        FilterFrames(samples, start, kRunFrames, glide, Ends::Opposite, memory);
     else
-        FilterFrames(samples, start, frames, glide, Ends::Own, memory);
+        FilterFrames(samples, start, frames, glide, Ends::Opposite, memory);
 }
 
 void Biquad::Glide(float* buffer, std::uint32_t frames, std::uint32_t done)
@@ -155,22 +182,17 @@ void Biquad::Glide(float* buffer, std::uint32_t frames, std::uint32_t done)
     if (m_memory == Memory{} && IsSilent({buffer, frames}))
         return;
 
-    Memory memory = m_memory;
     for (std::uint32_t start = 0; start < frames; start += kRunFrames)
-        FilterRun(buffer + start, done + start, std::min(kRunFrames, frames - start), glide, memory);
+        FilterRun(buffer + start, done + start, std::min(kRunFrames, frames - start), glide, m_memory);
 
     // One bad sample from upstream would otherwise circle for ever: nothing resets the global filter.
-    m_memory = std::isfinite(memory.y1) ? memory : Memory{};
+    if (!std::isfinite(m_memory.y1))
+        m_memory = {};
 }
 
 // Where a message cuts a segment short, the next one glides on from here, as FilterFrames worked it out.
-void Biquad::MoveOn(std::uint32_t reached)
+void Biquad::MoveWithin(std::uint32_t reached)
 {
-    if (reached >= m_glideLength)
-    {
-        m_coefficients = m_glide.to;
-        return;
-    }
     if (reached == 0)
         return;
     const double t = m_glide.ramp.At(static_cast<std::int32_t>(reached) - 1);

@@ -74,10 +74,11 @@ private:
         double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
     };
 
-    /// Whether a design's b2 is always its b0, as in the low-pass and the high-pass.
+    /// How a design's b2 stands to its b0: the same in the low-pass and the high-pass, where both are a share of b1
+    /// (half of it, or minus half); the opposite in the band-pass, whose b1 is always 0.
     enum class Ends
     {
-        Own,
+        Opposite,
         Even
     };
 
@@ -88,6 +89,7 @@ private:
         Coefficients to;
         SegmentRamp ramp;
         Ends ends;
+        double evenShare; ///< b0 over b1, where the ends are even: 0.5 or -0.5
     };
 
     /// Filters a run of at most kRunFrames, `start` frames into the segment, short enough to stay in the cache.
@@ -110,20 +112,28 @@ private:
         m_glide = {.from = m_coefficients,
                    .to = Design(settingsAt(length), designs),
                    .ramp = SegmentRamp(length),
-                   .ends = m_shape == Shape::Bandpass ? Ends::Own : Ends::Even};
+                   .ends = m_shape == Shape::Bandpass ? Ends::Opposite : Ends::Even,
+                   .evenShare = m_shape == Shape::Lowpass ? 0.5 : -0.5};
         m_glideLength = length;
     }
 
     /// `done` samples into the segment.
     void Glide(float* buffer, std::uint32_t frames, std::uint32_t done);
-    /// The coefficients stand where the glide is after `reached` samples of the segment.
-    void MoveOn(std::uint32_t reached);
+    /// The coefficients stand where the glide is after `reached` samples of the segment: mostly at its end.
+    void MoveOn(std::uint32_t reached)
+    {
+        if (reached >= m_glideLength)
+            m_coefficients = m_glide.to;
+        else
+            MoveWithin(reached);
+    }
+    void MoveWithin(std::uint32_t reached);
 
     Shape m_shape;
     double m_radiansPerHz;
     double m_maxCutoff;
     Coefficients m_coefficients; ///< as of the last sample filtered
-    CoefficientGlide m_glide = {.ramp = SegmentRamp(0), .ends = Ends::Even};
+    CoefficientGlide m_glide = {.ramp = SegmentRamp(0), .ends = Ends::Even, .evenShare = 0.5};
     std::uint32_t m_glideLength = 0;
     Memory m_memory;
     bool m_bRecompute = true;

@@ -1,7 +1,5 @@
 #include "DSP/Fractavo/Effects/ResonantFilter.h"
 
-#include <bit>
-
 namespace DSP::Fractavo
 {
 
@@ -13,12 +11,6 @@ float AwayFromZero(float q)
 {
     constexpr float kNearlyZero = 0.01f;
     return q == 0.0f ? kNearlyZero : q;
-}
-
-// Bit for bit, so that a zero of either sign and a NaN each give what they gave before.
-std::array<std::uint32_t, 7> BitsOf(const std::array<float, 7>& values)
-{
-    return std::bit_cast<std::array<std::uint32_t, 7>>(values);
 }
 
 } // namespace
@@ -77,16 +69,11 @@ Biquad::Settings ResonantFilter::SettingsAt(std::uint32_t channel, std::uint32_t
         return {.cutoff = m_cutoff.start, .q = m_q.start};
 
     const float progress = m_pProgress->GetProgress(channel, offset).Value();
-    const std::array<std::uint32_t, 7> from =
-        BitsOf({progress, m_cutoff.start, m_cutoff.end, m_cutoff.alpha, m_q.start, m_q.end, m_q.alpha});
-    if (m_recent.bKnown && from == m_recent.from)
-        return m_recent.settings;
-
-    const double cutoff =
-        m_cutoff.logarithm.At(m_cutoffBend.At(progress, m_cutoff.alpha), m_cutoff.start, m_cutoff.end);
-    const double q = m_qLogarithm.At(m_qBend.At(progress, m_q.alpha), AwayFromZero(m_q.start), AwayFromZero(m_q.end));
-    m_recent = {.bKnown = true, .from = from, .settings = {.cutoff = cutoff, .q = q}};
-    return m_recent.settings;
+    return m_recent.At(progress, m_cutoff, m_q, [&] {
+        return Biquad::Settings{
+            .cutoff = m_cutoff.logarithm.At(m_cutoffBend.At(progress, m_cutoff.alpha), m_cutoff.start, m_cutoff.end),
+            .q = m_qLogarithm.At(m_qBend.At(progress, m_q.alpha), AwayFromZero(m_q.start), AwayFromZero(m_q.end))};
+    });
 }
 
 } // namespace DSP::Fractavo

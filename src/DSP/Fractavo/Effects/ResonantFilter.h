@@ -42,21 +42,12 @@ private:
     void OnActiveChanged(std::uint32_t index, bool active);
     Biquad::Settings SettingsAt(std::uint32_t channel, std::uint32_t offset) const;
 
-    /// The settings that SettingsAt gave last, and the progress and sweeps that they come from: the channels of a
-    /// gesture mostly share its progress.
-    struct RecentSettings
-    {
-        bool bKnown = false;
-        std::array<std::uint32_t, 7> from{}; ///< the bits of the progress and of both sweeps
-        Biquad::Settings settings;
-    };
-
     ProgressMaster* m_pProgress;
     Sweep m_cutoff;
     Sweep m_q;
     mutable LogInterpolation m_qLogarithm;   ///< of m_q kept away from zero; it keeps its logarithm between segments
     mutable AlphaBend m_cutoffBend, m_qBend; ///< a filter's curves change with each segment, their alphas seldom
-    mutable RecentSettings m_recent;
+    mutable SweepsAtProgress<Biquad::Settings> m_recent; ///< what SettingsAt gave last
     Biquad::Designs m_designs;
     std::vector<Biquad> m_biquads;
 };

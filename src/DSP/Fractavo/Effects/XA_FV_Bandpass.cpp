@@ -45,11 +45,9 @@ void XA_FV_Bandpass::Process(float* buffer, std::uint32_t frames, std::uint32_t 
                                            m_progress.GetSegmentPlace(channel));
 }
 
-void XA_FV_Bandpass::PassSilence(std::uint32_t frames, std::uint32_t channel)
+void XA_FV_Bandpass::MoveOnThroughSilence(std::uint32_t frames, std::uint32_t channel)
 {
-    if (IsActive() && channel < GetNumChannels())
-        m_channels[channel].biquad.PassSilence(frames, SettingsAt(channel), m_designs,
-                                               m_progress.GetSegmentPlace(channel));
+    m_channels[channel].biquad.PassSilence(frames, SettingsAt(channel), m_designs, m_progress.GetSegmentPlace(channel));
 }
 
 void XA_FV_Bandpass::OnReset()
@@ -68,6 +66,22 @@ void XA_FV_Bandpass::ScaleMemory(std::uint32_t channel, double factor)
 {
     if (channel < m_channels.size())
         m_channels[channel].biquad.ScaleMemory(factor);
+}
+
+// Both follow the progress at the same offset, which is asked for once. Where the sides' settings are the same, as
+// they mostly are, the second channel takes what the first worked out.
+Biquad::Settings XA_FV_Bandpass::SettingsAt(std::uint32_t channel, std::uint32_t offset)
+{
+    const checked_float progress = m_progress.GetProgress(channel, offset);
+    Biquad::Settings& last = m_channels[channel].last;
+    if (progress.IsValid())
+    {
+        const Side& side = SideOf(channel);
+        last = m_recent.At(progress.Value(), side.cutoff, side.q, [&] {
+            return Biquad::Settings{.cutoff = GetCutoff(channel, progress), .q = GetQ(channel, progress)};
+        });
+    }
+    return last;
 }
 
 double XA_FV_Bandpass::GetCutoff(std::uint32_t channel, checked_float progress)

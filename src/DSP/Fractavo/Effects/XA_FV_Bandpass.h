@@ -24,8 +24,13 @@ public:
     /// Whether Process would leave silence on `channel` as it is.
     bool Rests(std::uint32_t channel) const { return !Filters(channel) || m_channels[channel].biquad.Rests(); }
 
-    /// The same as Process over so many frames of silence, while the channel Rests.
-    void PassSilence(std::uint32_t frames, std::uint32_t channel);
+    /// The same as Process over so many frames of silence, while the channel Rests. Mostly it is off then, which it
+    /// tells without a call.
+    void PassSilence(std::uint32_t frames, std::uint32_t channel)
+    {
+        if (Filters(channel))
+            MoveOnThroughSilence(frames, channel);
+    }
 
     /// As Reset, for one channel alone.
     void ResetChannel(std::uint32_t channel);
@@ -47,15 +52,13 @@ private:
     };
 
     void OnReset() override;
+    void MoveOnThroughSilence(std::uint32_t frames, std::uint32_t channel);
     const Side& SideOf(std::uint32_t channel) const { return channel == 0 ? m_left : m_right; }
     auto SettingsAt(std::uint32_t channel)
     {
-        // Both follow the progress at the same offset, which is asked for once.
-        return [this, channel](std::uint32_t offset) {
-            const checked_float progress = m_progress.GetProgress(channel, offset);
-            return Biquad::Settings{.cutoff = GetCutoff(channel, progress), .q = GetQ(channel, progress)};
-        };
+        return [this, channel](std::uint32_t offset) { return SettingsAt(channel, offset); };
     }
+    Biquad::Settings SettingsAt(std::uint32_t channel, std::uint32_t offset);
     double GetCutoff(std::uint32_t channel, checked_float progress);
     double GetQ(std::uint32_t channel, checked_float progress);
 
@@ -63,6 +66,7 @@ private:
     Side m_left;
     Side m_right;
     std::vector<Channel> m_channels;
+    SweepsAtProgress<Biquad::Settings> m_recent; ///< what a side's sweeps gave last
     Biquad::Designs m_designs;
 };
 

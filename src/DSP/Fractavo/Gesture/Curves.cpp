@@ -15,14 +15,6 @@ constexpr double kDecibelsPerDecade = 20.0;
 constexpr double kLog10OfE = 0.43429447735640675;
 constexpr double kSilentGain = 1e-36;
 
-// Nearer to 0, the curve's denominator cancels to nothing.
-constexpr double kSmallestAlpha = 1e-6;
-
-bool IsStraight(double alpha)
-{
-    return std::abs(alpha) < kSmallestAlpha;
-}
-
 } // namespace
 
 double DbToLinear(double decibels)
@@ -45,21 +37,13 @@ double InterpolateLog(double t, double start, double end)
     return start * std::exp2(t * std::log10(ratio) / kLog10OfTwo);
 }
 
-double LogInterpolation::At(double t, double start, double end)
+void LogInterpolation::Learn(double start, double end)
 {
-    const auto startBits = std::bit_cast<std::uint64_t>(start);
-    const auto endBits = std::bit_cast<std::uint64_t>(end);
-    if (!m_bKnown || startBits != m_startBits || endBits != m_endBits)
-    {
-        m_bKnown = true;
-        m_startBits = startBits;
-        m_endBits = endBits;
-        m_ratio = end / start;
-        m_logRatio = std::log10(m_ratio);
-    }
-    if (m_ratio == 1.0 && std::isfinite(t))
-        return start;
-    return start * std::exp2(t * m_logRatio / kLog10OfTwo);
+    m_bKnown = true;
+    m_startBits = std::bit_cast<std::uint64_t>(start);
+    m_endBits = std::bit_cast<std::uint64_t>(end);
+    m_ratio = end / start;
+    m_logRatio = std::log10(m_ratio);
 }
 
 double InverseInterpolateLog(double value, double start, double end)
@@ -67,25 +51,16 @@ double InverseInterpolateLog(double value, double start, double end)
     return (std::log10(value / start) / kLog10OfTwo) / (std::log10(end / start) / kLog10OfTwo);
 }
 
-double AlphaCurve(double progress, double alpha)
+double BentAlphaCurve(double progress, double alpha)
 {
-    if (IsStraight(alpha))
-        return progress;
     return (1.0 - std::exp(progress * alpha)) * (1.0 / (1.0 - std::exp(alpha)));
 }
 
-double AlphaBend::At(double progress, double alpha)
+void AlphaBend::Learn(double alpha)
 {
-    if (IsStraight(alpha))
-        return progress;
-    const auto alphaBits = std::bit_cast<std::uint64_t>(alpha);
-    if (!m_bKnown || alphaBits != m_alphaBits)
-    {
-        m_bKnown = true;
-        m_alphaBits = alphaBits;
-        m_scale = 1.0 / (1.0 - std::exp(alpha));
-    }
-    return (1.0 - std::exp(progress * alpha)) * m_scale;
+    m_bKnown = true;
+    m_alphaBits = std::bit_cast<std::uint64_t>(alpha);
+    m_scale = 1.0 / (1.0 - std::exp(alpha));
 }
 
 double StartEndAlphaCurve(double progress, double start, double end, double alpha)

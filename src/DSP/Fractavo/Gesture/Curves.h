@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -36,13 +38,25 @@ double InterpolateLog(double t, double start, double end);
 double InverseInterpolateLog(double value, double start, double end);
 
 /// InterpolateLog for a start and end that seldom change, which keeps the logarithm of their ratio until they do.
-/// Its results are InterpolateLog's, bit for bit.
+/// Its results are InterpolateLog's, bit for bit. Every geometric sweep asks it each segment, so it answers inline, and
+/// only a new start or end costs a call.
 class LogInterpolation
 {
 public:
-    double At(double t, double start, double end);
+    double At(double t, double start, double end)
+    {
+        if (!m_bKnown || std::bit_cast<std::uint64_t>(start) != m_startBits ||
+            std::bit_cast<std::uint64_t>(end) != m_endBits)
+            Learn(start, end);
+        if (m_ratio == 1.0 && std::isfinite(t))
+            return start;
+        return start * std::exp2(t * m_logRatio / kLog10OfTwo);
+    }
 
 private:
+    /// New ends are rare, and their work stays out of the way of the callers' own.
+    [[gnu::cold]] void Learn(double start, double end);
+
     bool m_bKnown = false;
     std::uint64_t m_startBits = 0;
     std::uint64_t m_endBits = 0;
@@ -50,17 +64,41 @@ private:
     double m_logRatio = 0.0;
 };
 
+/// Whether an alpha draws a straight line: nearer to 0, the curve's denominator cancels to nothing.
+inline bool IsStraight(double alpha)
+{
+    constexpr double kSmallestAlpha = 1e-6;
+    return std::abs(alpha) < kSmallestAlpha;
+}
+
+/// AlphaCurve where the alpha is not straight: a call of its own, so that the callers of a straight one need keep
+/// nothing for it.
+double BentAlphaCurve(double progress, double alpha);
+
 /// Bends a progress from 0 to 1: a positive alpha changes late, a negative one early, and 0 is a straight line.
-double AlphaCurve(double progress, double alpha);
+/// Most sweeps are straight, and learn so without a call.
+inline double AlphaCurve(double progress, double alpha)
+{
+    return IsStraight(alpha) ? progress : BentAlphaCurve(progress, alpha);
+}
 
 /// AlphaCurve for an alpha that seldom changes, which keeps the part that depends on alpha alone until it does. Its
 /// results are AlphaCurve's, bit for bit.
 class AlphaBend
 {
 public:
-    double At(double progress, double alpha);
+    double At(double progress, double alpha)
+    {
+        if (IsStraight(alpha))
+            return progress;
+        if (!m_bKnown || std::bit_cast<std::uint64_t>(alpha) != m_alphaBits)
+            Learn(alpha);
+        return (1.0 - std::exp(progress * alpha)) * m_scale;
+    }
 
 private:
+    void Learn(double alpha);
+
     bool m_bKnown = false;
     std::uint64_t m_alphaBits = 0;
     double m_scale = 0.0;
