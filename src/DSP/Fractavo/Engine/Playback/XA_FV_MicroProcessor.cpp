@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 #include "Util/System/Contract.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <bit>
@@ -78,8 +79,10 @@ XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost&
     return m_period;
 }
 
-void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
-                                   std::span<bool> fades)
+// Built for wider vectors too, though few of its loops gain: there the read position is truncated by one instruction
+// rather than by the ten that a processor without them needs, in every call.
+FRACTAVO_WIDER_VECTORS void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel,
+                                                          std::uint32_t offset, std::span<bool> fades)
 {
     FRACTAVO_EXPECT(fades.empty() || fades.size() == frames);
     Channel& state = m_channels[channel];
