@@ -5,7 +5,6 @@
 #include "Vec/WiderVectors.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <utility>
 
@@ -68,13 +67,12 @@ XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost&
 // Asked for in every call, it changes only with the tempo or the buffer's note value: the rate stays.
 [[gnu::always_inline]] inline double XA_FV_MicroProcessor::BufferPeriod(const XA_FV_Buffer& buffer)
 {
-    const LengthSource source = {.value = buffer.GetNoteValue(),
-                                 .tempoBits = std::bit_cast<std::uint64_t>(double{m_gesture.GetTempo()})};
-    if (!m_bPeriodKnown || source != m_periodSource) [[unlikely]]
+    const NoteValue& value = buffer.GetNoteValue();
+    if (!m_bPeriodKnown || value != m_periodValue) [[unlikely]]
     {
         m_bPeriodKnown = true;
-        m_periodSource = source;
-        m_period = ToSamples(source.value);
+        m_periodValue = value;
+        m_period = ToSamples(value);
     }
     return m_period;
 }
