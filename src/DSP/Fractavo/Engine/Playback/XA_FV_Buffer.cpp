@@ -5,6 +5,7 @@
 #include "DSP/Fractavo/Gesture/Curves.h"
 #include "Util/System/Contract.h"
 #include "Vec/Slices.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
 #include <bit>
@@ -196,8 +197,15 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
                  .positionBits = positionBits,
                  .periodBits = periodBits,
                  .length = m_length,
-                 .start = Round(static_cast<std::int32_t>(m_length) * WrapPhase(read.position / read.period))};
+                 .start = WorkOutStart(read)};
     return known.start;
+}
+
+// Built for wider vectors too: there the phase is wrapped by one rounding instruction rather than by the ten that a
+// processor without them needs.
+FRACTAVO_WIDER_VECTORS std::int64_t XA_FV_Buffer::WorkOutStart(const SliceRead& read) const
+{
+    return Round(static_cast<std::int32_t>(m_length) * WrapPhase(read.position / read.period));
 }
 
 std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t channel) const

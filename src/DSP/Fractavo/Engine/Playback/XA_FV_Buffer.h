@@ -102,6 +102,7 @@ private:
     };
 
     std::int64_t StartOf(const SliceRead& read) const;
+    std::int64_t WorkOutStart(const SliceRead& read) const;
     float TurnedShare(std::int64_t behind) const;
     void WriteAround(Track& track, std::span<const float> rest, std::uint32_t index);
 

@@ -319,6 +319,7 @@ void XA_FV_GestureProcessor::SetTransport(bool playing, double tempo)
         ScheduleStop({});
 
     m_tempo = tempo;
+    m_microProcessor.OnTempoChanged();
     m_bPlaying = playing;
     m_position.SetTempoAndSampleRate(tempo, GetSampleRate());
 }

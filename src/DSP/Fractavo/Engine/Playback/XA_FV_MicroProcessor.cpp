@@ -2,9 +2,9 @@
 
 #include "DSP/Fractavo/Engine/Playback/Crossfade.h"
 #include "Util/System/Contract.h"
+#include "Vec/WiderVectors.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <utility>
 
@@ -67,19 +67,20 @@ XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost&
 // Asked for in every call, it changes only with the tempo or the buffer's note value: the rate stays.
 [[gnu::always_inline]] inline double XA_FV_MicroProcessor::BufferPeriod(const XA_FV_Buffer& buffer)
 {
-    const LengthSource source = {.value = buffer.GetNoteValue(),
-                                 .tempoBits = std::bit_cast<std::uint64_t>(double{m_gesture.GetTempo()})};
-    if (!m_bPeriodKnown || source != m_periodSource) [[unlikely]]
+    const NoteValue& value = buffer.GetNoteValue();
+    if (!m_bPeriodKnown || value != m_periodValue) [[unlikely]]
     {
         m_bPeriodKnown = true;
-        m_periodSource = source;
-        m_period = ToSamples(source.value);
+        m_periodValue = value;
+        m_period = ToSamples(value);
     }
     return m_period;
 }
 
-void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
-                                   std::span<bool> fades)
+// Built for wider vectors too, though few of its loops gain: there the read position is truncated by one instruction
+// rather than by the ten that a processor without them needs, in every call.
+FRACTAVO_WIDER_VECTORS void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel,
+                                                          std::uint32_t offset, std::span<bool> fades)
 {
     FRACTAVO_EXPECT(fades.empty() || fades.size() == frames);
     Channel& state = m_channels[channel];

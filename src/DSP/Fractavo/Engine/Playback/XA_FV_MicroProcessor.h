@@ -72,6 +72,10 @@ public:
     }
     void ResetResidue(std::uint32_t channel) { m_channels[channel].rounder.Reset(); }
 
+    /// The host calls it whenever its GetTempo comes to answer otherwise. The buffer's period, which depends on the
+    /// tempo, is kept from call to call rather than asked for through the host each time; it is then worked out afresh.
+    void OnTempoChanged() { m_bPeriodKnown = false; }
+
     /// Counts frames that were skipped, not rendered.
     void CatchUp(std::uint32_t channel, std::uint32_t frames)
     {
@@ -128,15 +132,6 @@ private:
         std::size_t nextTriggered = 0;
     };
 
-    /// What a note value's length in samples depends on, besides the rate, which stays.
-    struct LengthSource
-    {
-        bool operator==(const LengthSource&) const = default;
-
-        NoteValue value;
-        std::uint64_t tempoBits = 0;
-    };
-
     double ToSamples(const NoteValue& value) const;
     static std::uint32_t SegmentLeft(const SegmentPlace& place);
     double BufferPeriod(const XA_FV_Buffer& buffer);
@@ -164,8 +159,8 @@ private:
     std::array<float, kMaxChunkFrames> m_outgoing{};
     checked_float m_lastRepeatLength;
     std::array<Channel, kMaxChannels> m_channels;
-    bool m_bPeriodKnown = false;
-    LengthSource m_periodSource;
+    bool m_bPeriodKnown = false; ///< cleared where the tempo changes
+    NoteValue m_periodValue;     ///< of the buffer that the period was worked out for
     double m_period = 0.0;
 };
 
