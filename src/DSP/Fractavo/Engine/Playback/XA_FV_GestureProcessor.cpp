@@ -220,7 +220,7 @@ void XA_FV_GestureProcessor::RunHolds(float* buffer, std::uint32_t frames, std::
 
 void XA_FV_GestureProcessor::NoteEvent(const NoteMessage& message, const KeySettings& key)
 {
-    ForgetCallProgress();
+    const ChangingProgress changing(*this);
     if (message.on)
         OnKeyDown(message.note, key);
     else if (message.note == m_currentNote)
@@ -312,7 +312,7 @@ double XA_FV_GestureProcessor::NoticeToFadeOut(std::uint32_t channel) const
 
 void XA_FV_GestureProcessor::SetTransport(bool playing, double tempo)
 {
-    ForgetCallProgress();
+    const ChangingProgress changing(*this);
     if (std::abs(tempo - m_tempo) > kSmallestTempoChange)
         m_lengths.SortByDuration(tempo);
     if (m_bPlaying && !playing)
@@ -326,7 +326,7 @@ void XA_FV_GestureProcessor::SetTransport(bool playing, double tempo)
 
 void XA_FV_GestureProcessor::ApplyEvent(GestureEvent& event)
 {
-    ForgetCallProgress();
+    const ChangingProgress changing(*this);
     if (event.type == GestureEvent::Type::StartStop)
         OnStartStopEvent(event);
     else if (event.type == GestureEvent::Type::LengthEnd)
@@ -441,7 +441,7 @@ void XA_FV_GestureProcessor::StopChannel(std::uint32_t channel)
 {
     if (channel >= ChannelsInUse().size())
         return;
-    ForgetCallProgress();
+    const ChangingProgress changing(*this);
     Channel& state = m_channels[channel];
     if (state.lengthEvent)
         state.lengthEvent->cancelled = true;

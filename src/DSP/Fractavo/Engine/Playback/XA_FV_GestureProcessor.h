@@ -180,6 +180,22 @@ private:
         for (CallProgress& call : m_callProgress)
             call.segmentKnown = call.atOffsetKnown = false;
     }
+    /// Held by a change that asks for the progress on its way: the answers kept go as it begins and again as it ends,
+    /// since what it worked out in between may stand on the state it then left behind.
+    class ChangingProgress
+    {
+    public:
+        explicit ChangingProgress(XA_FV_GestureProcessor& processor) : m_processor(processor)
+        {
+            m_processor.ForgetCallProgress();
+        }
+        ~ChangingProgress() { m_processor.ForgetCallProgress(); }
+        ChangingProgress(const ChangingProgress&) = delete;
+        ChangingProgress& operator=(const ChangingProgress&) = delete;
+
+    private:
+        XA_FV_GestureProcessor& m_processor;
+    };
     static constexpr double kInitialStutterLength = 100.0;
 
     struct Channel

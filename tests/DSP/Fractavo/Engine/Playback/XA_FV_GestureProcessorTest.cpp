@@ -413,6 +413,13 @@ TEST(Progress, AnswersKeptInACallFollowWhatChangesThere)
     EXPECT_EQ(processor.GetProgress(kLeft, 0), checked_float(0.25f));
     processor.SetManualProgress({});
     EXPECT_EQ(processor.GetProgress(kLeft, 0), atStart);
+    // An event that asks for the progress on its way leaves nothing kept that it went on to change.
+    GestureEvent lengthEnd{.type = GestureEvent::Type::LengthEnd, .channel = kLeft};
+    processor.ApplyEvent(lengthEnd);
+    const checked_float afterEvent = processor.GetProgress(kLeft, 0);
+    endCall();
+    EXPECT_EQ(afterEvent, processor.GetProgress(kLeft, 0));
+    beginCall();
     processor.StopChannel(kLeft);
     EXPECT_FALSE(processor.GetSegmentProgress(kLeft).IsValid());
     EXPECT_FALSE(processor.GetProgress(kLeft, 0).IsValid());
