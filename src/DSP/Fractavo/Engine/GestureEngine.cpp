@@ -171,7 +171,7 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo, do
     m_segmentPlaces[channel] = {};
     state.segmentPlayed += frames;
     state.songPosition += frames;
-    state.events.Advance(frames);
+    state.events.AdvanceFrames(frames);
 }
 
 void GestureEngine::ProcessPiece(std::span<float* const> channels, std::uint32_t first, std::uint32_t frames,

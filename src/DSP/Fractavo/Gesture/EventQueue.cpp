@@ -70,15 +70,20 @@ GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samp
     return earliest;
 }
 
-void EventQueue::CountDown(double samples)
+void EventQueue::Advance(double samples)
 {
-    const double whole = Round(samples);
+    if (!IsEmpty())
+        CountDown(Round(samples));
+}
+
+void EventQueue::CountDown(double wholeSamples)
+{
     for (Place& place : m_places)
     {
         if (place.inUse && place.event.timing == GestureEvent::Timing::InSamples)
         {
-            place.event.timeUntilDue -= whole;
-            place.event.elapsed += whole;
+            place.event.timeUntilDue -= wholeSamples;
+            place.event.elapsed += wholeSamples;
         }
     }
 }

@@ -22,10 +22,13 @@ public:
     /// The earliest event, if it falls due in less than `samples`.
     GestureEvent* NextDue(double songPosition, double tempo, double samples);
 
-    void Advance(double samples)
+    /// Counts the events that wait for a number of samples down by `samples`, rounded to whole samples.
+    void Advance(double samples);
+    /// As Advance, by whole frames, which need no rounding. Every segment that the engine plays ends here.
+    void AdvanceFrames(std::uint32_t frames)
     {
         if (!IsEmpty())
-            CountDown(samples);
+            CountDown(frames);
     }
 
     /// The time until the gesture's pending start or stop. Asked for every piece with events, so it is inline.
@@ -67,7 +70,7 @@ private:
         GestureEvent event;
     };
 
-    void CountDown(double samples);
+    void CountDown(double wholeSamples);
     double DueTime(const GestureEvent& event, double songPosition, double tempo) const
     {
         if (event.timing != GestureEvent::Timing::OnGrid)
