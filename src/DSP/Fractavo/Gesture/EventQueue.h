@@ -71,6 +71,11 @@ private:
     };
 
     void CountDown(double wholeSamples);
+    GestureEvent* NextDueWithGrid(double songPosition, double tempo, double samples);
+    /// The earliest event in use, if `timeOf` it is less than `samples`; drops the cancelled ones on the way.
+    template <class TimeOf>
+    GestureEvent* Earliest(TimeOf timeOf, double samples);
+    static bool IsOnGrid(const GestureEvent& event) { return event.timing == GestureEvent::Timing::OnGrid; }
     double DueTime(const GestureEvent& event, double songPosition, double tempo) const
     {
         if (event.timing != GestureEvent::Timing::OnGrid)
@@ -83,6 +88,7 @@ private:
     double m_barQuarters = kBeatsPerBar;
     std::array<Place, static_cast<std::size_t>(GestureEvent::Type::Count)> m_places;
     std::uint32_t m_pending = 0; ///< places in use; one whose event was cancelled leaves at the next NextDue
+    std::uint32_t m_onGrid = 0;  ///< of them, those whose event waits for a line of the grid
 };
 
 } // namespace DSP::Fractavo
