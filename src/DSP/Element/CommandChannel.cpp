@@ -61,6 +61,11 @@ void CommandChannel::Post(std::unique_ptr<ElementCommand> command)
 // it on the way back, so that none is dropped or overtaken.
 void CommandChannel::ExecuteWaiting()
 {
+    // Most blocks find nothing waiting and need not claim either ring. A command that comes meanwhile waits for the
+    // next block, as it does while a ring grows.
+    if (m_processQueue.GetCount() == 0)
+        return;
+
     const CommandFifo::AudioSide waiting(m_processQueue);
     const CommandFifo::AudioSide done(m_uiQueue);
     if (!waiting || !done)

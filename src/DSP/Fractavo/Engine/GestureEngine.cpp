@@ -171,7 +171,7 @@ void GestureEngine::SetTransport(bool playing, double position, double tempo, do
     m_segmentPlaces[channel] = {};
     state.segmentPlayed += frames;
     state.songPosition += frames;
-    state.events.Advance(frames);
+    state.events.AdvanceFrames(frames);
 }
 
 void GestureEngine::ProcessPiece(std::span<float* const> channels, std::uint32_t first, std::uint32_t frames,
@@ -267,8 +267,10 @@ void GestureEngine::BeginSegment(std::uint32_t channel, std::uint32_t reach, con
 }
 
 // When the transport has just started, what is due in the piece happens at its very start. That holds once for each
-// type of event: a step that is shorter than the piece would otherwise come due again for ever.
-void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach)
+// type of event: a step that is shorter than the piece would otherwise come due again for ever. Part of
+// ProcessWithEvents, its only caller, which runs it for every piece with events.
+[[gnu::always_inline]] inline void GestureEngine::ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start,
+                                                                 std::uint32_t reach)
 {
     Channel& channel = m_channels[piece.channel];
     const std::uint32_t frames = piece.frames;

@@ -25,6 +25,8 @@ GestureEvent* EventQueue::Insert(const GestureEvent& event)
 {
     Place& place = m_places[static_cast<std::size_t>(event.type)];
     m_pending += place.inUse ? 0 : 1;
+    m_onGrid -= place.inUse && IsOnGrid(place.event) ? 1 : 0;
+    m_onGrid += IsOnGrid(event) ? 1 : 0;
     place.inUse = true;
 
     GestureEvent& queued = place.event;
@@ -38,11 +40,25 @@ GestureEvent* EventQueue::Insert(const GestureEvent& event)
     return &queued;
 }
 
+// Most events wait for a number of samples, whose time is at hand. Only one on the grid needs the song's lines worked
+// out, in a call that the usual search should not keep its registers for.
 GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samples)
 {
     if (IsEmpty())
         return nullptr;
+    if (m_onGrid > 0)
+        return NextDueWithGrid(songPosition, tempo, samples);
+    return Earliest([](const GestureEvent& event) { return event.timeUntilDue; }, samples);
+}
 
+[[gnu::noinline]] GestureEvent* EventQueue::NextDueWithGrid(double songPosition, double tempo, double samples)
+{
+    return Earliest([&](const GestureEvent& event) { return DueTime(event, songPosition, tempo); }, samples);
+}
+
+template <class TimeOf>
+GestureEvent* EventQueue::Earliest(TimeOf timeOf, double samples)
+{
     GestureEvent* earliest = nullptr;
     double earliestTime = kNever;
     for (Place& place : m_places)
@@ -53,10 +69,11 @@ GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samp
         {
             place.inUse = false;
             --m_pending;
+            m_onGrid -= IsOnGrid(place.event) ? 1 : 0;
             continue;
         }
 
-        const double time = DueTime(place.event, songPosition, tempo);
+        const double time = timeOf(place.event);
         if (time < earliestTime)
         {
             earliest = &place.event;
@@ -70,15 +87,20 @@ GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samp
     return earliest;
 }
 
-void EventQueue::CountDown(double samples)
+void EventQueue::Advance(double samples)
 {
-    const double whole = Round(samples);
+    if (!IsEmpty())
+        CountDown(Round(samples));
+}
+
+void EventQueue::CountDown(double wholeSamples)
+{
     for (Place& place : m_places)
     {
         if (place.inUse && place.event.timing == GestureEvent::Timing::InSamples)
         {
-            place.event.timeUntilDue -= whole;
-            place.event.elapsed += whole;
+            place.event.timeUntilDue -= wholeSamples;
+            place.event.elapsed += wholeSamples;
         }
     }
 }

@@ -22,10 +22,13 @@ public:
     /// The earliest event, if it falls due in less than `samples`.
     GestureEvent* NextDue(double songPosition, double tempo, double samples);
 
-    void Advance(double samples)
+    /// Counts the events that wait for a number of samples down by `samples`, rounded to whole samples.
+    void Advance(double samples);
+    /// As Advance, by whole frames, which need no rounding. Every segment that the engine plays ends here.
+    void AdvanceFrames(std::uint32_t frames)
     {
         if (!IsEmpty())
-            CountDown(samples);
+            CountDown(frames);
     }
 
     /// The time until the gesture's pending start or stop. Asked for every piece with events, so it is inline.
@@ -67,7 +70,12 @@ private:
         GestureEvent event;
     };
 
-    void CountDown(double samples);
+    void CountDown(double wholeSamples);
+    GestureEvent* NextDueWithGrid(double songPosition, double tempo, double samples);
+    /// The earliest event in use, if `timeOf` it is less than `samples`; drops the cancelled ones on the way.
+    template <class TimeOf>
+    GestureEvent* Earliest(TimeOf timeOf, double samples);
+    static bool IsOnGrid(const GestureEvent& event) { return event.timing == GestureEvent::Timing::OnGrid; }
     double DueTime(const GestureEvent& event, double songPosition, double tempo) const
     {
         if (event.timing != GestureEvent::Timing::OnGrid)
@@ -80,6 +88,7 @@ private:
     double m_barQuarters = kBeatsPerBar;
     std::array<Place, static_cast<std::size_t>(GestureEvent::Type::Count)> m_places;
     std::uint32_t m_pending = 0; ///< places in use; one whose event was cancelled leaves at the next NextDue
+    std::uint32_t m_onGrid = 0;  ///< of them, those whose event waits for a line of the grid
 };
 
 } // namespace DSP::Fractavo

@@ -79,6 +79,26 @@ TEST(EventQueue, ATypeHoldsOneEventAndTiesGoToTheEarlierType)
     EXPECT_EQ(queue.NextDue(0.0, 120.0, 8.0), step);
 }
 
+TEST(EventQueue, AGridEventWaitsForItsLineWhateverComesAndGoesBesideIt)
+{
+    // At 44.1 kHz and 120 BPM an eighth note is 11025 samples: from 11000 its next line is 25 samples away.
+    EventQueue queue(44100.0f, 0);
+    const GestureEvent onGrid = {
+        .type = Type::StartStop, .timing = GestureEvent::Timing::OnGrid, .noteValue = {NoteValue::Eighth}};
+    queue.Insert(onGrid);
+    queue.Insert({.type = Type::Step, .timeUntilDue = 40.0})->cancelled = true;
+    EXPECT_EQ(queue.NextDue(11000.0, 120.0, 25.0), nullptr);
+    EXPECT_EQ(queue.NextDue(11000.0, 120.0, 26.0)->timeUntilDue, 25.0);
+
+    // Replaced by an event in samples, and then by one on the grid again.
+    queue.Insert({.type = Type::StartStop, .timeUntilDue = 30.0});
+    EXPECT_EQ(queue.NextDue(11000.0, 120.0, 31.0)->timeUntilDue, 30.0);
+    queue.Insert(onGrid);
+    queue.Insert({.type = Type::LengthEnd, .timeUntilDue = 50.0});
+    EXPECT_EQ(queue.NextDue(11000.0, 120.0, 25.0), nullptr);
+    EXPECT_EQ(queue.NextDue(11000.0, 120.0, 26.0)->type, Type::StartStop);
+}
+
 TEST(RepeatTimer, CountsDownUntilACancelledEventEmptiesIt)
 {
     RepeatTimer timer;
