@@ -16,7 +16,8 @@ namespace DSP::Fractavo
 /// What the micro processor needs of the gesture that it plays the repeats of, and all that it asks of it: the
 /// gesture's progress and tempo for the two effects that act repeat by repeat, and, at each repeat, its length, its
 /// slice and the timer that counts it down. The gesture processor fills it; a test can stand in for it. Called per
-/// segment and per repeat, never per sample. Audio thread.
+/// segment and per repeat, never per sample. Where its tempo comes to answer otherwise, the host tells the micro
+/// processor so through OnTempoChanged. Audio thread.
 class MicroHost : public ProgressMaster
 {
 public:
