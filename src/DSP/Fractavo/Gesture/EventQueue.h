@@ -72,7 +72,8 @@ private:
 
     void CountDown(double wholeSamples);
     GestureEvent* NextDueWithGrid(double songPosition, double tempo, double samples);
-    /// The earliest event in use, if `timeOf` it is less than `samples`; drops the cancelled ones on the way.
+    /// The earliest event in use, if the time that `timeOf` gives it is less than `samples`; drops the cancelled
+    /// ones on the way.
     template <class TimeOf>
     GestureEvent* Earliest(TimeOf timeOf, double samples);
     static bool IsOnGrid(const GestureEvent& event) { return event.timing == GestureEvent::Timing::OnGrid; }
