@@ -186,6 +186,13 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
             track.samples.data(), m_length, rest.data(), step, static_cast<double>(begun + copied.reach));
 }
 
+// Built for wider vectors too: there the phase is wrapped by one rounding instruction rather than by the ten that a
+// processor without them needs.
+FRACTAVO_WIDER_VECTORS std::int64_t XA_FV_Buffer::WorkOutStart(const SliceRead& read) const
+{
+    return Round(static_cast<std::int32_t>(m_length) * WrapPhase(read.position / read.period));
+}
+
 [[gnu::always_inline]] inline std::int64_t XA_FV_Buffer::StartOf(const SliceRead& read) const
 {
     const auto positionBits = std::bit_cast<std::uint64_t>(read.position);
@@ -199,13 +206,6 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
                  .length = m_length,
                  .start = WorkOutStart(read)};
     return known.start;
-}
-
-// Built for wider vectors too: there the phase is wrapped by one rounding instruction rather than by the ten that a
-// processor without them needs.
-FRACTAVO_WIDER_VECTORS std::int64_t XA_FV_Buffer::WorkOutStart(const SliceRead& read) const
-{
-    return Round(static_cast<std::int32_t>(m_length) * WrapPhase(read.position / read.period));
 }
 
 std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t channel) const
