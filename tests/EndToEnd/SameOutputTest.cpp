@@ -359,10 +359,12 @@ void ExpectTheSameInCuts(uint32_t seed)
     }
 }
 
-/// Sessions of several notes at other rates and tempi, cut at random, sound bit for bit as in blocks of 128: three
-/// that once did not, two where a repeat read ahead of the write point and one where a gesture sticks at the end of its
-/// length, and others drawn afresh in each run. FRACTAVO_SESSION_SEED plays one again, and with FRACTAVO_SESSIONS as
-/// many from there on.
+/// Sessions of several notes at other rates and tempi, cut at random, sound bit for bit as in blocks of 128: five
+/// that once did not, two where a repeat read ahead of the write point, one where a gesture sticks at the end of its
+/// length, one where a repeat level with the write point, a little faster than a sample per sample, heard the input
+/// that comes after the host's block, and one where the echoes' balance followed the progress of a call rather than
+/// of its segment at the end of a length, and others drawn afresh in each run. FRACTAVO_SESSION_SEED plays one again,
+/// and with FRACTAVO_SESSIONS as many from there on.
 TEST(SameOutputInSessions, SoundAsInBlocksOf128)
 {
     const char* given = std::getenv("FRACTAVO_SESSION_SEED");
@@ -376,7 +378,7 @@ TEST(SameOutputInSessions, SoundAsInBlocksOf128)
         return;
     }
 
-    for (const uint32_t seed : {182u, 448u, 740u})
+    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u})
         ExpectTheSameInCuts(seed);
     constexpr uint32_t kDrawn = 12;
     const uint32_t first = std::random_device{}();

@@ -177,13 +177,48 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
     // its places do not depend on how calls cut it.
     const std::span<float> rest = destination.subspan(copied.here);
     const auto count = static_cast<std::uint32_t>(rest.size());
-    if (copied.reach == 0)
-        Vec::ReadSliceFrom_32f({.count = count, .first = read.done}, track.samples.data(), m_length, rest.data(), step,
-                               static_cast<double>(begun));
-    else
-        Vec::ReadSliceFrom_32f(
-            {.count = count, .first = static_cast<std::uint32_t>(read.done + copied.here - copied.reach)},
-            track.samples.data(), m_length, rest.data(), step, static_cast<double>(begun + copied.reach));
+    const Vec::SlicePart part = {
+        .count = count,
+        .first = copied.reach == 0 ? read.done : static_cast<std::uint32_t>(read.done + copied.here - copied.reach)};
+    const auto start = static_cast<double>(begun + copied.reach);
+    Vec::ReadSliceFrom_32f(part, track.samples.data(), m_length, rest.data(), step, start);
+    HoldAtTheWrite(rest, {.part = part, .step = step, .start = start},
+                   track.writeStart + read.intoLastWrite + static_cast<std::int64_t>(copied.here), track);
+}
+
+// A forward read level with the write, at a pace a little above a sample per sample, runs ahead of the sample written
+// at its own moment by a part of a sample, and the interpolation would take that part of the place after it. That
+// place holds the next input sample where the write of the call reached it, but the input of a bar ago where the
+// host's block ended first, and which of the two a sample hears would depend on where the block ends, and on input
+// yet to come. Such a sample hears the place written at its moment whole instead, as a read at one sample per sample
+// does: the input as it is now.
+void XA_FV_Buffer::HoldAtTheWrite(std::span<float> read, const Course& course, std::int64_t written,
+                                  const Track& track) const
+{
+    const std::int64_t length = m_length;
+    if (read.empty() || !(course.step * static_cast<double>(length) > 1.0))
+        return;
+    const auto placeOf = [&](std::size_t i) {
+        const auto sample = static_cast<std::int32_t>(course.part.first + i);
+        return static_cast<double>(length) * (sample * course.step) + course.start;
+    };
+    // Whole places by which the read's sample `i` lies ahead of the write at its moment, around the ring. It never
+    // falls from one sample to the next, as the read moves faster than the write.
+    const auto aheadAt = [&](std::size_t i, double place) {
+        const std::int64_t ahead =
+            AroundRing(static_cast<std::int64_t>(std::floor(place)) - (written + static_cast<std::int64_t>(i)), length);
+        return ahead >= length / 2 ? ahead - length : ahead;
+    };
+    const std::size_t last = read.size() - 1;
+    if (aheadAt(0, placeOf(0)) > 0 || aheadAt(last, placeOf(last)) < 0)
+        return;
+    for (std::size_t i = 0; i < read.size(); ++i)
+    {
+        const double place = placeOf(i);
+        const double whole = std::floor(place);
+        if (aheadAt(i, place) == 0 && place != whole)
+            read[i] = track.samples.data()[AroundRing(static_cast<std::int64_t>(whole), length)];
+    }
 }
 
 // Built for wider vectors too: there the phase is wrapped by one rounding instruction rather than by the ten that a

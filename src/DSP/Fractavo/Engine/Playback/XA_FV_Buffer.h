@@ -2,6 +2,7 @@
 
 #include "DSP/Fractavo/Gesture/NoteValue.h"
 #include "Util/System/PrefaultedArray.h"
+#include "Vec/Slices.h"
 
 #include <span>
 #include <vector>
@@ -100,6 +101,16 @@ private:
         std::int64_t writeEnd = 0;
         std::int64_t shift = 0;
     };
+
+    /// Where the samples of a read lie: sample i of the part at length × ((first + i) × step) + start.
+    struct Course
+    {
+        Vec::SlicePart part;
+        double step = 0.0;
+        double start = 0.0;
+    };
+    /// Over a read that Vec::ReadSliceFrom_32f made; `written` is where the write stood at its first sample.
+    void HoldAtTheWrite(std::span<float> read, const Course& course, std::int64_t written, const Track& track) const;
 
     std::int64_t StartOf(const SliceRead& read) const;
     std::int64_t WorkOutStart(const SliceRead& read) const;

@@ -657,7 +657,13 @@ checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
 
 [[gnu::noinline]] checked_float XA_FV_GestureProcessor::WorkOutSegmentProgress(std::uint32_t channel)
 {
-    const checked_float progress = ProgressAfter(channel, -static_cast<double>(GetSegmentPlace(channel).done));
+    // The count of the length stands still at its last whole sample while its end is due, so counting back from it by
+    // the samples of the segment that earlier calls played would give another place than the segment's beginning.
+    const std::uint32_t done = GetSegmentPlace(channel).done;
+    const bool kept = channel < kMaxChannels && done > 0 && m_segmentBegan[channel].IsValid();
+    const checked_float progress = kept ? m_segmentBegan[channel] : ProgressAfter(channel, -static_cast<double>(done));
+    if (channel < kMaxChannels && done == 0)
+        m_segmentBegan[channel] = progress;
     if (channel < kMaxChannels && m_callProgress[channel].inCall)
     {
         m_callProgress[channel].segmentKnown = true;

@@ -44,6 +44,14 @@ public:
     /// question and kept until the call ends, or until something that it comes from changes.
     void Process(float* buffer, std::uint32_t frames, std::uint32_t channel);
 
+    /// Where a segment begins on the channel, before anything asks for its progress: the progress kept from the
+    /// segment before goes.
+    void BeginSegment(std::uint32_t channel)
+    {
+        if (channel < kMaxChannels)
+            m_segmentBegan[channel] = {};
+    }
+
     /// After the last question of the call that Process began: the progress that the call kept goes.
     void EndCall(std::uint32_t channel)
     {
@@ -282,6 +290,9 @@ private:
     bool m_bBlockDc = true;
     checked_float m_manualProgress;
     std::array<CallProgress, kMaxChannels> m_callProgress{};
+    /// The progress where the current segment began, as its first call found it: where a host's block ends inside a
+    /// segment, the later calls are told the same, even where the length's count stood still in between.
+    std::array<checked_float, kMaxChannels> m_segmentBegan{};
     std::array<bool, kMaxChunkFrames> m_fades{}; ///< the frames of the segment where the repeats or the input fade
     std::array<float, kMaxChunkFrames> m_carriedGains; ///< filled with 1 at construction
     bool m_bFadesMarked = false;                       ///< whether the last call set any of m_fades

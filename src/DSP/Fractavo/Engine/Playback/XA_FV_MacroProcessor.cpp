@@ -115,6 +115,8 @@ void XA_FV_MacroProcessor::Process(const float* input, float* output, std::uint3
     // Only the repeats read the recording, and only in the segment that has just been written.
     const bool gesturing = IsGesturing(channel);
     const SegmentPlace place = m_gestureProcessor.GetSegmentPlace(channel);
+    if (place.Begins())
+        m_gestureProcessor.BeginSegment(channel);
     Capture({input, frames}, channel, place.Begins(), songPosition, gesturing ? ReadFollows::Yes : ReadFollows::No);
 
     if (gesturing)
@@ -146,6 +148,8 @@ void XA_FV_MacroProcessor::ProcessStopped(const float* input, float* output, std
     static constexpr Segment kSilence{};
     if (!FRACTAVO_HOLDS(frames <= kMaxChunkFrames && channel < kMaxChannels))
         return;
+    if (m_gestureProcessor.GetSegmentPlace(channel).Begins())
+        m_gestureProcessor.BeginSegment(channel);
 
     Segment delayed;
     const bool throughDelay = m_delay.IsActive() && IsGesturing(channel);

@@ -164,6 +164,42 @@ TEST(CaptureBufferInCalls, AReadAheadOfTheWriteSoundsTheSameWhereACallEndsInside
     }
 }
 
+// A read that begins at the sample being written, a little faster than one sample per sample, lies a part of a sample
+// ahead of the write at each moment after. It hears the input as it is now, sample for sample, and not a share of the
+// place after it: that holds the next input where the call's write reached it, and the bar before where the call ended.
+TEST(CaptureBufferInCalls, AReadLevelWithTheWriteHearsTheInputAsItIsNowWhereverACallEnds)
+{
+    const auto fresh = [] {
+        auto buffer = std::make_unique<XA_FV_Buffer>(1, 44100.0f);
+        buffer->SetLength(16);
+        buffer->Write(Samples(16, 0.5f), 0, 0);
+        return buffer;
+    };
+    Samples input(8);
+    for (std::size_t i = 0; i < input.size(); ++i)
+        input[i] = -1.0f - static_cast<float>(i);
+    const auto reading = [](std::uint32_t done, std::uint32_t segmentLeft) {
+        return SliceRead{.position = 0.0, .period = 15.8, .done = done, .segmentLeft = segmentLeft};
+    };
+
+    auto whole = fresh();
+    Samples inOne(8);
+    whole->Write(input, 0, 0);
+    whole->ReadInterpolated(inOne, reading(0, 8), 0);
+    EXPECT_EQ(inOne, input);
+
+    for (const std::uint32_t cut : {1u, 4u, 7u})
+    {
+        auto parts = fresh();
+        Samples inTwo(8);
+        parts->Write(std::span(input).first(cut), 0, 0);
+        parts->ReadInterpolated(std::span(inTwo).first(cut), reading(0, 8), 0);
+        parts->Write(std::span(input).subspan(cut), cut, 0);
+        parts->ReadInterpolated(std::span(inTwo).subspan(cut), reading(cut, 8 - cut), 0);
+        EXPECT_EQ(inTwo, input) << "cut after " << cut;
+    }
+}
+
 // Without a gesture nothing reads, so such a write keeps nothing; a read that came after it all the same must not hear
 // what an older write replaced.
 void WriteTwiceKeepingOnlyTheFirst(XA_FV_Buffer& buffer)
