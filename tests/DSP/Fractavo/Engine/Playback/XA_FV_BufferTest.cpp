@@ -125,6 +125,26 @@ TEST_F(CaptureBuffer, AReadAheadOfTheWriteAtItsOwnMomentGetsWhatItReplacedAlsoPa
     EXPECT_EQ(ReadInto(6, 1, 3), (Samples{21, 22, 23}));
 }
 
+// What a call that writes `input` and reads from `position` at `period` hears, and the same cut into two calls after
+// `cut` frames (or in one call, where `cut` is 0). The read plays `heard` frames of a segment of the input's length.
+Samples WriteAndReadInCalls(XA_FV_Buffer& buffer, const Samples& input, double position, double period,
+                            std::size_t heard, std::uint32_t cut = 0)
+{
+    const auto frames = static_cast<std::uint32_t>(input.size());
+    const auto reading = [&](std::uint32_t done) {
+        return SliceRead{.position = position, .period = period, .done = done, .segmentLeft = frames - done};
+    };
+    Samples read(heard);
+    if (cut > 0)
+    {
+        buffer.Write(std::span(input).first(cut), 0, 0);
+        buffer.ReadInterpolated(std::span(read).first(cut), reading(0), 0);
+    }
+    buffer.Write(std::span(input).subspan(cut), cut, 0);
+    buffer.ReadInterpolated(std::span(read).subspan(cut), reading(cut), 0);
+    return read;
+}
+
 // A bar a little shorter than the buffer is read a little faster than one sample per sample. Where the host's block
 // ends inside a segment, the segment is written and read in two calls, and the read ahead of the write must hear what
 // it hears in one: the bar before, sample for sample, as far as the segment's writes reach, and beyond them the
@@ -143,25 +163,9 @@ TEST(CaptureBufferInCalls, AReadAheadOfTheWriteSoundsTheSameWhereACallEndsInside
     Samples input(8);
     for (std::size_t i = 0; i < input.size(); ++i)
         input[i] = -1.0f - static_cast<float>(i);
-    const auto reading = [](std::uint32_t done, std::uint32_t segmentLeft) {
-        return SliceRead{.position = 3.0, .period = 15.8, .done = done, .segmentLeft = segmentLeft};
-    };
-
-    auto whole = fresh();
-    Samples inOne(12);
-    whole->Write(input, 0, 0);
-    whole->ReadInterpolated(inOne, reading(0, 8), 0);
-
+    const Samples inOne = WriteAndReadInCalls(*fresh(), input, 3.0, 15.8, 12);
     for (const std::uint32_t cut : {1u, 2u, 3u, 5u, 7u})
-    {
-        auto parts = fresh();
-        Samples inTwo(12);
-        parts->Write(std::span(input).first(cut), 0, 0);
-        parts->ReadInterpolated(std::span(inTwo).first(cut), reading(0, 8), 0);
-        parts->Write(std::span(input).subspan(cut), cut, 0);
-        parts->ReadInterpolated(std::span(inTwo).subspan(cut), reading(cut, 8 - cut), 0);
-        EXPECT_EQ(inTwo, inOne) << "cut after " << cut;
-    }
+        EXPECT_EQ(WriteAndReadInCalls(*fresh(), input, 3.0, 15.8, 12, cut), inOne) << "cut after " << cut;
 }
 
 // A read that begins at the sample being written, a little faster than one sample per sample, lies a part of a sample
@@ -178,26 +182,9 @@ TEST(CaptureBufferInCalls, AReadLevelWithTheWriteHearsTheInputAsItIsNowWhereverA
     Samples input(8);
     for (std::size_t i = 0; i < input.size(); ++i)
         input[i] = -1.0f - static_cast<float>(i);
-    const auto reading = [](std::uint32_t done, std::uint32_t segmentLeft) {
-        return SliceRead{.position = 0.0, .period = 15.8, .done = done, .segmentLeft = segmentLeft};
-    };
-
-    auto whole = fresh();
-    Samples inOne(8);
-    whole->Write(input, 0, 0);
-    whole->ReadInterpolated(inOne, reading(0, 8), 0);
-    EXPECT_EQ(inOne, input);
-
+    EXPECT_EQ(WriteAndReadInCalls(*fresh(), input, 0.0, 15.8, 8), input);
     for (const std::uint32_t cut : {1u, 4u, 7u})
-    {
-        auto parts = fresh();
-        Samples inTwo(8);
-        parts->Write(std::span(input).first(cut), 0, 0);
-        parts->ReadInterpolated(std::span(inTwo).first(cut), reading(0, 8), 0);
-        parts->Write(std::span(input).subspan(cut), cut, 0);
-        parts->ReadInterpolated(std::span(inTwo).subspan(cut), reading(cut, 8 - cut), 0);
-        EXPECT_EQ(inTwo, input) << "cut after " << cut;
-    }
+        EXPECT_EQ(WriteAndReadInCalls(*fresh(), input, 0.0, 15.8, 8, cut), input) << "cut after " << cut;
 }
 
 // Without a gesture nothing reads, so such a write keeps nothing; a read that came after it all the same must not hear
