@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Gesture/GestureEvent.h"
 
 #include <array>
+#include <cmath>
 
 namespace DSP::Fractavo
 {
@@ -31,13 +32,15 @@ public:
             CountDown(frames);
     }
 
-    /// The time until the gesture's pending start or stop. Asked for every piece with events, so it is inline.
+    /// The time until the gesture's pending start or stop. Its whole samples are those that pass before the event
+    /// takes effect, which the engine cuts every channel's piece at. Asked for every piece with events, so it is
+    /// inline.
     checked_float StopCountdown(double songPosition, double tempo) const
     {
         const GestureEvent* pending = PendingStartStop();
         if (!pending)
             return {};
-        return static_cast<float>(DueTime(*pending, songPosition, tempo));
+        return WholeSamplesKept(DueTime(*pending, songPosition, tempo));
     }
 
     /// The gesture's pending start or stop; null when none is pending.
@@ -77,6 +80,14 @@ private:
     template <class TimeOf>
     GestureEvent* Earliest(TimeOf timeOf, double samples);
     static bool IsOnGrid(const GestureEvent& event) { return event.timing == GestureEvent::Timing::OnGrid; }
+    /// Where a line lies a hair before a whole sample, its event takes effect on the sample before, and the float
+    /// nearest the time is the whole sample: the fade and the other channel's cut would go one sample past the event.
+    /// The float then keeps the whole samples of the time.
+    static float WholeSamplesKept(double due)
+    {
+        const auto time = static_cast<float>(due);
+        return std::floor(time) > std::floor(due) ? std::nextafter(time, 0.0f) : time;
+    }
     double DueTime(const GestureEvent& event, double songPosition, double tempo) const
     {
         if (event.timing != GestureEvent::Timing::OnGrid)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace DSP::Fractavo
 {
 namespace
@@ -30,6 +32,28 @@ TEST(EventQueue, AGridEventWaitsForTheNextLine)
         EXPECT_EQ(queue.StopCountdown(position, 120.0).m_val, wait);
         EXPECT_EQ(queue.NextDue(position, 120.0, wait), nullptr);
         EXPECT_EQ(queue.NextDue(position, 120.0, wait + 1.0)->timeUntilDue, wait);
+    }
+}
+
+// The engine cuts every channel's piece at the countdown's whole samples, so they must be those after which the event
+// falls due, also where a line lies a hair before a sample and the float nearest the time is that sample.
+TEST(EventQueue, AStopCountdownHasTheWholeSamplesBeforeItsEventFallsDue)
+{
+    // At 96 kHz and 135 BPM a 64th note lasts 2666.67 samples, and the 33rd line lies 5e-12 before sample 88000.
+    constexpr double kTempo = 135.0;
+    EventQueue queue(96000.0f, 0);
+    queue.Insert(
+        {.type = Type::StartStop, .timing = GestureEvent::Timing::OnGrid, .noteValue = {NoteValue::SixtyFourth}});
+    for (const double position : {87936.0, 87968.0, 87975.0, 87998.0})
+    {
+        SCOPED_TRACE(position);
+        const checked_float countdown = queue.StopCountdown(position, kTempo);
+        ASSERT_TRUE(countdown.IsValid());
+        const double whole = std::floor(countdown.Value());
+        EXPECT_EQ(whole, 87999.0 - position);
+        EXPECT_EQ(queue.NextDue(position, kTempo, whole), nullptr);
+        ASSERT_NE(queue.NextDue(position, kTempo, whole + 1.0), nullptr);
+        EXPECT_EQ(std::floor(queue.NextDue(position, kTempo, whole + 1.0)->timeUntilDue), whole);
     }
 }
 
