@@ -296,12 +296,42 @@ void XA_FV_Noise::RenderSound(float* buffer, std::uint32_t frames, std::uint32_t
     }
     if (m_lofi.IsActive())
         m_lofi.Process(buffer, frames, channel, {}, segmentProgress);
-    if (m_gate.IsActive() && m_noiseHost.IsGesturing(channel) && m_noiseHost.GetMicroValue())
+    const bool gates = m_gate.IsActive() && m_noiseHost.IsGesturing(channel) && m_noiseHost.GetMicroValue();
+    if (gates)
         m_gate.Process(buffer, frames, channel, m_noiseHost.GetMicroAmpStateField(), segmentProgress);
     else
         m_gate.Release(buffer, frames, channel);
 
-    m_voices[channel].FadeOut(buffer, frames);
+    voice.FadeOut(buffer, frames);
+    if (voice.IsIdle())
+    {
+        m_gateAfterTheEnd[channel] = gates ? GateAfterTheEnd::Gates : GateAfterTheEnd::Releases;
+        m_gateProgress[channel] = segmentProgress;
+    }
+}
+
+// A sound that ends inside a call leaves its gate moved on to the end of the call, and the next sound's gate glides on
+// from there. Where the host's block ended the call before its segment did, the gate moves on over the rest of that
+// segment here, in silence, so that the next sound finds it where the segment played in one call would leave it.
+[[gnu::noinline]] void XA_FV_Noise::MoveGateOnAfterTheEnd(std::uint32_t frames, std::uint32_t channel, bool idle)
+{
+    GateAfterTheEnd& after = m_gateAfterTheEnd[channel];
+    if (!idle || GetSegmentPlace(channel).Begins())
+    {
+        after = GateAfterTheEnd::None;
+        return;
+    }
+    constexpr std::uint32_t kRunFrames = 32; // as long as a segment mostly is
+    std::array<float, kRunFrames> silence{};
+    const double* gateGains = m_noiseHost.GetMicroAmpStateField();
+    for (std::uint32_t start = 0; start < frames; start += kRunFrames)
+    {
+        const std::uint32_t run = std::min(kRunFrames, frames - start);
+        if (after == GateAfterTheEnd::Gates)
+            m_gate.Process(silence.data(), run, channel, gateGains + start, m_gateProgress[channel]);
+        else
+            m_gate.Release(silence.data(), run, channel);
+    }
 }
 
 } // namespace DSP::Fractavo

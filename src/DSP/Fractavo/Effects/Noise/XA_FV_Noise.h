@@ -42,6 +42,8 @@ public:
         if (frames == 0 || channel >= m_voices.size())
             return false;
         const bool idle = m_voices[channel].IsIdle();
+        if (m_gateAfterTheEnd[channel] != GateAfterTheEnd::None) [[unlikely]]
+            MoveGateOnAfterTheEnd(frames, channel, idle);
         if (idle && !m_delay.IsActive())
             return false;
         if (idle)
@@ -105,6 +107,15 @@ private:
     void RenderSound(float* buffer, std::uint32_t frames, std::uint32_t channel, float level,
                      checked_float segmentProgress);
 
+    /// What the gate did in the call where the channel's sound ended, which the rest of that segment does too.
+    enum class GateAfterTheEnd : std::uint8_t
+    {
+        None,
+        Gates,
+        Releases
+    };
+    void MoveGateOnAfterTheEnd(std::uint32_t frames, std::uint32_t channel, bool idle);
+
     NoiseHost& m_noiseHost;
     double m_tempo = kDefaultTempo; // the delay asks for it while it is built
     XA_FV_NoiseBufferList m_sounds;
@@ -124,6 +135,8 @@ private:
     /// Each channel's own, which lasts through its fade-out and its delay's tail: the right channel starts after the
     /// left.
     std::array<float, NoiseSound::kChannels> m_heldLevels{1.0f, 1.0f};
+    std::array<GateAfterTheEnd, NoiseSound::kChannels> m_gateAfterTheEnd{};
+    std::array<checked_float, NoiseSound::kChannels> m_gateProgress{}; ///< of the segment where the sound ended
 };
 
 } // namespace DSP::Fractavo
