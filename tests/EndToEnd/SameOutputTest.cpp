@@ -359,14 +359,9 @@ void ExpectTheSameInCuts(uint32_t seed)
     }
 }
 
-/// Sessions of several notes at other rates and tempi, cut at random, sound bit for bit as in blocks of 128: seven
-/// that once did not, two where a repeat read ahead of the write point, one where a gesture sticks at the end of its
-/// length, one where a repeat level with the write point, a little faster than a sample per sample, heard the input
-/// that comes after the host's block, one where the echoes' balance followed the progress of a call rather than of its
-/// segment at the end of a length, one where a start on a line a hair before a sample let the right channel play the
-/// samples before it with what the left channel's start had loaded, and one where the noise's gate moved on after its
-/// sound ended only as far as the host's block went, and others drawn afresh in each run.
-/// FRACTAVO_SESSION_SEED plays one again, and with FRACTAVO_SESSIONS as many from there on.
+/// Sessions of several notes at other rates and tempi, cut at random, sound bit for bit as in blocks of 128: those
+/// that once did not, and others drawn afresh in each run. FRACTAVO_SESSION_SEED plays one again, and with
+/// FRACTAVO_SESSIONS as many from there on.
 TEST(SameOutputInSessions, SoundAsInBlocksOf128)
 {
     const char* given = std::getenv("FRACTAVO_SESSION_SEED");
@@ -380,7 +375,17 @@ TEST(SameOutputInSessions, SoundAsInBlocksOf128)
         return;
     }
 
-    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u, 5001371u, 7006437u})
+    // The sessions that once differed, and what they caught:
+    // - 182, 448, 740: a repeat that read ahead of the write point (two), a gesture that stuck at the end of its length;
+    // - 2590: a repeat level with the write point, a little faster than a sample per sample, heard the input that comes
+    //   after the host's block;
+    // - 5001644: the echoes' balance followed the progress of a call rather than of its segment at the end of a length;
+    // - 5001371: a start on a line a hair before a sample let the right channel play the samples before it with what the
+    //   left channel's start had loaded;
+    // - 7006437: the noise's gate moved on after its sound ended only as far as the host's block went;
+    // - 6003670: a restart on the line of a generator's start loaded its slot again for the second channel only,
+    //   clearing the echoes wherever the first channel had stopped.
+    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u, 5001371u, 7006437u, 6003670u})
         ExpectTheSameInCuts(seed);
     constexpr uint32_t kDrawn = 12;
     const uint32_t first = std::random_device{}();

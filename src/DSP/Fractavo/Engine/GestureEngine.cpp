@@ -365,35 +365,49 @@ void GestureEngine::TriggerSlot(std::uint32_t slot)
         return;
     if (slot != m_loadedSlot || m_bLoadedSlotStale)
     {
-        if (!LoadedForAnotherChannelHere(slot))
+        if (!StartedForAnotherChannelHere(slot))
             LoadSlot(slot);
         return;
     }
 
+    NoteKindStart(slot);
     // The first repeat must already hear the switches that were waiting for one.
     ApplyQueuedGestureParams();
     m_pMacroProcessor->GetGestureProcessor().SetManualProgress({});
 }
 
-GestureEngine::KindLoad* GestureEngine::KindLoadOf(std::uint32_t slot)
+GestureEngine::KindStart* GestureEngine::KindStartOf(std::uint32_t slot)
 {
     const KeyType type = Slot(slot).type;
     if (type != KeyType::Stutter && type != KeyType::Generator)
         return nullptr;
-    return &m_kindLoads[type == KeyType::Stutter ? 0 : 1];
+    return &m_kindStarts[type == KeyType::Stutter ? 0 : 1];
 }
 
-// Where a stutter gesture and a generator start on the same sample, the first channel loads both slots, and the second
-// finds the other kind's slot loaded when it comes to each. The elements of each kind still hold what the first channel
-// loaded into them there, for its own start of the same gesture; loading it again would reset the echoes and filters
-// that the first channel has already played on from that sample, as far as the host's block or the engine's chunk went.
-bool GestureEngine::LoadedForAnotherChannelHere(std::uint32_t slot)
+// The elements of the slot's kind hold what this start left in them, whether it loaded the slot or found it loaded.
+void GestureEngine::NoteKindStart(std::uint32_t slot)
 {
-    const KindLoad* load = KindLoadOf(slot);
-    if (!load || !load->valid || !m_applyingChannel.IsValid() || m_bLoadedSlotStale)
+    if (KindStart* start = KindStartOf(slot))
+    {
+        *start = {.valid = m_applyingChannel.IsValid(), .slot = slot, .channel = m_applyingChannel.Value()};
+        if (start->valid)
+            start->songPosition = m_channels[start->channel].songPosition;
+    }
+}
+
+// Each channel comes to a sample's starts in turn, and one channel's start can load a slot of the other kind between
+// two of them: where a stutter gesture and a generator start on the same sample, the first channel's starts load both
+// slots, or find one loaded already and load the other. The second channel must take the same way: the elements of
+// each kind still hold what the first channel's start left in them, for its own start of the same gesture. Loading it
+// again would reset the echoes and filters that the first channel has already played on from that sample, as far as
+// the host's block or the engine's chunk went.
+bool GestureEngine::StartedForAnotherChannelHere(std::uint32_t slot)
+{
+    const KindStart* start = KindStartOf(slot);
+    if (!start || !start->valid || !m_applyingChannel.IsValid() || m_bLoadedSlotStale)
         return false;
     const std::uint32_t channel = m_applyingChannel.Value();
-    return load->slot == slot && load->channel != channel && load->songPosition == m_channels[channel].songPosition;
+    return start->slot == slot && start->channel != channel && start->songPosition == m_channels[channel].songPosition;
 }
 
 bool GestureEngine::NextStartClearsEchoes(std::uint32_t channel) const
@@ -419,14 +433,10 @@ void GestureEngine::LoadSlot(std::uint32_t slot)
     m_loadedSlot = slot;
     m_bLoadedSlotStale = false;
     m_pendingParams.DropAdmitted();
-    for (KindLoad& load : m_kindLoads)
-        load.valid &= Slot(slot).type != KeyType::Empty;
-    if (KindLoad* load = KindLoadOf(slot))
-    {
-        *load = {.valid = m_applyingChannel.IsValid(), .slot = slot, .channel = m_applyingChannel.Value()};
-        if (load->valid)
-            load->songPosition = m_channels[load->channel].songPosition;
-    }
+    // The neutral settings replace the stutter elements' own, and silence the noise delay.
+    for (KindStart& start : m_kindStarts)
+        start.valid &= Slot(slot).type != KeyType::Empty;
+    NoteKindStart(slot);
 
     switch (Slot(slot).type)
     {

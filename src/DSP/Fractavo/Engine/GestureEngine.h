@@ -166,9 +166,10 @@ private:
     const GestureRecord& Slot(std::uint32_t slot) const;
     GestureRecord& EditSlot(std::uint32_t slot);
     void LoadSlot(std::uint32_t slot);
-    struct KindLoad;
-    KindLoad* KindLoadOf(std::uint32_t slot);
-    bool LoadedForAnotherChannelHere(std::uint32_t slot);
+    struct KindStart;
+    KindStart* KindStartOf(std::uint32_t slot);
+    void NoteKindStart(std::uint32_t slot);
+    bool StartedForAnotherChannelHere(std::uint32_t slot);
     void RefreshLengthList();
     void StoreParam(const GestureParamChange& change);
     void PassNote(std::uint32_t note, bool on);
@@ -195,16 +196,16 @@ private:
     std::uint32_t m_loadedSlot = 0;
     bool m_bLoadedSlotStale = false;
 
-    /// The last load of a stutter slot, or of a generator slot, by a channel's start: each kind has elements of its
-    /// own.
-    struct KindLoad
+    /// The last start of a stutter slot, or of a generator slot, by a channel, whether it loaded the slot or found it
+    /// loaded: each kind has elements of its own.
+    struct KindStart
     {
         bool valid = false;
         std::uint32_t slot = 0;
         std::uint32_t channel = 0;
         double songPosition = 0.0;
     };
-    std::array<KindLoad, 2> m_kindLoads;
+    std::array<KindStart, 2> m_kindStarts;
     checked_uint m_applyingChannel; ///< whose event the macro processor applies
 
     /// Each key as it was last struck. Its slot may have been replaced by the time it is released.

@@ -387,6 +387,37 @@ TEST(GestureTiming, AnEditCountsForAKeyThatIsAlreadyHeld)
     EXPECT_EQ(EndOfGesture(rig), 37000 + kFade);
 }
 
+// A gesture with echoes, restarted on the line where a generator starts: the generator's start loads its own slot,
+// which leaves the echoes alone, and the restart finds its own slot loaded on each channel. Without the support files
+// the generator is silent, so the generator may not change a sample, whichever the size of the blocks.
+TEST(GestureTiming, AGeneratorThatStartsOnTheLineOfARestartLeavesItsEchoesAloneOnBothChannels)
+{
+    constexpr std::uint8_t kGenerator = kOtherNote;
+    const auto play = [](std::uint32_t blockSize, bool withGenerator) {
+        EngineRig rig({.blockSize = blockSize});
+        rig.SetGesture(kNote, GestureBuilder::Stutter().On(StutterElement::Delay));
+        rig.SetGesture(kGenerator, GestureBuilder::Generator());
+        rig.NoteOn(13000, kNote);
+        rig.NoteOff(30000, kNote);
+        if (withGenerator)
+            rig.NoteOn(40000, kGenerator);
+        rig.NoteOn(40000, kNote);
+        rig.RunTo(62000);
+        return std::array{rig.Output(0), rig.Output(1)};
+    };
+    const auto alone = play(128, false);
+    for (const std::uint32_t blockSize : {128, 7})
+    {
+        const auto together = play(blockSize, true);
+        for (const std::uint32_t channel : {0, 1})
+        {
+            const auto [here, there] = std::ranges::mismatch(together[channel], alone[channel]);
+            EXPECT_EQ(here - together[channel].begin(), alone[channel].size())
+                << "in blocks of " << blockSize << ", channel " << channel;
+        }
+    }
+}
+
 TEST(GestureTiming, TheProgressControllerReplacesTimeUntilTheNextStart)
 {
     EngineRig rig;
