@@ -362,9 +362,10 @@ void ExpectTheSameInCuts(uint32_t seed)
 /// Sessions of several notes at other rates and tempi, cut at random, sound bit for bit as in blocks of 128: five
 /// that once did not, two where a repeat read ahead of the write point, one where a gesture sticks at the end of its
 /// length, one where a repeat level with the write point, a little faster than a sample per sample, heard the input
-/// that comes after the host's block, and one where the echoes' balance followed the progress of a call rather than
-/// of its segment at the end of a length, and others drawn afresh in each run. FRACTAVO_SESSION_SEED plays one again,
-/// and with FRACTAVO_SESSIONS as many from there on.
+/// that comes after the host's block, one where the echoes' balance followed the progress of a call rather than of its
+/// segment at the end of a length, one where a gesture whose slot was loaded already started on the line of a
+/// generator and the right channel loaded it again under the echoes of the left, and others drawn afresh in each run.
+/// FRACTAVO_SESSION_SEED plays one again, and with FRACTAVO_SESSIONS as many from there on.
 TEST(SameOutputInSessions, SoundAsInBlocksOf128)
 {
     const char* given = std::getenv("FRACTAVO_SESSION_SEED");
@@ -378,7 +379,7 @@ TEST(SameOutputInSessions, SoundAsInBlocksOf128)
         return;
     }
 
-    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u})
+    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u, 6003670u})
         ExpectTheSameInCuts(seed);
     constexpr uint32_t kDrawn = 12;
     const uint32_t first = std::random_device{}();

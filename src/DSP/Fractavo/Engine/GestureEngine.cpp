@@ -370,6 +370,10 @@ void GestureEngine::TriggerSlot(std::uint32_t slot)
         return;
     }
 
+    // A start that finds its slot loaded already counts as loading it here, for the other channel: a generator that
+    // starts on the same sample loads its own slot in between, and the other channel would then load this one again.
+    if (m_applyingChannel.IsValid())
+        RememberLoad(slot);
     // The first repeat must already hear the switches that were waiting for one.
     ApplyQueuedGestureParams();
     m_pMacroProcessor->GetGestureProcessor().SetManualProgress({});
@@ -394,6 +398,17 @@ bool GestureEngine::LoadedForAnotherChannelHere(std::uint32_t slot)
         return false;
     const std::uint32_t channel = m_applyingChannel.Value();
     return load->slot == slot && load->channel != channel && load->songPosition == m_channels[channel].songPosition;
+}
+
+// Which channel's event loaded the slot of its kind, and where.
+void GestureEngine::RememberLoad(std::uint32_t slot)
+{
+    if (KindLoad* load = KindLoadOf(slot))
+    {
+        *load = {.valid = m_applyingChannel.IsValid(), .slot = slot, .channel = m_applyingChannel.Value()};
+        if (load->valid)
+            load->songPosition = m_channels[load->channel].songPosition;
+    }
 }
 
 bool GestureEngine::NextStartClearsEchoes(std::uint32_t channel) const
@@ -421,12 +436,7 @@ void GestureEngine::LoadSlot(std::uint32_t slot)
     m_pendingParams.DropAdmitted();
     for (KindLoad& load : m_kindLoads)
         load.valid &= Slot(slot).type != KeyType::Empty;
-    if (KindLoad* load = KindLoadOf(slot))
-    {
-        *load = {.valid = m_applyingChannel.IsValid(), .slot = slot, .channel = m_applyingChannel.Value()};
-        if (load->valid)
-            load->songPosition = m_channels[load->channel].songPosition;
-    }
+    RememberLoad(slot);
 
     switch (Slot(slot).type)
     {

@@ -169,6 +169,7 @@ private:
     struct KindLoad;
     KindLoad* KindLoadOf(std::uint32_t slot);
     bool LoadedForAnotherChannelHere(std::uint32_t slot);
+    void RememberLoad(std::uint32_t slot);
     void RefreshLengthList();
     void StoreParam(const GestureParamChange& change);
     void PassNote(std::uint32_t note, bool on);
