@@ -364,7 +364,9 @@ void ExpectTheSameInCuts(uint32_t seed)
 /// length, one where a repeat level with the write point, a little faster than a sample per sample, heard the input
 /// that comes after the host's block, one where the echoes' balance followed the progress of a call rather than of its
 /// segment at the end of a length, one where a gesture whose slot was loaded already started on the line of a
-/// generator and the right channel loaded it again under the echoes of the left, and others drawn afresh in each run.
+/// generator and the right channel loaded it again under the echoes of the left, one where the channels took each
+/// other's random numbers where a block ended between a draw of the right one and a later draw of the left, and others
+/// drawn afresh in each run.
 /// FRACTAVO_SESSION_SEED plays one again, and with FRACTAVO_SESSIONS as many from there on.
 TEST(SameOutputInSessions, SoundAsInBlocksOf128)
 {
@@ -379,7 +381,7 @@ TEST(SameOutputInSessions, SoundAsInBlocksOf128)
         return;
     }
 
-    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u, 6003670u})
+    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u, 6003670u, 6002195u})
         ExpectTheSameInCuts(seed);
     constexpr uint32_t kDrawn = 12;
     const uint32_t first = std::random_device{}();
