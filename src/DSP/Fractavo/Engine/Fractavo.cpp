@@ -193,11 +193,41 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
     m_pEngine->ProcessPiece({channels, std::min(GetNumChannels(), kMaxChannels)}, first, frames, start, reach);
 }
 
+// Both channels draw from the C library's one generator, so each number goes to the channel that draws it first. Each
+// piece is played by the left channel and then by the right, and a piece that held a draw of the right channel before
+// one of the left would give the two each other's numbers; where the host cuts, a piece ends sooner, and the numbers
+// would go the other way. Where they may draw, the frames are cut into pieces at every sample on which either may draw,
+// and each of those is a piece of its own: the channels then draw in the order of their samples, the left one first
+// on the same sample, as in blocks of one frame.
+[[gnu::always_inline]] inline void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start)
+{
+    if (m_pEngine->MayDrawAtRandom()) [[unlikely]]
+        ProcessInOrderOfDraws(channels, between, start);
+    else
+        ProcessBetweenDraws(channels, between, start);
+}
+
+// Apart, so that the usual way through ProcessBetweenMessages keeps its registers. The pieces after the first go on
+// with the segment, as after a cut of the host's.
+[[gnu::noinline]] void Fractavo::ProcessInOrderOfDraws(float** channels, Chunk between, SegmentStart start)
+{
+    while (between.first < between.end)
+    {
+        const std::uint32_t left = between.end - between.first;
+        const checked_uint draw = m_pEngine->FramesUntilDraw(left);
+        const std::uint32_t frames = draw.IsValid() ? std::max(draw.Value(), 1u) : left;
+        ProcessBetweenDraws(channels,
+                            {.first = between.first, .end = between.first + frames, .gridEnd = between.gridEnd}, start);
+        between.first += frames;
+        start = SegmentStart::Earlier;
+    }
+}
+
 // A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
 // between two messages are cut into pieces where the left channel's fade-out ends. A generator's start loads what both
 // channels play with, so both play up to it before the left one takes it up, and the right one plays none of the
 // samples before its own start with the settings and the echoes that it loads.
-[[gnu::always_inline]] inline void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start)
+[[gnu::always_inline]] inline void Fractavo::ProcessBetweenDraws(float** channels, Chunk between, SegmentStart start)
 {
     if (m_pEngine->IsGeneratorStartPending(kLeft)) [[unlikely]]
     {
@@ -228,7 +258,7 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
     const checked_uint toStart = m_pEngine->FramesUntilGeneratorStart(kLeft, between.end - between.first);
     if (!toStart.IsValid())
         return 0;
-    ProcessBetweenMessages(
+    ProcessBetweenDraws(
         channels, {.first = between.first, .end = between.first + toStart.Value(), .gridEnd = between.gridEnd}, start);
     return toStart.Value();
 }

@@ -112,6 +112,8 @@ private:
 
     void ProcessChunk(float** channels, const Chunk& chunk, std::span<const MIDIMessage>& messages, SegmentStart start);
     void ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start);
+    void ProcessInOrderOfDraws(float** channels, Chunk between, SegmentStart start);
+    void ProcessBetweenDraws(float** channels, Chunk between, SegmentStart start);
     std::uint32_t ProcessUpToGeneratorStart(float** channels, Chunk between, SegmentStart start);
     void ProcessPiece(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start,
                       std::uint32_t reach);

@@ -248,6 +248,36 @@ checked_uint GestureEngine::FramesUntilGeneratorStart(std::uint32_t channel, std
     return Truncate<std::uint32_t>(due.Value());
 }
 
+bool GestureEngine::MayDrawAtRandom() const
+{
+    if (!m_bPlaying)
+        return false;
+    const auto starts = [](const Channel& channel) {
+        const GestureEvent* pending = channel.events.PendingStartStop();
+        return pending && pending->action == GestureEvent::Action::Start;
+    };
+    return m_pMacroProcessor->GetGestureProcessor().DrawsAtRandom() || std::ranges::any_of(m_channels, starts);
+}
+
+checked_uint GestureEngine::FramesUntilDraw(std::uint32_t frames) const
+{
+    const XA_FV_GestureProcessor& gesture = m_pMacroProcessor->GetGestureProcessor();
+    const bool repeatsDraw = gesture.DrawsAtRandom();
+    std::uint32_t earliest = frames;
+    for (std::uint32_t channel = 0; channel < m_channels.size(); ++channel)
+    {
+        const Channel& state = m_channels[channel];
+        if (const checked_value<double> due =
+                state.events.TimeUntilNext(state.songPosition, m_tempo, static_cast<double>(earliest));
+            due.IsValid())
+            earliest = Truncate<std::uint32_t>(due.Value());
+        if (const checked_uint repeat = repeatsDraw ? gesture.FramesUntilRepeat(channel, earliest) : checked_uint();
+            repeat.IsValid())
+            earliest = repeat.Value();
+    }
+    return earliest < frames ? checked_uint(earliest) : checked_uint();
+}
+
 // Where the segment that begins here will end, unless a message comes first: where `next`, the first event due within
 // its reach, falls due, or where the channel's fade-out ends, as ProcessChunk will cut it; else as far as it may reach.
 void GestureEngine::BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next)

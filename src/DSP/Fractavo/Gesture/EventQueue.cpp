@@ -51,6 +51,17 @@ GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samp
     return Earliest([](const GestureEvent& event) { return event.timeUntilDue; }, samples);
 }
 
+checked_value<double> EventQueue::TimeUntilNext(double songPosition, double tempo, double samples) const
+{
+    double earliest = samples;
+    for (const Place& place : m_places)
+    {
+        if (place.inUse && !place.event.cancelled)
+            earliest = std::min(earliest, DueTime(place.event, songPosition, tempo));
+    }
+    return earliest < samples ? checked_value<double>(earliest) : checked_value<double>();
+}
+
 [[gnu::noinline]] GestureEvent* EventQueue::NextDueWithGrid(double songPosition, double tempo, double samples)
 {
     return Earliest([&](const GestureEvent& event) { return DueTime(event, songPosition, tempo); }, samples);

@@ -22,6 +22,9 @@ public:
 
     /// The earliest event, if it falls due in less than `samples`.
     GestureEvent* NextDue(double songPosition, double tempo, double samples);
+    /// Samples until the earliest event that is not cancelled, if it falls due in less than `samples`. Unlike NextDue
+    /// it changes nothing.
+    checked_value<double> TimeUntilNext(double songPosition, double tempo, double samples) const;
 
     /// Counts the events that wait for a number of samples down by `samples`, rounded to whole samples.
     void Advance(double samples);

@@ -24,6 +24,7 @@ public:
 
     /// The boundary, if it falls due in less than `samples`.
     RepeatEvent* NextDue(double samples);
+    const RepeatEvent* NextDue(double samples) const;
 
     void Advance(double samples);
 

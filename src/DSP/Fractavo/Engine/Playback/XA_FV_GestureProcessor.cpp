@@ -672,6 +672,20 @@ checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
     return progress;
 }
 
+// A step draws even where no gesture plays: the step event of one that stopped keeps stepping.
+bool XA_FV_GestureProcessor::DrawsAtRandom() const
+{
+    return m_choices[GestureParam::StepMode] == StepMode::Random || m_position.ChoosesAtRandom();
+}
+
+checked_uint XA_FV_GestureProcessor::FramesUntilRepeat(std::uint32_t channel, std::uint32_t frames) const
+{
+    if (!IsGesturing(channel) || !IsOn(GestureParam::ZevizevActive))
+        return {};
+    const RepeatEvent* boundary = m_channels[channel].repeatTimer.NextDue(static_cast<double>(frames));
+    return boundary ? checked_uint(Truncate<std::uint32_t>(boundary->timeUntilDue)) : checked_uint();
+}
+
 NoteValue XA_FV_GestureProcessor::GetGestureLength() const
 {
     return GestureLengthToNoteValue(m_choices[GestureParam::GestureLength]);

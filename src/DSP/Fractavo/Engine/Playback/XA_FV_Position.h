@@ -28,6 +28,8 @@ public:
 
     /// Whether the right channel is to follow the left one's random choice.
     bool JumpsTogether() const;
+    /// Whether each repeat draws its start from the C library's random numbers.
+    bool ChoosesAtRandom() const;
 
     void SetTempoAndSampleRate(double tempo, double sampleRate);
 
