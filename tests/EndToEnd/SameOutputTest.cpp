@@ -376,12 +376,13 @@ TEST(SameOutputInSessions, SoundAsInBlocksOf128)
     }
 
     // The sessions that once differed, and what they caught:
-    // - 182, 448, 740: a repeat that read ahead of the write point (two), a gesture that stuck at the end of its length;
+    // - 182, 448, 740: a repeat that read ahead of the write point (two), a gesture that stuck at the end of its
+    //   length;
     // - 2590: a repeat level with the write point, a little faster than a sample per sample, heard the input that comes
     //   after the host's block;
     // - 5001644: the echoes' balance followed the progress of a call rather than of its segment at the end of a length;
-    // - 5001371: a start on a line a hair before a sample let the right channel play the samples before it with what the
-    //   left channel's start had loaded;
+    // - 5001371: a start on a line a hair before a sample let the right channel play the samples before it with what
+    //   the left channel's start had loaded;
     // - 7006437: the noise's gate moved on after its sound ended only as far as the host's block went;
     // - 6003670: a restart on the line of a generator's start loaded its slot again for the second channel only,
     //   clearing the echoes wherever the first channel had stopped;
