@@ -267,6 +267,52 @@ TEST_F(Noise, PulsesOnlyWithAStutterGestureThatIsGated)
     }
 }
 
+// Where a sound ends inside a segment, its gate moves on to the end of the segment, in one call or in two that the
+// host's block cut it into; the next sound's gate glides on from there, and sounds the same either way.
+TEST_F(Noise, TheNextSoundsGateGlidesOnFromTheEndOfTheSegmentWhereTheSoundEnded)
+{
+    constexpr std::uint32_t kSegment = 32, kLeftToFadeOut = 10;
+    std::array<SegmentPlace, 1> places{};
+    stuttering = gating = true;
+    const auto playInCalls = [&](XA_FV_Noise& each, std::size_t frames) {
+        float sample = 0.0f;
+        Samples out;
+        for (std::size_t i = 0; i < frames; ++i)
+        {
+            each.Process(&sample, 1, 0);
+            out.push_back(sample);
+        }
+        return out;
+    };
+    const auto soundAfterACutAt = [&](std::uint32_t cut) {
+        XA_FV_Noise each{rig.parent, *this};
+        each.FollowSegments(places);
+        GestureEvent start = {.type = GestureEvent::Type::NoiseStartStop, .action = GestureEvent::Action::Start};
+        std::ranges::fill(gateGains, 0.25);
+        each.ApplyEvent(&start);
+        playInCalls(each, kFade + kDeclick);
+        each.PostStopEvent(0);
+        playInCalls(each, kFade - kLeftToFadeOut);
+
+        // The gate opens where the sound's last samples fade out, and glides up for the whole segment.
+        std::ranges::fill(gateGains, 1.0);
+        std::array<float, kSegment> segment{};
+        places[0] = {.done = 0, .length = kSegment};
+        each.Process(segment.data(), cut, 0);
+        places[0] = {.done = cut, .length = kSegment};
+        each.Process(segment.data() + cut, kSegment - cut, 0);
+        places[0] = {};
+
+        start = {.type = GestureEvent::Type::NoiseStartStop, .action = GestureEvent::Action::Start};
+        each.ApplyEvent(&start);
+        return playInCalls(each, kFade);
+    };
+    const Samples inOneCall = soundAfterACutAt(kSegment);
+    EXPECT_GT(Peak(inOneCall), 0.0f);
+    for (const std::uint32_t cut : {kLeftToFadeOut + 1, kSegment / 2, kSegment - 1})
+        EXPECT_EQ(soundAfterACutAt(cut), inOneCall) << "cut " << cut << " frames into the segment";
+}
+
 TEST_F(Noise, ClearingSilencesTheSoundButLeavesTheEchoesAtTheHeldLevel)
 {
     SetSweep(noise, NoiseParam::LevelStart, -20, -20);
