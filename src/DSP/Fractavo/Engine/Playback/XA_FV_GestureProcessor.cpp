@@ -672,17 +672,6 @@ checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
     return progress;
 }
 
-// In "Random" only the master channel draws its step, and the right channel puts off its draw for a slice that it does
-// not play: both use what they draw where each chooses its own slice at random, or where the right channel is the
-// master and the left one chooses its slices at random.
-bool XA_FV_GestureProcessor::BothChannelsDraw() const
-{
-    if (!m_position.ChoosesAtRandom())
-        return false;
-    return !m_position.JumpsTogether() ||
-           (m_choices[GestureParam::StepMode] == StepMode::Random && m_masterChannel != kLeft);
-}
-
 checked_uint XA_FV_GestureProcessor::FramesUntilRepeat(std::uint32_t channel, std::uint32_t frames) const
 {
     if (!IsGesturing(channel) || !IsOn(GestureParam::ZevizevActive))

@@ -145,11 +145,6 @@ void XA_FV_Position::PassOverSliceStart(std::uint32_t channel)
     m_passedOver += first <= last ? 1 : 0;
 }
 
-bool XA_FV_Position::ChoosesAtRandom() const
-{
-    return IsActive() && m_movementMode == MovementMode::Random;
-}
-
 bool XA_FV_Position::JumpsTogether() const
 {
     return IsOn(PositionParam::LeftRightLock) && m_movementMode == MovementMode::Random;

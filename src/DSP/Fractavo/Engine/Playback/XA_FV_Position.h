@@ -28,8 +28,8 @@ public:
 
     /// Whether the right channel is to follow the left one's random choice.
     bool JumpsTogether() const;
-    /// Whether each repeat draws its start from the C library's random numbers.
-    bool ChoosesAtRandom() const;
+    /// Whether each repeat draws its start from the C library's random numbers. Asked for every chunk.
+    bool ChoosesAtRandom() const { return IsActive() && m_movementMode == MovementMode::Random; }
 
     /// For the right channel where it follows the left one's random choice: it draws all the same, so that the left
     /// one jumps as it would unlocked, but the number goes unused, and it is drawn only at DrawPassedOver.
