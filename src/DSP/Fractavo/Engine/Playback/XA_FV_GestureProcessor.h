@@ -152,10 +152,10 @@ public:
     void PassOverSliceStart(std::uint32_t channel) override { m_position.PassOverSliceStart(channel); }
     void DrawPassedOver() { m_position.DrawPassedOver(); }
 
-    /// Whether both channels may draw numbers that they use from the C library's random numbers, which they share. In
-    /// "Random" only the master channel draws its step, and the right channel puts off its draw for a slice that it does
-    /// not play: both use what they draw where each chooses its own slice at random, or where the right channel is the
-    /// master and the left one chooses its slices at random. Asked for every chunk.
+    /// Whether both channels may draw numbers that they use from the C library's random numbers, which they share.
+    /// In "Random" only the master channel draws its step, and the right channel puts off its draw for a slice that
+    /// it does not play: both use what they draw where each chooses its own slice at random, or where the right
+    /// channel is the master and the left one chooses its slices at random. Asked for every chunk.
     bool BothChannelsDraw() const
     {
         return m_position.ChoosesAtRandom() &&
