@@ -178,6 +178,8 @@ void GestureEngine::ProcessPiece(std::span<float* const> channels, std::uint32_t
                                  SegmentStart start, std::uint32_t reach)
 {
     FRACTAVO_EXPECT(channels.size() <= m_channels.size());
+    if (start == SegmentStart::Here)
+        m_pMacroProcessor->GetGestureProcessor().DrawPassedOver();
     for (std::uint32_t channel = 0; channel < channels.size(); ++channel)
     {
         if (float* samples = channels[channel])
@@ -248,21 +250,15 @@ checked_uint GestureEngine::FramesUntilGeneratorStart(std::uint32_t channel, std
     return Truncate<std::uint32_t>(due.Value());
 }
 
-bool GestureEngine::MayDrawAtRandom() const
+bool GestureEngine::BothChannelsMayDraw() const
 {
-    if (!m_bPlaying)
-        return false;
-    const auto starts = [](const Channel& channel) {
-        const GestureEvent* pending = channel.events.PendingStartStop();
-        return pending && pending->action == GestureEvent::Action::Start;
-    };
-    return m_pMacroProcessor->GetGestureProcessor().DrawsAtRandom() || std::ranges::any_of(m_channels, starts);
+    return m_bPlaying && m_pMacroProcessor->GetGestureProcessor().BothChannelsDraw();
 }
 
 checked_uint GestureEngine::FramesUntilDraw(std::uint32_t frames) const
 {
     const XA_FV_GestureProcessor& gesture = m_pMacroProcessor->GetGestureProcessor();
-    const bool repeatsDraw = gesture.DrawsAtRandom();
+    const bool repeatsDraw = gesture.BothChannelsDraw();
     std::uint32_t earliest = frames;
     for (std::uint32_t channel = 0; channel < m_channels.size(); ++channel)
     {

@@ -73,12 +73,12 @@ public:
     /// first of them. The start loads settings that every channel plays with, so the caller cuts every channel's piece
     /// there: none may play a sample before it with what it loads.
     checked_uint FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const;
-    /// Whether a channel may draw from the random numbers that both share: the gesture draws, or a start may load one
-    /// that does. The caller then cuts the pieces where FramesUntilDraw says.
-    bool MayDrawAtRandom() const;
+    /// Whether both channels may draw numbers that they use from the random numbers that they share. The caller then
+    /// cuts the pieces where FramesUntilDraw says.
+    bool BothChannelsMayDraw() const;
     /// The frames before the next sample on which either channel may draw, if it falls within the next `frames`: an
-    /// event, or where the gesture draws, a repeat's start. One channel plays a piece after the other, so whatever the
-    /// host's cuts, they draw in the order of their samples only where no piece holds a draw past its first sample.
+    /// event, or a repeat's start. One channel plays a piece after the other, so whatever the host's cuts, they draw in
+    /// the order of their samples only where no piece holds a draw past its first sample.
     checked_uint FramesUntilDraw(std::uint32_t frames) const;
     /// Asked for every piece, so it is inline.
     bool IsGeneratorStartPending(std::uint32_t channel) const

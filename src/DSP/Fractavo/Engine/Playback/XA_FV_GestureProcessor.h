@@ -149,9 +149,19 @@ public:
     }
     Slice ChooseSliceStart(std::uint32_t channel) const override { return m_position.ChooseSliceStart(channel); }
     bool JumpsTogether() const override { return m_position.JumpsTogether(); }
+    void PassOverSliceStart(std::uint32_t channel) override { m_position.PassOverSliceStart(channel); }
+    void DrawPassedOver() { m_position.DrawPassedOver(); }
 
-    /// Whether a step or a repeat may draw from the C library's random numbers, which both channels share.
-    bool DrawsAtRandom() const;
+    /// Whether both channels may draw numbers that they use from the C library's random numbers, which they share.
+    /// In "Random" only the master channel draws its step, and the right channel puts off its draw for a slice that
+    /// it does not play: both use what they draw where each chooses its own slice at random, or where the right
+    /// channel is the master and the left one chooses its slices at random. Asked for every chunk.
+    bool BothChannelsDraw() const
+    {
+        return m_position.ChoosesAtRandom() &&
+               (!m_position.JumpsTogether() ||
+                (m_choices[GestureParam::StepMode] == StepMode::Random && m_masterChannel != kLeft));
+    }
     /// Frames until the channel's next repeat begins, if it plays repeats and one begins within `frames`.
     checked_uint FramesUntilRepeat(std::uint32_t channel, std::uint32_t frames) const;
     const NoteValue& GetBufferLengthNoteValue(std::uint32_t channel) const

@@ -376,10 +376,16 @@ void XA_FV_MicroProcessor::NewRepeat(std::uint32_t channel)
     state.meetingLag = 0.0;
     state.meetingShift = m_buffers.GetChannelBuffer(channel).GetWriteShift(channel);
 
-    // The right channel chooses even when it then follows the left, so that the left jumps as it would unlocked.
-    state.slice = m_gesture.ChooseSliceStart(channel);
+    // The right channel draws even when it then follows the left, so that the left jumps as it would unlocked.
     if (channel == kRight && m_gesture.JumpsTogether())
+    {
+        m_gesture.PassOverSliceStart(channel);
         state.slice = m_channels[kLeft].slice;
+    }
+    else
+    {
+        state.slice = m_gesture.ChooseSliceStart(channel);
+    }
     RememberForMeter(channel);
 
     if (m_jumpPan.IsActive())

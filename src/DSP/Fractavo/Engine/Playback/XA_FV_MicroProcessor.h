@@ -31,6 +31,8 @@ public:
 
     /// Whether the right channel is to play the left one's slice.
     virtual bool JumpsTogether() const = 0;
+    /// Draws later what ChooseSliceStart would draw now, for a slice that is not played.
+    virtual void PassOverSliceStart(std::uint32_t channel) = 0;
 
     virtual NoteValue GetGestureLength() const = 0;
     virtual bool IsGesturing(std::uint32_t channel) const = 0;

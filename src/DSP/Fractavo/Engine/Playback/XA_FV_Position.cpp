@@ -120,18 +120,29 @@ float XA_FV_Position::SweptStart(std::uint32_t channel, double barLength) const
     return static_cast<float>(sweep.CurveAt(ProgressOf(channel))) * (last - first) + first;
 }
 
+// The point at the very end of the bar has nothing after it to play.
+XA_FV_Position::GridRange XA_FV_Position::RandomRange(const Sweep& range) const
+{
+    return {.first = m_grids.FindFirstAtOrAbove(m_gridSize, std::min(range.start, range.end)),
+            .last = std::min(m_grids.FindLastAtOrBelow(m_gridSize, std::max(range.start, range.end)),
+                             PositionHelper::Divisions(m_gridSize) - 1)};
+}
+
 std::uint32_t XA_FV_Position::RandomGridIndex(const Sweep& range) const
 {
-    // The point at the very end of the bar has nothing after it to play.
-    const std::uint32_t first = m_grids.FindFirstAtOrAbove(m_gridSize, std::min(range.start, range.end));
-    const std::uint32_t last = std::min(m_grids.FindLastAtOrBelow(m_gridSize, std::max(range.start, range.end)),
-                                        PositionHelper::Divisions(m_gridSize) - 1);
+    const auto [first, last] = RandomRange(range);
     return first <= last ? first + static_cast<std::uint32_t>(std::rand()) % (last - first + 1) : 0;
 }
 
-bool XA_FV_Position::ChoosesAtRandom() const
+// As ChooseSliceStart would draw.
+void XA_FV_Position::PassOverSliceStart(std::uint32_t channel)
 {
-    return IsActive() && m_movementMode == MovementMode::Random;
+    const double barLength =
+        NoteValueToSamples(m_processor.GetBufferLengthNoteValue(channel), m_tempo, m_transportSampleRate);
+    if (!IsActive() || barLength == 0.0 || m_movementMode != MovementMode::Random)
+        return;
+    const auto [first, last] = RandomRange(m_positions[channel]);
+    m_passedOver += first <= last ? 1 : 0;
 }
 
 bool XA_FV_Position::JumpsTogether() const

@@ -30,6 +30,7 @@ public:
     RepeatEvent* PushRepeatEvent(const RepeatEvent& event) override { return timers[event.channel].Push(event); }
     Slice ChooseSliceStart(std::uint32_t channel) const override { return slices[channel]; }
     bool JumpsTogether() const override { return together; }
+    void PassOverSliceStart(std::uint32_t) override {}
     NoteValue GetGestureLength() const override { return {NoteValue::Bar}; }
     bool IsGesturing(std::uint32_t) const override { return true; }
     bool IsReversed(std::uint32_t) const override { return false; }
