@@ -672,12 +672,6 @@ checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
     return progress;
 }
 
-// A step draws even where no gesture plays: the step event of one that stopped keeps stepping.
-bool XA_FV_GestureProcessor::DrawsAtRandom() const
-{
-    return m_choices[GestureParam::StepMode] == StepMode::Random || m_position.ChoosesAtRandom();
-}
-
 checked_uint XA_FV_GestureProcessor::FramesUntilRepeat(std::uint32_t channel, std::uint32_t frames) const
 {
     if (!IsGesturing(channel) || !IsOn(GestureParam::ZevizevActive))

@@ -150,8 +150,13 @@ public:
     Slice ChooseSliceStart(std::uint32_t channel) const override { return m_position.ChooseSliceStart(channel); }
     bool JumpsTogether() const override { return m_position.JumpsTogether(); }
 
-    /// Whether a step or a repeat may draw from the C library's random numbers, which both channels share.
-    bool DrawsAtRandom() const;
+    /// Whether a step or a repeat may draw from the C library's random numbers, which both channels share. A step draws
+    /// even where no gesture plays: the step event of one that stopped keeps stepping. Asked for every chunk, so it is
+    /// inline.
+    bool DrawsAtRandom() const
+    {
+        return m_choices[GestureParam::StepMode] == StepMode::Random || m_position.ChoosesAtRandom();
+    }
     /// Frames until the channel's next repeat begins, if it plays repeats and one begins within `frames`.
     checked_uint FramesUntilRepeat(std::uint32_t channel, std::uint32_t frames) const;
     const NoteValue& GetBufferLengthNoteValue(std::uint32_t channel) const

@@ -129,11 +129,6 @@ std::uint32_t XA_FV_Position::RandomGridIndex(const Sweep& range) const
     return first <= last ? first + static_cast<std::uint32_t>(std::rand()) % (last - first + 1) : 0;
 }
 
-bool XA_FV_Position::ChoosesAtRandom() const
-{
-    return IsActive() && m_movementMode == MovementMode::Random;
-}
-
 bool XA_FV_Position::JumpsTogether() const
 {
     return IsOn(PositionParam::LeftRightLock) && m_movementMode == MovementMode::Random;

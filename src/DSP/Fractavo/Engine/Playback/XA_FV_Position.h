@@ -28,8 +28,8 @@ public:
 
     /// Whether the right channel is to follow the left one's random choice.
     bool JumpsTogether() const;
-    /// Whether each repeat draws its start from the C library's random numbers.
-    bool ChoosesAtRandom() const;
+    /// Whether each repeat draws its start from the C library's random numbers. Asked for every chunk, so it is inline.
+    bool ChoosesAtRandom() const { return IsActive() && m_movementMode == MovementMode::Random; }
 
     void SetTempoAndSampleRate(double tempo, double sampleRate);
 
