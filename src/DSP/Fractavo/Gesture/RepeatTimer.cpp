@@ -13,16 +13,6 @@ RepeatEvent* RepeatTimer::Push(const RepeatEvent& event)
     return &m_event;
 }
 
-RepeatEvent* RepeatTimer::NextDue(double samples)
-{
-    return m_bInUse && m_event.timeUntilDue < samples ? &m_event : nullptr;
-}
-
-const RepeatEvent* RepeatTimer::NextDue(double samples) const
-{
-    return m_bInUse && m_event.timeUntilDue < samples ? &m_event : nullptr;
-}
-
 void RepeatTimer::Advance(double samples)
 {
     if (!m_bInUse)

@@ -22,9 +22,12 @@ public:
     /// Replaces the pending boundary; a cancelled event only empties the timer. The result stays valid.
     RepeatEvent* Push(const RepeatEvent& event);
 
-    /// The boundary, if it falls due in less than `samples`.
-    RepeatEvent* NextDue(double samples);
-    const RepeatEvent* NextDue(double samples) const;
+    /// The boundary, if it falls due in less than `samples`. Asked for every call of the repeats, so it is inline.
+    RepeatEvent* NextDue(double samples) { return m_bInUse && m_event.timeUntilDue < samples ? &m_event : nullptr; }
+    const RepeatEvent* NextDue(double samples) const
+    {
+        return m_bInUse && m_event.timeUntilDue < samples ? &m_event : nullptr;
+    }
 
     void Advance(double samples);
 

@@ -672,14 +672,6 @@ checked_float XA_FV_GestureProcessor::GetSegmentProgress(std::uint32_t channel)
     return progress;
 }
 
-checked_uint XA_FV_GestureProcessor::FramesUntilRepeat(std::uint32_t channel, std::uint32_t frames) const
-{
-    if (!IsGesturing(channel) || !IsOn(GestureParam::ZevizevActive))
-        return {};
-    const RepeatEvent* boundary = m_channels[channel].repeatTimer.NextDue(static_cast<double>(frames));
-    return boundary ? checked_uint(Truncate<std::uint32_t>(boundary->timeUntilDue)) : checked_uint();
-}
-
 NoteValue XA_FV_GestureProcessor::GetGestureLength() const
 {
     return GestureLengthToNoteValue(m_choices[GestureParam::GestureLength]);

@@ -162,8 +162,15 @@ public:
                (!m_position.JumpsTogether() ||
                 (m_choices[GestureParam::StepMode] == StepMode::Random && m_masterChannel != kLeft));
     }
-    /// Frames until the channel's next repeat begins, if it plays repeats and one begins within `frames`.
-    checked_uint FramesUntilRepeat(std::uint32_t channel, std::uint32_t frames) const;
+    /// Frames until the channel's next repeat begins, if it plays repeats and one begins within `frames`. Asked for
+    /// every chunk where the repeats may draw, so it is inline.
+    checked_uint FramesUntilRepeat(std::uint32_t channel, std::uint32_t frames) const
+    {
+        if (!IsGesturing(channel) || !IsOn(GestureParam::ZevizevActive))
+            return {};
+        const RepeatEvent* boundary = m_channels[channel].repeatTimer.NextDue(static_cast<double>(frames));
+        return boundary ? checked_uint(Truncate<std::uint32_t>(boundary->timeUntilDue)) : checked_uint();
+    }
     const NoteValue& GetBufferLengthNoteValue(std::uint32_t channel) const
     {
         return m_buffers.GetChannelNoteValue(channel);
