@@ -101,7 +101,21 @@ inline void DcBlocker::MoveOn(State& state, const Group& in, float offset) const
     return take;
 }
 
-FRACTAVO_WIDER_VECTORS void DcBlocker::Process(float* buffer, std::uint32_t frames)
+[[gnu::always_inline]] inline void DcBlocker::Groups(float* buffer, std::uint32_t groups, State& state) const
+{
+    for (std::uint32_t group = 0; group < groups; ++group, buffer += kGroup)
+    {
+        Group in, offsets;
+        for (std::uint32_t i = 0; i < kGroup; ++i)
+            in[i] = buffer[i];
+        Block(buffer, state, offsets);
+        MoveOn(state, in, offsets.back());
+    }
+}
+
+// Apart, so that a call of whole groups alone, which is every call where the host's blocks are a multiple of a group,
+// saves no registers for the parts.
+[[gnu::noinline]] FRACTAVO_WIDER_VECTORS void DcBlocker::ProcessCut(float* buffer, std::uint32_t frames)
 {
     State state = m_state;
     if (m_into > 0 && frames > 0)
@@ -110,16 +124,21 @@ FRACTAVO_WIDER_VECTORS void DcBlocker::Process(float* buffer, std::uint32_t fram
         buffer += taken;
         frames -= taken;
     }
-    for (; frames >= kGroup; buffer += kGroup, frames -= kGroup)
+    Groups(buffer, frames / kGroup, state);
+    if (frames % kGroup > 0)
+        RunPart(buffer + frames / kGroup * kGroup, frames % kGroup, state);
+    m_state = state;
+}
+
+FRACTAVO_WIDER_VECTORS void DcBlocker::Process(float* buffer, std::uint32_t frames)
+{
+    if (m_into > 0 || frames % kGroup > 0)
     {
-        Group in, offsets;
-        for (std::uint32_t i = 0; i < kGroup; ++i)
-            in[i] = buffer[i];
-        Block(buffer, state, offsets);
-        MoveOn(state, in, offsets.back());
+        ProcessCut(buffer, frames);
+        return;
     }
-    if (frames > 0)
-        RunPart(buffer, frames, state);
+    State state = m_state;
+    Groups(buffer, frames / kGroup, state);
     m_state = state;
 }
 
