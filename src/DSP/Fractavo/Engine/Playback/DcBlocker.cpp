@@ -74,41 +74,36 @@ inline void DcBlocker::MoveOn(State& state, const Group& in, float offset) const
     state.peak = std::max({state.peak * m_peakDecay, height[0], height[1]});
 }
 
-// A group that a call begins or ends in its middle, one sample at a time. Each sample's offset is the sum that Block
-// forms for it, term by term in the same order, less the terms of the group's later samples, which add nothing.
-std::uint32_t DcBlocker::RunPart(float* samples, std::uint32_t frames)
+// A group that a call begins or ends in its middle goes through Block as a whole group would, with zeros for the
+// samples still to come, and the call keeps the outputs of its own samples. A sample's offset adds the group's later
+// samples at a weight of zero, so each of those offsets is the one that the whole group gives it. A host whose blocks
+// are not whole groups cuts one in every block, and worked out a sample at a time, out of line, such a part cost more
+// than all the block's whole groups; inline, its samples go side by side and the state stays in registers.
+[[gnu::always_inline]] inline std::uint32_t DcBlocker::RunPart(float* samples, std::uint32_t frames, State& state)
 {
     const std::uint32_t take = std::min(kGroup - m_into, frames);
-    float offset = 0.0f;
+    const std::uint32_t end = m_into + take;
     for (std::uint32_t k = 0; k < take; ++k)
-    {
-        const std::uint32_t lane = m_into + k;
-        m_pending[lane] = samples[k];
-        offset = m_decay[lane] * m_state.offset;
-        for (std::uint32_t j = 0; j <= lane; ++j)
-            offset += m_weights[j][lane] * m_pending[j];
-        const float bound = std::max(std::abs(m_pending[lane]), m_state.peak);
-        samples[k] = std::clamp(m_pending[lane] - offset, -bound, bound);
-    }
-    m_into += take;
+        m_pending[m_into + k] = samples[k];
+    Group in, out, offsets;
+    for (std::uint32_t i = 0; i < kGroup; ++i)
+        in[i] = i < end ? m_pending[i] : 0.0f;
+    out = in;
+    Block(out.data(), state, offsets);
+    for (std::uint32_t k = 0; k < take; ++k)
+        samples[k] = out[m_into + k];
+    m_into = end;
     if (m_into == kGroup)
     {
-        MoveOn(m_state, m_pending, offset);
+        MoveOn(state, in, offsets.back());
         m_into = 0;
     }
     return take;
 }
 
-FRACTAVO_WIDER_VECTORS void DcBlocker::Process(float* buffer, std::uint32_t frames)
+[[gnu::always_inline]] inline void DcBlocker::Groups(float* buffer, std::uint32_t groups, State& state) const
 {
-    if (m_into > 0 && frames > 0)
-    {
-        const std::uint32_t taken = RunPart(buffer, frames);
-        buffer += taken;
-        frames -= taken;
-    }
-    State state = m_state;
-    for (; frames >= kGroup; buffer += kGroup, frames -= kGroup)
+    for (std::uint32_t group = 0; group < groups; ++group, buffer += kGroup)
     {
         Group in, offsets;
         for (std::uint32_t i = 0; i < kGroup; ++i)
@@ -116,9 +111,35 @@ FRACTAVO_WIDER_VECTORS void DcBlocker::Process(float* buffer, std::uint32_t fram
         Block(buffer, state, offsets);
         MoveOn(state, in, offsets.back());
     }
+}
+
+// Apart, so that a call of whole groups alone, which is every call where the host's blocks are a multiple of a group,
+// saves no registers for the parts.
+[[gnu::noinline]] FRACTAVO_WIDER_VECTORS void DcBlocker::ProcessCut(float* buffer, std::uint32_t frames)
+{
+    State state = m_state;
+    if (m_into > 0 && frames > 0)
+    {
+        const std::uint32_t taken = RunPart(buffer, frames, state);
+        buffer += taken;
+        frames -= taken;
+    }
+    Groups(buffer, frames / kGroup, state);
+    if (frames % kGroup > 0)
+        RunPart(buffer + frames / kGroup * kGroup, frames % kGroup, state);
     m_state = state;
-    if (frames > 0)
-        RunPart(buffer, frames);
+}
+
+FRACTAVO_WIDER_VECTORS void DcBlocker::Process(float* buffer, std::uint32_t frames)
+{
+    if (m_into > 0 || frames % kGroup > 0)
+    {
+        ProcessCut(buffer, frames);
+        return;
+    }
+    State state = m_state;
+    Groups(buffer, frames / kGroup, state);
+    m_state = state;
 }
 
 } // namespace DSP::Fractavo

@@ -49,8 +49,12 @@ private:
 
     void Block(float* samples, State state, Group& offsets) const;
     void MoveOn(State& state, const Group& in, float offset) const;
-    /// As much of the group begun as there is of `frames`. Answers how many samples it took.
-    std::uint32_t RunPart(float* samples, std::uint32_t frames);
+    /// As much of the group begun as there is of `frames`, from and to `state`. Answers how many samples it took.
+    std::uint32_t RunPart(float* samples, std::uint32_t frames, State& state);
+    /// `groups` whole groups, from and to `state`.
+    void Groups(float* buffer, std::uint32_t groups, State& state) const;
+    /// A call that begins or ends in the middle of a group.
+    void ProcessCut(float* buffer, std::uint32_t frames);
 
     Group m_decay{};                       ///< of the offset before the group, at each of its samples
     std::array<Group, kGroup> m_weights{}; ///< of sample j of the group in the offset at sample i, at [j][i]
