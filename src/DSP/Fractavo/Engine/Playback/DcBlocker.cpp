@@ -113,8 +113,8 @@ inline void DcBlocker::MoveOn(State& state, const Group& in, float offset) const
     }
 }
 
-// Apart, so that a call of whole groups alone, which is every call where the host's blocks are a multiple of a group,
-// saves no registers for the parts.
+// Apart, so that a call of whole groups alone, which is nearly every call where the host's blocks are a multiple of a
+// group (only a piece cut at an event or a draw ends mid-group), saves no registers for the parts.
 [[gnu::noinline]] FRACTAVO_WIDER_VECTORS void DcBlocker::ProcessCut(float* buffer, std::uint32_t frames)
 {
     State state = m_state;
