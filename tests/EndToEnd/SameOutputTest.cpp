@@ -441,8 +441,10 @@ TEST(SameOutputInSessions, SoundAsInBlocksOf128)
     // - 6003670: a restart on the line of a generator's start loaded its slot again for the second channel only,
     //   clearing the echoes wherever the first channel had stopped;
     // - 6002195: the channels took each other's random numbers where a block ended between a draw of the right one and
-    //   a later draw of the left.
-    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u, 5001371u, 7006437u, 6003670u, 6002195u})
+    //   a later draw of the left;
+    // - 7023271: in "Random" steps the right channel took the left one's length before or after the left drew it anew,
+    //   where the right one's step fell a sample before the left one's.
+    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u, 5001371u, 7006437u, 6003670u, 6002195u, 7023271u})
         ExpectTheSameInCuts(seed);
     constexpr uint32_t kDrawn = 12;
     const uint32_t first = std::random_device{}();
