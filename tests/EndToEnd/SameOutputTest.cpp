@@ -5,6 +5,7 @@
 
 #include "Support/Host/Performance.h"
 #include "Support/Model/EveryEffectBank.h"
+#include "Support/Model/ModelRig.h"
 #include "demo/DemoNotes.h"
 #include "demo/DrumLoop.h"
 
@@ -282,6 +283,7 @@ struct Session
     Stereo input;
     std::vector<Host::MidiEvent> events;
     uint32_t longestCut;
+    std::vector<uint8_t> bank; ///< the model's state to load first, or none for the default bank
 };
 
 Session DrawSession(uint32_t seed)
@@ -329,14 +331,60 @@ Stereo Play(const Session& session, const BlockSizes& sizes)
     constexpr unsigned kSeedAtStart = 1;
     std::srand(kSeedAtStart);
     Host::Instance instance(BuiltCore(), {.sampleRate = session.rate});
+    if (!session.bank.empty() && !LoadModelState(instance, session.bank))
+        ADD_FAILURE() << "the core refused the bank";
     instance.Start();
     return Perform(instance, session.input, session.events, sizes, session.tempo, 0, session.rate);
 }
 
-/// Plays the session cut at random, from 1 frame to its longest cut, and in blocks of 128; the seed draws both.
-void ExpectTheSameInCuts(uint32_t seed)
+// In the default bank the gestures that move at random lock the right channel to the left one's slice, and there the
+// right one draws a number that it does not use. Unlocked, each channel draws and uses its own slice, and the two draw
+// in the order of their samples wherever the host cuts. "Dice" stays as it is on a key of its own, so that a session
+// can go from the one way of drawing to the other, with draws still owed for slices that the right channel passed over.
+constexpr uint8_t kDice = 54, kGhostNotes = 71, kLockedDice = kLastNote + 1;
+
+std::vector<uint8_t> BankWhereBothChannelsDraw()
 {
-    const Session session = DrawSession(seed);
+    using namespace DSP::Fractavo;
+    const GestureParamAddress lock{ElementType::Stutter, StutterElement::Position, DSP::ElementParamInfo::Type::Bool,
+                                   PositionParam::LeftRightLock};
+    ModelRig rig;
+    Model::Bank bank = rig.gestures.GetBank();
+    bank[kLockedDice] = bank[kDice];
+    for (const uint8_t note : {kDice, kGhostNotes})
+        if (!bank[note].SetParam(lock, 0.0f))
+            ADD_FAILURE() << "gesture " << int{note} << " has no lock to switch off";
+    return ModelStateOf(bank);
+}
+
+/// A session drawn as above, of which each key plays the default bank's gesture or, as it falls, one of the random
+/// ones above.
+Session DrawSessionWhereBothChannelsDraw(uint32_t seed)
+{
+    static const std::vector<uint8_t> bank = BankWhereBothChannelsDraw();
+    constexpr std::array kRandom = {kDice, kGhostNotes, kLockedDice};
+    Session session = DrawSession(seed);
+    session.bank = bank;
+    std::mt19937 draw(seed * 7 + 2); // apart from the session's and the cuts' draws
+    const auto between = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(draw); };
+    std::map<uint8_t, uint8_t> keys;
+    for (Host::MidiEvent& event : session.events)
+    {
+        if (!keys.contains(event.data1))
+        {
+            // The first one unlocked, so that every session plays a gesture of which both channels draw.
+            const int random = keys.empty() ? between(0, 1) : between(-2, 2);
+            keys[event.data1] = random >= 0 ? kRandom[random] : event.data1;
+        }
+        event.data1 = keys[event.data1];
+    }
+    return session;
+}
+
+/// Plays the session cut at random, from 1 frame to its longest cut, and in blocks of 128; the seed draws both.
+void ExpectTheSameInCuts(uint32_t seed, Session (*drawSession)(uint32_t) = DrawSession)
+{
+    const Session session = drawSession(seed);
     auto draw = std::make_shared<std::mt19937>();
     const BlockSizes cuts = [draw, seed, longest = session.longestCut](uint32_t block) {
         if (block == 0)
@@ -359,21 +407,27 @@ void ExpectTheSameInCuts(uint32_t seed)
     }
 }
 
+/// The sessions of FRACTAVO_SESSION_SEED and, with FRACTAVO_SESSIONS, as many from there on, if it is set.
+bool PlayGivenSeeds(Session (*drawSession)(uint32_t))
+{
+    const char* given = std::getenv("FRACTAVO_SESSION_SEED");
+    if (!given)
+        return false;
+    const auto first = static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
+    const char* many = std::getenv("FRACTAVO_SESSIONS");
+    const uint32_t count = many ? static_cast<uint32_t>(std::strtoul(many, nullptr, 10)) : 1;
+    for (uint32_t seed = first; seed != first + count; ++seed)
+        ExpectTheSameInCuts(seed, drawSession);
+    return true;
+}
+
 /// Sessions of several notes at other rates and tempi, cut at random, sound bit for bit as in blocks of 128: those
 /// that once did not, and others drawn afresh in each run. FRACTAVO_SESSION_SEED plays one again, and with
 /// FRACTAVO_SESSIONS as many from there on.
 TEST(SameOutputInSessions, SoundAsInBlocksOf128)
 {
-    const char* given = std::getenv("FRACTAVO_SESSION_SEED");
-    if (given)
-    {
-        const auto first = static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
-        const char* many = std::getenv("FRACTAVO_SESSIONS");
-        const uint32_t count = many ? static_cast<uint32_t>(std::strtoul(many, nullptr, 10)) : 1;
-        for (uint32_t seed = first; seed != first + count; ++seed)
-            ExpectTheSameInCuts(seed);
+    if (PlayGivenSeeds(DrawSession))
         return;
-    }
 
     // The sessions that once differed, and what they caught:
     // - 182, 448, 740: a repeat that read ahead of the write point (two), a gesture that stuck at the end of its
@@ -387,13 +441,27 @@ TEST(SameOutputInSessions, SoundAsInBlocksOf128)
     // - 6003670: a restart on the line of a generator's start loaded its slot again for the second channel only,
     //   clearing the echoes wherever the first channel had stopped;
     // - 6002195: the channels took each other's random numbers where a block ended between a draw of the right one and
-    //   a later draw of the left.
-    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u, 5001371u, 7006437u, 6003670u, 6002195u})
+    //   a later draw of the left;
+    // - 7023271: in "Random" steps the right channel took the left one's length before or after the left drew it anew,
+    //   where the right one's step fell a sample before the left one's.
+    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u, 5001371u, 7006437u, 6003670u, 6002195u, 7023271u})
         ExpectTheSameInCuts(seed);
     constexpr uint32_t kDrawn = 12;
     const uint32_t first = std::random_device{}();
     for (uint32_t seed = first; seed != first + kDrawn; ++seed)
         ExpectTheSameInCuts(seed);
+}
+
+/// The same with the random gestures of which both channels use their draws, in sessions drawn afresh in each run;
+/// FRACTAVO_SESSION_SEED plays them as above.
+TEST(SameOutputInSessions, WhereBothChannelsDrawSoundAsInBlocksOf128)
+{
+    if (PlayGivenSeeds(DrawSessionWhereBothChannelsDraw))
+        return;
+    constexpr uint32_t kDrawn = 6;
+    const uint32_t first = std::random_device{}();
+    for (uint32_t seed = first; seed != first + kDrawn; ++seed)
+        ExpectTheSameInCuts(seed, DrawSessionWhereBothChannelsDraw);
 }
 
 } // namespace

@@ -196,9 +196,10 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
 // Both channels draw from the C library's one generator, so each number goes to the channel that draws it first. Each
 // piece is played by the left channel and then by the right, and a piece that held a draw of the right channel before
 // one of the left would give the two each other's numbers; where the host cuts, a piece ends sooner, and the numbers
-// would go the other way. Where both may draw numbers that they use, the frames are cut into pieces at every sample on
-// which either may draw, and each of those is a piece of its own: the channels then draw in the order of their
-// samples, the left one first on the same sample, as in blocks of one frame.
+// would go the other way. So too where one channel takes a number that the other drew. Where both may draw numbers
+// that they use, the frames are cut into pieces at every sample on which either may draw, and each of those is a piece
+// of its own: the channels then draw in the order of their samples, the left one first on the same sample, as in
+// blocks of one frame.
 [[gnu::always_inline]] inline void Fractavo::ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start)
 {
     if (m_pEngine->BothChannelsMayDraw()) [[unlikely]]

@@ -152,15 +152,15 @@ public:
     void PassOverSliceStart(std::uint32_t channel) override { m_position.PassOverSliceStart(channel); }
     void DrawPassedOver() { m_position.DrawPassedOver(); }
 
-    /// Whether both channels may draw numbers that they use from the C library's random numbers, which they share.
-    /// In "Random" only the master channel draws its step, and the right channel puts off its draw for a slice that
-    /// it does not play: both use what they draw where each chooses its own slice at random, or where the right
-    /// channel is the master and the left one chooses its slices at random. Asked for every chunk.
+    /// Whether both channels use numbers drawn from the C library's random numbers, which they share: where each
+    /// chooses its own slice at random, or where the steps are "Random", in which the master channel draws the length
+    /// and the other one takes it at its own step, which may fall a sample before or after the master's. Where the
+    /// slices jump together, the right channel puts off its draw for a slice that it does not play. Asked for every
+    /// chunk.
     bool BothChannelsDraw() const
     {
-        return m_position.ChoosesAtRandom() &&
-               (!m_position.JumpsTogether() ||
-                (m_choices[GestureParam::StepMode] == StepMode::Random && m_masterChannel != kLeft));
+        return (m_position.ChoosesAtRandom() && !m_position.JumpsTogether()) ||
+               m_choices[GestureParam::StepMode] == StepMode::Random;
     }
     /// Frames until the channel's next repeat begins, if it plays repeats and one begins within `frames`. Asked for
     /// every chunk where the repeats may draw, so it is inline.
