@@ -443,8 +443,11 @@ TEST(SameOutputInSessions, SoundAsInBlocksOf128)
     // - 6002195: the channels took each other's random numbers where a block ended between a draw of the right one and
     //   a later draw of the left;
     // - 7023271: in "Random" steps the right channel took the left one's length before or after the left drew it anew,
-    //   where the right one's step fell a sample before the left one's.
-    for (const uint32_t seed : {182u, 448u, 740u, 2590u, 5001644u, 5001371u, 7006437u, 6003670u, 6002195u, 7023271u})
+    //   where the right one's step fell a sample before the left one's;
+    // - 9005209: a gesture's start with nothing sounding before it cleared the echoes of the right channel before that
+    //   channel had played up to the start, as far as the engine's chunk went.
+    for (const uint32_t seed :
+         {182u, 448u, 740u, 2590u, 5001644u, 5001371u, 7006437u, 6003670u, 6002195u, 7023271u, 9005209u})
         ExpectTheSameInCuts(seed);
     constexpr uint32_t kDrawn = 12;
     const uint32_t first = std::random_device{}();

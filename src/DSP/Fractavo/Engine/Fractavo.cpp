@@ -225,14 +225,15 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
 }
 
 // A start or stop changes what both channels share, so both must have faded out before either goes on: the frames
-// between two messages are cut into pieces where the left channel's fade-out ends. A generator's start loads what both
-// channels play with, so both play up to it before the left one takes it up, and the right one plays none of the
-// samples before its own start with the settings and the echoes that it loads.
+// between two messages are cut into pieces where the left channel's fade-out ends. A start loads what both channels
+// play with, and may clear both channels' echoes, also where nothing sounds that fades out before it: so both play up
+// to it before the left one takes it up, and the right one plays none of the samples before its own start with the
+// settings and the echoes that it loads.
 [[gnu::always_inline]] inline void Fractavo::ProcessBetweenDraws(float** channels, Chunk between, SegmentStart start)
 {
-    if (m_pEngine->IsGeneratorStartPending(kLeft)) [[unlikely]]
+    if (m_pEngine->IsStartPending(kLeft)) [[unlikely]]
     {
-        if (const std::uint32_t played = ProcessUpToGeneratorStart(channels, between, start); played > 0)
+        if (const std::uint32_t played = ProcessUpToStart(channels, between, start); played > 0)
         {
             between.first += played;
             start = SegmentStart::Here;
@@ -254,9 +255,9 @@ inline void Fractavo::ProcessPiece(float** channels, std::uint32_t first, std::u
 }
 
 // Apart, so that the usual way through ProcessBetweenMessages keeps its registers. Answers the frames played.
-[[gnu::noinline]] std::uint32_t Fractavo::ProcessUpToGeneratorStart(float** channels, Chunk between, SegmentStart start)
+[[gnu::noinline]] std::uint32_t Fractavo::ProcessUpToStart(float** channels, Chunk between, SegmentStart start)
 {
-    const checked_uint toStart = m_pEngine->FramesUntilGeneratorStart(kLeft, between.end - between.first);
+    const checked_uint toStart = m_pEngine->FramesUntilStart(kLeft, between.end - between.first);
     if (!toStart.IsValid())
         return 0;
     ProcessBetweenDraws(

@@ -114,7 +114,7 @@ private:
     void ProcessBetweenMessages(float** channels, Chunk between, SegmentStart start);
     void ProcessInOrderOfDraws(float** channels, Chunk between, SegmentStart start);
     void ProcessBetweenDraws(float** channels, Chunk between, SegmentStart start);
-    std::uint32_t ProcessUpToGeneratorStart(float** channels, Chunk between, SegmentStart start);
+    std::uint32_t ProcessUpToStart(float** channels, Chunk between, SegmentStart start);
     void ProcessPiece(float** channels, std::uint32_t first, std::uint32_t frames, SegmentStart start,
                       std::uint32_t reach);
     void ApplyEvent(const MIDIMessage& message);

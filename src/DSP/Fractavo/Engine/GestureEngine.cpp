@@ -237,14 +237,14 @@ void GestureEngine::ProcessPiece(std::span<float* const> channels, std::uint32_t
     Render(piece, piece.frames);
 }
 
-checked_uint GestureEngine::FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const
+checked_uint GestureEngine::FramesUntilStart(std::uint32_t channel, std::uint32_t frames) const
 {
     FRACTAVO_EXPECT(channel < m_channels.size());
     const Channel& state = m_channels[channel];
     // Just after the transport starts, what is due in a piece happens at its start.
     if (!m_bPlaying || state.justStarted)
         return {};
-    const checked_value<double> due = state.events.GeneratorStartCountdown(state.songPosition, m_tempo);
+    const checked_value<double> due = state.events.StartCountdown(state.songPosition, m_tempo);
     if (!due.IsValid() || !(due.Value() >= 1.0 && due.Value() < static_cast<double>(frames)))
         return {};
     return Truncate<std::uint32_t>(due.Value());

@@ -69,10 +69,10 @@ public:
     void ProcessPiece(std::span<float* const> channels, std::uint32_t first, std::uint32_t frames,
                       SegmentStart start = SegmentStart::Here, std::uint32_t reach = kMaxChunkFrames);
 
-    /// The whole frames before the channel's pending generator start, if it falls within the next `frames` and past the
-    /// first of them. The start loads settings that every channel plays with, so the caller cuts every channel's piece
-    /// there: none may play a sample before it with what it loads.
-    checked_uint FramesUntilGeneratorStart(std::uint32_t channel, std::uint32_t frames) const;
+    /// The whole frames before the channel's first pending start, of a gesture or of the generator, if it falls within
+    /// the next `frames` and past the first of them. A start may load settings and clear echoes that every channel
+    /// plays with, so the caller cuts every channel's piece there: none may play a sample before it with what it loads.
+    checked_uint FramesUntilStart(std::uint32_t channel, std::uint32_t frames) const;
     /// Whether both channels may draw numbers that they use from the random numbers that they share. The caller then
     /// cuts the pieces where FramesUntilDraw says.
     bool BothChannelsMayDraw() const;
@@ -81,10 +81,10 @@ public:
     /// the order of their samples only where no piece holds a draw past its first sample.
     checked_uint FramesUntilDraw(std::uint32_t frames) const;
     /// Asked for every piece, so it is inline.
-    bool IsGeneratorStartPending(std::uint32_t channel) const
+    bool IsStartPending(std::uint32_t channel) const
     {
         FRACTAVO_EXPECT(channel < m_channels.size());
-        return m_channels[channel].events.HasGeneratorStart();
+        return m_channels[channel].events.HasStart();
     }
 
     double GetSongPosition(std::uint32_t channel) const

@@ -116,11 +116,18 @@ void EventQueue::CountDown(double wholeSamples)
     }
 }
 
-checked_value<double> EventQueue::GeneratorStartCountdown(double songPosition, double tempo) const
+checked_value<double> EventQueue::StartCountdown(double songPosition, double tempo) const
 {
-    if (!HasGeneratorStart())
-        return {};
-    return DueTime(m_places[static_cast<std::size_t>(GestureEvent::Type::NoiseStartStop)].event, songPosition, tempo);
+    checked_value<double> first;
+    for (const GestureEvent::Type type : {GestureEvent::Type::StartStop, GestureEvent::Type::NoiseStartStop})
+    {
+        if (!StartsIn(type))
+            continue;
+        const double due = DueTime(m_places[static_cast<std::size_t>(type)].event, songPosition, tempo);
+        if (!first.IsValid() || due < first.Value())
+            first = due;
+    }
+    return first;
 }
 
 // Lines of a bar or longer fall on the host's bars, counted in bars; shorter ones run from each bar line, and the bar

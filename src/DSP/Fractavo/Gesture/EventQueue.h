@@ -53,15 +53,14 @@ public:
         return place.inUse ? &place.event : nullptr;
     }
 
-    /// Whether a start of the generator is pending. Asked for every piece, so it is inline.
-    bool HasGeneratorStart() const
+    /// Whether a start is pending, of the gesture or of the generator. Asked for every piece, so it is inline.
+    bool HasStart() const
     {
-        const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::NoiseStartStop)];
-        return place.inUse && !place.event.cancelled && place.event.action == GestureEvent::Action::Start;
+        return StartsIn(GestureEvent::Type::StartStop) || StartsIn(GestureEvent::Type::NoiseStartStop);
     }
 
-    /// The time until the generator's pending start; invalid when none is pending.
-    checked_value<double> GeneratorStartCountdown(double songPosition, double tempo) const;
+    /// The time until the first pending start of either; invalid when none is pending.
+    checked_value<double> StartCountdown(double songPosition, double tempo) const;
 
     /// The length of the host's bar in quarter notes, whose lines the grid keeps: 4 unless the host says otherwise.
     void SetBarQuarters(double quarters) { m_barQuarters = quarters; }
@@ -90,6 +89,11 @@ private:
     {
         const auto time = static_cast<float>(due);
         return std::floor(time) > std::floor(due) ? std::nextafter(time, 0.0f) : time;
+    }
+    bool StartsIn(GestureEvent::Type type) const
+    {
+        const Place& place = m_places[static_cast<std::size_t>(type)];
+        return place.inUse && !place.event.cancelled && place.event.action == GestureEvent::Action::Start;
     }
     double DueTime(const GestureEvent& event, double songPosition, double tempo) const
     {
