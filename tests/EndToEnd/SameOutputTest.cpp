@@ -461,6 +461,9 @@ TEST(SameOutputInSessions, WhereBothChannelsDrawSoundAsInBlocksOf128)
 {
     if (PlayGivenSeeds(DrawSessionWhereBothChannelsDraw))
         return;
+    // Once the channels took each other's numbers here, where a block ended between a draw of the right one and a later
+    // draw of the left.
+    ExpectTheSameInCuts(8002591u, DrawSessionWhereBothChannelsDraw);
     constexpr uint32_t kDrawn = 6;
     const uint32_t first = std::random_device{}();
     for (uint32_t seed = first; seed != first + kDrawn; ++seed)
