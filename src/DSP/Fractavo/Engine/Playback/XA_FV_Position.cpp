@@ -87,10 +87,15 @@ void XA_FV_Position::AddSweeps()
                                    .end = 1});
 }
 
+// The length in samples of the channel's capture, over which its slices' starts are placed.
+double XA_FV_Position::BarLength(std::uint32_t channel) const
+{
+    return NoteValueToSamples(m_processor.GetBufferLengthNoteValue(channel), m_tempo, m_transportSampleRate);
+}
+
 Slice XA_FV_Position::ChooseSliceStart(std::uint32_t channel) const
 {
-    const double barLength =
-        NoteValueToSamples(m_processor.GetBufferLengthNoteValue(channel), m_tempo, m_transportSampleRate);
+    const double barLength = BarLength(channel);
     if (!IsActive() || barLength == 0.0)
         return {};
 
@@ -137,9 +142,7 @@ std::uint32_t XA_FV_Position::RandomGridIndex(const Sweep& range) const
 // As ChooseSliceStart would draw.
 void XA_FV_Position::PassOverSliceStart(std::uint32_t channel)
 {
-    const double barLength =
-        NoteValueToSamples(m_processor.GetBufferLengthNoteValue(channel), m_tempo, m_transportSampleRate);
-    if (!IsActive() || barLength == 0.0 || m_movementMode != MovementMode::Random)
+    if (!IsActive() || BarLength(channel) == 0.0 || m_movementMode != MovementMode::Random)
         return;
     const auto [first, last] = RandomRange(m_positions[channel]);
     m_passedOver += first <= last ? 1 : 0;

@@ -57,6 +57,7 @@ private:
 
     float ProgressOf(std::uint32_t channel) const;
     float SweptStart(std::uint32_t channel, double barLength) const;
+    double BarLength(std::uint32_t channel) const;
     std::uint32_t RandomGridIndex(const Sweep& range) const;
     struct GridRange
     {
