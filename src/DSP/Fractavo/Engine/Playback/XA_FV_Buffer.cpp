@@ -19,10 +19,31 @@ namespace
 constexpr std::uint32_t kInitialLength = 44100;
 
 // `x` around a ring of `length` samples, into 0 to length - 1, with one division rather than two.
-std::int64_t AroundRing(std::int64_t x, std::int64_t length)
+[[gnu::noinline]] std::int64_t AroundRingFar(std::int64_t x, std::int64_t length)
 {
     const std::int64_t rest = x % length;
     return rest < 0 ? rest + length : rest;
+}
+
+// The same, where `x` mostly lies less than a turn of the ring from there, either way: a comparison then does what the
+// division, many times slower, would.
+[[gnu::always_inline]] inline std::int64_t AroundRing(std::int64_t x, std::int64_t length)
+{
+    if (x >= 0 && x < length) [[likely]]
+        return x;
+    if (x < 0 && x >= -length)
+        return x + length;
+    if (x >= length && x - length < length)
+        return x - length;
+    return AroundRingFar(x, length);
+}
+
+// A place that a write reaches, around the ring, as AroundRing takes it.
+[[gnu::always_inline]] inline std::uint32_t AroundRing(std::uint32_t place, std::uint32_t length)
+{
+    if (place < length) [[likely]]
+        return place;
+    return place - length < length ? place - length : place % length;
 }
 
 // Into 0 to 1, where a positive whole number of turns stays at 1.
@@ -75,10 +96,10 @@ void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, 
     Track& track = m_tracks[channel];
     const auto frames = static_cast<std::uint32_t>(source.size());
     const std::span<const float> stored = source.first(std::min(frames, kMaxWriteFrames));
-    const std::uint32_t index = position % m_length;
+    const std::uint32_t index = AroundRing(position, m_length);
     track.keptReplaced = read == ReadFollows::Yes;
     track.writeStart = position;
-    track.writeEnd = (position + frames) % m_length;
+    track.writeEnd = AroundRing(position + frames, m_length);
 
     // Mostly in one run, which goes straight; a write that passes the end goes on at the start. The copies come last,
     // so that nothing need be kept across them.
@@ -263,7 +284,7 @@ std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t cha
                                                                               std::span<float> destination) const
 {
     const std::int64_t length = m_length;
-    const std::int64_t writeStart = track.writeStart % length;
+    const std::int64_t writeStart = AroundRing(track.writeStart, length);
     const std::int64_t writeEnd = track.writeEnd < writeStart ? track.writeEnd + length : track.writeEnd;
     const std::int64_t segmentEnd = std::max(writeEnd, writeStart + read.segmentLeft);
     const std::int64_t done = read.done;
