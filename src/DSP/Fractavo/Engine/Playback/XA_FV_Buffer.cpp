@@ -203,8 +203,11 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
         .first = copied.reach == 0 ? read.done : static_cast<std::uint32_t>(read.done + copied.here - copied.reach)};
     const auto start = static_cast<double>(begun + copied.reach);
     Vec::ReadSliceFrom_32f(part, track.samples.data(), m_length, rest.data(), step, start);
-    HoldAtTheWrite(rest, {.part = part, .step = step, .start = start},
-                   track.writeStart + read.intoLastWrite + static_cast<std::int64_t>(copied.here), track);
+    // Only a read faster than a sample per sample can come within a sample ahead of the write: most reads, at that
+    // pace or slower, make no call for it.
+    if (!rest.empty() && step * static_cast<double>(m_length) > 1.0)
+        HoldAtTheWrite(rest, {.part = part, .step = step, .start = start},
+                       track.writeStart + read.intoLastWrite + static_cast<std::int64_t>(copied.here), track);
 }
 
 // A forward read level with the write, at a pace a little above a sample per sample, runs ahead of the sample written
@@ -217,8 +220,6 @@ void XA_FV_Buffer::HoldAtTheWrite(std::span<float> read, const Course& course, s
                                   const Track& track) const
 {
     const std::int64_t length = m_length;
-    if (read.empty() || !(course.step * static_cast<double>(length) > 1.0))
-        return;
     const auto placeOf = [&](std::size_t i) {
         const auto sample = static_cast<std::int32_t>(course.part.first + i);
         return static_cast<double>(length) * (sample * course.step) + course.start;
