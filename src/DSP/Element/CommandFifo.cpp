@@ -59,7 +59,12 @@ std::uint32_t CommandFifo::GetCount() const noexcept
     const std::uint32_t slots = m_slots.load(std::memory_order_acquire);
     const std::uint32_t read = m_readIndex.load(std::memory_order_acquire);
     const std::uint32_t write = m_writeIndex.load(std::memory_order_acquire);
-    return (write + slots - read) % slots;
+    // Both indexes lie below the slots, so the sum lies below twice as many: a comparison brings it round, where the
+    // division that every element's block asks for would take many times as long.
+    const std::uint32_t ahead = write + slots - read;
+    if (ahead < slots)
+        return ahead;
+    return ahead - slots < slots ? ahead - slots : ahead % slots;
 }
 
 void CommandFifo::Reserve(std::uint32_t commands)

@@ -177,7 +177,7 @@ void ElementImpl::FeedReblockBuffer(std::uint32_t frames, float** inputs, float*
 
     // Re-blocked items are delivered frame by frame, which their arrays have room for only up to the usual block size.
     const bool itemsFit = GetReblockSize() == 0 || frames <= MaxBlockSize();
-    m_pReblockBuffer->Feed(frames, inputs, outputs, itemsFit ? m_itemData.data() : nullptr, m_blockMarkers);
+    m_pReblockBuffer->Feed(frames, inputs, outputs, itemsFit ? m_itemData.data() : nullptr, markers);
 }
 
 void ElementImpl::ProcessPulledBlock(std::uint32_t frames, std::uint32_t maxFrames, float** outputs)

@@ -96,7 +96,9 @@ bool ReblockBuffer::Pull(std::uint32_t& frames, float** inputs, float** outputs,
     if (m_blockSize == 0 && m_call.consumed < m_call.frames)
     {
         frames = m_call.frames;
-        markers = m_markers;
+        // Field by field: Feed has just stored them so, and a copy of the two in one load would wait for both stores.
+        markers.start = m_markers.start;
+        markers.end = m_markers.end;
         PassThrough(inputs, outputs, sides);
     }
     else if (m_blockSize != 0 && !m_inputs.empty() && m_inputs.front().size() >= m_call.consumed + m_blockSize)

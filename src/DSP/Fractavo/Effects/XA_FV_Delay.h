@@ -5,6 +5,8 @@
 #include "DSP/Fractavo/Effects/XA_FV_Bandpass.h"
 #include "DSP/Fractavo/Gesture/NoteValue.h"
 
+#include <optional>
+
 namespace DSP::Fractavo
 {
 
@@ -88,7 +90,10 @@ inline std::optional<float> XA_FV_Delay::ProcessSilence(float* buffer, std::uint
 {
     if (frames == 0)
         return std::nullopt;
-    return LineOf(channel).ProcessSilence(buffer, frames);
+    GoodDelay::Delay& line = LineOf(channel);
+    if (!line.ProcessSilence(buffer, frames))
+        return std::nullopt;
+    return line.SilentSample();
 }
 
 } // namespace DSP::Fractavo

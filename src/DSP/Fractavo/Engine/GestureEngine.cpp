@@ -213,15 +213,14 @@ void GestureEngine::ProcessPiece(std::span<float* const> channels, std::uint32_t
             Play(samples, samples, frames, channel);
         return;
     }
-    ProcessWithEvents({samples, samples, frames, channel}, justStarted, start, reach);
+    ProcessWithEvents(samples, frames, channel, justStarted, start, reach);
 }
 
 // Apart, so that the usual way through ProcessChunk, with nothing due, keeps its registers.
-[[gnu::noinline]] void GestureEngine::ProcessWithEvents(Piece piece, bool justStarted, SegmentStart start,
-                                                        std::uint32_t reach)
+[[gnu::noinline]] void GestureEngine::ProcessWithEvents(float* samples, std::uint32_t frames, std::uint32_t channel,
+                                                        bool justStarted, SegmentStart start, std::uint32_t reach)
 {
-    const std::uint32_t frames = piece.frames;
-    const std::uint32_t channel = piece.channel;
+    Piece piece{.input = samples, .output = samples, .frames = frames, .channel = channel};
     ApplyDueEvents(piece, justStarted, start, reach);
 
     // Only where the segment was foreseen to end there: an event that falls due first, in this piece or in the rest of

@@ -163,7 +163,10 @@ private:
     /// The piece of one channel.
     void ProcessChunk(float* samples, std::uint32_t frames, std::uint32_t channel, SegmentStart start,
                       std::uint32_t reach);
-    void ProcessWithEvents(Piece piece, bool justStarted, SegmentStart start, std::uint32_t reach);
+    /// The piece in place, handed over in its parts: a Piece by value would go on the stack, written in parts and
+    /// read back whole, which stalls the call of every piece that has events.
+    void ProcessWithEvents(float* samples, std::uint32_t frames, std::uint32_t channel, bool justStarted,
+                           SegmentStart start, std::uint32_t reach);
     void ApplyDueEvents(Piece& piece, bool justStarted, SegmentStart start, std::uint32_t reach);
     void BeginSegment(std::uint32_t channel, std::uint32_t reach, const GestureEvent* next);
     void Render(Piece& piece, std::uint32_t frames);

@@ -140,20 +140,20 @@ void Delay::ProcessBlock(std::uint32_t frames, float** channels)
 
 // While nothing rings and the time holds still, the line and the filter only move on, and every sample is the mix of
 // two zeros: the same products and sum that Echo would work out for each.
-std::optional<float> Delay::ProcessSilence(float* buffer, std::uint32_t frames)
+bool Delay::ProcessSilence(float* buffer, std::uint32_t frames)
 {
     FollowProgress(frames);
     if (m_currentMs != m_targetMs || !m_bandpass.Rests(m_channel) || !m_line.SkipSilence(frames))
     {
         std::fill_n(buffer, frames, 0.0f);
         Echo({buffer, frames});
-        return std::nullopt;
+        return false;
     }
 
     m_bandpass.PassSilence(frames, m_channel);
     m_wetGain.Settle(); // nothing rings that could jump
     m_feedbackGain.Settle();
-    return (1.0f - m_wetGain.Value()) * 0.0f + 0.0f * m_wetGain.Value();
+    return true;
 }
 
 void Delay::OnReset()

@@ -5,7 +5,6 @@
 #include "DSP/Fractavo/Effects/GoodDelay/Line.h"
 #include "DSP/Fractavo/Effects/XA_FV_Bandpass.h"
 
-#include <optional>
 #include <vector>
 
 namespace DSP::Fractavo::GoodDelay
@@ -24,9 +23,14 @@ public:
 
     void ProcessBlock(std::uint32_t frames, float** channels) override;
 
-    /// Writes what ProcessBlock would leave in a buffer of so many frames of silence; or, where every frame would
-    /// hold the same sample, leaves `buffer` alone and answers that sample.
-    std::optional<float> ProcessSilence(float* buffer, std::uint32_t frames);
+    /// Writes what ProcessBlock would leave in a buffer of so many frames of silence, and answers false; or, where
+    /// every frame would hold the same sample, SilentSample(), leaves `buffer` alone and answers true. A flag and not
+    /// the sample itself in an optional: that comes back from the call through memory, in two parts that the caller
+    /// must wait to load as one.
+    bool ProcessSilence(float* buffer, std::uint32_t frames);
+
+    /// Every sample of a call of ProcessSilence that answered true: the mix of two zeros, as Echo would work it out.
+    float SilentSample() const { return (1.0f - m_wetGain.Value()) * 0.0f + 0.0f * m_wetGain.Value(); }
 
     /// Whether echoes are still in the line.
     bool Rings() const { return !m_line.HoldsOnlySilence(); }

@@ -19,10 +19,31 @@ namespace
 constexpr std::uint32_t kInitialLength = 44100;
 
 // `x` around a ring of `length` samples, into 0 to length - 1, with one division rather than two.
-std::int64_t AroundRing(std::int64_t x, std::int64_t length)
+[[gnu::noinline]] std::int64_t AroundRingFar(std::int64_t x, std::int64_t length)
 {
     const std::int64_t rest = x % length;
     return rest < 0 ? rest + length : rest;
+}
+
+// The same, where `x` mostly lies less than a turn of the ring from there, either way: a comparison then does what the
+// division, many times slower, would.
+[[gnu::always_inline]] inline std::int64_t AroundRing(std::int64_t x, std::int64_t length)
+{
+    if (x >= 0 && x < length) [[likely]]
+        return x;
+    if (x < 0 && x >= -length)
+        return x + length;
+    if (x >= length && x - length < length)
+        return x - length;
+    return AroundRingFar(x, length);
+}
+
+// A place that a write reaches, around the ring, as AroundRing takes it.
+[[gnu::always_inline]] inline std::uint32_t AroundRing(std::uint32_t place, std::uint32_t length)
+{
+    if (place < length) [[likely]]
+        return place;
+    return place - length < length ? place - length : place % length;
 }
 
 // Into 0 to 1, where a positive whole number of turns stays at 1.
@@ -75,10 +96,10 @@ void XA_FV_Buffer::Write(std::span<const float> source, std::uint32_t position, 
     Track& track = m_tracks[channel];
     const auto frames = static_cast<std::uint32_t>(source.size());
     const std::span<const float> stored = source.first(std::min(frames, kMaxWriteFrames));
-    const std::uint32_t index = position % m_length;
+    const std::uint32_t index = AroundRing(position, m_length);
     track.keptReplaced = read == ReadFollows::Yes;
     track.writeStart = position;
-    track.writeEnd = (position + frames) % m_length;
+    track.writeEnd = AroundRing(position + frames, m_length);
 
     // Mostly in one run, which goes straight; a write that passes the end goes on at the start. The copies come last,
     // so that nothing need be kept across them.
@@ -182,8 +203,11 @@ void XA_FV_Buffer::ReadInterpolated(std::span<float> destination, const SliceRea
         .first = copied.reach == 0 ? read.done : static_cast<std::uint32_t>(read.done + copied.here - copied.reach)};
     const auto start = static_cast<double>(begun + copied.reach);
     Vec::ReadSliceFrom_32f(part, track.samples.data(), m_length, rest.data(), step, start);
-    HoldAtTheWrite(rest, {.part = part, .step = step, .start = start},
-                   track.writeStart + read.intoLastWrite + static_cast<std::int64_t>(copied.here), track);
+    // Only a read faster than a sample per sample can come within a sample ahead of the write: most reads, at that
+    // pace or slower, make no call for it.
+    if (!rest.empty() && step * static_cast<double>(m_length) > 1.0)
+        HoldAtTheWrite(rest, {.part = part, .step = step, .start = start},
+                       track.writeStart + read.intoLastWrite + static_cast<std::int64_t>(copied.here), track);
 }
 
 // A forward read level with the write, at a pace a little above a sample per sample, runs ahead of the sample written
@@ -196,8 +220,6 @@ void XA_FV_Buffer::HoldAtTheWrite(std::span<float> read, const Course& course, s
                                   const Track& track) const
 {
     const std::int64_t length = m_length;
-    if (read.empty() || !(course.step * static_cast<double>(length) > 1.0))
-        return;
     const auto placeOf = [&](std::size_t i) {
         const auto sample = static_cast<std::int32_t>(course.part.first + i);
         return static_cast<double>(length) * (sample * course.step) + course.start;
@@ -263,7 +285,7 @@ std::int64_t XA_FV_Buffer::AheadOfWrite(const SliceRead& read, std::uint32_t cha
                                                                               std::span<float> destination) const
 {
     const std::int64_t length = m_length;
-    const std::int64_t writeStart = track.writeStart % length;
+    const std::int64_t writeStart = AroundRing(track.writeStart, length);
     const std::int64_t writeEnd = track.writeEnd < writeStart ? track.writeEnd + length : track.writeEnd;
     const std::int64_t segmentEnd = std::max(writeEnd, writeStart + read.segmentLeft);
     const std::int64_t done = read.done;

@@ -109,7 +109,8 @@ private:
         double step = 0.0;
         double start = 0.0;
     };
-    /// Over a read that Vec::ReadSliceFrom_32f made; `written` is where the write stood at its first sample.
+    /// Over a read that Vec::ReadSliceFrom_32f made, of at least a sample, faster than a sample per sample; `written`
+    /// is where the write stood at its first sample.
     void HoldAtTheWrite(std::span<float> read, const Course& course, std::int64_t written, const Track& track) const;
 
     std::int64_t StartOf(const SliceRead& read) const;

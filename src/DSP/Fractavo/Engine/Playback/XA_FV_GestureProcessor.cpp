@@ -171,7 +171,7 @@ void XA_FV_GestureProcessor::RenderRepeats(float* buffer, std::uint32_t frames, 
     const auto render = [&](std::uint32_t run) {
         if (run == 0)
             return;
-        m_microProcessor.Process(buffer, run, channel, offset, std::span(m_fades).subspan(offset, run));
+        m_microProcessor.Process(buffer, run, channel, offset, m_fades.data() + offset);
         offset += run;
         timer.Advance(run);
         buffer += run;

@@ -80,9 +80,9 @@ XA_FV_MicroProcessor::XA_FV_MicroProcessor(const ElementImpl& parent, MicroHost&
 // Built for wider vectors too, though few of its loops gain: there the read position is truncated by one instruction
 // rather than by the ten that a processor without them needs, in every call.
 FRACTAVO_WIDER_VECTORS void XA_FV_MicroProcessor::Process(float* output, std::uint32_t frames, std::uint32_t channel,
-                                                          std::uint32_t offset, std::span<bool> fades)
+                                                          std::uint32_t offset, bool* fadeFlags)
 {
-    FRACTAVO_EXPECT(fades.empty() || fades.size() == frames);
+    const std::span<bool> fades = fadeFlags != nullptr ? std::span(fadeFlags, frames) : std::span<bool>();
     Channel& state = m_channels[channel];
     if (!state.repeat)
         return;

@@ -53,9 +53,10 @@ public:
 
     /// Renders more of the current repeat, no further than its end. `offset` counts the samples of the segment that
     /// the capture wrote before `output`'s first. Where a repeat fades in or out, or under another, it sets the flag
-    /// of the frame in `fades`, when given one a frame.
+    /// of the frame in `fadeFlags`, when given one a frame. A pointer rather than a span, which would not fit in the
+    /// registers left: every argument of this call, which comes with every run, is passed in one.
     void Process(float* output, std::uint32_t frames, std::uint32_t channel, std::uint32_t offset,
-                 std::span<bool> fades = {});
+                 bool* fadeFlags = nullptr);
 
     /// Fixes the length and the slice of the next repeat, and schedules its end.
     void NewRepeat(std::uint32_t channel);
