@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Effects/Biquad.h"
 #include "DSP/Fractavo/Effects/GoodDelay/Line.h"
 #include "DSP/Fractavo/Engine/EngineLimits.h"
+#include "DSP/Fractavo/Engine/Playback/DcBlocker.h"
 #include "DSP/Fractavo/Engine/Playback/XA_FV_Buffer.h"
 #include "Signal.h"
 #include "Util/System/ScopedProcessingGuard.h"
@@ -121,6 +122,32 @@ void ReadSliceOfABar(benchmark::State& state)
     CountFrames(state, kSegment);
 }
 BENCHMARK(ReadSliceOfABar);
+
+/// The DC blocker on both channels' repeats, one channel's call after the other's, `frames` at a time. Its offset goes
+/// from one group of samples to the next in a single chain of adds. In calls of a segment, as the engine makes them,
+/// the calls overlap in the processor and the work of each group sets the time; in long calls the chain does.
+void DcBlockerTwoChannels(benchmark::State& state, std::uint32_t frames)
+{
+    const Util::ScopedProcessingGuard denormals;
+    const std::vector<float> input = Noise(kBlock);
+    std::array<std::vector<float>, 2> calls{std::vector<float>(frames), std::vector<float>(frames)};
+    std::array<DcBlocker, 2> blockers{DcBlocker(kSampleRate), DcBlocker(kSampleRate)};
+    std::uint32_t at = 0;
+    for (auto _ : state)
+    {
+        for (std::size_t channel = 0; channel < blockers.size(); ++channel)
+        {
+            // The channels read the noise a few frames apart, so that their streams differ.
+            std::copy_n(input.begin() + (at + 7 * channel) % (kBlock - frames), frames, calls[channel].begin());
+            blockers[channel].Process(calls[channel].data(), frames);
+            benchmark::DoNotOptimize(calls[channel].data());
+        }
+        at = (at + frames) % (kBlock - frames);
+    }
+    CountFrames(state, frames);
+}
+BENCHMARK_CAPTURE(DcBlockerTwoChannels, Segments, kSegment);
+BENCHMARK_CAPTURE(DcBlockerTwoChannels, Blocks, 256u);
 
 using SliceKernel = void (*)(std::uint32_t, const float*, std::uint32_t, float*, double, double);
 
