@@ -23,13 +23,12 @@ EventQueue::EventQueue(float sampleRate, std::uint32_t channel) : m_sampleRate(s
 
 GestureEvent* EventQueue::Insert(const GestureEvent& event)
 {
-    Place& place = m_places[static_cast<std::size_t>(event.type)];
-    m_pending += place.inUse ? 0 : 1;
-    m_onGrid -= place.inUse && IsOnGrid(place.event) ? 1 : 0;
-    m_onGrid += IsOnGrid(event) ? 1 : 0;
-    place.inUse = true;
+    const Places place = PlaceOf(event.type);
+    m_inUse |= place;
+    m_onGrid = IsOnGrid(event) ? m_onGrid | place : m_onGrid & ~place;
+    m_inSamples = event.timing == GestureEvent::Timing::InSamples ? m_inSamples | place : m_inSamples & ~place;
 
-    GestureEvent& queued = place.event;
+    GestureEvent& queued = m_events[static_cast<std::size_t>(event.type)];
     queued = event;
     if (queued.timing != GestureEvent::Timing::InSamples)
         queued.timeUntilDue = 0.0;
@@ -46,7 +45,7 @@ GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samp
 {
     if (IsEmpty())
         return nullptr;
-    if (m_onGrid > 0)
+    if (m_onGrid != 0)
         return NextDueWithGrid(songPosition, tempo, samples);
     return Earliest([](const GestureEvent& event) { return event.timeUntilDue; }, samples);
 }
@@ -54,11 +53,10 @@ GestureEvent* EventQueue::NextDue(double songPosition, double tempo, double samp
 checked_value<double> EventQueue::TimeUntilNext(double songPosition, double tempo, double samples) const
 {
     double earliest = samples;
-    for (const Place& place : m_places)
-    {
-        if (place.inUse && !place.event.cancelled)
-            earliest = std::min(earliest, DueTime(place.event, songPosition, tempo));
-    }
+    ForEach(m_events, m_inUse, [&](const GestureEvent& event) {
+        if (!event.cancelled)
+            earliest = std::min(earliest, DueTime(event, songPosition, tempo));
+    });
     return earliest < samples ? checked_value<double>(earliest) : checked_value<double>();
 }
 
@@ -72,25 +70,23 @@ GestureEvent* EventQueue::Earliest(TimeOf timeOf, double samples)
 {
     GestureEvent* earliest = nullptr;
     double earliestTime = kNever;
-    for (Place& place : m_places)
-    {
-        if (!place.inUse)
-            continue;
-        if (place.event.cancelled)
+    ForEach(m_events, m_inUse, [&](GestureEvent& event) {
+        if (event.cancelled)
         {
-            place.inUse = false;
-            --m_pending;
-            m_onGrid -= IsOnGrid(place.event) ? 1 : 0;
-            continue;
+            const Places place = PlaceOf(event.type);
+            m_inUse &= ~place;
+            m_onGrid &= ~place;
+            m_inSamples &= ~place;
+            return;
         }
 
-        const double time = timeOf(place.event);
+        const double time = timeOf(event);
         if (time < earliestTime)
         {
-            earliest = &place.event;
+            earliest = &event;
             earliestTime = time;
         }
-    }
+    });
 
     if (!earliest || earliestTime >= samples)
         return nullptr;
@@ -106,14 +102,10 @@ void EventQueue::Advance(double samples)
 
 void EventQueue::CountDown(double wholeSamples)
 {
-    for (Place& place : m_places)
-    {
-        if (place.inUse && place.event.timing == GestureEvent::Timing::InSamples)
-        {
-            place.event.timeUntilDue -= wholeSamples;
-            place.event.elapsed += wholeSamples;
-        }
-    }
+    ForEach(m_events, m_inSamples, [&](GestureEvent& event) {
+        event.timeUntilDue -= wholeSamples;
+        event.elapsed += wholeSamples;
+    });
 }
 
 checked_value<double> EventQueue::StartCountdown(double songPosition, double tempo) const
@@ -123,7 +115,7 @@ checked_value<double> EventQueue::StartCountdown(double songPosition, double tem
     {
         if (!StartsIn(type))
             continue;
-        const double due = DueTime(m_places[static_cast<std::size_t>(type)].event, songPosition, tempo);
+        const double due = DueTime(EventOf(type), songPosition, tempo);
         if (!first.IsValid() || due < first.Value())
             first = due;
     }

@@ -3,6 +3,7 @@
 #include "DSP/Fractavo/Gesture/GestureEvent.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace DSP::Fractavo
@@ -18,7 +19,7 @@ public:
     GestureEvent* Insert(const GestureEvent& event);
 
     /// Whether no event is pending. Most chunks of a channel have none, and need not look further.
-    bool IsEmpty() const { return m_pending == 0; }
+    bool IsEmpty() const { return m_inUse == 0; }
 
     /// The earliest event, if it falls due in less than `samples`.
     GestureEvent* NextDue(double songPosition, double tempo, double samples);
@@ -49,8 +50,7 @@ public:
     /// The gesture's pending start or stop; null when none is pending.
     const GestureEvent* PendingStartStop() const
     {
-        const Place& place = m_places[static_cast<std::size_t>(GestureEvent::Type::StartStop)];
-        return place.inUse ? &place.event : nullptr;
+        return InUse(GestureEvent::Type::StartStop) ? &EventOf(GestureEvent::Type::StartStop) : nullptr;
     }
 
     /// Whether a start is pending, of the gesture or of the generator. Asked for every piece, so it is inline.
@@ -69,11 +69,20 @@ public:
     double UntilLine(const NoteValue& line, double songPosition, double tempo) const;
 
 private:
-    struct Place
+    /// One bit for each type of event, the earlier type in the lower bit.
+    using Places = std::uint32_t;
+    static Places PlaceOf(GestureEvent::Type type) { return Places{1} << static_cast<std::uint32_t>(type); }
+    bool InUse(GestureEvent::Type type) const { return (m_inUse & PlaceOf(type)) != 0; }
+    const GestureEvent& EventOf(GestureEvent::Type type) const { return m_events[static_cast<std::size_t>(type)]; }
+    /// Calls `visit` with the event of each of `places` in `events`, the earlier type first. The search and the count
+    /// run for every piece that has events: a loop over the few places in use goes the same way each time, where one
+    /// over every place would branch on whether each is in use, and often the wrong way.
+    template <class Events, class Visit>
+    static void ForEach(Events& events, Places places, Visit visit)
     {
-        bool inUse = false;
-        GestureEvent event;
-    };
+        for (; places != 0; places &= places - 1)
+            visit(events[static_cast<std::size_t>(std::countr_zero(places))]);
+    }
 
     void CountDown(double wholeSamples);
     GestureEvent* NextDueWithGrid(double songPosition, double tempo, double samples);
@@ -92,8 +101,8 @@ private:
     }
     bool StartsIn(GestureEvent::Type type) const
     {
-        const Place& place = m_places[static_cast<std::size_t>(type)];
-        return place.inUse && !place.event.cancelled && place.event.action == GestureEvent::Action::Start;
+        const GestureEvent& event = EventOf(type);
+        return InUse(type) && !event.cancelled && event.action == GestureEvent::Action::Start;
     }
     double DueTime(const GestureEvent& event, double songPosition, double tempo) const
     {
@@ -105,9 +114,10 @@ private:
     float m_sampleRate;
     std::uint32_t m_channel;
     double m_barQuarters = kBeatsPerBar;
-    std::array<Place, static_cast<std::size_t>(GestureEvent::Type::Count)> m_places;
-    std::uint32_t m_pending = 0; ///< places in use; one whose event was cancelled leaves at the next NextDue
-    std::uint32_t m_onGrid = 0;  ///< of them, those whose event waits for a line of the grid
+    std::array<GestureEvent, static_cast<std::size_t>(GestureEvent::Type::Count)> m_events;
+    Places m_inUse = 0;     ///< one whose event was cancelled leaves at the next NextDue or NextDueWithGrid
+    Places m_onGrid = 0;    ///< of them, those whose event waits for a line of the grid
+    Places m_inSamples = 0; ///< and those whose event waits for a number of samples, which the queue counts down
 };
 
 } // namespace DSP::Fractavo

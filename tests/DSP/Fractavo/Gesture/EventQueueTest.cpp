@@ -114,11 +114,16 @@ TEST(EventQueue, AGridEventWaitsForItsLineWhateverComesAndGoesBesideIt)
     EXPECT_EQ(queue.NextDue(11000.0, 120.0, 25.0), nullptr);
     EXPECT_EQ(queue.NextDue(11000.0, 120.0, 26.0)->timeUntilDue, 25.0);
 
-    // Replaced by an event in samples, and then by one on the grid again.
+    // Replaced by an event in samples, which the queue counts down, and then by one on the grid again, which it does
+    // not.
     queue.Insert({.type = Type::StartStop, .timeUntilDue = 30.0});
     EXPECT_EQ(queue.NextDue(11000.0, 120.0, 31.0)->timeUntilDue, 30.0);
-    queue.Insert(onGrid);
+    queue.Advance(4.0);
+    EXPECT_EQ(queue.NextDue(11000.0, 120.0, 31.0)->timeUntilDue, 26.0);
+    const GestureEvent* again = queue.Insert(onGrid);
     queue.Insert({.type = Type::LengthEnd, .timeUntilDue = 50.0});
+    queue.Advance(4.0);
+    EXPECT_EQ(again->elapsed, 0.0);
     EXPECT_EQ(queue.NextDue(11000.0, 120.0, 25.0), nullptr);
     EXPECT_EQ(queue.NextDue(11000.0, 120.0, 26.0)->type, Type::StartStop);
 }
