@@ -71,6 +71,7 @@ public:
 private:
     /// One bit for each type of event, the earlier type in the lower bit.
     using Places = std::uint32_t;
+    static_assert(static_cast<std::size_t>(GestureEvent::Type::Count) <= 32, "a bit for each type of event");
     static Places PlaceOf(GestureEvent::Type type) { return Places{1} << static_cast<std::uint32_t>(type); }
     bool InUse(GestureEvent::Type type) const { return (m_inUse & PlaceOf(type)) != 0; }
     const GestureEvent& EventOf(GestureEvent::Type type) const { return m_events[static_cast<std::size_t>(type)]; }
@@ -115,7 +116,7 @@ private:
     std::uint32_t m_channel;
     double m_barQuarters = kBeatsPerBar;
     std::array<GestureEvent, static_cast<std::size_t>(GestureEvent::Type::Count)> m_events;
-    Places m_inUse = 0;     ///< one whose event was cancelled leaves at the next NextDue or NextDueWithGrid
+    Places m_inUse = 0;     ///< the places that hold an event; a cancelled one leaves at the next search
     Places m_onGrid = 0;    ///< of them, those whose event waits for a line of the grid
     Places m_inSamples = 0; ///< and those whose event waits for a number of samples, which the queue counts down
 };
