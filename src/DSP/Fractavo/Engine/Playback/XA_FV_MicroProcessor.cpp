@@ -157,10 +157,18 @@ XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, const XA_FV_B
                                                    std::uint32_t offset, double period)
 {
     const double begins = std::trunc(ReadPosition(state, state.repeat->elapsed));
-    const SliceRead read = {.position = begins, .period = period, .intoLastWrite = offset};
-    const std::int64_t ahead = buffer.AheadOfWrite(read, channel);
     const std::int64_t writeShift = buffer.GetWriteShift(channel);
     const std::int64_t writeMoved = writeShift - std::exchange(state.writeShift, writeShift);
+    const std::int64_t written = buffer.GetWriteStart(channel) + offset;
+    const std::int64_t length = buffer.GetLength();
+    // Mostly the read runs well clear of the write, and would be left where it is.
+    if (state.side != WriteSide::Unknown && writeMoved == 0 &&
+        StaysClear(state.clearance, state.side, begins, written, period, length))
+        return begins;
+
+    const SliceRead read = {.position = begins, .period = period, .intoLastWrite = offset};
+    const std::int64_t ahead = buffer.AheadOfWrite(read, channel);
+    state.clearance = ClearanceOf(ahead, begins, written, period, length);
     if (state.side == WriteSide::Unknown)
     {
         // The repeats are counted in samples from the gesture's start, and the bar's places from the song position;
@@ -191,6 +199,41 @@ XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, const XA_FV_B
         return begins;
     state.slice.start += static_cast<double>(followed + nudge);
     return std::trunc(ReadPosition(state, state.repeat->elapsed));
+}
+
+// Whether a read that begins at `begins`, with the write at `written`, surely lies as far on the write's `side` as
+// keeps it there (for a read behind the write, at it or behind it; for one ahead, ahead by a sample or more), from
+// where it lay from the write when that was last worked out, with no move of the write between: then the exact check
+// would leave it as it is. Ahead of the write it is the whole places between the two, around the ring: over the
+// read's `moved` samples, its place in the ring moves by `moved` × length / period, less than a sample apart from
+// `moved` where the period comes within a sample of the length over them, and each place is rounded to a sample at
+// either end. So it lies within kDrift places of where `moved` alone would put it, and where those places all lie on
+// the side and inside the half-turn either way that AheadOfWrite answers in, the exact answer lies there too.
+[[gnu::always_inline]] inline bool XA_FV_MicroProcessor::StaysClear(const Clearance& clearance, WriteSide side,
+                                                                    double begins, std::int64_t written, double period,
+                                                                    std::int64_t length)
+{
+    constexpr std::int64_t kDrift = 2;
+    constexpr double kFarthest = 1u << 30; // samples a read may have moved here, far within a double's exact integers
+    const double moved = begins - clearance.begins;
+    if (length != clearance.length || period != clearance.period || !(moved >= 0.0 && moved < kFarthest) ||
+        !(moved * clearance.drift < period))
+        return false;
+    const std::int64_t near = clearance.base + static_cast<std::int64_t>(moved) - written;
+    if (side == WriteSide::Behind)
+        return near <= -kDrift && near >= length / 2 - length + kDrift;
+    return near >= 1 + kDrift && near <= length / 2 - 1 - kDrift;
+}
+
+XA_FV_MicroProcessor::Clearance XA_FV_MicroProcessor::ClearanceOf(std::int64_t ahead, double begins,
+                                                                  std::int64_t written, double period,
+                                                                  std::int64_t length)
+{
+    return {.begins = begins,
+            .base = ahead + written,
+            .period = period,
+            .drift = std::abs(period - static_cast<double>(length)),
+            .length = length};
 }
 
 // Where the write went back, the recording behind it turned into later input over a declick (XA_FV_Buffer::StepBack);
