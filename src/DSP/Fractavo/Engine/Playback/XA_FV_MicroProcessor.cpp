@@ -39,6 +39,10 @@ constexpr std::int64_t kMeetingMargin = 2;
 // few that the lengths and the lines of a gesture, each rounded to a sample, may come apart from where the bar puts it.
 constexpr std::int64_t kRoundedApart = 8;
 
+// Samples from the recording's start within which a read's place in the ring is kept from segment to segment: far
+// within a double's exact whole numbers, where the division that places it errs by less than a millionth of a sample.
+constexpr double kFarthestClear = 1u << 30;
+
 // Samples, in all, by which a repeat may be moved to keep it on its side of the write point, besides those by which the
 // host's moves of the song position moved the write.
 constexpr std::int64_t kMostNudged = 2;
@@ -205,34 +209,38 @@ XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, const XA_FV_B
 // keeps it there (for a read behind the write, at it or behind it; for one ahead, ahead by a sample or more), from
 // where it lay from the write when that was last worked out, with no move of the write between: then the exact check
 // would leave it as it is. Ahead of the write it is the whole places between the two, around the ring: over the
-// read's `moved` samples, its place in the ring moves by `moved` × length / period, less than a sample apart from
-// `moved` where the period comes within a sample of the length over them, and each place is rounded to a sample at
-// either end. So it lies within kDrift places of where `moved` alone would put it, and where those places all lie on
-// the side and inside the half-turn either way that AheadOfWrite answers in, the exact answer lies there too.
+// read's `moved` samples, its place in the ring moves by `moved` × length / period, and is rounded to a sample. Where
+// the period is the length, that is `moved` itself, exactly. Otherwise it comes less than a sample apart from `moved`
+// where the period comes within a sample of the length over them, and with the rounding at either end it lies within
+// kRoundedDrift places of where `moved` alone would put it. Where all those places lie on the side and inside the
+// half-turn either way that AheadOfWrite answers in, the exact answer lies there too.
 [[gnu::always_inline]] inline bool XA_FV_MicroProcessor::StaysClear(const Clearance& clearance, WriteSide side,
                                                                     double begins, std::int64_t written, double period,
                                                                     std::int64_t length)
 {
-    constexpr std::int64_t kDrift = 2;
-    constexpr double kFarthest = 1u << 30; // samples a read may have moved here, far within a double's exact integers
     const double moved = begins - clearance.begins;
-    if (length != clearance.length || period != clearance.period || !(moved >= 0.0 && moved < kFarthest) ||
-        !(moved * clearance.drift < period))
+    if (length != clearance.length || period != clearance.period || !(std::abs(begins) < kFarthestClear) ||
+        !(moved >= 0.0) || !(moved * clearance.drift < period))
         return false;
     const std::int64_t near = clearance.base + static_cast<std::int64_t>(moved) - written;
+    const std::int64_t slack = clearance.slack;
     if (side == WriteSide::Behind)
-        return near <= -kDrift && near >= length / 2 - length + kDrift;
-    return near >= 1 + kDrift && near <= length / 2 - 1 - kDrift;
+        return near + slack <= 0 && near - slack >= length / 2 - length;
+    return near - slack >= 1 && near + slack <= length / 2 - 1;
 }
 
 XA_FV_MicroProcessor::Clearance XA_FV_MicroProcessor::ClearanceOf(std::int64_t ahead, double begins,
                                                                   std::int64_t written, double period,
                                                                   std::int64_t length)
 {
+    constexpr std::int64_t kRoundedDrift = 2;
+    if (!(std::abs(begins) < kFarthestClear))
+        return {};
     return {.begins = begins,
             .base = ahead + written,
             .period = period,
             .drift = std::abs(period - static_cast<double>(length)),
+            .slack = period == static_cast<double>(length) ? 0 : kRoundedDrift,
             .length = length};
 }
 

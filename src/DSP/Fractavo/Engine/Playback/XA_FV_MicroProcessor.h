@@ -126,6 +126,7 @@ private:
         std::int64_t base = 0; ///< the sample that the write then put down, and the read's places ahead of it
         double period = 0.0;
         double drift = 0.0;      ///< how far the period lies from the length
+        std::int64_t slack = 0;  ///< places by which the read may lie from where its samples alone would put it
         std::int64_t length = 0; ///< of the ring
     };
 
