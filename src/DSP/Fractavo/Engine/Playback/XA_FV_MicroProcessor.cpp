@@ -229,9 +229,9 @@ XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, const XA_FV_B
     return near - slack >= 1 && near + slack <= length / 2 - 1;
 }
 
-XA_FV_MicroProcessor::Clearance XA_FV_MicroProcessor::ClearanceOf(std::int64_t ahead, double begins,
-                                                                  std::int64_t written, double period,
-                                                                  std::int64_t length)
+[[gnu::always_inline]] inline XA_FV_MicroProcessor::Clearance
+XA_FV_MicroProcessor::ClearanceOf(std::int64_t ahead, double begins, std::int64_t written, double period,
+                                  std::int64_t length)
 {
     constexpr std::int64_t kRoundedDrift = 2;
     if (!(std::abs(begins) < kFarthestClear))
