@@ -39,6 +39,10 @@ constexpr std::int64_t kMeetingMargin = 2;
 // few that the lengths and the lines of a gesture, each rounded to a sample, may come apart from where the bar puts it.
 constexpr std::int64_t kRoundedApart = 8;
 
+// Samples from the recording's start within which a read's place in the ring is kept from segment to segment: far
+// within a double's exact whole numbers, where the division that places it errs by less than a millionth of a sample.
+constexpr double kFarthestClear = 1u << 30;
+
 // Samples, in all, by which a repeat may be moved to keep it on its side of the write point, besides those by which the
 // host's moves of the song position moved the write.
 constexpr std::int64_t kMostNudged = 2;
@@ -157,10 +161,18 @@ XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, const XA_FV_B
                                                    std::uint32_t offset, double period)
 {
     const double begins = std::trunc(ReadPosition(state, state.repeat->elapsed));
-    const SliceRead read = {.position = begins, .period = period, .intoLastWrite = offset};
-    const std::int64_t ahead = buffer.AheadOfWrite(read, channel);
     const std::int64_t writeShift = buffer.GetWriteShift(channel);
     const std::int64_t writeMoved = writeShift - std::exchange(state.writeShift, writeShift);
+    const std::int64_t written = buffer.GetWriteStart(channel) + offset;
+    const std::int64_t length = buffer.GetLength();
+    // Mostly the read runs well clear of the write, and would be left where it is.
+    if (state.side != WriteSide::Unknown && writeMoved == 0 &&
+        StaysClear(state.clearance, state.side, begins, written, period, length))
+        return begins;
+
+    const SliceRead read = {.position = begins, .period = period, .intoLastWrite = offset};
+    const std::int64_t ahead = buffer.AheadOfWrite(read, channel);
+    state.clearance = ClearanceOf(ahead, begins, written, period, length);
     if (state.side == WriteSide::Unknown)
     {
         // The repeats are counted in samples from the gesture's start, and the bar's places from the song position;
@@ -191,6 +203,45 @@ XA_FV_MicroProcessor::StayOnItsSideOfTheWritePoint(Channel& state, const XA_FV_B
         return begins;
     state.slice.start += static_cast<double>(followed + nudge);
     return std::trunc(ReadPosition(state, state.repeat->elapsed));
+}
+
+// Whether a read that begins at `begins`, with the write at `written`, surely lies as far on the write's `side` as
+// keeps it there (for a read behind the write, at it or behind it; for one ahead, ahead by a sample or more), from
+// where it lay from the write when that was last worked out, with no move of the write between: then the exact check
+// would leave it as it is. Ahead of the write it is the whole places between the two, around the ring: over the
+// read's `moved` samples, its place in the ring moves by `moved` × length / period, and is rounded to a sample. Where
+// the period is the length, that is `moved` itself, exactly. Otherwise it comes less than a sample apart from `moved`
+// where the period comes within a sample of the length over them, and with the rounding at either end it lies within
+// kRoundedDrift places of where `moved` alone would put it. Where all those places lie on the side and inside the
+// half-turn either way that AheadOfWrite answers in, the exact answer lies there too.
+[[gnu::always_inline]] inline bool XA_FV_MicroProcessor::StaysClear(const Clearance& clearance, WriteSide side,
+                                                                    double begins, std::int64_t written, double period,
+                                                                    std::int64_t length)
+{
+    const double moved = begins - clearance.begins;
+    if (length != clearance.length || period != clearance.period || !(std::abs(begins) < kFarthestClear) ||
+        !(moved >= 0.0) || !(moved * clearance.drift < period))
+        return false;
+    const std::int64_t near = clearance.base + static_cast<std::int64_t>(moved) - written;
+    const std::int64_t slack = clearance.slack;
+    if (side == WriteSide::Behind)
+        return near + slack <= 0 && near - slack >= length / 2 - length;
+    return near - slack >= 1 && near + slack <= length / 2 - 1;
+}
+
+[[gnu::always_inline]] inline XA_FV_MicroProcessor::Clearance
+XA_FV_MicroProcessor::ClearanceOf(std::int64_t ahead, double begins, std::int64_t written, double period,
+                                  std::int64_t length)
+{
+    constexpr std::int64_t kRoundedDrift = 2;
+    if (!(std::abs(begins) < kFarthestClear))
+        return {};
+    return {.begins = begins,
+            .base = ahead + written,
+            .period = period,
+            .drift = std::abs(period - static_cast<double>(length)),
+            .slack = period == static_cast<double>(length) ? 0 : kRoundedDrift,
+            .length = length};
 }
 
 // Where the write went back, the recording behind it turned into later input over a declick (XA_FV_Buffer::StepBack);

@@ -118,6 +118,18 @@ private:
         std::uint32_t left = 0; ///< samples of its fade-out
     };
 
+    /// Where a forward read's first sample lay from the capture's write when that was last worked out exactly, and
+    /// what it was worked out from; none while the length is 0.
+    struct Clearance
+    {
+        double begins = 0.0;   ///< the read's first sample, whole
+        std::int64_t base = 0; ///< the sample that the write then put down, and the read's places ahead of it
+        double period = 0.0;
+        double drift = 0.0;      ///< how far the period lies from the length
+        std::int64_t slack = 0;  ///< places by which the read may lie from where its samples alone would put it
+        std::int64_t length = 0; ///< of the ring
+    };
+
     struct Channel
     {
         const RepeatEvent* repeat = nullptr; ///< in the channel's timer, which counts it down
@@ -129,6 +141,7 @@ private:
         double meetingLag = 0.0;             ///< read-minus-write distance by which a backward fade is yet to move
         std::int64_t meetingShift = 0;       ///< of the capture's write, as the last backward run found it
         std::int64_t startShift = 0;         ///< of the capture's write where the gesture started
+        Clearance clearance;
         Outgoing outgoing;
         CarryRounder rounder;
         checked_uint gestureCounter;
@@ -142,6 +155,10 @@ private:
     double ReadPosition(const Channel& state, double elapsed) const;
     double StayOnItsSideOfTheWritePoint(Channel& state, const XA_FV_Buffer& buffer, std::uint32_t channel,
                                         std::uint32_t offset, double period);
+    static bool StaysClear(const Clearance& clearance, WriteSide side, double begins, std::int64_t written,
+                           double period, std::int64_t length);
+    static Clearance ClearanceOf(std::int64_t ahead, double begins, std::int64_t written, double period,
+                                 std::int64_t length);
     static std::int64_t FollowTheWrite(WriteSide side, std::int64_t ahead, std::int64_t writeMoved,
                                        const XA_FV_Buffer& buffer);
     void FadeEdges(std::span<float> run, std::uint32_t played, std::uint32_t length, std::span<bool> fades) const;

@@ -238,5 +238,43 @@ TEST(MicroProcessor, ARepeatLevelWithTheWriteFollowsItWhereverTheHostMovesIt)
     }
 }
 
+// A repeat that begins a little ahead of the write hears the bar before. Where the write comes up to it, here by a
+// place a segment (it puts down a sample more than the segment plays, with no move that the repeat would follow), the
+// repeat is kept ahead by a sample at each of the two segments where the two come level, a step of a sample in what it
+// plays, and is then left to cross: from there on it hears the input.
+TEST(MicroProcessor, ARepeatJustAheadOfTheWriteIsKeptAheadOfItWhereItComesLevelTwice)
+{
+    constexpr std::uint32_t kChannel = 0, kAhead = 12;
+    LoneMicro lone;
+    std::uint32_t place = 24000; // where the write puts down the repeat's first sample
+    lone.gesture.slices[kChannel] = {place + kAhead + 1.0, Direction::Forward};
+    lone.micro.NewRepeat(kChannel);
+    std::vector<float> out(kRepeat);
+    const std::vector<float> input(kMaxChunkFrames + 1, -1.0f);
+    for (std::uint32_t at = 0; at < kRepeat; at += kMaxChunkFrames)
+    {
+        const std::uint32_t frames = std::min(kMaxChunkFrames, kRepeat - at);
+        lone.buffers.Write({input.data(), frames + 1}, place, kChannel, ReadFollows::Yes);
+        lone.micro.Process(&out[at], frames, kChannel, 0);
+        lone.gesture.timers[kChannel].Advance(frames);
+        place += frames + 1;
+    }
+
+    // Level with the write at the segments where it has come kAhead places nearer, and one more.
+    std::vector<std::uint32_t> steps;
+    std::uint32_t i = kFade + 1;
+    for (; i < kRepeat - kFade && out[i] >= 0.0f; ++i)
+        if (out[i] - out[i - 1] != 1.0f)
+        {
+            ASSERT_EQ(out[i] - out[i - 1], 2.0f) << i;
+            steps.push_back(i);
+        }
+    EXPECT_EQ(steps, (std::vector<std::uint32_t>{kAhead * kMaxChunkFrames, (kAhead + 1) * kMaxChunkFrames}));
+    // Then the write passes it, and it hears the input.
+    EXPECT_LT(i, 20 * kMaxChunkFrames);
+    for (; i < kRepeat - kFade; ++i)
+        ASSERT_EQ(out[i], -1.0f) << i;
+}
+
 } // namespace
 } // namespace DSP::Fractavo
