@@ -40,7 +40,8 @@ constexpr std::int64_t kMeetingMargin = 2;
 constexpr std::int64_t kRoundedApart = 8;
 
 // Samples from the recording's start within which a read's place in the ring is kept from segment to segment: far
-// within a double's exact whole numbers, where the division that places it errs by less than a millionth of a sample.
+// within a double's exact whole numbers, where the division that places it errs by less than a millionth of a sample
+// wherever the period is more than about half the ring's length, as it is wherever a read that has moved is kept.
 constexpr double kFarthestClear = 1u << 30;
 
 // Samples, in all, by which a repeat may be moved to keep it on its side of the write point, besides those by which the

@@ -119,7 +119,7 @@ private:
     };
 
     /// Where a forward read's first sample lay from the capture's write when that was last worked out exactly, and
-    /// what it was worked out from; none while the length is 0.
+    /// what it was worked out from; a length of 0 where none was kept.
     struct Clearance
     {
         double begins = 0.0;   ///< the read's first sample, whole
